@@ -1,0 +1,51 @@
+#include "engine/platform/Log.h"
+
+#include <spdlog/sinks/base_sink.h>
+#include <spdlog/sinks/stdout_color_sinks.h>
+
+#include <algorithm>
+#include <mutex>
+
+namespace engine {
+
+spdlog::logger& Log::Get() {
+    static std::shared_ptr<spdlog::logger> logger = [] {
+        auto l = std::make_shared<spdlog::logger>("kelmar2", std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
+        l->set_pattern("[%H:%M:%S.%e] [%l] %v");
+        l->set_level(spdlog::level::info);
+        return l;
+    }();
+    return *logger;
+}
+
+void Log::SetLevel(LogLevel level) {
+    static constexpr spdlog::level::level_enum levels[] = {spdlog::level::debug, spdlog::level::info,
+                                                           spdlog::level::warn, spdlog::level::err};
+    Get().set_level(levels[static_cast<int>(level)]);
+}
+
+struct LogCapture::Sink : spdlog::sinks::base_sink<std::mutex> {
+    std::vector<std::string> lines;
+
+protected:
+    void sink_it_(const spdlog::details::log_msg& msg) override { lines.emplace_back(msg.payload.begin(), msg.payload.end()); }
+    void flush_() override {}
+};
+
+LogCapture::LogCapture() : sink(std::make_shared<Sink>()) { Log::Get().sinks().push_back(sink); }
+
+LogCapture::~LogCapture() {
+    auto& sinks = Log::Get().sinks();
+    sinks.erase(std::remove(sinks.begin(), sinks.end(), sink), sinks.end());
+}
+
+const std::vector<std::string>& LogCapture::Lines() const { return sink->lines; }
+
+bool LogCapture::Contains(const std::string& fragment) const {
+    return std::any_of(sink->lines.begin(), sink->lines.end(),
+                       [&](const std::string& line) { return line.find(fragment) != std::string::npos; });
+}
+
+void LogCapture::Clear() { sink->lines.clear(); }
+
+} // namespace engine
