@@ -10,7 +10,8 @@ int main(int argc, char** argv) {
     bool headless = false;
     double seconds = 0;
     cli.add_flag("--headless", headless, "Run without a window");
-    cli.add_option("--seconds", seconds, "Headless: seconds of game time to run, then exit")->check(CLI::NonNegativeNumber);
+    cli.add_option("--seconds", seconds, "Headless: seconds of game time to run, then exit")
+        ->check(CLI::NonNegativeNumber);
     CLI11_PARSE(cli, argc, argv);
 
     if (!headless) {
@@ -21,7 +22,8 @@ int main(int argc, char** argv) {
     }
     constexpr double step = 1.0 / 60.0;
     long frames = 0;
-    for (double t = 0; t < seconds; t += step) ++frames;
+    for (double t = 0; t < seconds; t += step)
+        ++frames;
     engine::Log::Info("ran {} frames", frames);
     return 0;
 }
