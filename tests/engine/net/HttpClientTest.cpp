@@ -109,7 +109,7 @@ TEST_F(HttpClientTest, ASlowOrSilentServerEndsAtTheDeadline) {
     }
 }
 
-TEST_F(HttpClientTest, ANoTimeDeadlineTimesOutWithoutSending) {
+TEST_F(HttpClientTest, AZeroDeadlineTimesOut) {
     server.Reply("/ok", 200, "ok");
     EXPECT_EQ(GetOne(server.Url("/ok"), 0ms).error, HttpError::Timeout);
 }
