@@ -137,6 +137,30 @@ TEST_F(HttpClientTest, HttpsToAServerThatSpeaksNoTlsFails) {
     EXPECT_TRUE(response.body.empty());
 }
 
+TEST_F(HttpClientTest, HttpsChecksTheCertificateAndTheServersName) {
+    LoopbackHttpServer tls(testsupport::Transport::Tls);
+    tls.Reply("/config", 200, "secure");
+    engine::HttpOptions trusting;
+    trusting.caBundle = tls.CertificateFile().string();
+    HttpClient trustingClient(queue, trusting);
+
+    client.Get(tls.Url("/config"), 5s, Record()); // the system bundle does not know the certificate
+    ASSERT_TRUE(DrainUntil(1));
+    EXPECT_EQ(answers[0].error, HttpError::Tls);
+    EXPECT_TRUE(answers[0].body.empty());
+
+    // The certificate names 127.0.0.1 only, so the same server reached as "localhost" is refused.
+    trustingClient.Get("https://localhost:" + std::to_string(tls.Port()) + "/config", 5s, Record());
+    ASSERT_TRUE(DrainUntil(2));
+    EXPECT_EQ(answers[1].error, HttpError::Tls);
+
+    trustingClient.Get(tls.Url("/config"), 5s, Record());
+    ASSERT_TRUE(DrainUntil(3));
+    EXPECT_EQ(answers[2].error, HttpError::None) << answers[2].detail;
+    EXPECT_EQ(answers[2].status, 200);
+    EXPECT_EQ(answers[2].body, "secure");
+}
+
 TEST_F(HttpClientTest, ABodyOverTheLimitIsTooLarge) {
     engine::HttpOptions options;
     options.maxBodyBytes = 64;
