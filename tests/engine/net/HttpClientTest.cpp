@@ -226,3 +226,15 @@ TEST_F(HttpClientTest, ShuttingDownWithARequestInFlightAnswersCanceled) {
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers[0].error, HttpError::Canceled);
 }
+
+TEST_F(HttpClientTest, TheProcessExitsCleanlyWithARequestInFlight) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    server.NeverAnswer("/silent");
+    EXPECT_EXIT(
+        {
+            engine::HttpGet(server.Url("/silent"), 30s, [](const HttpResponse&) {});
+            std::this_thread::sleep_for(50ms);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
