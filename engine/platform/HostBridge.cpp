@@ -1,0 +1,49 @@
+#include "engine/platform/HostBridge.h"
+
+#include "engine/platform/Log.h"
+#include "engine/platform/MainThreadQueue.h"
+
+namespace engine {
+
+struct HostBridge::Listeners {
+    std::map<std::string, std::vector<std::weak_ptr<MessageHandler>>> byMessage;
+
+    void Deliver(const std::string& message, const std::string& argument) {
+        auto found = byMessage.find(message);
+        if (found == byMessage.end()) {
+            Log::Debug("host message {} has no listener", message);
+            return;
+        }
+        auto& handlers = found->second;
+        std::erase_if(handlers, [](const auto& handler) { return handler.expired(); });
+        // A handler may subscribe or unsubscribe while it runs: run over a snapshot of the live ones.
+        std::vector<std::shared_ptr<MessageHandler>> live;
+        for (const auto& handler : handlers)
+            if (auto locked = handler.lock()) live.push_back(std::move(locked));
+        for (const auto& handler : live)
+            (*handler)(argument);
+    }
+};
+
+HostSubscription::HostSubscription(std::shared_ptr<void> token) : token(std::move(token)) {}
+
+void HostSubscription::Reset() {
+    token.reset();
+}
+
+HostBridge::HostBridge() : listeners(std::make_shared<Listeners>()) {}
+
+HostSubscription HostBridge::Listen(const std::string& message, MessageHandler handler) {
+    auto shared = std::make_shared<MessageHandler>(std::move(handler));
+    listeners->byMessage[message].push_back(shared);
+    return HostSubscription(std::move(shared));
+}
+
+void HostBridge::PostMessage(MainThreadQueue& queue, std::string message, std::string argument) {
+    queue.Post(
+        [weak = std::weak_ptr<Listeners>(listeners), message = std::move(message), argument = std::move(argument)] {
+            if (auto target = weak.lock()) target->Deliver(message, argument);
+        });
+}
+
+} // namespace engine

@@ -1,0 +1,73 @@
+#pragma once
+// Local notifications: reminders the system shows while the game is away.
+// - One channel, registered once; every notification goes out on it.
+// - Scheduling an id that is already scheduled replaces it; CancelAll removes every one.
+// - Fire times are local wall-clock texts in the one fixed form "yyyy/MM/dd HH:mm:ss"; any other text is refused
+//   with a log line.
+// - FileNotifications (the desktop) keeps the channel and the schedule in "notifications.json" in its data
+//   directory, rewritten whole through a temporary file and a rename, so a crash leaves the old file or the new
+//   one, never half of one. A damaged file is moved aside with a log line and the schedule starts empty.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct NotificationChannel {
+    std::string id;
+    std::string name;
+    std::string description;
+    int importance = 0;
+
+    bool operator==(const NotificationChannel&) const = default;
+};
+
+struct LocalNotification {
+    int id = 0;
+    std::string title;
+    std::string text;
+    std::string fireTime; // "yyyy/MM/dd HH:mm:ss", local time
+
+    bool operator==(const LocalNotification&) const = default;
+};
+
+bool IsFireTimeText(const std::string& text);
+
+class LocalNotifications {
+public:
+    virtual ~LocalNotifications() = default;
+
+    virtual void RegisterChannel(const NotificationChannel& channel) = 0;
+    // False (and nothing scheduled) when the fire time is not in the fixed form.
+    virtual bool Schedule(const LocalNotification& notification) = 0;
+    virtual void CancelAll() = 0;
+
+    virtual std::optional<NotificationChannel> Channel() const = 0;
+    // In the order they were first scheduled.
+    virtual std::vector<LocalNotification> Scheduled() const = 0;
+};
+
+class FileNotifications : public LocalNotifications {
+public:
+    explicit FileNotifications(std::filesystem::path dataDirectory);
+
+    void RegisterChannel(const NotificationChannel& channel) override;
+    bool Schedule(const LocalNotification& notification) override;
+    void CancelAll() override;
+
+    std::optional<NotificationChannel> Channel() const override;
+    std::vector<LocalNotification> Scheduled() const override;
+
+    const std::filesystem::path& File() const;
+
+private:
+    void Load();
+    void Save() const;
+
+    std::filesystem::path file;
+    std::optional<NotificationChannel> channel;
+    std::vector<LocalNotification> scheduled;
+};
+
+} // namespace engine

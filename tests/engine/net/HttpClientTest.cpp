@@ -1,0 +1,240 @@
+#include "engine/net/HttpClient.h"
+
+#include "tests/support/LoopbackHttpServer.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <thread>
+
+using namespace std::chrono_literals;
+using engine::HttpClient;
+using engine::HttpError;
+using engine::HttpResponse;
+using testsupport::LoopbackHttpServer;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+class HttpClientTest : public ::testing::Test {
+protected:
+    engine::MainThreadQueue queue;
+    LoopbackHttpServer server;
+    HttpClient client{queue};
+    std::vector<HttpResponse> answers;
+
+    engine::HttpCallback Record() {
+        return [this](const HttpResponse& response) { answers.push_back(response); };
+    }
+
+    // Drains the queue as a frame loop would, until `count` answers came (false after a generous limit).
+    bool DrainUntil(std::size_t count) {
+        auto giveUp = Clock::now() + 20s;
+        while (answers.size() < count && Clock::now() < giveUp) {
+            queue.Drain();
+            std::this_thread::sleep_for(2ms);
+        }
+        return answers.size() >= count;
+    }
+
+    // Waits for every worker to end, then drains what they posted.
+    void Settle() {
+        auto giveUp = Clock::now() + 20s;
+        while (client.InFlight() > 0 && Clock::now() < giveUp)
+            std::this_thread::sleep_for(5ms);
+        queue.Drain();
+    }
+
+    HttpResponse GetOne(const std::string& url, std::chrono::milliseconds deadline = 5s) {
+        client.Get(url, deadline, Record());
+        EXPECT_TRUE(DrainUntil(1));
+        return answers.empty() ? HttpResponse{} : answers.front();
+    }
+};
+
+} // namespace
+
+TEST_F(HttpClientTest, AnswersWithTheStatusAndBodyOnTheMainThread) {
+    server.Reply("/api/sysconfig", 200, R"({"ret":0})");
+    std::thread::id answeredOn;
+    client.Get(server.Url("/api/sysconfig?appid=10002&channel=daze"), 5s, [&](const HttpResponse& response) {
+        answeredOn = std::this_thread::get_id();
+        answers.push_back(response);
+    });
+    EXPECT_TRUE(answers.empty()) << "answered inside Get";
+    ASSERT_TRUE(DrainUntil(1));
+    EXPECT_EQ(answeredOn, std::this_thread::get_id());
+    EXPECT_EQ(answers[0].error, HttpError::None);
+    EXPECT_EQ(answers[0].status, 200);
+    EXPECT_EQ(answers[0].body, R"({"ret":0})");
+}
+
+TEST_F(HttpClientTest, ErrorStatusesAndGarbageBodiesArriveAsTheyCame) {
+    const std::string garbage("{\"ret\":\0\xff\xfe<html>", 16);
+    struct Case {
+        int status;
+        std::string body;
+    };
+    const Case cases[] = {{500, "server error"}, {404, ""}, {200, garbage}, {503, garbage}};
+    for (const auto& c : cases) {
+        answers.clear();
+        server.Reply("/reply", c.status, c.body, "text/plain");
+        auto response = GetOne(server.Url("/reply"));
+        EXPECT_EQ(response.error, HttpError::None) << c.status;
+        EXPECT_EQ(response.status, c.status);
+        EXPECT_EQ(response.body, c.body) << c.status;
+    }
+}
+
+TEST_F(HttpClientTest, AnUnknownPathIsA404NotAnError) {
+    auto response = GetOne(server.Url("/nothing/here"));
+    EXPECT_EQ(response.error, HttpError::None);
+    EXPECT_EQ(response.status, 404);
+}
+
+TEST_F(HttpClientTest, ASlowOrSilentServerEndsAtTheDeadline) {
+    server.SlowDrip("/drip");
+    server.NeverAnswer("/silent");
+    const auto deadline = 1000ms;
+    for (const std::string path : {"/drip", "/silent"}) {
+        answers.clear();
+        auto start = Clock::now();
+        client.Get(server.Url(path), deadline, Record());
+        ASSERT_TRUE(DrainUntil(1)) << path;
+        auto elapsed = Clock::now() - start;
+        EXPECT_EQ(answers[0].error, HttpError::Timeout) << path;
+        EXPECT_GE(elapsed, deadline) << path;
+        EXPECT_LE(elapsed, deadline * 11 / 10) << path;
+    }
+}
+
+TEST_F(HttpClientTest, AZeroDeadlineTimesOut) {
+    server.Reply("/ok", 200, "ok");
+    EXPECT_EQ(GetOne(server.Url("/ok"), 0ms).error, HttpError::Timeout);
+}
+
+TEST_F(HttpClientTest, ARefusedPortIsAConnectionError) {
+    auto port = LoopbackHttpServer::UnusedPort();
+    auto response = GetOne("http://127.0.0.1:" + std::to_string(port) + "/api/sysconfig");
+    EXPECT_EQ(response.error, HttpError::Connection);
+    EXPECT_FALSE(response.detail.empty());
+    EXPECT_EQ(response.status, 0);
+}
+
+TEST_F(HttpClientTest, AddressesThatAreNotHttpAreRefused) {
+    for (const std::string url : {"", "ftp://127.0.0.1/x", "file:///etc/passwd", "http://", "http://127.0.0.1:0/",
+                                  "http://127.0.0.1:70000/", "http://user@127.0.0.1/", "http://a b/", "127.0.0.1/"}) {
+        answers.clear();
+        EXPECT_EQ(GetOne(url).error, HttpError::BadUrl) << '"' << url << '"';
+    }
+}
+
+TEST_F(HttpClientTest, HttpsToAServerThatSpeaksNoTlsFails) {
+    server.Reply("/x", 200, "plain");
+    auto response = GetOne("https://127.0.0.1:" + std::to_string(server.Port()) + "/x");
+    EXPECT_EQ(response.error, HttpError::Tls);
+    EXPECT_TRUE(response.body.empty());
+}
+
+TEST_F(HttpClientTest, HttpsChecksTheCertificateAndTheServersName) {
+    LoopbackHttpServer tls(testsupport::Transport::Tls);
+    tls.Reply("/config", 200, "secure");
+    engine::HttpOptions trusting;
+    trusting.caBundle = tls.CertificateFile().string();
+    HttpClient trustingClient(queue, trusting);
+
+    client.Get(tls.Url("/config"), 5s, Record()); // the system bundle does not know the certificate
+    ASSERT_TRUE(DrainUntil(1));
+    EXPECT_EQ(answers[0].error, HttpError::Tls);
+    EXPECT_TRUE(answers[0].body.empty());
+
+    // The certificate names 127.0.0.1 only, so the same server reached as "localhost" is refused.
+    trustingClient.Get("https://localhost:" + std::to_string(tls.Port()) + "/config", 5s, Record());
+    ASSERT_TRUE(DrainUntil(2));
+    EXPECT_EQ(answers[1].error, HttpError::Tls);
+
+    trustingClient.Get(tls.Url("/config"), 5s, Record());
+    ASSERT_TRUE(DrainUntil(3));
+    EXPECT_EQ(answers[2].error, HttpError::None) << answers[2].detail;
+    EXPECT_EQ(answers[2].status, 200);
+    EXPECT_EQ(answers[2].body, "secure");
+}
+
+TEST_F(HttpClientTest, ABodyOverTheLimitIsTooLarge) {
+    engine::HttpOptions options;
+    options.maxBodyBytes = 64;
+    HttpClient small(queue, options);
+    server.Reply("/big", 200, std::string(65, 'x'));
+    server.Reply("/fits", 200, std::string(64, 'x'));
+    small.Get(server.Url("/big"), 5s, Record());
+    small.Get(server.Url("/fits"), 5s, Record());
+    ASSERT_TRUE(DrainUntil(2));
+    std::map<std::size_t, HttpError> byLength;
+    for (const auto& answer : answers)
+        byLength[answer.body.size()] = answer.error;
+    EXPECT_EQ(byLength[0], HttpError::TooLarge);
+    EXPECT_EQ(byLength[64], HttpError::None);
+}
+
+TEST_F(HttpClientTest, EveryRequestCallsBackExactlyOnce) {
+    server.Reply("/ok", 200, "ok");
+    server.Reply("/error", 500, "no");
+    server.SlowDrip("/drip", 20ms);
+    server.NeverAnswer("/silent");
+    const std::string refused = "http://127.0.0.1:" + std::to_string(LoopbackHttpServer::UnusedPort()) + "/";
+    const std::vector<std::string> urls = {
+        server.Url("/ok"), server.Url("/error"), server.Url("/drip"), server.Url("/silent"), refused, "not a url"};
+    std::vector<int> calls(urls.size(), 0);
+    for (std::size_t i = 0; i < urls.size(); ++i)
+        client.Get(urls[i], 300ms, [&calls, i](const HttpResponse&) { ++calls[i]; });
+    auto giveUp = Clock::now() + 20s;
+    while (std::count(calls.begin(), calls.end(), 0) > 0 && Clock::now() < giveUp) {
+        queue.Drain();
+        std::this_thread::sleep_for(2ms);
+    }
+    Settle(); // the timed-out workers end too, and must not answer again
+    std::this_thread::sleep_for(100ms);
+    queue.Drain();
+    for (std::size_t i = 0; i < urls.size(); ++i)
+        EXPECT_EQ(calls[i], 1) << urls[i];
+}
+
+TEST_F(HttpClientTest, NoAnswerReachesARequesterThatIsGone) {
+    server.Reply("/ok", 200, "ok");
+    auto gone = std::make_shared<int>(1);
+    auto alive = std::make_shared<int>(2);
+    int goneCalls = 0;
+    client.Get(
+        server.Url("/ok"), 5s, [&](const HttpResponse&) { ++goneCalls; }, gone);
+    client.Get(server.Url("/ok"), 5s, Record(), alive);
+    gone.reset();
+    ASSERT_TRUE(DrainUntil(1));
+    Settle();
+    EXPECT_EQ(goneCalls, 0);
+    EXPECT_EQ(answers.size(), 1u);
+}
+
+TEST_F(HttpClientTest, ShuttingDownWithARequestInFlightAnswersCanceled) {
+    server.NeverAnswer("/silent");
+    {
+        HttpClient leaving(queue);
+        leaving.Get(server.Url("/silent"), 30s, Record());
+        std::this_thread::sleep_for(50ms); // let the request reach the server
+    }
+    queue.Drain();
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].error, HttpError::Canceled);
+}
+
+TEST_F(HttpClientTest, TheProcessExitsCleanlyWithARequestInFlight) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    server.NeverAnswer("/silent");
+    EXPECT_EXIT(
+        {
+            engine::HttpGet(server.Url("/silent"), 30s, [](const HttpResponse&) {});
+            std::this_thread::sleep_for(50ms);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
