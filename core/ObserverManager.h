@@ -44,7 +44,7 @@ public:
     // --- listeners
     template <typename... Args>
     [[nodiscard]] Subscription AddListener(const ObserverEvent<Args...>& event,
-                                           std::function<void(const Args&...)> callback);
+                                           std::type_identity_t<std::function<void(const Args&...)>> callback);
     // Calls owner->method(args...); the owner keeps the returned Subscription.
     template <typename... Args, typename Owner, typename Method>
     [[nodiscard]] Subscription AddListener(const ObserverEvent<Args...>& event, Owner* owner, Method method);
@@ -109,14 +109,13 @@ private:
 
 template <typename... Args>
 Subscription ObserverManager::AddListener(const ObserverEvent<Args...>& event,
-                                          std::function<void(const Args&...)> callback) {
+                                          std::type_identity_t<std::function<void(const Args&...)>> callback) {
     return Add(event.id, typeid(ObserverEvent<Args...>), std::make_shared<TypedListener<Args...>>(std::move(callback)));
 }
 
 template <typename... Args, typename Owner, typename Method>
 Subscription ObserverManager::AddListener(const ObserverEvent<Args...>& event, Owner* owner, Method method) {
-    return AddListener(event, std::function<void(const Args&...)>(
-                                  [owner, method](const Args&... args) { std::invoke(method, owner, args...); }));
+    return AddListener(event, [owner, method](const Args&... args) { std::invoke(method, owner, args...); });
 }
 
 template <typename... Args>
