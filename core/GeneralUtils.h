@@ -2,7 +2,8 @@
 // GeneralUtils: small operations shared by many parts of the game.
 // - The system language is an input: the start-up sets it once from the platform; it is Chinese Simplified until
 //   then.
-// - Random draws use the engine's one generator, so a seeded run replays.
+// - Random draws come from the engine's generator (RandomListSort seeds a generator of its own from it), so a
+//   seeded run replays.
 #include "engine/platform/Random.h"
 
 #include <cstdint>
