@@ -1,0 +1,103 @@
+#include "core/GeneralUtils.h"
+
+#include "progression/NicknameTable.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace {
+SystemLanguage systemLanguage = SystemLanguage::ChineseSimplified;
+
+// The id's clock counts from 1970-01-01 08:00 UTC.
+constexpr std::int64_t kIdEpochOffsetSeconds = 8 * 3600;
+constexpr int kIdRandomLimit = 1000000000;
+
+std::string TwoDigits(std::int64_t value) {
+    return fmt::format("{:02}", value);
+}
+} // namespace
+
+std::string_view SystemLanguageName(SystemLanguage language) {
+    switch (language) {
+    case SystemLanguage::Chinese:
+        return "Chinese";
+    case SystemLanguage::ChineseSimplified:
+        return "ChineseSimplified";
+    case SystemLanguage::ChineseTraditional:
+        return "ChineseTraditional";
+    case SystemLanguage::English:
+        return "English";
+    case SystemLanguage::Japanese:
+        return "Japanese";
+    case SystemLanguage::Korean:
+        return "Korean";
+    case SystemLanguage::Portuguese:
+        return "Portuguese";
+    case SystemLanguage::Spanish:
+        return "Spanish";
+    case SystemLanguage::Vietnamese:
+        return "Vietnamese";
+    case SystemLanguage::Unknown:
+        break;
+    }
+    return "Unknown";
+}
+
+SystemLanguage GeneralUtils::GetSystemLanguage() {
+    return systemLanguage;
+}
+
+void GeneralUtils::SetSystemLanguage(SystemLanguage language) {
+    systemLanguage = language;
+}
+
+std::string_view GeneralUtils::GetLanguageSuffix(SystemLanguage language) {
+    switch (language) {
+    case SystemLanguage::Chinese:
+    case SystemLanguage::ChineseSimplified:
+        return "";
+    case SystemLanguage::ChineseTraditional:
+        return "_fan";
+    default:
+        return "_en";
+    }
+}
+
+std::string GeneralUtils::GetLanguagePictureName(std::string_view fileName) {
+    return std::string(fileName) + std::string(GetLanguageSuffix(systemLanguage));
+}
+
+std::string GeneralUtils::GetTimeString(std::int64_t time) {
+    // A countdown that overshot shows 00:00:00.
+    const std::int64_t seconds = std::max<std::int64_t>(0, time);
+    const std::int64_t h = seconds / 3600;
+    const std::int64_t m = (seconds - 3600 * h) / 60;
+    const std::int64_t s = seconds - 3600 * h - 60 * m;
+    return TwoDigits(h) + ":" + TwoDigits(m) + ":" + TwoDigits(s);
+}
+
+std::string GeneralUtils::GetRandomNickname() {
+    return NicknameTable::Instance().GetRandomName();
+}
+
+std::string GeneralUtils::GetSelfHead() {
+    return "head_my_" + std::to_string(1);
+}
+
+std::string GeneralUtils::GetSelfPhoto() {
+    return "photo_my_" + std::to_string(1);
+}
+
+std::string GeneralUtils::GetChannelString() {
+    return "csj_daze";
+}
+
+std::string GeneralUtils::GetUniqueID(std::string_view platform, std::int64_t unixSeconds,
+                                      std::int64_t microsecondsSinceStart) {
+    // A clock set before the id's epoch would give a negative part; it reads as 0.
+    const std::int64_t idSeconds = std::max<std::int64_t>(0, unixSeconds - kIdEpochOffsetSeconds);
+    const auto micros = static_cast<std::uint32_t>(static_cast<std::uint64_t>(microsecondsSinceStart));
+    const int draw = engine::Random::Global().Range(0, kIdRandomLimit);
+    return fmt::format("{}-{}-{:X}-{:X}-{:X}", SystemLanguageName(systemLanguage), platform, idSeconds, micros, draw);
+}

@@ -1,0 +1,101 @@
+#include "core/ObserverManager.h"
+
+#include "engine/platform/Log.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace {
+ObserverManager* current = nullptr;
+}
+
+struct ObserverManager::State {
+    struct Slot {
+        std::type_index signature;
+        std::vector<std::shared_ptr<Listener>> listeners;
+    };
+    std::unordered_map<std::string, Slot> eventTable;
+
+    void Remove(const std::string& id, const std::shared_ptr<Listener>& listener) {
+        auto slot = eventTable.find(id);
+        if (slot == eventTable.end()) return;
+        auto& listeners = slot->second.listeners;
+        listeners.erase(std::remove(listeners.begin(), listeners.end(), listener), listeners.end());
+        // An id without listeners is dropped, so listeners of other argument types may register under it later.
+        if (listeners.empty()) eventTable.erase(slot);
+    }
+};
+
+ObserverManager::ObserverManager() : state(std::make_shared<State>()) {
+    if (!current) current = this;
+}
+
+ObserverManager::~ObserverManager() {
+    if (current == this) current = nullptr;
+}
+
+ObserverManager* ObserverManager::Instance() {
+    return current;
+}
+
+Subscription ObserverManager::Add(std::string_view id, std::type_index signature, std::shared_ptr<Listener> listener) {
+    auto [slot, added] = state->eventTable.try_emplace(std::string(id), State::Slot{signature, {}});
+    if (!added && slot->second.signature != signature) {
+        engine::Log::Error("Listener of event \"{}\" refused: its argument types differ from the registered ones", id);
+        return {};
+    }
+    slot->second.listeners.push_back(listener);
+    return Subscription(state, std::string(id), std::move(listener));
+}
+
+void ObserverManager::RemoveListener(Subscription& subscription) {
+    subscription.Remove();
+}
+
+std::vector<std::shared_ptr<ObserverManager::Listener>> ObserverManager::Snapshot(std::string_view id,
+                                                                                  std::type_index signature) const {
+    auto slot = state->eventTable.find(std::string(id));
+    if (slot == state->eventTable.end() || slot->second.signature != signature) return {};
+    return slot->second.listeners;
+}
+
+void ObserverManager::FlushLater() {
+    auto due = std::exchange(laterBroadcasts, {});
+    for (auto& entry : due) {
+        entry.broadcast();
+        remainLaterBroadcastEventList.erase(entry.id);
+    }
+}
+
+Subscription::Subscription(std::weak_ptr<ObserverManager::State> bus, std::string id,
+                           std::shared_ptr<ObserverManager::Listener> listener)
+    : bus(std::move(bus)), id(std::move(id)), listener(std::move(listener)) {}
+
+Subscription::~Subscription() {
+    Remove();
+}
+
+Subscription::Subscription(Subscription&& other) noexcept
+    : bus(std::move(other.bus)), id(std::move(other.id)), listener(std::move(other.listener)) {}
+
+Subscription& Subscription::operator=(Subscription&& other) noexcept {
+    if (this != &other) {
+        Remove();
+        bus = std::move(other.bus);
+        id = std::move(other.id);
+        listener = std::move(other.listener);
+    }
+    return *this;
+}
+
+bool Subscription::IsActive() const {
+    return listener && !listener->removed && !bus.expired();
+}
+
+void Subscription::Remove() {
+    if (!listener) return;
+    listener->removed = true;
+    if (auto state = bus.lock()) state->Remove(id, listener);
+    listener.reset();
+    bus.reset();
+}

@@ -1,0 +1,16 @@
+#include "core/RocketUpgradeTable.h"
+
+void RocketUpgradeInfo::Read(JsonRow& in, RocketUpgradeInfo& row) {
+    in.Read("id", row.id);
+}
+
+RocketUpgradeTable::RocketUpgradeTable() : JsonTable("rocketUpgrade") {}
+
+RocketUpgradeTable& RocketUpgradeTable::Instance() {
+    static RocketUpgradeTable instance;
+    return instance;
+}
+
+const RocketUpgradeInfo* RocketUpgradeTable::GetRocketUpgradeInfo(int id) {
+    return FindFirst(&RocketUpgradeInfo::id, id, "RocketUpgradeTable error with ID: ");
+}

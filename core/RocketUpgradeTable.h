@@ -1,0 +1,17 @@
+#pragma once
+// RocketUpgradeTable: the table "rocketUpgrade"; loaded at start-up, looked up by id.
+#include "core/JsonTable.h"
+
+struct RocketUpgradeInfo {
+    int id = 0;
+
+    static void Read(JsonRow& in, RocketUpgradeInfo& row);
+};
+
+class RocketUpgradeTable : public JsonTable<RocketUpgradeInfo> {
+public:
+    RocketUpgradeTable();
+    static RocketUpgradeTable& Instance();
+
+    const RocketUpgradeInfo* GetRocketUpgradeInfo(int id);
+};

@@ -1,0 +1,19 @@
+#include "progression/SignInTable.h"
+
+void SignInInfo::Read(JsonRow& in, SignInInfo& row) {
+    in.Read("day", row.day);
+    in.Read("reward_type", row.reward_type);
+    in.Read("reward_id", row.reward_id);
+    in.Read("reward_number", row.reward_number);
+}
+
+SignInTable::SignInTable() : JsonTable("signIn") {}
+
+SignInTable& SignInTable::Instance() {
+    static SignInTable instance;
+    return instance;
+}
+
+const SignInInfo* SignInTable::GetSignInInfo(int day) {
+    return FindFirst(&SignInInfo::day, day, "Can't get SignIn meta info with ID: ");
+}
