@@ -179,6 +179,8 @@ void Tween::FinishRun(std::uint32_t atVersion) {
 }
 
 void Tween::SeekSilently(float time) {
+    // Showing the end again would overwrite what later tweens on the same value show.
+    if (state.complete && time >= TotalDuration()) return;
     ResetState();
     state.position = time;
     if (time <= settings.delay) {
