@@ -202,3 +202,28 @@ TEST(Sequence, NestedSequencesPlayInTheirParent) {
     EXPECT_FLOAT_EQ(box.value, 4.0f);
     EXPECT_FALSE(outer.IsActive());
 }
+
+TEST(Sequence, RestartShowsTheFirstChildsStartOfASharedValue) {
+    TweenManager tweens;
+    Box<float> x;
+    SequenceHandle sequence = tweens.CreateSequence();
+    sequence.Append(tweens.To(x.Property(), 1.0f, 0.5f)).Append(tweens.To(x.Property(), 2.0f, 0.5f));
+    sequence.SetAutoKill(false);
+    Step(tweens, 0.5f, 2);
+    EXPECT_FLOAT_EQ(x.value, 2.0f);
+    sequence.Restart();
+    EXPECT_FLOAT_EQ(x.value, 0.0f);
+}
+
+TEST(Sequence, ASequenceGivenATargetPausesAndDiesWithIt) {
+    TweenManager tweens;
+    Box<float> box;
+    int owner = 0;
+    SequenceHandle sequence = tweens.CreateSequence();
+    sequence.Append(tweens.To(box.Property(), 1.0f, 1.0f)).SetTarget(&owner);
+    tweens.PauseTarget(&owner);
+    Step(tweens, 0.5f);
+    EXPECT_EQ(box.writes, 0);
+    tweens.KillTarget(&owner);
+    EXPECT_FALSE(sequence.IsActive());
+}
