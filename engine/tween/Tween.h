@@ -49,6 +49,7 @@ public:
     TweenCallbacks callbacks;
     Tween* parent = nullptr; // the sequence that plays this tween, if any
     bool paused = false;
+    std::uint32_t slot = 0; // where the manager keeps it
 
     // ---- playing
     void Advance(float dt);        // forward by dt, firing what it passes
@@ -65,7 +66,6 @@ public:
     bool HasStarted() const { return state.started; }
     bool Touched() const { return state.started || state.complete || state.position > 0; }
     float TotalDuration() const;
-    std::uint32_t slot = 0; // where the manager keeps it
     virtual std::vector<Tween*> Children() const { return {}; }
 
 protected:

@@ -58,7 +58,8 @@ TEST(RichTextPieces, AMalformedByteCountsAsOneCharacter) {
     const std::string text = std::string("a") + '\xE9' + "b" + '\xE4' + '\xB8'; // a stray lead, then a cut one
     const RichTextPieces pieces(text);
     EXPECT_EQ(pieces.CharacterCount(), 5);
-    EXPECT_EQ(pieces.Shown(3), "a\xE9" "b");
+    EXPECT_EQ(pieces.Shown(3), "a\xE9"
+                               "b");
     EXPECT_EQ(pieces.Shown(5), text);
 }
 
