@@ -1,8 +1,8 @@
 #pragma once
 // TypewriterTween: text appearing one character at a time through a text setter.
 // - Eased progress p shows floor(p * characters) characters; the whole text at the end.
-// - Rich-text tags are never cut (see RichTextPieces); the setter is called only when the shown text changes.
-#include "engine/tween/RichTextPieces.h"
+// - Rich-text tags are never cut (see RichTextTokens); the setter is called only when the shown text changes.
+#include "engine/tween/RichTextTokens.h"
 #include "engine/tween/Tween.h"
 
 #include <functional>
@@ -19,7 +19,7 @@ protected:
 
 private:
     std::function<void(const std::string&)> set;
-    RichTextPieces text;
+    RichTextTokens text;
     int shown = -1;
 };
 

@@ -1,11 +1,11 @@
 #include "TweenTestSupport.h"
 
-#include "engine/tween/RichTextPieces.h"
+#include "engine/tween/RichTextTokens.h"
 
 #include <gtest/gtest.h>
 
 using engine::Ease;
-using engine::RichTextPieces;
+using engine::RichTextTokens;
 using engine::TweenManager;
 using tween_test::Step;
 
@@ -27,22 +27,22 @@ bool TagsWhole(const std::string& text) {
 
 } // namespace
 
-TEST(RichTextPieces, CountsCharactersWithoutTagsAndKeepsTagsWhole) {
-    const RichTextPieces text("ab<color=#ff0000>cd</color>e");
+TEST(RichTextTokens, CountsCharactersWithoutTagsAndKeepsTagsWhole) {
+    const RichTextTokens text("ab<color=#ff0000>cd</color>e");
     EXPECT_EQ(text.CharacterCount(), 5);
     EXPECT_EQ(text.Shown(0), "<color=#ff0000></color>");
     EXPECT_EQ(text.Shown(3), "ab<color=#ff0000>c</color>");
     EXPECT_EQ(text.Shown(5), "ab<color=#ff0000>cd</color>e");
 }
 
-TEST(RichTextPieces, MultiByteCharactersAreNeverCut) {
-    const RichTextPieces text("钻石<color=#00ff00ff>不足</color>！");
+TEST(RichTextTokens, MultiByteCharactersAreNeverCut) {
+    const RichTextTokens text("钻石<color=#00ff00ff>不足</color>！");
     EXPECT_EQ(text.CharacterCount(), 5);
     EXPECT_EQ(text.Shown(1), "钻<color=#00ff00ff></color>");
     EXPECT_EQ(text.Shown(3), "钻石<color=#00ff00ff>不</color>");
 }
 
-TEST(RichTextPieces, ALessThanSignThatOpensNoTagIsACharacter) {
+TEST(RichTextTokens, ALessThanSignThatOpensNoTagIsACharacter) {
     struct Case {
         const char* text;
         int characters;
@@ -50,17 +50,17 @@ TEST(RichTextPieces, ALessThanSignThatOpensNoTagIsACharacter) {
     const Case cases[] = {{"a < b", 5}, {"<3", 2}, {"x<color=red", 11}, {"<<b>>", 2}, {"<>", 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(RichTextPieces(c.text).CharacterCount(), c.characters);
+        EXPECT_EQ(RichTextTokens(c.text).CharacterCount(), c.characters);
     }
 }
 
-TEST(RichTextPieces, AMalformedByteCountsAsOneCharacter) {
+TEST(RichTextTokens, AMalformedByteCountsAsOneCharacter) {
     const std::string text = std::string("a") + '\xE9' + "b" + '\xE4' + '\xB8'; // a stray lead, then a cut one
-    const RichTextPieces pieces(text);
-    EXPECT_EQ(pieces.CharacterCount(), 5);
-    EXPECT_EQ(pieces.Shown(3), "a\xE9"
+    const RichTextTokens tokens(text);
+    EXPECT_EQ(tokens.CharacterCount(), 5);
+    EXPECT_EQ(tokens.Shown(3), "a\xE9"
                                "b");
-    EXPECT_EQ(pieces.Shown(5), text);
+    EXPECT_EQ(tokens.Shown(5), text);
 }
 
 TEST(TypewriterTween, ShowsOneMoreCharacterAtATimeAndNeverAPartialTag) {

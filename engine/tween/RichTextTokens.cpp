@@ -1,4 +1,4 @@
-#include "engine/tween/RichTextPieces.h"
+#include "engine/tween/RichTextTokens.h"
 
 namespace engine {
 namespace {
@@ -42,25 +42,25 @@ size_t CharacterLength(std::string_view text, size_t at) {
 
 } // namespace
 
-RichTextPieces::RichTextPieces(std::string_view text) : source(text) {
+RichTextTokens::RichTextTokens(std::string_view text) : source(text) {
     const std::string_view all(source);
     size_t at = 0;
     while (at < all.size()) {
         const size_t tag = all[at] == '<' ? TagLength(all, at) : 0;
         const size_t length = tag > 0 ? tag : CharacterLength(all, at);
-        pieces.push_back({at, length, tag > 0});
+        tokens.push_back({at, length, tag > 0});
         if (tag == 0) ++characters;
         at += length;
     }
 }
 
-std::string RichTextPieces::Shown(int count) const {
+std::string RichTextTokens::Shown(int count) const {
     std::string shown;
     shown.reserve(source.size());
     int taken = 0;
-    for (const Piece& piece : pieces) {
-        if (!piece.tag && taken++ >= count) continue;
-        shown.append(source, piece.offset, piece.length);
+    for (const Token& token : tokens) {
+        if (!token.tag && taken++ >= count) continue;
+        shown.append(source, token.offset, token.length);
     }
     return shown;
 }
