@@ -1,0 +1,34 @@
+#pragma once
+// PathGeometry: a path through points, walked by distance so a tween moves along it at an even speed.
+// - Curves are sampled `resolution` times per segment; straight lines between the samples.
+// - WaypointDistances()[i] is where the walk reaches waypoint i (the end of segment i).
+// - A cubic Bézier whose point count is not a multiple of three is walked as straight lines (and logged).
+#include "engine/math/Vector.h"
+#include "engine/tween/TweenOptions.h"
+
+#include <vector>
+
+namespace engine {
+
+class PathGeometry {
+public:
+    PathGeometry() = default;
+    PathGeometry(Vector3 start, const std::vector<Vector3>& waypoints, PathType type, int resolution);
+
+    float Length() const { return cumulative.empty() ? 0.0f : cumulative.back(); }
+    Vector3 PointAt(float distance) const;
+    const std::vector<float>& WaypointDistances() const { return waypointDistances; }
+
+private:
+    std::vector<Vector3> samples;
+    std::vector<float> cumulative;
+    std::vector<float> waypointDistances;
+
+    void AddSample(Vector3 point);
+    void MarkWaypoint() { waypointDistances.push_back(Length()); }
+    void BuildLinear(const std::vector<Vector3>& points);
+    void BuildCatmullRom(const std::vector<Vector3>& points, int resolution);
+    void BuildBezier(const std::vector<Vector3>& points, int resolution);
+};
+
+} // namespace engine

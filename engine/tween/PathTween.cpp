@@ -1,0 +1,38 @@
+#include "engine/tween/PathTween.h"
+
+#include <algorithm>
+
+namespace engine {
+
+PathTween::PathTween(Property<Vector3> property, std::vector<Vector3> waypoints, PathType type, int resolution)
+    : property(std::move(property)), waypoints(std::move(waypoints)), type(type), resolution(resolution) {}
+
+void PathTween::Capture() {
+    const Vector3 start = property.get();
+    std::vector<Vector3> points = waypoints;
+    if (settings.relative) {
+        for (Vector3& p : points)
+            p = p + start;
+    }
+    path = PathGeometry(start, points, type, resolution);
+}
+
+void PathTween::BeginLoop(int loopIndex) {
+    if (PlaysForward(loopIndex)) reached = -1;
+}
+
+void PathTween::Apply(float eased, int loopIndex, bool notify) {
+    const float distance = std::clamp(eased, 0.0f, 1.0f) * path.Length();
+    const float shift = settings.loopType == LoopType::Incremental ? static_cast<float>(loopIndex) : 0.0f;
+    property.set(path.PointAt(distance) + (path.PointAt(path.Length()) - path.PointAt(0)) * shift);
+    const float before = reached;
+    reached = distance;
+    if (!notify || distance <= before) return;
+    const std::uint32_t v = Version();
+    const std::vector<float>& marks = path.WaypointDistances();
+    for (size_t i = 0; i < marks.size(); ++i) {
+        if (marks[i] > before && marks[i] <= distance && !FireWaypoint(static_cast<int>(i), v)) return;
+    }
+}
+
+} // namespace engine

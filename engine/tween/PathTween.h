@@ -1,0 +1,31 @@
+#pragma once
+// PathTween: a position from where it starts through waypoints, at an even speed.
+// - OnWaypoint(i) fires once per loop when waypoint i is reached, in order, also when one step passes several.
+// - Relative: the waypoints are offsets from the start. Incremental loops continue from the path's end.
+// - A path of no length reaches every waypoint at once.
+#include "engine/tween/PathGeometry.h"
+#include "engine/tween/Tween.h"
+
+#include <vector>
+
+namespace engine {
+
+class PathTween final : public Tween {
+public:
+    PathTween(Property<Vector3> property, std::vector<Vector3> waypoints, PathType type, int resolution);
+
+protected:
+    void Capture() override;
+    void Apply(float eased, int loopIndex, bool notify) override;
+    void BeginLoop(int loopIndex) override;
+
+private:
+    Property<Vector3> property;
+    std::vector<Vector3> waypoints;
+    PathType type;
+    int resolution;
+    PathGeometry path;
+    float reached = -1; // distance walked so far in this loop; waypoints up to it have fired
+};
+
+} // namespace engine
