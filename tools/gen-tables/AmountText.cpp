@@ -54,6 +54,13 @@ std::optional<long long> ReadInteger(std::string_view text) {
     return value;
 }
 
+std::optional<double> ReadDecimal(std::string_view text) {
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
 std::optional<double> ReadAmount(std::string_view text) {
     std::string cleaned;
     for (const char c : text)
@@ -61,13 +68,9 @@ std::optional<double> ReadAmount(std::string_view text) {
     if (cleaned.empty()) return 0.0;
     size_t marker = cleaned.find('E');
     if (marker == std::string::npos) marker = cleaned.find('e');
-    const std::string mantissaText = cleaned.substr(0, marker);
-    double mantissa = 0.0;
-    const auto [end, error] = std::from_chars(mantissaText.data(), mantissaText.data() + mantissaText.size(), mantissa);
-    if (mantissaText.empty() || error != std::errc() || end != mantissaText.data() + mantissaText.size())
-        return std::nullopt;
-    if (mantissa < 0.0) return std::nullopt;
-    if (marker == std::string::npos) return mantissa;
+    const auto mantissa = ReadDecimal(std::string_view(cleaned).substr(0, marker));
+    if (!mantissa || *mantissa < 0.0) return std::nullopt;
+    if (marker == std::string::npos) return *mantissa;
     std::string exponentText = cleaned.substr(marker + 1);
     bool negative = false;
     if (!exponentText.empty() && (exponentText.front() == '+' || exponentText.front() == '-')) {
@@ -76,7 +79,7 @@ std::optional<double> ReadAmount(std::string_view text) {
     }
     const auto exponent = ReadInteger(exponentText);
     if (!exponent) return std::nullopt;
-    return mantissa * std::pow(10.0, static_cast<double>(negative ? -*exponent : *exponent));
+    return *mantissa * std::pow(10.0, static_cast<double>(negative ? -*exponent : *exponent));
 }
 
 } // namespace gentables

@@ -12,5 +12,7 @@ namespace gentables {
 std::string AmountText(double amount);
 std::optional<double> ReadAmount(std::string_view text);
 std::optional<long long> ReadInteger(std::string_view text);
+// A plain decimal with "." (either sign), as the business-war ranges write them.
+std::optional<double> ReadDecimal(std::string_view text);
 
 } // namespace gentables

@@ -53,13 +53,10 @@ TableSet ReadTables(const std::filesystem::path& root, std::vector<std::string>&
     for (const std::string& name : AllTableNames()) {
         const auto path = TablePath(root, name);
         const auto text = FileText(path);
-        if (!text) {
-            errors.push_back(name + ": file missing (" + path.string() + ")");
-            continue;
-        }
+        if (!text) continue; // the validator names missing tables
         Json document = Json::parse(*text, nullptr, false);
         if (document.is_discarded()) {
-            errors.push_back(name + ": not valid JSON");
+            errors.push_back(name + ".json: not valid JSON");
             continue;
         }
         tables[name] = std::move(document);

@@ -16,7 +16,7 @@ std::filesystem::path TablePath(const std::filesystem::path& root, const std::st
 bool WriteTables(const std::filesystem::path& root, const TableSet& tables);
 // Names of the documents whose file differs from the document (or is missing).
 std::vector<std::string> DifferingTables(const std::filesystem::path& root, const TableSet& tables);
-// Every table file under root; a file that does not parse is named in `errors`.
+// Every table file under root that exists; a file that does not parse is named in `errors`.
 TableSet ReadTables(const std::filesystem::path& root, std::vector<std::string>& errors);
 // The 23 table names in the order the game loads them.
 const std::vector<std::string>& AllTableNames();
