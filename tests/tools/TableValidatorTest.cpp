@@ -1,0 +1,132 @@
+#include "tests/tools/ToolProcess.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <functional>
+
+using tooltest::Quoted;
+using tooltest::RunTool;
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::filesystem::path FileOf(const std::filesystem::path& root, const std::string& table) {
+    return table == "language" ? root / "language" / "language.json" : root / "json" / (table + ".json");
+}
+
+void Edit(const std::filesystem::path& root, const std::string& table, const std::function<void(Json&)>& change) {
+    const auto path = FileOf(root, table);
+    Json document = Json::parse(std::ifstream(path));
+    change(document.contains("itemList") ? document["itemList"] : document["languageList"]);
+    std::ofstream(path) << document.dump(2);
+}
+
+struct Damage {
+    const char* name;
+    const char* table;
+    std::function<void(Json&)> change;
+    const char* message;
+};
+
+const std::vector<Damage>& Damages() {
+    static const std::vector<Damage> damages{
+        {"PriceThatDoesNotRise", "unitSellCoin", [](Json& rows) { rows[0]["lv5"] = rows[0]["lv4"]; },
+         "unitSellCoin.json row 1 lv5: not above the level before"},
+        {"UnreadableWealth", "rank", [](Json& rows) { rows[4]["num"] = "1.5F+12"; },
+         "rank.json row 5 num: not an amount the table reader takes"},
+        {"MissingField", "scene", [](Json& rows) { rows[2].erase("name_waiter"); },
+         "scene.json row 3 name_waiter: missing"},
+        {"NumberWrittenAsText", "mainLine", [](Json& rows) { rows[0]["value"] = "5"; },
+         "mainLine.json row 1 value: not an integer"},
+        {"ReputationGap", "reputation", [](Json& rows) { rows[2]["minValue"] = 101; },
+         "reputation.json row 3 minValue: leaves a gap or overlap after the stage before"},
+        {"ReputationShort", "reputation", [](Json& rows) { rows.back()["maxValue"] = 9000; },
+         "reputation.json: stages do not end at 9999"},
+        {"UnknownRival", "sceneUnlockCondition", [](Json& rows) { rows[6]["level"] = 42; },
+         "sceneUnlockCondition.json row 7 level: not a rival id"},
+        {"UnknownTitle", "sceneUnlockCondition", [](Json& rows) { rows[5]["level"] = 30; },
+         "sceneUnlockCondition.json row 6 level: not a title id"},
+        {"TwoBuyOuts", "sceneUnlockCondition", [](Json& rows) { rows[5] = rows[6]; },
+         "sceneUnlockCondition.json: factory 2 asks for more than one buy-out"},
+        {"ShortStageList", "sceneUnit",
+         [](Json& rows) {
+             auto list = rows[1]["levelToStageIdList"].get<std::string>();
+             rows[1]["levelToStageIdList"] = list.substr(0, list.rfind(','));
+         },
+         "sceneUnit.json row 2 levelToStageIdList: has 24 entries, not 25"},
+        {"DuplicateUnit", "sceneUnit", [](Json& rows) { rows[4]["id"] = 4; },
+         "sceneUnit.json row 5 id: repeats an earlier row"},
+        {"CountStepWithoutMark", "waiter",
+         [](Json& rows) {
+             auto list = rows[0]["levelToUpgradeCostCoinList_id1"].get<std::string>();
+             list.erase(list.find('n'), 1);
+             rows[0]["levelToUpgradeCostCoinList_id1"] = list;
+         },
+         "waiter.json row 1 levelToUpgradeCostCoinList_id1: entry 6 adds staff without the count mark"},
+        {"MoreChefsThanStations", "chef", [](Json& rows) { rows[3]["levelToAttributeList_id2"] = "1,1,2,3,5"; },
+         "chef.json row 4 levelToAttributeList_id2: count 5 outside 1..4"},
+        {"TopBonusNotGiven", "guest",
+         [](Json& rows) {
+             auto list = rows[0]["levelToAttributeList_id1"].get<std::string>();
+             rows[0]["levelToAttributeList_id1"] = list.substr(0, list.rfind(',')) + ",150";
+         },
+         "guest.json row 1 levelToAttributeList_id1: the top level shows a bonus it does not give"},
+        {"PaidFirstLevelOfLaterUnit", "unitUpgradeCoin", [](Json& rows) { rows[1]["lv0"] = "0"; },
+         "unitUpgradeCoin.json row 2 lv0: below 1"},
+        {"TitleThatDoesNotRise", "title", [](Json& rows) { rows[3]["exp"] = rows[2]["exp"]; },
+         "title.json row 4 exp: not above the title before"},
+        {"SixSignInDays", "signIn", [](Json& rows) { rows.erase(rows.size() - 1); }, "signIn.json: has 6 days, not 7"},
+        {"NoNoviceGiftManager", "manager",
+         [](Json& rows) {
+             for (auto& row : rows)
+                 if (row["id"] == 1203) row["id"] = 1299;
+         },
+         "manager.json: manager 1203 (the novice gift) is missing"},
+        {"MissingTask", "task", [](Json& rows) { rows.erase(10); }, "task.json: no task 11"},
+        {"EmptyTaskRange", "task", [](Json& rows) { rows[1]["num"] = "5,5"; },
+         "task.json row 2 num: neither a count of 1 or more nor a range a,b with a < b"},
+        {"UnreachableFactoryAchievement", "achievement",
+         [](Json& rows) {
+             for (auto& row : rows)
+                 if (row["c_type"] == 14) row["c_num"] = "11";
+         },
+         "achievement.json row 16 c_num: \"11\" is not a target this kind can reach"},
+        {"ReportWithoutRange", "battle", [](Json& rows) { rows[0]["process"] = "{0}销量大涨，盈利率{2}{1}%"; },
+         "battle.json row 1 process: entry \"{0}销量大涨，盈利率{2}{1}%\" is not format<min,max>"},
+        {"UntranslatedFactoryName", "language", [](Json& rows) { rows.erase(0); },
+         "scene.json row 1 name: \"街角零食铺\" has no row in language.json"},
+    };
+    return damages;
+}
+
+} // namespace
+
+TEST(TableValidator, ShippedTablesKeepEveryRule) {
+    const auto run = RunTool("--validate " + Quoted(tooltest::ShippedResources()));
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.output, "");
+}
+
+TEST(TableValidator, EachDamageIsReportedWithItsFileRowAndField) {
+    for (const Damage& damage : Damages()) {
+        SCOPED_TRACE(damage.name);
+        const tooltest::TableCopy copy(damage.name);
+        Edit(copy.Root(), damage.table, damage.change);
+        const auto run = RunTool("--validate " + Quoted(copy.Root()));
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.output.find(damage.message), std::string::npos) << run.output;
+    }
+}
+
+TEST(TableValidator, MissingAndUnreadableFilesAreNamed) {
+    const tooltest::TableCopy copy("files");
+    std::filesystem::remove(copy.Root() / "json" / "guestTalk.json");
+    std::ofstream(copy.Root() / "json" / "battle.json") << "{\"itemList\": [";
+    const auto run = RunTool("--validate " + Quoted(copy.Root()));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.output.find("guestTalk.json: missing"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("battle.json: not valid JSON"), std::string::npos) << run.output;
+}
