@@ -30,6 +30,7 @@ void BehaviorTree::Stop() {
     state = TreeState::Stopped;
     ++epoch;
     events.clear();
+    unhanded.reset();
     TreeNode* running = path.empty() ? nullptr : &nodes[path.back()];
     path.clear();
     for (TreeNode& node : nodes)
@@ -55,6 +56,11 @@ void BehaviorTree::Tick(double gameTime) {
 
 bool BehaviorTree::Resume(const TickGuard& guard) {
     if (path.empty()) return Descend(0, guard);
+    if (unhanded) {
+        const TaskStatus status = *unhanded;
+        unhanded.reset();
+        return HandUp(status, guard);
+    }
     const TreeNode& last = nodes[path.back()];
     if (last.kind == NodeKind::Repeater) return Descend(last.children.front(), guard);
     return true;
@@ -78,8 +84,10 @@ bool BehaviorTree::LeaveLeaf(TaskStatus status, const TickGuard& guard) {
     TreeNode& leaf = nodes[path.back()];
     leaf.started = false;
     path.pop_back();
+    unhanded = status;
     leaf.task->OnEnd();
     if (guard.Broken()) return false;
+    unhanded.reset();
     return HandUp(status, guard);
 }
 

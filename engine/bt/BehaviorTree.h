@@ -84,6 +84,8 @@ private:
     TreeVariables variables;
     std::vector<TreeNode> nodes;   // nodes[0] is the root
     std::vector<std::size_t> path; // root .. running leaf; ends at a Repeater waiting to restart
+    // The status of a leaf whose OnEnd disabled the tree, handed to its parent on resume.
+    std::optional<TaskStatus> unhanded;
     std::set<std::string> events;
     TreeState state = TreeState::Stopped;
     std::optional<TaskStatus> result;

@@ -274,6 +274,29 @@ TEST(BehaviorTree, TaskDisablingItsOwnTreeIsUpdatedAgainOnResume) {
     EXPECT_EQ(EnableAndTick(*tree, trace, 1), "A+ A?|A? A- B+ B? B-|");
 }
 
+class PausingOnEnd : public Action {
+public:
+    explicit PausingOnEnd(Trace& trace) : trace(trace) {}
+    TaskStatus OnUpdate() override { return TaskStatus::Success; }
+    void OnEnd() override {
+        trace.Add("P-");
+        Tree().Disable();
+    }
+
+private:
+    Trace& trace;
+};
+
+TEST(BehaviorTree, TaskDisablingItsTreeFromOnEndHandsItsStatusOnWhenResumed) {
+    Trace trace;
+    TreeBuilder builder("end-pause");
+    builder.Sequence().Leaf<PausingOnEnd>(trace).Leaf<ScriptedTask>("B", trace, "S").End();
+    auto tree = Build(builder);
+    EnableAndTick(*tree, trace, 1);
+    EXPECT_EQ(EnableAndTick(*tree, trace, 1), "P-|B+ B? B-|");
+    EXPECT_EQ(tree->Result(), TaskStatus::Success);
+}
+
 TEST(BehaviorTree, TaskDestroyingItsOwnTreeEndsTheTickSafely) {
     Trace trace;
     std::unique_ptr<BehaviorTree> tree;
