@@ -29,7 +29,6 @@ public:
     const std::vector<AudioRecord>& Records() const { return records; }
     // The clip paths of every Play, in order.
     std::vector<std::string> Played() const;
-    void Clear() { records.clear(); }
 
 private:
     std::string ClipOf(VoiceId voice) const;

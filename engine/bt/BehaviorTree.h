@@ -10,8 +10,10 @@
 // - A root that finishes stops the tree (no OnEnd is pending then); Result() tells how it ended.
 // - Events are latched per name until a HasReceivedEvent consumes them or the tree stops; a
 //   stopped tree drops the events sent to it.
-// - A task call that stops, disables or destroys the tree ends the tick at once: the status that
-//   call returned is dropped and no task is touched again in that tick.
+// - A task call that stops, disables or destroys the tree ends the tick at once; no task is
+//   touched again in that tick. A status returned by such an OnUpdate is dropped (a resumed tree
+//   updates that task again); a finished task whose OnEnd disabled the tree hands its status on
+//   when the tree resumes.
 #include "engine/bt/TreeNode.h"
 #include "engine/bt/TreeOwner.h"
 #include "engine/bt/TreeVariables.h"
