@@ -1,0 +1,128 @@
+#include "engine/bt/BehaviorTree.h"
+
+#include "engine/bt/BehaviorTreeSystem.h"
+
+namespace engine {
+
+BehaviorTree::BehaviorTree(std::string name, TreeOwner owner, TreeVariables variables, std::vector<TreeNode> nodes)
+    : name(std::move(name)), owner(owner), variables(std::move(variables)), nodes(std::move(nodes)) {}
+
+BehaviorTree::~BehaviorTree() {
+    *alive = false;
+    if (system != nullptr) system->Remove(*this);
+}
+
+void BehaviorTree::Enable() {
+    if (state == TreeState::Enabled) return;
+    if (state == TreeState::Stopped) result.reset();
+    state = TreeState::Enabled;
+    dueThisPhase = false;
+}
+
+void BehaviorTree::Disable() {
+    if (state != TreeState::Enabled) return;
+    state = TreeState::Disabled;
+    ++epoch;
+}
+
+void BehaviorTree::Stop() {
+    if (state == TreeState::Stopped) return;
+    state = TreeState::Stopped;
+    ++epoch;
+    events.clear();
+    unhanded.reset();
+    TreeNode* running = path.empty() ? nullptr : &nodes[path.back()];
+    path.clear();
+    for (TreeNode& node : nodes)
+        node.current = 0;
+    // Last, because OnEnd may restart or destroy the tree.
+    if (running != nullptr && running->started) {
+        running->started = false;
+        running->task->OnEnd();
+    }
+}
+
+void BehaviorTree::Tick(double gameTime) {
+    if (state != TreeState::Enabled) return;
+    now = gameTime;
+    const TickGuard guard{alive, &epoch, epoch};
+    if (!Resume(guard)) return;
+    for (;;) {
+        const TaskStatus status = nodes[path.back()].task->OnUpdate();
+        if (guard.Broken() || status == TaskStatus::Running) return;
+        if (!LeaveLeaf(status, guard)) return;
+    }
+}
+
+bool BehaviorTree::Resume(const TickGuard& guard) {
+    if (path.empty()) return Descend(0, guard);
+    if (unhanded) {
+        const TaskStatus status = *unhanded;
+        unhanded.reset();
+        return HandUp(status, guard);
+    }
+    const TreeNode& last = nodes[path.back()];
+    if (last.kind == NodeKind::Repeater) return Descend(last.children.front(), guard);
+    return true;
+}
+
+bool BehaviorTree::Descend(std::size_t index, const TickGuard& guard) {
+    for (;;) {
+        path.push_back(index);
+        TreeNode& node = nodes[index];
+        if (node.kind == NodeKind::Leaf) {
+            node.started = true;
+            node.task->OnStart();
+            return !guard.Broken();
+        }
+        node.current = 0;
+        index = node.children.front();
+    }
+}
+
+bool BehaviorTree::LeaveLeaf(TaskStatus status, const TickGuard& guard) {
+    TreeNode& leaf = nodes[path.back()];
+    leaf.started = false;
+    path.pop_back();
+    unhanded = status;
+    leaf.task->OnEnd();
+    if (guard.Broken()) return false;
+    unhanded.reset();
+    return HandUp(status, guard);
+}
+
+bool BehaviorTree::HandUp(TaskStatus status, const TickGuard& guard) {
+    while (!path.empty()) {
+        TreeNode& parent = nodes[path.back()];
+        if (parent.kind == NodeKind::Repeater) return false; // its child restarts on the next tick
+        if (parent.kind == NodeKind::Inverter) {
+            status = status == TaskStatus::Success ? TaskStatus::Failure : TaskStatus::Success;
+        } else {
+            const TaskStatus goOn = parent.kind == NodeKind::Sequence ? TaskStatus::Success : TaskStatus::Failure;
+            if (status == goOn && parent.current + 1 < parent.children.size()) {
+                ++parent.current;
+                return Descend(parent.children[parent.current], guard);
+            }
+            parent.current = 0;
+        }
+        path.pop_back();
+    }
+    Finish(status);
+    return false;
+}
+
+void BehaviorTree::Finish(TaskStatus status) {
+    state = TreeState::Stopped;
+    result = status;
+    events.clear();
+}
+
+void BehaviorTree::SendEvent(const std::string& eventName) {
+    if (state != TreeState::Stopped) events.insert(eventName);
+}
+
+bool BehaviorTree::ConsumeEvent(const std::string& eventName) {
+    return events.erase(eventName) > 0;
+}
+
+} // namespace engine

@@ -1,0 +1,102 @@
+#pragma once
+// BehaviorTree: one running instance of a tree built by TreeBuilder.
+// - A tick resumes the running leaf; a finished child hands its status to its parent, which goes
+//   on in the same tick (Sequence on Success, Selector on Failure) until a leaf is Running or the
+//   root finishes. A Repeater restarts its child on the next tick, never within the same one.
+// - Enable() starts a stopped tree at the root or resumes a disabled one; it never ticks: the first
+//   tick comes with the next tree phase. Enable() on an enabled tree does nothing.
+// - Disable() keeps the state: the running leaf resumes without a new OnStart.
+// - Stop() calls OnEnd of the running leaf, clears the events and resets to the root.
+// - A root that finishes stops the tree (no OnEnd is pending then); Result() tells how it ended.
+// - Events are latched per name until a HasReceivedEvent consumes them or the tree stops; a
+//   stopped tree drops the events sent to it.
+// - A task call that stops, disables or destroys the tree ends the tick at once; no task is
+//   touched again in that tick. A status returned by such an OnUpdate is dropped (a resumed tree
+//   updates that task again); a finished task whose OnEnd disabled the tree hands its status on
+//   when the tree resumes.
+#include "engine/bt/TreeNode.h"
+#include "engine/bt/TreeOwner.h"
+#include "engine/bt/TreeVariables.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class BehaviorTreeSystem;
+
+enum class TreeState { Stopped, Enabled, Disabled };
+
+class BehaviorTree {
+public:
+    ~BehaviorTree();
+    BehaviorTree(const BehaviorTree&) = delete;
+    BehaviorTree& operator=(const BehaviorTree&) = delete;
+
+    // --- running
+    void Enable();
+    void Disable();
+    void Stop();
+    TreeState State() const { return state; }
+    bool IsEnabled() const { return state == TreeState::Enabled; }
+    // How the root last finished; empty while it has not finished since it was last started.
+    std::optional<TaskStatus> Result() const { return result; }
+
+    // Runs one tick at this game time (the tree phase calls it; tests may too).
+    void Tick(double gameTime);
+    double Now() const { return now; }
+
+    // --- events
+    void SendEvent(const std::string& name);
+    // True once per latched event: the event is cleared by this call.
+    bool ConsumeEvent(const std::string& name);
+
+    // --- identity
+    const std::string& Name() const { return name; }
+    const TreeOwner& Owner() const { return owner; }
+    TreeVariables& Variables() { return variables; }
+
+private:
+    friend class TreeBuilder;
+    friend class BehaviorTreeSystem;
+
+    // Tells a tick whether a task call stopped, disabled or destroyed the tree.
+    struct TickGuard {
+        std::shared_ptr<bool> alive;
+        const std::uint64_t* liveEpoch;
+        std::uint64_t epoch;
+        bool Broken() const { return !*alive || *liveEpoch != epoch; }
+    };
+
+    BehaviorTree(std::string name, TreeOwner owner, TreeVariables variables, std::vector<TreeNode> nodes);
+
+    // Each returns true when a leaf is ready for OnUpdate, false when the tick ends.
+    bool Resume(const TickGuard& guard);
+    bool Descend(std::size_t node, const TickGuard& guard);
+    bool LeaveLeaf(TaskStatus status, const TickGuard& guard);
+    bool HandUp(TaskStatus status, const TickGuard& guard);
+    void Finish(TaskStatus status);
+
+    std::string name;
+    TreeOwner owner;
+    TreeVariables variables;
+    std::vector<TreeNode> nodes;   // nodes[0] is the root
+    std::vector<std::size_t> path; // root .. running leaf; ends at a Repeater waiting to restart
+    // The status of a leaf whose OnEnd disabled the tree, handed to its parent on resume.
+    std::optional<TaskStatus> unhanded;
+    std::set<std::string> events;
+    TreeState state = TreeState::Stopped;
+    std::optional<TaskStatus> result;
+    double now = 0.0;
+    // Bumped by every stop or disable, so a tick can tell that a task call interrupted it.
+    std::uint64_t epoch = 0;
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+    BehaviorTreeSystem* system = nullptr;
+    bool dueThisPhase = false;
+};
+
+} // namespace engine

@@ -1,0 +1,49 @@
+#include "engine/bt/BehaviorTreeSystem.h"
+
+#include "engine/bt/BehaviorTree.h"
+
+#include <algorithm>
+
+namespace engine {
+
+BehaviorTreeSystem::~BehaviorTreeSystem() {
+    for (BehaviorTree* tree : trees)
+        if (tree != nullptr) tree->system = nullptr;
+}
+
+void BehaviorTreeSystem::Add(BehaviorTree& tree) {
+    if (tree.system == this) return;
+    if (tree.system != nullptr) tree.system->Remove(tree);
+    tree.system = this;
+    tree.dueThisPhase = false;
+    trees.push_back(&tree);
+}
+
+void BehaviorTreeSystem::Remove(BehaviorTree& tree) {
+    auto found = std::find(trees.begin(), trees.end(), &tree);
+    if (found == trees.end()) return;
+    tree.system = nullptr;
+    if (ticking)
+        *found = nullptr;
+    else
+        trees.erase(found);
+}
+
+std::size_t BehaviorTreeSystem::Count() const {
+    return static_cast<std::size_t>(std::count_if(trees.begin(), trees.end(), [](auto* t) { return t != nullptr; }));
+}
+
+void BehaviorTreeSystem::Tick(double gameTime) {
+    ticking = true;
+    const std::size_t count = trees.size();
+    for (std::size_t i = 0; i < count; ++i)
+        trees[i]->dueThisPhase = trees[i]->IsEnabled();
+    for (std::size_t i = 0; i < count; ++i) {
+        BehaviorTree* tree = trees[i];
+        if (tree != nullptr && tree->dueThisPhase) tree->Tick(gameTime);
+    }
+    ticking = false;
+    trees.erase(std::remove(trees.begin(), trees.end(), nullptr), trees.end());
+}
+
+} // namespace engine

@@ -1,0 +1,11 @@
+#include "engine/bt/HasReceivedEvent.h"
+
+#include "engine/bt/BehaviorTree.h"
+
+namespace engine {
+
+TaskStatus HasReceivedEvent::OnUpdate() {
+    return Tree().ConsumeEvent(eventName) ? TaskStatus::Success : TaskStatus::Failure;
+}
+
+} // namespace engine

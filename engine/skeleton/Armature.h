@@ -1,0 +1,96 @@
+#pragma once
+// Armature: one skeletal figure, the stand-in for an animated body.
+// - Built from a registered data set by name; a failed build is logged and reported, and the
+//   armature keeps its previous body (or stays empty).
+// - Play(name, times): times -1 (any negative) takes the animation's own count, 0 loops for
+//   ever, n plays n times. An unknown animation is logged and reported; nothing changes.
+// - Play() resumes a stopped animation, replays a completed one with its count, or starts the
+//   default animation. Stop() holds the pose where it is.
+// - Time drives everything: Advance(seconds) moves the animation on at Speed(), and fires frame
+//   events as their times pass and Complete after the last repeat. Nothing depends on drawing,
+//   so a hidden or off-screen armature completes as a shown one does.
+// - A listener may play, stop or destroy the armature; the rest of that Advance is then dropped.
+#include "engine/skeleton/ArmatureEvents.h"
+#include "engine/skeleton/SkeletonData.h"
+#include "engine/skeleton/SkeletonRegistry.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class Armature {
+public:
+    explicit Armature(const SkeletonRegistry& registry);
+    ~Armature();
+    Armature(const Armature&) = delete;
+    Armature& operator=(const Armature&) = delete;
+
+    // --- body
+    // An empty armature name takes the data set's first armature.
+    bool Build(const std::string& dataName, const std::string& armatureName = {});
+    bool IsBuilt() const { return armature != nullptr; }
+    const std::string& DataName() const;
+    const std::string& ArmatureName() const;
+
+    // --- playing
+    bool Play(const std::string& animation, int times = -1);
+    bool Play();
+    void Stop();
+    bool IsPlaying() const { return playing; }
+    bool HasAnimation(const std::string& animation) const;
+    // The animation played last (empty before the first) and its resolved count (0: for ever).
+    const std::string& LastAnimationName() const;
+    int LastPlayTimes() const { return playTimes; }
+    // Seconds into the current repeat.
+    double CurrentTime() const { return position; }
+    void SetSpeed(double scale);
+    double Speed() const { return speed; }
+    void Advance(double seconds);
+
+    // --- events
+    ArmatureSubscription Subscribe(ArmatureEventType type, ArmatureListener listener);
+
+    // --- slots
+    // Shows, in this armature's slot, a display found in the given data set and armature.
+    bool SwapSlotDisplay(const std::string& slot, const std::string& dataName, const std::string& armatureName,
+                         const std::string& displayPath);
+    // Empty for an unknown slot or one showing nothing.
+    std::string SlotDisplay(const std::string& slot) const;
+
+private:
+    // Tells an Advance whether a listener destroyed the armature or changed its course.
+    struct Guard {
+        std::shared_ptr<bool> alive;
+        const std::uint64_t* liveSerial;
+        std::uint64_t serial;
+        bool Holds() const { return *alive && *liveSerial == serial; }
+    };
+
+    void Start(const AnimationData& animation, int times);
+    // Each returns false once the Advance must stop.
+    bool FireEvents(double from, double to, bool throughEnd, const Guard& guard);
+    bool EndRepeat(const Guard& guard);
+    bool Emit(const ArmatureEvent& event, const Guard& guard);
+
+    const SkeletonRegistry& registry;
+    std::shared_ptr<const SkeletonData> data;
+    const ArmatureData* armature = nullptr;
+    std::map<std::string, std::string> slotDisplays;
+
+    const AnimationData* animation = nullptr;
+    int playTimes = 0;
+    int repeatsDone = 0;
+    double position = 0.0;
+    double speed = 1.0;
+    bool playing = false;
+
+    ArmatureEvents events;
+    // Bumped by every play, stop and build, so a dispatch can tell a listener changed course.
+    std::uint64_t serial = 0;
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+};
+
+} // namespace engine

@@ -1,0 +1,557 @@
+#include "engine/bt/BehaviorTree.h"
+#include "engine/bt/BehaviorTreeSystem.h"
+#include "engine/bt/Shared.h"
+#include "engine/bt/TreeBuilder.h"
+#include "engine/platform/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+// Every task call, in order: "A+" OnStart, "A?" OnUpdate, "A-" OnEnd; "|" closes a tick.
+struct Trace {
+    std::string text;
+    void Add(const std::string& entry) { text += text.empty() || text.back() == '|' ? entry : " " + entry; }
+};
+
+// Answers its OnUpdate calls from a script such as "RRS" (Running, Running, Success); the last
+// letter repeats. An optional hook runs inside OnUpdate, before it answers.
+class ScriptedTask : public Action {
+public:
+    ScriptedTask(std::string name, Trace& trace, std::string script, std::function<void(BehaviorTree&)> hook = {})
+        : name(std::move(name)), trace(trace), script(std::move(script)), hook(std::move(hook)) {}
+
+    void OnStart() override { trace.Add(name + "+"); }
+    TaskStatus OnUpdate() override {
+        trace.Add(name + "?");
+        const char letter = script[std::min(step++, script.size() - 1)];
+        if (hook) hook(Tree());
+        return letter == 'R' ? TaskStatus::Running : letter == 'S' ? TaskStatus::Success : TaskStatus::Failure;
+    }
+    void OnEnd() override { trace.Add(name + "-"); }
+
+private:
+    std::string name;
+    Trace& trace;
+    std::string script;
+    std::function<void(BehaviorTree&)> hook;
+    std::size_t step = 0;
+};
+
+std::unique_ptr<BehaviorTree> Build(TreeBuilder& builder, TreeVariables variables = {}) {
+    TreeBuildResult result = builder.Build(TreeOwner{}, std::move(variables));
+    EXPECT_TRUE(result) << result.error;
+    return std::move(result.tree);
+}
+
+// Ticks the tree once per game second and returns the trace, one "|" per tick.
+std::string EnableAndTick(BehaviorTree& tree, Trace& trace, int ticks) {
+    tree.Enable();
+    for (int i = 0; i < ticks; ++i) {
+        tree.Tick(i);
+        trace.text += '|';
+    }
+    return trace.text;
+}
+
+struct ShapeCase {
+    const char* name;
+    std::function<void(TreeBuilder&, Trace&)> shape;
+    int ticks;
+    const char* expected;
+};
+
+class TreeShapes : public testing::TestWithParam<ShapeCase> {};
+
+TEST_P(TreeShapes, TickCallsTasksInOrder) {
+    Trace trace;
+    TreeBuilder builder("shape");
+    GetParam().shape(builder, trace);
+    auto tree = Build(builder);
+    EXPECT_EQ(EnableAndTick(*tree, trace, GetParam().ticks), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BehaviorTree, TreeShapes,
+    testing::Values(
+        ShapeCase{"SequenceGoesOnWithinATickAndStopsWhenTheRootFinishes",
+                  [](TreeBuilder& b, Trace& t) {
+                      b.Sequence().Leaf<ScriptedTask>("A", t, "S").Leaf<ScriptedTask>("B", t, "RS").End();
+                  },
+                  3, "A+ A? A- B+ B?|B? B-||"},
+        ShapeCase{"SequenceStopsAtTheFirstFailure",
+                  [](TreeBuilder& b, Trace& t) {
+                      b.Sequence().Leaf<ScriptedTask>("A", t, "F").Leaf<ScriptedTask>("B", t, "S").End();
+                  },
+                  1, "A+ A? A-|"},
+        ShapeCase{"SelectorTriesTheNextChildAfterAFailure",
+                  [](TreeBuilder& b, Trace& t) {
+                      b.Selector()
+                          .Leaf<ScriptedTask>("A", t, "F")
+                          .Leaf<ScriptedTask>("B", t, "S")
+                          .Leaf<ScriptedTask>("C", t, "S")
+                          .End();
+                  },
+                  2, "A+ A? A- B+ B? B-||"},
+        ShapeCase{
+            "RepeaterRestartsItsChildOnTheNextTickOnly",
+            [](TreeBuilder& b, Trace& t) {
+                b.Repeater().Selector().Leaf<ScriptedTask>("A", t, "F").Leaf<ScriptedTask>("B", t, "F").End().End();
+            },
+            3, "A+ A? A- B+ B? B-|A+ A? A- B+ B? B-|A+ A? A- B+ B? B-|"},
+        ShapeCase{
+            "InverterTurnsFailureIntoSuccess",
+            [](TreeBuilder& b, Trace& t) {
+                b.Sequence().Inverter().Leaf<ScriptedTask>("A", t, "F").End().Leaf<ScriptedTask>("B", t, "S").End();
+            },
+            1, "A+ A? A- B+ B? B-|"},
+        ShapeCase{"RunningBranchIsResumedNotReentered",
+                  [](TreeBuilder& b, Trace& t) {
+                      b.Repeater()
+                          .Selector()
+                          .Sequence()
+                          .Leaf<ScriptedTask>("C1", t, "F")
+                          .Leaf<ScriptedTask>("X", t, "S")
+                          .End()
+                          .Sequence()
+                          .Leaf<ScriptedTask>("C2", t, "S")
+                          .Leaf<ScriptedTask>("Y", t, "RRS")
+                          .End()
+                          .End()
+                          .End();
+                  },
+                  4, "C1+ C1? C1- C2+ C2? C2- Y+ Y?|Y?|Y? Y-|C1+ C1? C1- C2+ C2? C2- Y+ Y? Y-|"}),
+    [](const testing::TestParamInfo<ShapeCase>& info) { return info.param.name; });
+
+TEST(BehaviorTree, RootResultIsKeptAfterItFinishes) {
+    Trace trace;
+    TreeBuilder builder("result");
+    builder.Inverter().Leaf<ScriptedTask>("A", trace, "S").End();
+    auto tree = Build(builder);
+    tree->Enable();
+    EXPECT_EQ(tree->Result(), std::nullopt);
+    tree->Tick(0);
+    EXPECT_EQ(tree->State(), TreeState::Stopped);
+    EXPECT_EQ(tree->Result(), TaskStatus::Failure);
+    tree->Enable();
+    EXPECT_EQ(tree->Result(), std::nullopt);
+}
+
+// Repeat( Sequence( A, B ) ) with B running for a while.
+std::unique_ptr<BehaviorTree> LongRunningSequence(Trace& trace) {
+    TreeBuilder builder("pause");
+    builder.Repeater().Sequence().Leaf<ScriptedTask>("A", trace, "S").Leaf<ScriptedTask>("B", trace, "R").End().End();
+    return Build(builder);
+}
+
+TEST(BehaviorTree, DisabledTreeResumesItsRunningTaskWithoutANewStart) {
+    Trace trace;
+    auto tree = LongRunningSequence(trace);
+    EnableAndTick(*tree, trace, 1);
+    tree->Disable();
+    tree->Tick(1);
+    trace.text += '|';
+    EXPECT_EQ(EnableAndTick(*tree, trace, 1), "A+ A? A- B+ B?||B?|");
+}
+
+TEST(BehaviorTree, StoppedTreeEndsItsRunningTaskAndRestartsAtTheRoot) {
+    Trace trace;
+    auto tree = LongRunningSequence(trace);
+    EnableAndTick(*tree, trace, 1);
+    tree->Stop();
+    trace.text += '|';
+    tree->Tick(1);
+    EXPECT_EQ(tree->State(), TreeState::Stopped);
+    EXPECT_EQ(EnableAndTick(*tree, trace, 1), "A+ A? A- B+ B?|B-|A+ A? A- B+ B?|");
+}
+
+TEST(BehaviorTree, EnablingAnEnabledTreeChangesNothing) {
+    Trace trace;
+    auto tree = LongRunningSequence(trace);
+    EnableAndTick(*tree, trace, 1);
+    EXPECT_EQ(EnableAndTick(*tree, trace, 1), "A+ A? A- B+ B?|B?|");
+}
+
+// Repeat( Selector( Sequence( HasReceivedEvent("paid"), Paid ), Idle ) )
+struct EventTree {
+    Trace trace;
+    std::unique_ptr<BehaviorTree> tree;
+    EventTree() {
+        TreeBuilder builder("events");
+        builder.Repeater()
+            .Selector()
+            .Sequence()
+            .HasReceivedEvent("paid")
+            .Leaf<ScriptedTask>("Paid", trace, "S")
+            .End()
+            .Leaf<ScriptedTask>("Idle", trace, "S")
+            .End()
+            .End();
+        tree = Build(builder);
+    }
+    std::string Tick(double time) {
+        trace.text.clear();
+        tree->Tick(time);
+        return trace.text;
+    }
+};
+
+TEST(BehaviorTree, LatchedEventIsConsumedOnce) {
+    EventTree t;
+    t.tree->Enable();
+    EXPECT_EQ(t.Tick(0), "Idle+ Idle? Idle-");
+    t.tree->SendEvent("paid");
+    t.tree->SendEvent("paid");
+    EXPECT_EQ(t.Tick(1), "Paid+ Paid? Paid-");
+    EXPECT_EQ(t.Tick(2), "Idle+ Idle? Idle-");
+}
+
+TEST(BehaviorTree, EventSentWhileDisabledWaitsButStopClearsIt) {
+    EventTree t;
+    t.tree->Enable();
+    t.tree->Disable();
+    t.tree->SendEvent("paid");
+    t.tree->Enable();
+    EXPECT_EQ(t.Tick(0), "Paid+ Paid? Paid-");
+
+    t.tree->SendEvent("paid");
+    t.tree->Stop();
+    t.tree->SendEvent("paid"); // dropped: the tree is stopped
+    t.tree->Enable();
+    EXPECT_EQ(t.Tick(1), "Idle+ Idle? Idle-");
+}
+
+TEST(BehaviorTree, TaskStoppingItsOwnTreeEndsTheTickAtOnce) {
+    Trace trace;
+    TreeBuilder builder("self-stop");
+    builder.Repeater()
+        .Sequence()
+        .Leaf<ScriptedTask>("Leave", trace, "S", [](BehaviorTree& tree) { tree.Stop(); })
+        .Leaf<ScriptedTask>("Next", trace, "S")
+        .End()
+        .End();
+    auto tree = Build(builder);
+    // The Success returned after the stop is dropped: OnEnd runs once (from Stop), Next never.
+    EXPECT_EQ(EnableAndTick(*tree, trace, 2), "Leave+ Leave? Leave-||");
+    EXPECT_EQ(tree->State(), TreeState::Stopped);
+    EXPECT_EQ(EnableAndTick(*tree, trace, 1), "Leave+ Leave? Leave-||Leave+ Leave? Leave-|");
+}
+
+TEST(BehaviorTree, TaskRestartingItsOwnTreeStartsAtTheRootNextTick) {
+    Trace trace;
+    TreeBuilder builder("recycle");
+    builder.Sequence()
+        .Leaf<ScriptedTask>("A", trace, "S",
+                            [](BehaviorTree& tree) {
+                                tree.Stop();
+                                tree.Enable();
+                            })
+        .Leaf<ScriptedTask>("B", trace, "S")
+        .End();
+    auto tree = Build(builder);
+    EXPECT_EQ(EnableAndTick(*tree, trace, 2), "A+ A? A-|A+ A? A-|");
+}
+
+TEST(BehaviorTree, TaskDisablingItsOwnTreeIsUpdatedAgainOnResume) {
+    Trace trace;
+    TreeBuilder builder("self-pause");
+    builder.Sequence()
+        .Leaf<ScriptedTask>("A", trace, "S",
+                            [paused = false](BehaviorTree& tree) mutable {
+                                if (!std::exchange(paused, true)) tree.Disable();
+                            })
+        .Leaf<ScriptedTask>("B", trace, "S")
+        .End();
+    auto tree = Build(builder);
+    EnableAndTick(*tree, trace, 1);
+    EXPECT_EQ(EnableAndTick(*tree, trace, 1), "A+ A?|A? A- B+ B? B-|");
+}
+
+class PausingOnEnd : public Action {
+public:
+    explicit PausingOnEnd(Trace& trace) : trace(trace) {}
+    TaskStatus OnUpdate() override { return TaskStatus::Success; }
+    void OnEnd() override {
+        trace.Add("P-");
+        Tree().Disable();
+    }
+
+private:
+    Trace& trace;
+};
+
+TEST(BehaviorTree, TaskDisablingItsTreeFromOnEndHandsItsStatusOnWhenResumed) {
+    Trace trace;
+    TreeBuilder builder("end-pause");
+    builder.Sequence().Leaf<PausingOnEnd>(trace).Leaf<ScriptedTask>("B", trace, "S").End();
+    auto tree = Build(builder);
+    EnableAndTick(*tree, trace, 1);
+    EXPECT_EQ(EnableAndTick(*tree, trace, 1), "P-|B+ B? B-|");
+    EXPECT_EQ(tree->Result(), TaskStatus::Success);
+}
+
+TEST(BehaviorTree, TaskDestroyingItsOwnTreeEndsTheTickSafely) {
+    Trace trace;
+    std::unique_ptr<BehaviorTree> tree;
+    TreeBuilder builder("destroy");
+    builder.Sequence()
+        .Leaf<ScriptedTask>("A", trace, "S", [&tree](BehaviorTree&) { tree.reset(); })
+        .Leaf<ScriptedTask>("B", trace, "S")
+        .End();
+    tree = Build(builder);
+    BehaviorTreeSystem system;
+    system.Add(*tree);
+    tree->Enable();
+    system.Tick(0);
+    EXPECT_EQ(tree, nullptr);
+    EXPECT_EQ(system.Count(), 0u);
+    EXPECT_EQ(trace.text, "A+ A?");
+}
+
+class Counter : public Action {
+public:
+    explicit Counter(int& updates) : updates(updates) {}
+    TaskStatus OnUpdate() override {
+        ++updates;
+        return TaskStatus::Running;
+    }
+
+private:
+    int& updates;
+};
+
+std::unique_ptr<BehaviorTree> CountingTree(int& updates) {
+    TreeBuilder builder("count");
+    builder.Leaf<Counter>(updates);
+    return Build(builder);
+}
+
+TEST(BehaviorTreeSystem, EnabledTreeFirstTicksInTheNextPhase) {
+    int updates = 0;
+    BehaviorTreeSystem system;
+    auto tree = CountingTree(updates);
+    system.Add(*tree);
+    tree->Enable();
+    EXPECT_EQ(updates, 0);
+    system.Tick(0);
+    EXPECT_EQ(updates, 1);
+    tree->Disable();
+    system.Tick(1);
+    EXPECT_EQ(updates, 1);
+}
+
+class Hook : public Action {
+public:
+    explicit Hook(std::function<void()> hook) : hook(std::move(hook)) {}
+    TaskStatus OnUpdate() override {
+        hook();
+        return TaskStatus::Running;
+    }
+
+private:
+    std::function<void()> hook;
+};
+
+TEST(BehaviorTreeSystem, TreesAddedOrEnabledDuringThePhaseWaitForTheNextOne) {
+    int added = 0, enabledLater = 0;
+    BehaviorTreeSystem system;
+    auto late = CountingTree(enabledLater);
+    system.Add(*late);
+    std::unique_ptr<BehaviorTree> spawned;
+    TreeBuilder builder("spawner");
+    builder.Leaf<Hook>([&] {
+        if (spawned) return;
+        spawned = CountingTree(added);
+        system.Add(*spawned);
+        spawned->Enable();
+        late->Enable();
+    });
+    auto spawner = Build(builder);
+    system.Add(*spawner);
+    spawner->Enable();
+
+    system.Tick(0);
+    EXPECT_EQ(added, 0);
+    EXPECT_EQ(enabledLater, 0);
+    system.Tick(1);
+    EXPECT_EQ(added, 1);
+    EXPECT_EQ(enabledLater, 1);
+}
+
+TEST(BehaviorTreeSystem, TreeRemovedDuringThePhaseIsNotTicked) {
+    int removedUpdates = 0, destroyedUpdates = 0;
+    BehaviorTreeSystem system;
+    auto removed = CountingTree(removedUpdates);
+    auto destroyed = CountingTree(destroyedUpdates);
+    TreeBuilder builder("remover");
+    builder.Leaf<Hook>([&] {
+        if (removed) system.Remove(*removed);
+        destroyed.reset();
+    });
+    auto remover = Build(builder);
+    for (BehaviorTree* tree : {remover.get(), removed.get(), destroyed.get()}) {
+        system.Add(*tree);
+        tree->Enable();
+    }
+    system.Tick(0);
+    system.Tick(1);
+    EXPECT_EQ(removedUpdates, 0);
+    EXPECT_EQ(destroyedUpdates, 0);
+    EXPECT_EQ(system.Count(), 1u);
+}
+
+TEST(BehaviorTreeSystem, TreeOutlivingItsSystemIsDetached) {
+    int updates = 0;
+    auto tree = CountingTree(updates);
+    {
+        BehaviorTreeSystem system;
+        system.Add(*tree);
+    }
+    tree.reset(); // must not reach the system that is gone
+    EXPECT_EQ(updates, 0);
+}
+
+// Writes the owner's name into a shared variable; reads a shared number.
+struct Guest {
+    std::string name;
+};
+
+class NameWriter : public Action {
+public:
+    TaskStatus OnUpdate() override {
+        const Guest* guest = Owner().As<Guest>();
+        target.Set(guest != nullptr ? guest->name : "nobody");
+        return TaskStatus::Success;
+    }
+
+private:
+    Shared<std::string> target{*this, "target"};
+};
+
+class NameReader : public Conditional {
+public:
+    explicit NameReader(std::string& seen) : seen(seen) {}
+    TaskStatus OnUpdate() override {
+        seen = target.Get();
+        return TaskStatus::Success;
+    }
+
+private:
+    std::string& seen;
+    Shared<std::string> target{*this, "target"};
+};
+
+TEST(BehaviorTree, TasksShareVariablesBoundByNameAndSeeTheirOwner) {
+    std::string seen;
+    Guest guest{"guest-7"};
+    TreeVariables variables;
+    variables.Declare<std::string>("target", "none");
+    TreeBuilder builder("shared");
+    builder.Sequence().Leaf<NameWriter>().Leaf<NameReader>(seen).End();
+    TreeBuildResult built = builder.Build(TreeOwner(&guest), std::move(variables));
+    ASSERT_TRUE(built) << built.error;
+    built.tree->Enable();
+    built.tree->Tick(0);
+    EXPECT_EQ(seen, "guest-7");
+    EXPECT_EQ(*built.tree->Variables().Find<std::string>("target"), "guest-7");
+    EXPECT_EQ(built.tree->Variables().Find<int>("target"), nullptr);
+}
+
+TEST(TreeOwner, YieldsNothingForAnotherType) {
+    Guest guest;
+    TreeOwner owner(&guest);
+    EXPECT_EQ(owner.As<Guest>(), &guest);
+    EXPECT_EQ(owner.As<int>(), nullptr);
+    EXPECT_TRUE(TreeOwner{}.IsEmpty());
+}
+
+struct BuildFailure {
+    const char* name;
+    std::function<void(TreeBuilder&)> shape;
+    std::function<void(TreeVariables&)> declare;
+    const char* message;
+};
+
+class TreeBuildFailures : public testing::TestWithParam<BuildFailure> {};
+
+TEST_P(TreeBuildFailures, ReportAndLogTheReasonWithoutATree) {
+    LogCapture capture;
+    TreeVariables variables;
+    GetParam().declare(variables);
+    TreeBuilder builder("broken");
+    GetParam().shape(builder);
+    TreeBuildResult result = builder.Build(TreeOwner{}, std::move(variables));
+    EXPECT_FALSE(result);
+    EXPECT_EQ(result.error, GetParam().message);
+    EXPECT_TRUE(capture.Contains(std::string("behaviour tree \"broken\" not built: ") + GetParam().message));
+}
+
+void Reader(TreeBuilder& b) {
+    static std::string seen;
+    b.Leaf<NameReader>(seen);
+}
+void None(TreeVariables&) {}
+
+INSTANTIATE_TEST_SUITE_P(
+    TreeBuilder, TreeBuildFailures,
+    testing::Values(
+        BuildFailure{"MissingSharedVariable", Reader, None, "shared variable \"target\" is missing"},
+        BuildFailure{"SharedVariableOfAnotherType", Reader, [](TreeVariables& v) { v.Declare<int>("target", 3); },
+                     "shared variable \"target\" has another type"},
+        BuildFailure{"EmptyTree", [](TreeBuilder&) {}, None, "the tree is empty"},
+        BuildFailure{"NodeLeftOpen", [](TreeBuilder& b) { b.Repeater().Wait(1); }, None, "Repeater left open"},
+        BuildFailure{"CompositeWithoutChildren", [](TreeBuilder& b) { b.Selector().End(); }, None,
+                     "Selector with 0 children"},
+        BuildFailure{"DecoratorWithTwoChildren", [](TreeBuilder& b) { b.Inverter().Wait(1).Wait(2).End(); }, None,
+                     "Inverter with more than one child"},
+        BuildFailure{"EndWithoutOpenNode", [](TreeBuilder& b) { b.Wait(1).End(); }, None, "End() without an open node"},
+        BuildFailure{"TwoRoots", [](TreeBuilder& b) { b.Wait(1).Wait(2); }, None, "more than one root"}),
+    [](const testing::TestParamInfo<BuildFailure>& info) { return info.param.name; });
+
+std::unique_ptr<BehaviorTree> WaitThenMark(TreeBuilder& builder, Trace& trace) {
+    builder.Leaf<ScriptedTask>("Mark", trace, "S").End();
+    return Build(builder);
+}
+
+TEST(Wait, SucceedsOnceItsGameTimeHasPassed) {
+    Trace trace;
+    TreeBuilder builder("wait");
+    builder.Sequence().Wait(2.0);
+    auto tree = WaitThenMark(builder, trace);
+    tree->Enable();
+    tree->Tick(10.0);
+    tree->Tick(11.9);
+    EXPECT_EQ(trace.text, "");
+    tree->Tick(12.0);
+    EXPECT_EQ(trace.text, "Mark+ Mark? Mark-");
+}
+
+TEST(Wait, RangeIsDrawnAtEachStartAndPausedTimeCounts) {
+    Trace trace;
+    std::vector<std::pair<double, double>> draws;
+    TreeBuilder builder("ranged");
+    builder.Repeater().Sequence().Wait(5.0, 3.0, [&draws](double min, double max) {
+        draws.emplace_back(min, max);
+        return 4.0;
+    });
+    builder.Leaf<ScriptedTask>("Mark", trace, "S").End();
+    auto tree = Build(builder.End());
+    tree->Enable();
+    tree->Tick(0.0);
+    tree->Disable();
+    tree->Enable();
+    tree->Tick(4.0); // the 4 s passed while disabled
+    EXPECT_EQ(trace.text, "Mark+ Mark? Mark-");
+    tree->Tick(5.0);
+    ASSERT_EQ(draws.size(), 2u);
+    EXPECT_EQ(draws[0], std::make_pair(3.0, 5.0));
+}
+
+} // namespace
