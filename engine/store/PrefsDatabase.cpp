@@ -18,7 +18,9 @@ constexpr int kSchemaVersion = 1;
 // Another instance holding the write lock only ever holds it for one commit.
 constexpr int kBusyTimeoutMs = 250;
 
-const char* const kSchema = "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value NOT NULL)"
+// Small pages: a commit writes one page to the WAL, and most rows (a key and a short value) fit in one.
+const char* const kSchema = "PRAGMA page_size = 512;"
+                            "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value NOT NULL)"
                             " WITHOUT ROWID;"
                             "PRAGMA application_id = 1263350352;"
                             "PRAGMA user_version = 1;";
@@ -133,10 +135,13 @@ PrefsDatabase::OpenResult PrefsDatabase::TryOpen() {
 // Only a file whose content is wrong is moved aside; a locked or unreadable one is left as it is.
 PrefsDatabase::OpenResult PrefsDatabase::SqlError(const char* doing) const {
     const int code = handle ? sqlite3_errcode(handle) & 0xFF : SQLITE_NOMEM;
+    if (code == SQLITE_BUSY) return {"in use by another running game", false};
     return {std::string(doing) + ": " + ErrorText(handle), code == SQLITE_NOTADB || code == SQLITE_CORRUPT};
 }
 
 PrefsDatabase::OpenResult PrefsDatabase::CheckStore() {
+    // Held for the whole run: no lock calls per commit, and a second running game cannot write over this one.
+    if (!Exec(handle, "PRAGMA locking_mode = EXCLUSIVE")) return SqlError("cannot lock");
     const auto objects = QueryInt(handle, "SELECT count(*) FROM sqlite_schema");
     const auto applicationId = QueryInt(handle, "PRAGMA application_id");
     if (!objects || !applicationId) return SqlError("cannot read");
@@ -145,6 +150,8 @@ PrefsDatabase::OpenResult PrefsDatabase::CheckStore() {
     if (QueryInt(handle, "PRAGMA user_version") != kSchemaVersion) return {"unknown store version", true};
     if (QueryText(handle, "PRAGMA journal_mode = WAL") != "wal") return SqlError("cannot set the journal");
     if (!Exec(handle, "PRAGMA synchronous = NORMAL")) return SqlError("cannot set synchronous");
+    // A checkpoint syncs the disk; one per 10000 saves instead of 1000 (the WAL then peaks near 5 MB).
+    if (!Exec(handle, "PRAGMA wal_autocheckpoint = 10000")) return SqlError("cannot set the checkpoint");
     if (QueryText(handle, "PRAGMA integrity_check") != "ok") return {"integrity check failed", true};
 
     const struct {

@@ -6,14 +6,17 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <climits>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <memory>
@@ -51,6 +54,31 @@ struct RawDatabase {
     }
     sqlite3* handle = nullptr;
 };
+
+// Runs `body` in a child process and kills the child once it has reported; returns the report.
+// The child never reaches its destructors, so only what was saved is on disk.
+std::string ReportOfKilledChild(const std::function<std::string()>& body) {
+    int fds[2];
+    if (pipe(fds) != 0) return "no pipe";
+    const pid_t child = fork();
+    if (child == 0) {
+        close(fds[0]);
+        const std::string report = body() + "|done";
+        if (write(fds[1], report.data(), report.size()) != static_cast<ssize_t>(report.size())) _exit(1);
+        close(fds[1]);
+        for (;;)
+            pause();
+    }
+    close(fds[1]);
+    std::string report;
+    char buffer[256];
+    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;)
+        report.append(buffer, static_cast<size_t>(n));
+    close(fds[0]);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    return report;
+}
 
 class SqlitePrefsStoreTest : public testing::Test {
 protected:
@@ -150,21 +178,43 @@ TEST_F(SqlitePrefsStoreTest, DeleteKeyAndDeleteAllPersist) {
     EXPECT_EQ(store->GetString("d"), "after");
 }
 
-TEST_F(SqlitePrefsStoreTest, SaveIsTheCommitPointSeenByAnotherReader) {
-    auto writer = Open();
-    writer->SetInt("saved", 1);
-    writer->Save();
-    writer->SetInt("pending", 2);
-    writer->DeleteKey("saved");
+TEST_F(SqlitePrefsStoreTest, ChangesAfterTheLastSaveAreLostWhenKilled) {
+    Open()->SetInt("old", 1);
+    const std::string report = ReportOfKilledChild([&] {
+        auto& store = *new SqlitePrefsStore(file); // never destroyed: the kill ends it
+        store.SetInt("saved", 1);
+        store.Save();
+        store.SetInt("pending", 2);
+        store.SetInt("saved", 3);
+        store.DeleteKey("old");
+        return std::string();
+    });
+    ASSERT_EQ(report, "|done");
+    auto store = Open();
+    EXPECT_EQ(store->GetInt("saved"), 1);
+    EXPECT_FALSE(store->HasKey("pending"));
+    EXPECT_EQ(store->GetInt("old"), 1);
+}
 
-    auto reader = Open();
-    EXPECT_EQ(reader->GetInt("saved"), 1);
-    EXPECT_FALSE(reader->HasKey("pending"));
-
-    writer->Save();
-    auto later = Open();
-    EXPECT_FALSE(later->HasKey("saved"));
-    EXPECT_EQ(later->GetInt("pending"), 2);
+TEST_F(SqlitePrefsStoreTest, StoreInUseByAnotherGameIsLeftAloneAndTheSecondRunsInMemory) {
+    auto first = Open();
+    first->SetInt("x", 1);
+    first->Save();
+    {
+        engine::LogCapture log;
+        auto second = Open();
+        EXPECT_FALSE(second->InStep());
+        EXPECT_TRUE(log.Contains("in use by another running game"));
+        EXPECT_FALSE(second->HasKey("x"));
+        second->SetInt("x", 2);
+        second->Save();
+    }
+    first->SetInt("y", 1);
+    first->Save();
+    EXPECT_TRUE(first->InStep());
+    first.reset();
+    EXPECT_EQ(Open()->GetInt("x"), 1);
+    EXPECT_FALSE(std::filesystem::exists(folder / "prefs.sqlite.broken-1"));
 }
 
 TEST_F(SqlitePrefsStoreTest, DestructionCommitsWhatWasNotSaved) {
@@ -304,34 +354,52 @@ TEST_F(SqlitePrefsStoreTest, PathThatCannotBeOpenedKeepsValuesInMemoryAndMovesNo
     EXPECT_EQ(ReadBytes(folder / "plain file"), "not a folder");
 }
 
-// Another connection holding the write lock makes writes fail, as a full disk would.
+// A file-size limit makes the writes fail as a full disk does.
 TEST_F(SqlitePrefsStoreTest, FailedWritesAreLoggedOnceAndTheNextSaveWritesEverything) {
+    {
+        auto store = Open();
+        store->SetInt("gone", 1);
+        store->SetInt("kept", 1);
+    }
+    const std::string report = ReportOfKilledChild([&] {
+        signal(SIGXFSZ, SIG_IGN);
+        std::string failures;
+        auto check = [&](bool ok, const char* what) { failures += ok ? "" : std::string(what) + ";"; };
+        auto& store = *new SqlitePrefsStore(file); // never destroyed: the kill ends it
+        engine::LogCapture log;
+        const auto size = [&](const char* suffix) {
+            std::error_code ignored;
+            return std::filesystem::file_size(file.string() + suffix, ignored);
+        };
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const rlim_t unlimited = limit.rlim_cur;
+        limit.rlim_cur = std::max(size(""), size("-wal")) + 4096;
+        setrlimit(RLIMIT_FSIZE, &limit);
+
+        store.SetString("big", std::string(200000, 'b'));
+        store.Save();
+        check(!store.InStep(), "in step after a failed save");
+        store.DeleteKey("gone");
+        store.SetString("b", "two");
+        store.Save();
+        check(store.GetString("big").size() == 200000, "value lost from memory");
+        check(log.Lines().size() == 1, "not logged exactly once");
+
+        limit.rlim_cur = unlimited;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        store.SetFloat("c", 3.0f);
+        store.Save();
+        check(store.InStep(), "not in step after the disk took writes again");
+        return failures;
+    });
+    ASSERT_EQ(report, "|done");
     auto store = Open();
-    store->SetInt("gone", 1);
-    store->SetInt("kept", 1);
-    store->Save();
-
-    RawDatabase locker(file);
-    ASSERT_TRUE(locker.Exec("BEGIN IMMEDIATE"));
-    engine::LogCapture log;
-    store->SetInt("a", 1);
-    EXPECT_FALSE(store->InStep());
-    store->DeleteKey("gone");
-    store->SetString("b", "two");
-    store->Save();
-    EXPECT_EQ(store->GetInt("a"), 1);
-    EXPECT_EQ(log.Lines().size(), 1u);
-    ASSERT_TRUE(locker.Exec("ROLLBACK"));
-
-    store->SetFloat("c", 3.0f);
-    store->Save();
-    EXPECT_TRUE(store->InStep());
-    auto reader = Open();
-    EXPECT_EQ(reader->GetInt("a"), 1);
-    EXPECT_EQ(reader->GetString("b"), "two");
-    EXPECT_EQ(reader->GetFloat("c"), 3.0f);
-    EXPECT_EQ(reader->GetInt("kept"), 1);
-    EXPECT_FALSE(reader->HasKey("gone"));
+    EXPECT_EQ(store->GetString("big").size(), 200000u);
+    EXPECT_EQ(store->GetString("b"), "two");
+    EXPECT_EQ(store->GetFloat("c"), 3.0f);
+    EXPECT_EQ(store->GetInt("kept"), 1);
+    EXPECT_FALSE(store->HasKey("gone"));
 }
 
 class ScopedEnv {
