@@ -1,6 +1,7 @@
 #include "engine/store/SqlitePrefsStore.h"
 
 #include "engine/platform/Log.h"
+#include "tests/support/ScopedEnv.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -20,12 +21,12 @@
 #include <iterator>
 #include <limits>
 #include <memory>
-#include <optional>
 #include <set>
 
 namespace {
 
 using engine::SqlitePrefsStore;
+using testing_support::ScopedEnv;
 
 std::string ReadBytes(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -401,19 +402,6 @@ TEST_F(SqlitePrefsStoreTest, FailedWritesAreLoggedOnceAndTheNextSaveWritesEveryt
     EXPECT_EQ(store->GetInt("kept"), 1);
     EXPECT_FALSE(store->HasKey("gone"));
 }
-
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name(name) {
-        if (const char* old = std::getenv(name)) previous = old;
-        value ? setenv(name, value, 1) : unsetenv(name);
-    }
-    ~ScopedEnv() { previous ? setenv(name, previous->c_str(), 1) : unsetenv(name); }
-
-private:
-    const char* name;
-    std::optional<std::string> previous;
-};
 
 TEST(DefaultPrefsPath, FollowsXdgDataHomeElseTheHomeFolder) {
     ScopedEnv home("HOME", "/home/player");
