@@ -181,16 +181,11 @@ bool PrefsDatabase::MoveAside(const std::string& reason) {
     Close();
     std::error_code error;
     std::filesystem::path target;
-    for (int n = 1;; ++n) {
+    for (int n = 1; !error; ++n) {
         target = WithSuffix(path, ".broken-" + std::to_string(n));
-        if (!std::filesystem::exists(target, error) && !error) break;
-        if (error) {
-            Log::Error("preferences: {} is damaged ({}) and cannot be moved aside: {}", path.string(), reason,
-                       error.message());
-            return false;
-        }
+        if (!std::filesystem::exists(target, error)) break;
     }
-    std::filesystem::rename(path, target, error);
+    if (!error) std::filesystem::rename(path, target, error);
     if (error) {
         Log::Error("preferences: {} is damaged ({}) and cannot be moved aside: {}", path.string(), reason,
                    error.message());

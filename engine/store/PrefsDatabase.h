@@ -1,7 +1,9 @@
 #pragma once
 // PrefsDatabase: the SQLite file behind SqlitePrefsStore.
 // - Opening checks the file (it opens, it is a store of this game, integrity_check is ok); a file that fails
-//   is moved aside as "<name>.broken-<n>" with its WAL and a fresh store is created in its place.
+//   is moved aside as "<name>.broken-<n>" with its WAL and a fresh store is created in its place. A file that is
+//   only locked or unreadable is left alone, and the store then has no file.
+// - The file is locked exclusively from opening to closing (no lock calls per commit).
 // - Writes go into one transaction, begun at the first write after a Commit().
 // - The first failing write or commit is logged; from then on the file is "out of step" and writes are skipped
 //   until a Commit() manages to write the caller's whole set of values again.

@@ -3,9 +3,11 @@
 // - Reads come from memory; every change goes to the file at once inside an open transaction.
 // - Save() commits that transaction: a saved value survives the process being killed (WAL, synchronous=NORMAL).
 // - Destruction commits what was not saved yet.
-// - A file that will not open or is not a store is moved aside as "<name>.broken-<n>", never deleted,
-//   and a fresh store begins; a missing parent folder is created.
-// - A failing write (disk full, file locked) is logged once and the value stays in memory; the next
+// - A file that is not a store (garbage bytes, another layout, a failed integrity check) is moved aside as
+//   "<name>.broken-<n>", never deleted, and a fresh store begins; a missing parent folder is created.
+// - The file is held exclusively while the store is open: a second running game gets a log line and keeps
+//   its values in memory only, leaving the file to the first.
+// - A failing write (disk full, I/O error) is logged once and the value stays in memory; the next
 //   Save() writes the whole store again, so nothing set since is lost once the disk takes writes again.
 // - Floats are kept as their bit pattern, so every float (NaN, -0, denormals) reads back exactly.
 #include "engine/store/PrefsDatabase.h"
