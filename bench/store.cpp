@@ -1,7 +1,7 @@
 // Saves per second of the preference store (set one value + Save) beside two baselines, in one run:
 // - raw: one autocommit SQLite upsert per save, with the store's table and settings (WAL, synchronous=NORMAL,
-//   exclusive locking, 512-byte pages, a checkpoint per 10000 pages), so the ratio shows what the store adds, not what
-//   its settings save;
+//   exclusive locking, 512-byte pages, a checkpoint per 10000 pages), so the ratio shows what the store adds,
+//   not what its settings save;
 // - rewrite: the whole preference file (200 keys as XML, the phone's preference file) written to a
 //   temporary file and renamed over the old one per save.
 // Durability is matched: each of the three survives the process being killed after a save, and none syncs
