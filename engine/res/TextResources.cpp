@@ -1,0 +1,57 @@
+#include "engine/res/TextResources.h"
+
+#include "engine/platform/Log.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace engine {
+
+namespace {
+
+bool StaysInside(const std::filesystem::path& path) {
+    return !path.empty() && path.is_relative() && !path.has_root_name() &&
+           std::none_of(path.begin(), path.end(), [](const std::filesystem::path& part) { return part == ".."; });
+}
+
+std::optional<std::string> ReadFile(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+} // namespace
+
+TextResources::TextResources(std::filesystem::path root) : root(std::move(root)) {}
+
+std::filesystem::path TextResources::FindDefaultRoot() {
+    std::error_code error;
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        for (auto folder = executable.parent_path(); !folder.empty(); folder = folder.parent_path()) {
+            if (std::filesystem::exists(folder / "resources" / "settings.json", error)) return folder / "resources";
+            if (folder == folder.root_path()) break;
+        }
+    }
+    return "resources";
+}
+
+std::optional<std::string> TextResources::Load(std::string_view path) const {
+    const std::filesystem::path relative(path);
+    if (!StaysInside(relative)) {
+        Log::Warn("resources: refused the path \"{}\": it must stay inside the resources folder", path);
+        return std::nullopt;
+    }
+    if (relative.has_extension()) return ReadFile(root / relative);
+    for (const char* extension : {".json", ".txt"}) {
+        std::filesystem::path file = root / relative;
+        if (auto text = ReadFile(file += extension)) return text;
+    }
+    return std::nullopt;
+}
+
+} // namespace engine

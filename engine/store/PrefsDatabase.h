@@ -1,0 +1,75 @@
+#pragma once
+// PrefsDatabase: the SQLite file behind SqlitePrefsStore.
+// - Opening checks the file (it opens, it is a store of this game, integrity_check is ok); a file that fails
+//   is moved aside as "<name>.broken-<n>" with its WAL and a fresh store is created in its place. A file that is
+//   only locked or unreadable is left alone, and the store then has no file.
+// - The file is locked exclusively from opening to closing (no lock calls per commit).
+// - Writes go into one transaction, begun at the first write after a Commit().
+// - The first failing write or commit is logged; from then on the file is "out of step" and writes are skipped
+//   until a Commit() manages to write the caller's whole set of values again.
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <variant>
+
+namespace engine {
+
+using PrefsValue = std::variant<int, float, std::string>;
+using PrefsValues = std::unordered_map<std::string, PrefsValue>;
+
+class PrefsDatabase {
+public:
+    explicit PrefsDatabase(std::filesystem::path path);
+    ~PrefsDatabase();
+    PrefsDatabase(const PrefsDatabase&) = delete;
+    PrefsDatabase& operator=(const PrefsDatabase&) = delete;
+
+    // Every row of the file; rows that cannot be read are logged and left out.
+    PrefsValues ReadAll();
+
+    void Write(const std::string& key, const PrefsValue& value);
+    void Erase(const std::string& key);
+    void EraseAll();
+    // Commits the open transaction; when out of step, rewrites the file from `all` instead.
+    void Commit(const PrefsValues& all);
+
+    bool InStep() const { return inStep; }
+
+private:
+    struct StatementDeleter {
+        void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+    };
+    using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+    struct Statements {
+        Statement begin, beginImmediate, commit, rollback, upsert, erase, eraseAll, selectAll;
+    };
+
+    struct OpenResult {
+        std::string problem;  // empty when the file is usable
+        bool damaged = false; // its content is wrong, so it may be moved aside
+    };
+
+    void Open();
+    OpenResult TryOpen();
+    OpenResult CheckStore();
+    OpenResult SqlError(const char* doing) const;
+    bool MoveAside(const std::string& reason);
+    void Close();
+
+    bool Run(sqlite3_stmt* statement);
+    bool BeginIfNeeded();
+    bool WriteRow(const std::string& key, const PrefsValue& value);
+    void Rewrite(const PrefsValues& all);
+    void Fail(const char* what);
+
+    std::filesystem::path path;
+    sqlite3* handle = nullptr;
+    Statements statements;
+    bool inTransaction = false;
+    bool inStep = false;
+};
+
+} // namespace engine

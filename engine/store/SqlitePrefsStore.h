@@ -1,0 +1,57 @@
+#pragma once
+// SqlitePrefsStore: the durable PrefsStore, one SQLite file with one row per key and its type.
+// - Reads come from memory; every change goes to the file at once inside an open transaction.
+// - Save() commits that transaction: a saved value survives the process being killed (WAL, synchronous=NORMAL).
+// - Destruction commits what was not saved yet.
+// - A file that is not a store (garbage bytes, another layout, a failed integrity check) is moved aside as
+//   "<name>.broken-<n>", never deleted, and a fresh store begins; a missing parent folder is created.
+// - The file is held exclusively while the store is open: a second running game gets a log line and keeps
+//   its values in memory only, leaving the file to the first.
+// - A failing write (disk full, I/O error) is logged once and the value stays in memory; the next
+//   Save() writes the whole store again, so nothing set since is lost once the disk takes writes again.
+// - Floats are kept as their bit pattern, so every float (NaN, -0, denormals) reads back exactly.
+#include "engine/store/PrefsDatabase.h"
+#include "engine/store/PrefsStore.h"
+
+#include <filesystem>
+#include <string>
+
+namespace engine {
+
+// $XDG_DATA_HOME/kelmar2/prefs.sqlite, or ~/.local/share/kelmar2/prefs.sqlite without it.
+std::filesystem::path DefaultPrefsPath();
+
+class SqlitePrefsStore : public PrefsStore {
+public:
+    explicit SqlitePrefsStore(std::filesystem::path path);
+    ~SqlitePrefsStore() override;
+    SqlitePrefsStore(const SqlitePrefsStore&) = delete;
+    SqlitePrefsStore& operator=(const SqlitePrefsStore&) = delete;
+
+    bool HasKey(const std::string& key) const override;
+    int GetInt(const std::string& key, int fallback = 0) const override;
+    float GetFloat(const std::string& key, float fallback = 0.0f) const override;
+    std::string GetString(const std::string& key, const std::string& fallback = "") const override;
+
+    void SetInt(const std::string& key, int value) override;
+    void SetFloat(const std::string& key, float value) override;
+    void SetString(const std::string& key, const std::string& value) override;
+
+    void DeleteKey(const std::string& key) override;
+    void DeleteAll() override;
+    void Save() override;
+
+    const std::filesystem::path& Path() const { return path; }
+    // False while the file lags behind memory after a failed write (or when no file could be opened).
+    bool InStep() const;
+
+private:
+    template <typename T> T Get(const std::string& key, T fallback) const;
+    void Set(const std::string& key, PrefsValue value);
+
+    std::filesystem::path path;
+    PrefsDatabase db;
+    PrefsValues values;
+};
+
+} // namespace engine

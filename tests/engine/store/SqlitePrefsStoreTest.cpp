@@ -1,0 +1,418 @@
+#include "engine/store/SqlitePrefsStore.h"
+
+#include "engine/platform/Log.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <bit>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <memory>
+#include <set>
+
+namespace {
+
+using engine::SqlitePrefsStore;
+using testing_support::ScopedEnv;
+
+std::string ReadBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const std::filesystem::path& file, const std::string& bytes, std::streamoff at = 0) {
+    std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
+    if (!out) out.open(file, std::ios::binary | std::ios::out);
+    out.seekp(at);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+struct RawDatabase {
+    explicit RawDatabase(const std::filesystem::path& file) { sqlite3_open(file.c_str(), &handle); }
+    ~RawDatabase() { sqlite3_close(handle); }
+    bool Exec(const char* sql) { return sqlite3_exec(handle, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+    std::string Text(const char* sql) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(handle, sql, -1, &statement, nullptr);
+        std::string result;
+        if (sqlite3_step(statement) == SQLITE_ROW)
+            result = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        sqlite3_finalize(statement);
+        return result;
+    }
+    sqlite3* handle = nullptr;
+};
+
+// Runs `body` in a child process and kills the child once it has reported; returns the report.
+// The child never reaches its destructors, so only what was saved is on disk.
+std::string ReportOfKilledChild(const std::function<std::string()>& body) {
+    int fds[2];
+    if (pipe(fds) != 0) return "no pipe";
+    const pid_t child = fork();
+    if (child == 0) {
+        close(fds[0]);
+        const std::string report = body() + "|done";
+        if (write(fds[1], report.data(), report.size()) != static_cast<ssize_t>(report.size())) _exit(1);
+        close(fds[1]);
+        for (;;)
+            pause();
+    }
+    close(fds[1]);
+    std::string report;
+    char buffer[256];
+    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;)
+        report.append(buffer, static_cast<size_t>(n));
+    close(fds[0]);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    return report;
+}
+
+class SqlitePrefsStoreTest : public testing::Test {
+protected:
+    std::unique_ptr<SqlitePrefsStore> Open() { return std::make_unique<SqlitePrefsStore>(file); }
+
+    testing_support::TempFolder folder;
+    std::filesystem::path file = folder / "prefs.sqlite";
+};
+
+// A float with a NaN payload, so that only an exact copy of the bits compares equal.
+const float kNaNWithPayload = std::bit_cast<float>(0x7FC01234u);
+const float kFloats[] = {0.0f,
+                         -0.0f,
+                         0.1f,
+                         -123.456f,
+                         std::numeric_limits<float>::max(),
+                         std::numeric_limits<float>::denorm_min(),
+                         std::numeric_limits<float>::infinity(),
+                         -std::numeric_limits<float>::infinity(),
+                         kNaNWithPayload};
+const int kInts[] = {0, 1, -1, INT_MAX, INT_MIN};
+const std::string kTexts[] = {"", "plain", std::string("nul\0inside", 10), "金币 100|3 ✓ émoji 😀",
+                              std::string(100000, 'x')};
+
+TEST_F(SqlitePrefsStoreTest, ReopenReadsEveryTypeBackExactly) {
+    {
+        auto store = Open();
+        for (size_t i = 0; i < std::size(kInts); ++i)
+            store->SetInt("int_" + std::to_string(i), kInts[i]);
+        for (size_t i = 0; i < std::size(kFloats); ++i)
+            store->SetFloat("float_" + std::to_string(i), kFloats[i]);
+        for (size_t i = 0; i < std::size(kTexts); ++i)
+            store->SetString("text_" + std::to_string(i), kTexts[i]);
+        store->SetString("键_ключ_🔑", "值");
+        store->Save();
+    }
+    auto store = Open();
+    for (size_t i = 0; i < std::size(kInts); ++i)
+        EXPECT_EQ(store->GetInt("int_" + std::to_string(i), 7), kInts[i]) << i;
+    for (size_t i = 0; i < std::size(kFloats); ++i)
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(store->GetFloat("float_" + std::to_string(i), 7.0f)),
+                  std::bit_cast<std::uint32_t>(kFloats[i]))
+            << i;
+    for (size_t i = 0; i < std::size(kTexts); ++i)
+        EXPECT_EQ(store->GetString("text_" + std::to_string(i), "fallback"), kTexts[i]) << i;
+    EXPECT_EQ(store->GetString("键_ключ_🔑"), "值");
+    EXPECT_FALSE(store->HasKey("键_ключ"));
+}
+
+TEST_F(SqlitePrefsStoreTest, GetterFallsBackForAnAbsentKeyOrAnotherTypeAlsoAfterReopen) {
+    {
+        auto store = Open();
+        store->SetInt("n", 5);
+        store->SetFloat("f", 2.5f);
+        store->SetString("s", "abc");
+        store->SetInt("changed", 1);
+        store->SetString("changed", "now text");
+        store->Save();
+    }
+    auto store = Open();
+    EXPECT_EQ(store->GetInt("absent", 3), 3);
+    EXPECT_EQ(store->GetFloat("absent", 1.5f), 1.5f);
+    EXPECT_EQ(store->GetString("absent", "d"), "d");
+    EXPECT_EQ(store->GetFloat("n", 9.0f), 9.0f);
+    EXPECT_EQ(store->GetString("n", "d"), "d");
+    EXPECT_EQ(store->GetInt("f", 9), 9);
+    EXPECT_EQ(store->GetInt("s", 9), 9);
+    EXPECT_EQ(store->GetInt("changed", 9), 9);
+    EXPECT_EQ(store->GetString("changed"), "now text");
+    EXPECT_TRUE(store->HasKey("n"));
+}
+
+TEST_F(SqlitePrefsStoreTest, DeleteKeyAndDeleteAllPersist) {
+    {
+        auto store = Open();
+        store->SetInt("a", 1);
+        store->SetInt("b", 2);
+        store->SetInt("c", 3);
+        store->Save();
+        store->DeleteKey("b");
+        store->DeleteKey("never there");
+        store->Save();
+    }
+    {
+        auto store = Open();
+        EXPECT_EQ(store->GetInt("a"), 1);
+        EXPECT_FALSE(store->HasKey("b"));
+        EXPECT_EQ(store->GetInt("c"), 3);
+        store->DeleteAll();
+        EXPECT_FALSE(store->HasKey("a"));
+        store->SetString("d", "after");
+        store->Save();
+    }
+    auto store = Open();
+    EXPECT_FALSE(store->HasKey("a"));
+    EXPECT_FALSE(store->HasKey("c"));
+    EXPECT_EQ(store->GetString("d"), "after");
+}
+
+TEST_F(SqlitePrefsStoreTest, ChangesAfterTheLastSaveAreLostWhenKilled) {
+    Open()->SetInt("old", 1);
+    const std::string report = ReportOfKilledChild([&] {
+        auto& store = *new SqlitePrefsStore(file); // never destroyed: the kill ends it
+        store.SetInt("saved", 1);
+        store.Save();
+        store.SetInt("pending", 2);
+        store.SetInt("saved", 3);
+        store.DeleteKey("old");
+        return std::string();
+    });
+    ASSERT_EQ(report, "|done");
+    auto store = Open();
+    EXPECT_EQ(store->GetInt("saved"), 1);
+    EXPECT_FALSE(store->HasKey("pending"));
+    EXPECT_EQ(store->GetInt("old"), 1);
+}
+
+TEST_F(SqlitePrefsStoreTest, StoreInUseByAnotherGameIsLeftAloneAndTheSecondRunsInMemory) {
+    auto first = Open();
+    first->SetInt("x", 1);
+    first->Save();
+    {
+        engine::LogCapture log;
+        auto second = Open();
+        EXPECT_FALSE(second->InStep());
+        EXPECT_TRUE(log.Contains("in use by another running game"));
+        EXPECT_FALSE(second->HasKey("x"));
+        second->SetInt("x", 2);
+        second->Save();
+    }
+    first->SetInt("y", 1);
+    first->Save();
+    EXPECT_TRUE(first->InStep());
+    first.reset();
+    EXPECT_EQ(Open()->GetInt("x"), 1);
+    EXPECT_FALSE(std::filesystem::exists(folder / "prefs.sqlite.broken-1"));
+}
+
+TEST_F(SqlitePrefsStoreTest, DestructionCommitsWhatWasNotSaved) {
+    Open()->SetInt("unsaved", 4);
+    EXPECT_EQ(Open()->GetInt("unsaved"), 4);
+}
+
+// The child sets and saves a stream of values, reporting each committed sequence number through a pipe;
+// it is killed mid-stream, several times over the same file.
+TEST_F(SqlitePrefsStoreTest, EverySaveReportedBeforeAKillIsOnDisk) {
+    int next = 1;
+    for (int reportsBeforeKill : {300, 1000, 2500}) {
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(fds[0]);
+            SqlitePrefsStore store(file);
+            for (int seq = next;; ++seq) {
+                store.SetInt("seq", seq);
+                store.SetInt("n_" + std::to_string(seq), seq);
+                store.SetString("text_" + std::to_string(seq % 37), std::string(static_cast<size_t>(seq % 500), 'q'));
+                store.SetFloat("f", static_cast<float>(seq) / 3.0f);
+                store.Save();
+                if (write(fds[1], &seq, sizeof seq) != sizeof seq) _exit(1);
+            }
+        }
+        close(fds[1]);
+        std::set<int> reported;
+        int seq = 0;
+        while (static_cast<int>(reported.size()) < reportsBeforeKill && read(fds[0], &seq, sizeof seq) == sizeof seq)
+            reported.insert(seq);
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        while (read(fds[0], &seq, sizeof seq) == sizeof seq)
+            reported.insert(seq);
+        close(fds[0]);
+        ASSERT_GE(static_cast<int>(reported.size()), reportsBeforeKill);
+
+        const int last = *reported.rbegin();
+        {
+            engine::LogCapture log;
+            SqlitePrefsStore store(file);
+            EXPECT_TRUE(store.InStep());
+            EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
+            const int stored = store.GetInt("seq");
+            EXPECT_TRUE(stored == last || stored == last + 1) << stored << " vs " << last;
+            for (int s : reported)
+                ASSERT_EQ(store.GetInt("n_" + std::to_string(s), -1), s);
+            EXPECT_EQ(store.GetFloat("f"), static_cast<float>(stored) / 3.0f);
+            next = stored + 1;
+        }
+        EXPECT_EQ(RawDatabase(file).Text("PRAGMA integrity_check"), "ok");
+    }
+}
+
+TEST_F(SqlitePrefsStoreTest, DamagedFileIsMovedAsideKeptAndAFreshStoreStarts) {
+    struct Damage {
+        const char* name;
+        void (*make)(const std::filesystem::path&);
+    };
+    const Damage damages[] = {
+        {"garbage bytes", [](const std::filesystem::path& f) { WriteBytes(f, std::string(5000, '\x5A') + "junk"); }},
+        {"another program's database",
+         [](const std::filesystem::path& f) { RawDatabase(f).Exec("CREATE TABLE other (x INTEGER)"); }},
+        {"store with a wrecked page",
+         [](const std::filesystem::path& f) {
+             {
+                 SqlitePrefsStore store(f);
+                 for (int i = 0; i < 3000; ++i)
+                     store.SetString("key_" + std::to_string(i), std::string(40, 'v'));
+             }
+             WriteBytes(f, std::string(4096, '\0'), 3 * 4096);
+         }},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        testing_support::TempFolder here;
+        const auto path = here / "prefs.sqlite";
+        damage.make(path);
+        const std::string oldBytes = ReadBytes(path);
+        {
+            engine::LogCapture log;
+            SqlitePrefsStore store(path);
+            EXPECT_TRUE(log.Contains("moved it to " + path.string() + ".broken-1"));
+            EXPECT_TRUE(store.InStep());
+            EXPECT_FALSE(store.HasKey("key_1"));
+            store.SetInt("fresh", 1);
+            store.Save();
+        }
+        EXPECT_EQ(ReadBytes(here / "prefs.sqlite.broken-1"), oldBytes);
+        EXPECT_EQ(SqlitePrefsStore(path).GetInt("fresh"), 1);
+    }
+}
+
+TEST_F(SqlitePrefsStoreTest, EachDamagedFileGetsItsOwnName) {
+    for (const char* bytes : {"first bad file.....", "second bad file...."}) {
+        std::filesystem::remove(file);
+        WriteBytes(file, std::string(bytes) + std::string(1000, '!'));
+        SqlitePrefsStore store(file);
+    }
+    EXPECT_EQ(ReadBytes(folder / "prefs.sqlite.broken-1").substr(0, 5), "first");
+    EXPECT_EQ(ReadBytes(folder / "prefs.sqlite.broken-2").substr(0, 6), "second");
+}
+
+TEST_F(SqlitePrefsStoreTest, UnreadableRowIsLeftOutAndTheRestLoads) {
+    Open()->SetInt("good", 1);
+    RawDatabase(file).Exec("INSERT INTO prefs VALUES ('bad int', 'int', 'not a number'), ('big', 'int', 5000000000),"
+                           " ('odd', 'colour', 1)");
+    engine::LogCapture log;
+    auto store = Open();
+    EXPECT_EQ(store->GetInt("good"), 1);
+    for (const char* key : {"bad int", "big", "odd"})
+        EXPECT_FALSE(store->HasKey(key)) << key;
+    EXPECT_TRUE(log.Contains("key odd holds an unreadable value"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "prefs.sqlite.broken-1"));
+}
+
+TEST_F(SqlitePrefsStoreTest, MissingParentFolderIsCreated) {
+    const auto deep = folder / "a" / "b" / "prefs.sqlite";
+    SqlitePrefsStore(deep).SetInt("x", 1);
+    EXPECT_EQ(SqlitePrefsStore(deep).GetInt("x"), 1);
+}
+
+TEST_F(SqlitePrefsStoreTest, PathThatCannotBeOpenedKeepsValuesInMemoryAndMovesNothing) {
+    WriteBytes(folder / "plain file", "not a folder");
+    engine::LogCapture log;
+    SqlitePrefsStore store(folder / "plain file" / "prefs.sqlite");
+    EXPECT_FALSE(store.InStep());
+    EXPECT_TRUE(log.Contains("values will not be kept"));
+    store.SetInt("x", 3);
+    store.Save();
+    EXPECT_EQ(store.GetInt("x"), 3);
+    EXPECT_EQ(ReadBytes(folder / "plain file"), "not a folder");
+}
+
+// A file-size limit makes the writes fail as a full disk does.
+TEST_F(SqlitePrefsStoreTest, FailedWritesAreLoggedOnceAndTheNextSaveWritesEverything) {
+    {
+        auto store = Open();
+        store->SetInt("gone", 1);
+        store->SetInt("kept", 1);
+    }
+    const std::string report = ReportOfKilledChild([&] {
+        signal(SIGXFSZ, SIG_IGN);
+        std::string failures;
+        auto check = [&](bool ok, const char* what) { failures += ok ? "" : std::string(what) + ";"; };
+        auto& store = *new SqlitePrefsStore(file); // never destroyed: the kill ends it
+        engine::LogCapture log;
+        const auto size = [&](const char* suffix) {
+            std::error_code ignored;
+            return std::filesystem::file_size(file.string() + suffix, ignored);
+        };
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const rlim_t unlimited = limit.rlim_cur;
+        limit.rlim_cur = std::max(size(""), size("-wal")) + 4096;
+        setrlimit(RLIMIT_FSIZE, &limit);
+
+        store.SetString("big", std::string(200000, 'b'));
+        store.Save();
+        check(!store.InStep(), "in step after a failed save");
+        store.DeleteKey("gone");
+        store.SetString("b", "two");
+        store.Save();
+        check(store.GetString("big").size() == 200000, "value lost from memory");
+        check(log.Lines().size() == 1, "not logged exactly once");
+
+        limit.rlim_cur = unlimited;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        store.SetFloat("c", 3.0f);
+        store.Save();
+        check(store.InStep(), "not in step after the disk took writes again");
+        return failures;
+    });
+    ASSERT_EQ(report, "|done");
+    auto store = Open();
+    EXPECT_EQ(store->GetString("big").size(), 200000u);
+    EXPECT_EQ(store->GetString("b"), "two");
+    EXPECT_EQ(store->GetFloat("c"), 3.0f);
+    EXPECT_EQ(store->GetInt("kept"), 1);
+    EXPECT_FALSE(store->HasKey("gone"));
+}
+
+TEST(DefaultPrefsPath, FollowsXdgDataHomeElseTheHomeFolder) {
+    ScopedEnv home("HOME", "/home/player");
+    {
+        ScopedEnv data("XDG_DATA_HOME", "/data/here");
+        EXPECT_EQ(engine::DefaultPrefsPath(), "/data/here/kelmar2/prefs.sqlite");
+    }
+    for (const char* ignored : {static_cast<const char*>(nullptr), "", "relative/dir"}) {
+        ScopedEnv data("XDG_DATA_HOME", ignored);
+        EXPECT_EQ(engine::DefaultPrefsPath(), "/home/player/.local/share/kelmar2/prefs.sqlite");
+    }
+}
+
+} // namespace
