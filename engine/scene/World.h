@@ -24,6 +24,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Signal.h"
 #include "engine/scene/System.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/Vector.h"
 #include "engine/time/Time.h"
 
