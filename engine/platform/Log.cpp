@@ -28,24 +28,32 @@ struct LogCapture::Sink : spdlog::sinks::base_sink<std::mutex> {
     std::vector<std::string> lines;
 
 protected:
-    void sink_it_(const spdlog::details::log_msg& msg) override { lines.emplace_back(msg.payload.begin(), msg.payload.end()); }
+    void sink_it_(const spdlog::details::log_msg& msg) override {
+        lines.emplace_back(msg.payload.begin(), msg.payload.end());
+    }
     void flush_() override {}
 };
 
-LogCapture::LogCapture() : sink(std::make_shared<Sink>()) { Log::Get().sinks().push_back(sink); }
+LogCapture::LogCapture() : sink(std::make_shared<Sink>()) {
+    Log::Get().sinks().push_back(sink);
+}
 
 LogCapture::~LogCapture() {
     auto& sinks = Log::Get().sinks();
     sinks.erase(std::remove(sinks.begin(), sinks.end(), sink), sinks.end());
 }
 
-const std::vector<std::string>& LogCapture::Lines() const { return sink->lines; }
+const std::vector<std::string>& LogCapture::Lines() const {
+    return sink->lines;
+}
 
 bool LogCapture::Contains(const std::string& fragment) const {
     return std::any_of(sink->lines.begin(), sink->lines.end(),
                        [&](const std::string& line) { return line.find(fragment) != std::string::npos; });
 }
 
-void LogCapture::Clear() { sink->lines.clear(); }
+void LogCapture::Clear() {
+    sink->lines.clear();
+}
 
 } // namespace engine

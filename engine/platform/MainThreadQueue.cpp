@@ -18,7 +18,8 @@ void MainThreadQueue::Drain() {
         std::lock_guard lock(mutex);
         batch.swap(pending);
     }
-    for (auto& work : batch) work();
+    for (auto& work : batch)
+        work();
 }
 
 bool MainThreadQueue::Empty() const {

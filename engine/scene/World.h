@@ -27,6 +27,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/Vector.h"
 #include "engine/time/Time.h"
+#include "engine/time/WallClock.h"
 
 #include <functional>
 #include <memory>
@@ -37,8 +38,6 @@
 #include <vector>
 
 namespace engine {
-
-class WallClock;
 
 // Builds an object tree into a fresh root object.
 using Template = std::function<void(GameObject& root)>;

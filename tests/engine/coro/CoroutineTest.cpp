@@ -82,10 +82,14 @@ TEST_F(CoroutineTest, EachWaitEndsInTheFrameItsClockSays) {
         {"real seconds at double speed", 2, [](std::int64_t) { return engine::WaitForSecondsRealtime(0.1); }, 6},
         {"real seconds while time stands", 0, [](std::int64_t) { return engine::WaitForSecondsRealtime(0.1); }, 6},
         {"until a condition", 1,
-         [this](std::int64_t started) { return engine::WaitUntil([=, this] { return time.FrameCount() >= started + 4; }); },
+         [this](std::int64_t started) {
+             return engine::WaitUntil([=, this] { return time.FrameCount() >= started + 4; });
+         },
          4},
         {"while a condition", 1,
-         [this](std::int64_t started) { return engine::WaitWhile([=, this] { return time.FrameCount() < started + 4; }); },
+         [this](std::int64_t started) {
+             return engine::WaitWhile([=, this] { return time.FrameCount() < started + 4; });
+         },
          4},
         {"end of frame", 1, [](std::int64_t) { return engine::EndOfFrame(); }, 1},
     };
@@ -95,7 +99,8 @@ TEST_F(CoroutineTest, EachWaitEndsInTheFrameItsClockSays) {
         const std::int64_t started = time.FrameCount();
         std::int64_t resumedAt = -1;
         owner.StartCoroutine(WaitThenNote([&] { return c.makeWait(started); }, time, resumedAt));
-        for (int i = 0; i < 20 && resumedAt < 0; ++i) test.RunFrames(1);
+        for (int i = 0; i < 20 && resumedAt < 0; ++i)
+            test.RunFrames(1);
         EXPECT_EQ(resumedAt < 0 ? 0 : resumedAt - started, c.frame);
         owner.StopAllCoroutines();
     }

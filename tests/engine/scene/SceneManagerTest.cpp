@@ -47,8 +47,9 @@ TEST_F(SceneManagerTest, LoadSceneSwitchesAtTheEndOfTheFrameKeepingTheKeptObject
     EXPECT_EQ(world.FindByName("Global"), &global);
     EXPECT_EQ(&global.GetScene(), &world.KeptScene());
     EXPECT_NE(world.FindByName("MainSceneRoot"), nullptr);
-    EXPECT_EQ(log, (CallLog{"LoadingScene.Start", "LoadingScene.Update", "LoadingScene.LateUpdate", "LoadingScene.OnDisable",
-                            "LoadingScene.OnDestroy", "MainScene.Awake", "MainScene.OnEnable"}));
+    EXPECT_EQ(log,
+              (CallLog{"LoadingScene.Start", "LoadingScene.Update", "LoadingScene.LateUpdate", "LoadingScene.OnDisable",
+                       "LoadingScene.OnDestroy", "MainScene.Awake", "MainScene.OnEnable"}));
 }
 
 TEST_F(SceneManagerTest, AsyncLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
