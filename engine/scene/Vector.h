@@ -1,0 +1,3 @@
+#pragma once
+// The scene uses the shared engine vectors.
+#include "engine/math/Vector.h"
