@@ -29,6 +29,10 @@ World& World::Current() {
     return *current;
 }
 
+bool World::HasCurrent() {
+    return current != nullptr;
+}
+
 Time& World::GetTime() {
     return time;
 }

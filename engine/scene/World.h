@@ -56,6 +56,7 @@ public:
     World& operator=(const World&) = delete;
 
     static World& Current();
+    static bool HasCurrent();
 
     // Clocks.
     Time& GetTime();
