@@ -3,6 +3,7 @@
 #include "core/NumberText.h"
 #include "engine/platform/Log.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -22,27 +23,6 @@ constexpr std::array<float, 15> kNegPow10F = {1e0f,  1e-1f, 1e-2f,  1e-3f,  1e-4
                                               1e-8f, 1e-9f, 1e-10f, 1e-11f, 1e-12f, 1e-13f, 1e-14f};
 constexpr std::array<float, 5> kPow10F = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f};
 constexpr std::array<double, 4> kPow10 = {1e0, 1e1, 1e2, 1e3};
-
-int32_t ClampLevel(int64_t level) {
-    constexpr int64_t lowest = std::numeric_limits<int32_t>::min();
-    constexpr int64_t highest = std::numeric_limits<int32_t>::max();
-    return static_cast<int32_t>(level < lowest ? lowest : (level > highest ? highest : level));
-}
-
-// 10^-n as the 64-bit power gives it; below the smallest double it is 0.
-double NegPow10(int64_t n) {
-    static const auto table = [] {
-        std::array<double, 324> powers{};
-        for (size_t i = 0; i < powers.size(); ++i)
-            powers[i] = std::pow(10.0, -static_cast<double>(i));
-        return powers;
-    }();
-    return n < static_cast<int64_t>(table.size()) ? table[n] : 0.0;
-}
-
-double Pow10(int32_t n) {
-    return n >= 0 ? kPow10[n] : NegPow10(-static_cast<int64_t>(n));
-}
 
 int DecimalDigits(int64_t whole) {
     int digits = 1;
@@ -99,16 +79,23 @@ const std::array<std::string, 108>& SymbolPrefixes() {
     return prefixes;
 }
 
-// The letter unit shown from level 15 on.
-std::string LetterUnit(int32_t level) {
+// The letter unit shown from level 15 on, written at `out` (room for kUnitRoom chars); gives the end.
+constexpr size_t kUnitRoom = 8;
+char* WriteLetterUnit(char* out, int32_t level) {
     const int j = level / 3 - 5;
     const int block = j / kLettersPerBlock;
     const char letter = static_cast<char>((block % 2 == 0 ? 'a' : 'A') + j % kLettersPerBlock);
-    if (block < 2) return std::string(2, letter);
-    if (block < 4) return std::string(3, letter);
-    if (block >= kSymbolBlocks) return std::string(kInfinity) + letter;
-    const std::string& prefix = SymbolPrefixes()[(block - 4) / 2];
-    return prefix + std::string(prefix.size() == 1 ? 2 : 1, letter);
+    int letters = 1;
+    if (block < 4) {
+        letters = block < 2 ? 2 : 3;
+    } else if (block >= kSymbolBlocks) {
+        out = std::copy(kInfinity.begin(), kInfinity.end(), out);
+    } else {
+        const std::string& prefix = SymbolPrefixes()[(block - 4) / 2];
+        out = std::copy(prefix.begin(), prefix.end(), out);
+        letters = prefix.size() == 1 ? 2 : 1;
+    }
+    return std::fill_n(out, letters, letter);
 }
 
 size_t CodePointCount(std::string_view text) {
@@ -201,13 +188,6 @@ std::string Translate(const std::string& word) {
     return Translator() ? Translator()(word) : word;
 }
 
-BigNumber Raw(double number, int64_t level) {
-    BigNumber value;
-    value.number = number;
-    value.level = ClampLevel(level);
-    return value;
-}
-
 BigNumber Normalised(BigNumber value) {
     value.update();
     return value;
@@ -256,31 +236,40 @@ void BigNumber::HandleNaN() {
     if (!std::isfinite(number)) number = 1;
 }
 
-void BigNumber::update() {
-    HandleNaN();
-    if (number <= 0) {
-        *this = Zero;
-    } else if (number >= 1 && number < 10) {
-        return;
-    } else if (number >= 1e15 || number < 1e-4) {
+std::array<double, BigNumber::kNegPowers> BigNumber::MakeNegPowers() {
+    std::array<double, kNegPowers> powers{};
+    for (size_t i = 0; i < powers.size(); ++i)
+        powers[i] = std::pow(10.0, -static_cast<double>(i));
+    return powers;
+}
+
+BigNumber BigNumber::NormaliseSlowly(BigNumber value) {
+    double& number = value.number;
+    int32_t& level = value.level;
+    value.HandleNaN();
+    if (number <= 0) return Zero;
+    if (number >= 1 && number < 10) return value;
+    if (number >= 1e15 || number < 1e-4) {
         const auto [mantissa, exponent] = Scientific15(number);
-        number = mantissa;
-        level = ClampLevel(int64_t{level} + exponent);
-    } else if (number >= 10) {
-        const int digits = DecimalDigits(static_cast<int64_t>(number));
-        level = ClampLevel(int64_t{level} + digits - 1);
-        number *= static_cast<double>(kNegPow10F[digits - 1]);
-    } else {
-        const int shift = ZerosAfterPoint(number) + 1;
-        number *= static_cast<double>(kPow10F[shift]);
-        level = ClampLevel(int64_t{level} - shift);
+        return Raw(mantissa, int64_t{level} + exponent);
     }
+    if (number >= 10) {
+        const int digits = DecimalDigits(static_cast<int64_t>(number));
+        return Raw(number * static_cast<double>(kNegPow10F[digits - 1]), int64_t{level} + digits - 1);
+    }
+    const int shift = ZerosAfterPoint(number) + 1;
+    return Raw(number * static_cast<double>(kPow10F[shift]), int64_t{level} - shift);
 }
 
 std::string BigNumber::Format(int wholeDecimals, int unitDecimals) const {
-    if (level < 4) return NumberText::Fixed(number * Pow10(level), wholeDecimals);
-    const int32_t shift = level < 15 ? (level - 4) % 4 : level % 3;
-    return NumberText::Fixed(number * kPow10[shift], unitDecimals) + GetPowString();
+    char text[NumberText::kFixedRoom + kUnitRoom];
+    if (level < 4) {
+        const double whole = number * (level >= 0 ? kPow10[level] : NegPow10(-int64_t{level}));
+        return std::string(text, NumberText::WriteFixed(text, whole, wholeDecimals));
+    }
+    if (level < 15) return NumberText::Fixed(number * kPow10[(level - 4) % 4], unitDecimals) + GetPowString();
+    char* end = NumberText::WriteFixed(text, number * kPow10[level % 3], unitDecimals);
+    return std::string(text, WriteLetterUnit(end, level));
 }
 
 std::string BigNumber::ToString() const {
@@ -299,15 +288,8 @@ std::string BigNumber::GetPowString() const {
     if (level < 8) return Translate("万");
     if (level < 12) return Translate("亿");
     if (level < 15) return Translate("兆");
-    return LetterUnit(level);
-}
-
-BigNumber operator+(const BigNumber& a, const BigNumber& b) {
-    if (a.level == b.level) return Normalised(Raw(a.number + b.number, a.level));
-    const BigNumber& high = a.level > b.level ? a : b;
-    const BigNumber& low = a.level > b.level ? b : a;
-    if (high.number == 0) return Normalised(low); // adding to zero must not lose a tiny amount
-    return Normalised(Raw(high.number + low.number * NegPow10(int64_t{high.level} - low.level), high.level));
+    char unit[kUnitRoom];
+    return std::string(unit, WriteLetterUnit(unit, level));
 }
 
 BigNumber operator+(const BigNumber& a, double d) {
@@ -317,8 +299,8 @@ BigNumber operator+(const BigNumber& a, double d) {
 BigNumber operator-(const BigNumber& a, const BigNumber& b) {
     if (b.number == 0) return Normalised(a); // zero has level 0, which must not outrank an amount below 1
     if (b.level > a.level || (b.level == a.level && b.number >= a.number)) return BigNumber::Zero;
-    if (a.level == b.level) return Normalised(Raw(a.number - b.number, a.level));
-    return Normalised(Raw(a.number - b.number * NegPow10(int64_t{a.level} - b.level), a.level));
+    if (a.level == b.level) return Normalised(BigNumber::Raw(a.number - b.number, a.level));
+    return Normalised(BigNumber::Raw(a.number - b.number * BigNumber::NegPow10(int64_t{a.level} - b.level), a.level));
 }
 
 BigNumber operator-(const BigNumber& a, double d) {
@@ -331,10 +313,6 @@ BigNumber operator*(const BigNumber& a, double d) {
     return Normalised(product);
 }
 
-BigNumber operator*(const BigNumber& a, const BigNumber& b) {
-    return Normalised(Raw(a.number * b.number, int64_t{a.level} + b.level));
-}
-
 BigNumber operator/(const BigNumber& a, double d) {
     if (d == 0) return a;
     BigNumber quotient = Normalised(a);
@@ -344,17 +322,5 @@ BigNumber operator/(const BigNumber& a, double d) {
 
 BigNumber operator/(const BigNumber& a, const BigNumber& b) {
     if (b.number == 0 || !std::isfinite(b.number)) return a;
-    return Normalised(Raw(a.number / b.number, int64_t{a.level} - b.level));
-}
-
-std::partial_ordering operator<=>(const BigNumber& a, const BigNumber& b) {
-    const bool aZero = a.number == 0;
-    const bool bZero = b.number == 0;
-    if (aZero || bZero) return bZero <=> aZero;
-    if (a.level != b.level) return a.level <=> b.level;
-    return a.number <=> b.number;
-}
-
-bool operator==(const BigNumber& a, const BigNumber& b) {
-    return (a <=> b) == 0;
+    return Normalised(BigNumber::Raw(a.number / b.number, int64_t{a.level} - b.level));
 }

@@ -1,5 +1,6 @@
 #include "core/NumberText.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -63,10 +64,29 @@ std::optional<int64_t> ParseInt64(std::string_view text) {
     return ParseInteger<int64_t>(text);
 }
 
+char* WriteFixed(char* out, double value, int decimals) {
+    // Most shown amounts fit a 64-bit count of the last decimal: far quicker than the general conversion.
+    static constexpr std::array<double, 10> scales = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+    static constexpr std::array<uint64_t, 10> units = {1,      10,      100,      1000,      10000,
+                                                       100000, 1000000, 10000000, 100000000, 1000000000};
+    const double scaled = decimals < 10 ? std::fabs(value) * scales[decimals] : 0;
+    if (decimals >= 10 || !(scaled < 9e15)) {
+        return std::to_chars(out, out + kFixedRoom, value, std::chars_format::fixed, decimals).ptr;
+    }
+    const auto count = static_cast<uint64_t>(std::llround(scaled));
+    if (value < 0) *out++ = '-';
+    out = std::to_chars(out, out + kFixedRoom, count / units[decimals]).ptr;
+    if (decimals == 0) return out;
+    *out++ = '.';
+    auto fraction = count % units[decimals];
+    for (int i = decimals - 1; i >= 0; --i, fraction /= 10)
+        out[i] = static_cast<char>('0' + fraction % 10);
+    return out + decimals;
+}
+
 std::string Fixed(double value, int decimals) {
-    char buffer[400];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    return std::string(buffer, result.ptr);
+    char buffer[kFixedRoom];
+    return std::string(buffer, WriteFixed(buffer, value, decimals));
 }
 
 std::string Significant(double value, int digits) {
