@@ -1,0 +1,75 @@
+#pragma once
+// LocalSave: the one way into the preference store for every value kept between runs.
+// - Every save flushes the store at once; nothing is batched.
+// - A load gives the caller's default when the store has no such key, or holds another type there.
+// - Encodings: bool as int 1 or 0 (only 1 reads true); long and double as decimal text; a BigNumber as
+//   mantissa (at most 15 significant digits, plain notation), "|", level; a record as a JSON object.
+// - Number texts use "." whatever the machine's locale.
+// - A stored text that does not read as its type gives the default and one log line.
+// - Until a store is bound, values live in memory only (logged once).
+#include "core/BigNumber.h"
+#include "engine/platform/Log.h"
+#include "engine/store/PrefsStore.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+class LocalSave {
+public:
+    // The store every later call uses; nullptr unbinds it.
+    static void SetStore(engine::PrefsStore* store);
+
+    static void SaveData_bool(const std::string& key, bool data);
+    static bool LoadData_bool(const std::string& key, bool defult);
+    static void SaveData_int(const std::string& key, int data);
+    static int LoadData_int(const std::string& key, int defult);
+    static void SaveData_float(const std::string& key, float data);
+    static float LoadData_float(const std::string& key, float defult);
+    static void SaveData_long(const std::string& key, int64_t data);
+    static int64_t LoadData_long(const std::string& key, int64_t defult);
+    static void SaveData_double(const std::string& key, double data);
+    static double LoadData_double(const std::string& key, double defult);
+    static void SaveData_string(const std::string& key, const std::string& data);
+    static std::string LoadData_string(const std::string& key, const std::string& defult);
+    static void SaveData_BigNumber(const std::string& key, const BigNumber& data);
+    static BigNumber LoadData_BigNumber(const std::string& key, const BigNumber& defult);
+
+    // No record deletes the key (without a flush); a record is stored as JSON through its to_json.
+    template <typename T> static void SaveData_object(const std::string& key, const std::optional<T>& jsonData);
+    // No record when the key is absent or empty, or its JSON does not make a T (logged).
+    template <typename T> static std::optional<T> LoadData_object(const std::string& key);
+
+private:
+    static std::string BigNumberText(const BigNumber& value);
+    static std::optional<BigNumber> ParseBigNumberText(const std::string& text);
+    static engine::PrefsStore& Store();
+    static void SaveText(const std::string& key, const std::string& text);
+    static void LogUnreadable(const std::string& key, const std::string& text);
+};
+
+template <typename T> void LocalSave::SaveData_object(const std::string& key, const std::optional<T>& jsonData) {
+    if (!jsonData) {
+        Store().DeleteKey(key);
+        return;
+    }
+    SaveText(key, nlohmann::json(*jsonData).dump());
+}
+
+template <typename T> std::optional<T> LocalSave::LoadData_object(const std::string& key) {
+    if (!Store().HasKey(key)) return std::nullopt;
+    const std::string text = Store().GetString(key);
+    if (text.empty()) return std::nullopt;
+    const auto json = nlohmann::json::parse(text, nullptr, false);
+    if (!json.is_discarded()) {
+        try {
+            return json.get<T>();
+        } catch (const nlohmann::json::exception&) {
+            // falls through to the log line: the JSON is not a T
+        }
+    }
+    LogUnreadable(key, text);
+    return std::nullopt;
+}
