@@ -2,6 +2,7 @@
 
 #include "core/LanguageTable.h"
 #include "core/RocketUpgradeTable.h"
+#include "floor/ReputationTable.h"
 #include "progression/AchievementTable.h"
 #include "progression/MainLineTable.h"
 #include "progression/NicknameTable.h"
@@ -33,7 +34,7 @@ constexpr std::array<TableFile, 23> tableFiles{{
     {"signIn", &LoadTable<SignInTable>},
     {"guestTalk", nullptr},
     {"battle", &LoadTable<BattleTable>},
-    {"reputation", nullptr},
+    {"reputation", &LoadTable<ReputationTable>},
     {"randomName", &LoadTable<NicknameTable>},
     {"rank", &LoadTable<RankTable>},
     {"manager", nullptr},
