@@ -19,7 +19,6 @@ public:
     void Remove(T& component) {
         std::erase_if(entries, [&](const Ref<T>& entry) { return entry.Get() == &component || !entry; });
     }
-    std::size_t Count() const { return entries.size(); }
 
     template <class Visit> void ForEach(Visit visit) const {
         const std::vector<Ref<T>> snapshot = entries;

@@ -219,3 +219,25 @@ TEST_F(ZarnObjectPoolTest, ASecondSharedPoolOfARegisteredNameIsRefused) {
     EXPECT_EQ(ZarnObjectPool::SharedPools["Coin"].Get(), &first);
     EXPECT_EQ(&ZarnObjectPool::CreateObjectPool(templateObject, "Coin", 1, true, false, true), &first);
 }
+
+TEST_F(ZarnObjectPoolTest, DeletingAPoolDestroysTheWaitingObjectsAndTheHandedOutOnlyWhenAsked) {
+    struct Case {
+        bool deleteActiveObjects;
+        bool handedOutSurvives;
+    };
+    for (const Case c : {Case{false, true}, Case{true, false}}) {
+        SCOPED_TRACE(c.deleteActiveObjects);
+        TestWorld local;
+        GameObject& prefab = local.GetWorld().CreateGameObject("Star");
+        GameObject& waiting = *GeneralUtils::CloneObjectFromPool(prefab);
+        const Ref<GameObject> handedOut(GeneralUtils::CloneObjectFromPool(prefab));
+        const Ref<GameObject> waitingRef(waiting);
+        GeneralUtils::RecylseToPool(waiting, true);
+        ZarnObjectPool& pool = PoolOf(*handedOut);
+        pool.DeletePool(c.deleteActiveObjects);
+        local.RunFrames(1);
+
+        EXPECT_FALSE(waitingRef);
+        EXPECT_EQ(static_cast<bool>(handedOut), c.handedOutSurvives);
+    }
+}
