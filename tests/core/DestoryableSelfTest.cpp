@@ -34,7 +34,7 @@ struct FakeSprite : engine::TintedRenderer {
     void SetColor(engine::Color c) override { color = c; }
 };
 
-// An effect template of one type, with the parts that type uses; pooled or not.
+// An effect template of one type, with the components that type uses; pooled or not.
 class DestoryableSelfTest : public testing::Test {
 protected:
     GameObject& MakeTemplate(Type type, bool pooled) {
