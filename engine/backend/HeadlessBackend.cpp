@@ -1,0 +1,59 @@
+#include "engine/backend/HeadlessBackend.h"
+
+#include <atomic>
+#include <csignal>
+
+namespace engine {
+
+namespace {
+std::atomic<bool> signalled{false};
+
+extern "C" void OnQuitSignal(int) {
+    signalled = true;
+}
+} // namespace
+
+HeadlessBackend::HeadlessBackend(ScreenSize screen) : screen(screen) {}
+
+void HeadlessBackend::PollEvents() {
+    if (signalled) quit = true;
+}
+
+bool HeadlessBackend::HasFocus() const {
+    return focus;
+}
+
+bool HeadlessBackend::QuitRequested() const {
+    return quit;
+}
+
+ScreenSize HeadlessBackend::Screen() const {
+    return screen;
+}
+
+void HeadlessBackend::Present(World&) {
+    ++presented;
+}
+
+void HeadlessBackend::SetFocus(bool value) {
+    focus = value;
+}
+
+void HeadlessBackend::RequestQuit() {
+    quit = true;
+}
+
+void HeadlessBackend::SetScreen(ScreenSize size) {
+    screen = size;
+}
+
+std::int64_t HeadlessBackend::PresentedFrames() const {
+    return presented;
+}
+
+void HeadlessBackend::WatchSignals() {
+    std::signal(SIGINT, OnQuitSignal);
+    std::signal(SIGTERM, OnQuitSignal);
+}
+
+} // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+// Behaviour: a component with an enabled flag, lifecycle hooks and coroutines.
+// - Awake: once, when the behaviour first exists on an active object (a whole instantiated tree is built
+//   first). OnEnable / OnDisable: each time it becomes active-and-enabled / stops being so.
+// - Start: once, before its first FixedUpdate or Update, at the next start point of a frame.
+// - Update, LateUpdate, FixedUpdate: only after Start and while active-and-enabled.
+// - OnDestroy: once, at destruction, if Awake ran.
+// - OnApplicationFocus / OnApplicationQuit: to every awake behaviour not yet destroyed.
+// - Every call goes in creation order; an exception escaping a hook is logged and the frame goes on.
+// - Coroutines run only while the object is active: deactivating or destroying it stops them; disabling
+//   the behaviour alone does not.
+#include "engine/coro/Coroutine.h"
+#include "engine/scene/Component.h"
+
+#include <cstddef>
+
+namespace engine {
+
+class World;
+
+class Behaviour : public Component {
+public:
+    Behaviour() = default;
+    Behaviour(const Behaviour& other);
+
+    bool Enabled() const;
+    void SetEnabled(bool value);
+    bool IsActiveAndEnabled() const;
+    World& GetWorld() const;
+
+    // Runs it at once up to its first wait. On an inactive object it does nothing (logged) and returns
+    // an id that names no coroutine.
+    CoroutineId StartCoroutine(Coroutine coroutine);
+    void StopCoroutine(CoroutineId id);
+    void StopAllCoroutines();
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class Lifecycle;
+
+    bool enabled = true;
+    struct State {
+        bool awake = false;
+        bool started = false;
+        bool enableDelivered = false; // OnEnable ran and OnDisable has not
+        bool destroyed = false;
+        std::size_t slot = 0; // place in the creation-order list
+    } state;
+};
+
+} // namespace engine

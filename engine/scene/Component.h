@@ -1,0 +1,60 @@
+#pragma once
+// Component: a part attached to one GameObject.
+// - Added only through GameObject::AddComponent<T>; the object owns it.
+// - A copyable component type is cloned by its copy constructor when its object is instantiated; the copy
+//   keeps the original's settings but none of its engine state. References into the original's own tree
+//   are fixed in OnCloned through the CloneMap.
+// - A component that cannot be copied is left out of clones (logged).
+#include "engine/scene/Object.h"
+#include "engine/scene/Ref.h"
+
+#include <memory>
+#include <unordered_map>
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Component;
+
+// Original → clone, for every object and component of one Instantiate.
+class CloneMap {
+public:
+    void Add(const Object& original, Object& clone);
+    Object* Find(const Object& original) const;
+
+    // The clone of what `ref` names when it lies inside the cloned tree, otherwise `ref` itself.
+    template <class T> Ref<T> Remap(const Ref<T>& ref) const {
+        if (!ref) return ref;
+        Object* clone = Find(*ref.Get());
+        return clone ? Ref<T>(static_cast<T*>(clone)) : ref;
+    }
+
+private:
+    std::unordered_map<const Object*, Object*> clones;
+};
+
+class Component : public Object {
+public:
+    Component() = default;
+    Component(const Component& other);
+    ~Component() override;
+
+    GameObject& GetGameObject() const;
+    Transform& GetTransform() const;
+
+    template <class T> T* GetComponent() const;
+
+    // After a whole tree is cloned and before its Awake: retarget references into the original tree.
+    virtual void OnCloned(const CloneMap& map);
+
+private:
+    friend class GameObject;
+    friend class World;
+    using Cloner = std::unique_ptr<Component> (*)(const Component&);
+
+    GameObject* owner = nullptr;
+    Cloner cloner = nullptr;
+};
+
+} // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+// Transform: where an object sits, and its place among its siblings.
+// - Local position (z is depth), rotation around z in degrees, and scale, relative to the parent.
+// - World values compose the parents' 2D affine transforms; a negative x scale mirrors (facing).
+// - SetParent keeps the world position, rotation and scale by default, or keeps the local ones.
+//   Parenting an object under itself or its own descendant is refused (logged).
+// - Children are ordered; the sibling index is the order of drawing and of every search.
+// - Every object has exactly one Transform, created with it and never removed.
+#include "engine/scene/Component.h"
+#include "engine/scene/Vector.h"
+
+#include <cstddef>
+#include <string_view>
+
+namespace engine {
+
+class Transform final : public Component {
+public:
+    // Local values.
+    Vector3 LocalPosition() const;
+    void SetLocalPosition(Vector3 position);
+    float LocalRotationZ() const;
+    void SetLocalRotationZ(float degrees);
+    Vector3 LocalScale() const;
+    void SetLocalScale(Vector3 scale);
+
+    // World values.
+    Vector3 Position() const;
+    void SetPosition(Vector3 position);
+    float RotationZ() const;
+    void SetRotationZ(float degrees);
+    Vector3 LossyScale() const;
+    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 InverseTransformPoint(Vector3 world) const;
+
+    // Hierarchy.
+    Transform* Parent() const;
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    std::size_t ChildCount() const;
+    Transform& GetChild(std::size_t index) const;
+    // A child by name, or a path of names separated by '/'; null when absent. Inactive children count.
+    Transform* Find(std::string_view path) const;
+    bool IsChildOf(const Transform& ancestor) const; // true for itself too
+    std::size_t GetSiblingIndex() const;
+    void SetSiblingIndex(std::size_t index);
+    void SetAsFirstSibling();
+    void SetAsLastSibling();
+
+private:
+    Vector3 localPosition;
+    float localRotationZ = 0.0f;
+    Vector3 localScale{1.0f, 1.0f, 1.0f};
+};
+
+} // namespace engine

@@ -1,0 +1,115 @@
+#include "engine/time/Time.h"
+
+#include "engine/platform/Log.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+std::int64_t ToNanos(double seconds) {
+    return std::llround(seconds * 1e9);
+}
+
+double ToSeconds(std::int64_t nanos) {
+    return static_cast<double>(nanos) * 1e-9;
+}
+
+} // namespace
+
+double Time::DeltaTime() const {
+    return ToSeconds(inFixedStep ? nanos.fixedStep : nanos.delta);
+}
+
+double Time::UnscaledDeltaTime() const {
+    return ToSeconds(nanos.unscaledDelta);
+}
+
+double Time::GameTime() const {
+    return ToSeconds(nanos.game);
+}
+
+double Time::UnscaledTime() const {
+    return ToSeconds(nanos.unscaled);
+}
+
+double Time::RealtimeSinceStartup() const {
+    return ToSeconds(nanos.real);
+}
+
+double Time::TimeScale() const {
+    return timeScale;
+}
+
+double Time::FixedDeltaTime() const {
+    return ToSeconds(nanos.fixedStep);
+}
+
+double Time::MaximumDeltaTime() const {
+    return ToSeconds(nanos.maximumDelta);
+}
+
+std::int64_t Time::FrameCount() const {
+    return frameCount;
+}
+
+bool Time::InFixedStep() const {
+    return inFixedStep;
+}
+
+std::int64_t Time::GameNanos() const {
+    return nanos.game;
+}
+
+std::int64_t Time::UnscaledNanos() const {
+    return nanos.unscaled;
+}
+
+void Time::SetTimeScale(double scale) {
+    if (!(scale >= 0.0)) {
+        Log::Warn("time scale {} is not allowed; using 0", scale);
+        scale = 0.0;
+    }
+    timeScale = scale;
+}
+
+void Time::SetFixedDeltaTime(double seconds) {
+    if (ToNanos(seconds) <= 0) {
+        Log::Warn("fixed time step {} is not allowed; keeping {}", seconds, FixedDeltaTime());
+        return;
+    }
+    nanos.fixedStep = ToNanos(seconds);
+}
+
+void Time::SetMaximumDeltaTime(double seconds) {
+    if (ToNanos(seconds) <= 0) {
+        Log::Warn("maximum frame time {} is not allowed; keeping {}", seconds, MaximumDeltaTime());
+        return;
+    }
+    nanos.maximumDelta = ToNanos(seconds);
+}
+
+void Time::BeginFrame(double realSeconds) {
+    const std::int64_t real = std::max<std::int64_t>(0, ToNanos(realSeconds));
+    ++frameCount;
+    nanos.real += real;
+    nanos.unscaledDelta = real;
+    nanos.unscaled += real;
+    nanos.delta = std::llround(static_cast<double>(std::min(real, nanos.maximumDelta)) * timeScale);
+    nanos.game += nanos.delta;
+    nanos.fixedAccumulator += nanos.delta;
+}
+
+bool Time::BeginFixedStep() {
+    inFixedStep = nanos.fixedAccumulator >= nanos.fixedStep;
+    if (inFixedStep) nanos.fixedAccumulator -= nanos.fixedStep;
+    return inFixedStep;
+}
+
+void Time::PassRealTime(double realSeconds) {
+    nanos.real += std::max<std::int64_t>(0, ToNanos(realSeconds));
+}
+
+} // namespace engine
