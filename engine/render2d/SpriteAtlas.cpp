@@ -19,7 +19,9 @@ std::optional<Sprite> ReadSprite(const std::string& name, const nlohmann::json& 
         Log::Warn("atlas {}: sprite '{}' has no size [w, h]; skipped", source, name);
         return std::nullopt;
     }
-    Sprite sprite{name, {(*size)[0].get<float>(), (*size)[1].get<float>()}};
+    Sprite sprite;
+    sprite.name = name;
+    sprite.size = {(*size)[0].get<float>(), (*size)[1].get<float>()};
     sprite.pixelsPerUnit = pixelsPerUnit;
     if (const auto color = entry.find("color"); color != entry.end()) {
         const auto parsed = color->is_string() ? ParseHexColor(color->get<std::string>()) : std::nullopt;

@@ -42,8 +42,6 @@ struct FieldEntry {
     std::function<bool(Component&, const nlohmann::json&)> read;
     // Bindings: point the field at what `node` holds; false when the node lacks it.
     std::function<bool(Component&, GameObject& node)> bind;
-    // List bindings start empty and take one node per path.
-    bool list = false;
     std::string defaultPath;
 
     bool IsBinding() const { return static_cast<bool>(bind); }
@@ -88,7 +86,6 @@ public:
             if (found) (static_cast<T&>(owner).*member).push_back(Ref<U>(found));
             return found != nullptr;
         };
-        entry.list = true;
         entries.push_back(std::move(entry));
         return *this;
     }

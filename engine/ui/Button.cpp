@@ -78,6 +78,11 @@ void Button::ShowState() {
     graphic->SetTint(!IsInteractable() ? colors.disabled : pressed ? colors.pressed : colors.normal);
 }
 
+void Button::OnCloned(const CloneMap& map) {
+    targetGraphic = map.Remap(targetGraphic);
+    listeners.clear();
+}
+
 void Button::Describe(ComponentFields<Button>& fields) {
     fields.Setting("interactable", &Button::interactable).Bind("targetGraphic", &Button::targetGraphic);
 }

@@ -46,6 +46,8 @@ public:
     void OnPointerClick(const PointerEventData& event) override;
     void OnPointerExit(const PointerEventData& event) override;
 
+    // A clone keeps the settings but not the listeners, which belong to the original's owners.
+    void OnCloned(const CloneMap& map) override;
     static void Describe(ComponentFields<Button>& fields);
 
 protected:

@@ -127,6 +127,10 @@ void Canvas::Awake() {
     Fit();
 }
 
+void Canvas::OnCloned(const CloneMap& map) {
+    worldCamera = map.Remap(worldCamera);
+}
+
 void Canvas::Describe(ComponentFields<Canvas>& fields) {
     fields
         .Enum("renderMode", &Canvas::mode,

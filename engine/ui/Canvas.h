@@ -55,6 +55,7 @@ public:
     Vector2 WorldToScreen(Vector3 world) const;
     std::optional<Vector3> ScreenToWorld(Vector2 screen) const;
 
+    void OnCloned(const CloneMap& map) override;
     static void Describe(ComponentFields<Canvas>& fields);
 
 protected:

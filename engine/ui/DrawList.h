@@ -25,6 +25,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -77,7 +78,8 @@ class DrawList {
 public:
     static DrawList Build(World& world);
 
-    const std::vector<DrawItem>& Items() const { return items; }
+    const std::vector<DrawItem>& Items() const& { return items; }
+    std::vector<DrawItem> Items() && { return std::move(items); }
 
 private:
     std::vector<DrawItem> items;

@@ -198,6 +198,15 @@ void ScrollRect::ListenToScrollbars() {
     }
 }
 
+void ScrollRect::OnCloned(const CloneMap& map) {
+    content = map.Remap(content);
+    viewport = map.Remap(viewport);
+    horizontalScrollbar = map.Remap(horizontalScrollbar);
+    verticalScrollbar = map.Remap(verticalScrollbar);
+    listened[0].Reset();
+    listened[1].Reset();
+}
+
 void ScrollRect::Describe(ComponentFields<ScrollRect>& fields) {
     fields.Bind("content", &ScrollRect::content)
         .Bind("viewport", &ScrollRect::viewport)

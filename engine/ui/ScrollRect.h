@@ -47,6 +47,7 @@ public:
     void OnDrag(const PointerEventData& event) override;
     void OnEndDrag(const PointerEventData& event) override;
 
+    void OnCloned(const CloneMap& map) override;
     static void Describe(ComponentFields<ScrollRect>& fields);
 
 protected:

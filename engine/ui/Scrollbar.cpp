@@ -96,6 +96,11 @@ void Scrollbar::PlaceHandle() {
     handle->SetAnchorMax(max);
 }
 
+void Scrollbar::OnCloned(const CloneMap& map) {
+    handleRect = map.Remap(handleRect);
+    listeners.clear();
+}
+
 void Scrollbar::Describe(ComponentFields<Scrollbar>& fields) {
     fields.Setting("value", &Scrollbar::value)
         .Setting("size", &Scrollbar::size)

@@ -34,6 +34,7 @@ public:
     void OnDrag(const PointerEventData& event) override;
     void OnEndDrag(const PointerEventData& event) override;
 
+    void OnCloned(const CloneMap& map) override;
     static void Describe(ComponentFields<Scrollbar>& fields);
 
 protected:
