@@ -29,7 +29,8 @@ public:
     template <class T> void Register(std::string name) {
         ComponentFields<T> table;
         if constexpr (requires { T::Describe(table); }) T::Describe(table);
-        ComponentType type{name, [](GameObject& object) -> Component& {
+        ComponentType type{name,
+                           [](GameObject& object) -> Component& {
                                if (T* existing = object.GetComponent<T>()) return *existing;
                                return object.AddComponent<T>();
                            },

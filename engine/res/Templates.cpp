@@ -27,8 +27,10 @@ Templates::Templates(Loader load, const ComponentRegistry& registry) : load(std:
 std::shared_ptr<const TemplateNode> Templates::Find(const std::string& path) {
     if (const auto found = cache.find(path); found != cache.end()) return found->second;
     std::shared_ptr<const TemplateNode> parsed;
-    if (const auto text = load(path)) parsed = Parse(*text, path);
-    else Log::Error("template {}: file missing", path);
+    if (const auto text = load(path))
+        parsed = Parse(*text, path);
+    else
+        Log::Error("template {}: file missing", path);
     cache.emplace(path, parsed);
     return parsed;
 }
@@ -122,8 +124,10 @@ void Templates::ApplyPart(const TemplateNode::Part& part, GameObject& object, co
                 if (!field.defaultPath.empty()) paths.push_back(field.defaultPath);
             } else if (!ReadValue(*value, paths)) {
                 std::string single;
-                if (ReadValue(*value, single)) paths.push_back(single);
-                else Report(fmt::format("template {}: {}.{} is not a node path", source, part.type->name, field.name));
+                if (ReadValue(*value, single))
+                    paths.push_back(single);
+                else
+                    Report(fmt::format("template {}: {}.{} is not a node path", source, part.type->name, field.name));
             }
             if (!paths.empty()) bindings.push_back({Ref<Component>(&component), &field, std::move(paths)});
         } else if (value != part.settings.end() && !field.read(component, *value)) {

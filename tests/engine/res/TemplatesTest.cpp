@@ -158,7 +158,8 @@ TEST_F(TemplatesTest, AClassWithoutATableStillInstantiates) {
     registry.Register<engine::Behaviour>("PlainBehaviour");
     const auto tree = templates.Parse(R"({"name": "Plain", "components": [{"type": "PlainBehaviour"}]})", "inline");
     ASSERT_NE(tree, nullptr);
-    engine::GameObject& object = world.Instantiate([&](engine::GameObject& root) { templates.Build(*tree, root, "inline"); });
+    engine::GameObject& object =
+        world.Instantiate([&](engine::GameObject& root) { templates.Build(*tree, root, "inline"); });
     EXPECT_EQ(object.Name(), "Plain");
     EXPECT_NE(object.GetComponent<engine::Behaviour>(), nullptr);
 }

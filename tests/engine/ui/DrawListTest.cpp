@@ -62,8 +62,7 @@ TEST_F(DrawListTest, SortsByLayerThenOrderThenHierarchy) {
     uitest::MakeImage(world, overlay.GetGameObject(), "overlayImage");
 
     EXPECT_THAT(Names(), ::testing::ElementsAre("floorTile", "guestHigh", "guestLow", "sameOrderFirst",
-                                                "sameOrderSecond", "effect", "pageBack", "pageFront",
-                                                "overlayImage"));
+                                                "sameOrderSecond", "effect", "pageBack", "pageFront", "overlayImage"));
 }
 
 TEST_F(DrawListTest, ANestedCanvasThatOverridesSortingLeavesItsParentsPlace) {

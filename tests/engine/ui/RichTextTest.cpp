@@ -36,8 +36,7 @@ TEST(RichText, ColourTagsSplitTextIntoRuns) {
         {"six upper-case digits", "<color=#FFAA00>9</color>", {{"9", kOrange}}},
         {"eight digits carry alpha", "<color=#ff000080>x</color>", {{"x", {1, 0, 0, 128 / 255.0f}}}},
         {"eight upper-case digits", "<color=#00FFFFFF>y</color>", {{"y", kCyan}}},
-        {"nested tags", "<color=#ff0000>r<color=#00ffff>c</color>r</color>",
-         {{"r", kRed}, {"c", kCyan}, {"r", kRed}}},
+        {"nested tags", "<color=#ff0000>r<color=#00ffff>c</color>r</color>", {{"r", kRed}, {"c", kCyan}, {"r", kRed}}},
         {"an open tag lasts to the end", "<color=#ff0000>rest", {{"rest", kRed}}},
         {"five digits are text", "<color=#12345>z", {{"<color=#12345>z", kBase}}},
         {"a non-hex digit is text", "<color=#gg0000>z</color>", {{"<color=#gg0000>z</color>", kBase}}},
@@ -75,7 +74,8 @@ TEST(RichText, PreferredWidthCountsShownCharactersByTheFixedMetric) {
     text.SetText("<color=#ff0000>");
     EXPECT_FLOAT_EQ(text.PreferredWidth(), 15 * 10);
     EXPECT_EQ(text.Runs().size(), 1u);
-    text.SetText("\xff" "a");
+    text.SetText("\xff"
+                 "a");
     EXPECT_FLOAT_EQ(text.PreferredWidth(), 20 + 10) << "a malformed byte is one full-width character";
 }
 

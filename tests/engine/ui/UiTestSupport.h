@@ -12,8 +12,7 @@
 namespace uitest {
 
 inline engine::Canvas& MakeCanvas(engine::World& world, const std::string& name, std::string layer = "UI",
-                                  int order = 0,
-                                  engine::RenderMode mode = engine::RenderMode::ScreenSpaceOverlay) {
+                                  int order = 0, engine::RenderMode mode = engine::RenderMode::ScreenSpaceOverlay) {
     engine::GameObject& object = world.CreateGameObject(name);
     auto& canvas = object.AddComponent<engine::Canvas>();
     canvas.SetSortingLayerName(std::move(layer));
