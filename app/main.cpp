@@ -1,29 +1,32 @@
-// kelmar2: flags, settings, a backend, the frame loop.
-#include "engine/platform/Log.h"
+// kelmar2: the command line, then the game.
+#include "engine/backend/Launch.h"
+#include "engine/scene/World.h"
 
 #include <CLI/CLI.hpp>
 
-#include <cstdlib>
-
 int main(int argc, char** argv) {
     CLI::App cli{"kelmar2: an idle business game"};
-    bool headless = false;
-    double seconds = 0;
-    cli.add_flag("--headless", headless, "Run without a window");
-    cli.add_option("--seconds", seconds, "Headless: seconds of game time to run, then exit")
-        ->check(CLI::NonNegativeNumber);
+    engine::LaunchOptions options;
+    auto* headless = cli.add_flag("--headless", options.headless, "Run without a window");
+    cli.add_option("--seconds", options.seconds, "Headless: seconds of game time to run, then exit")
+        ->check(CLI::NonNegativeNumber)
+        ->needs(headless);
+    cli.add_option("--save", options.savePath, "The save file to use");
+    cli.add_option("--resources", options.resourcesDir, "The folder of game data");
+    cli.add_option("--settings", options.settingsFile, "A settings file merged over the defaults");
+    cli.add_option("--seed", options.seed, "Seed of the random source, for a run that replays");
+    cli.add_option("--clock", options.clock, "Start a manual wall clock at \"yyyy/MM/dd HH:mm:ss\"");
+    cli.add_option("--time-scale", options.timeScale, "Headless: game time per real second")
+        ->check(CLI::PositiveNumber)
+        ->needs(headless);
+    auto* screenshot = cli.add_option("--screenshot", options.screenshot, "Save a picture of the window to FILE");
+    cli.add_option("--frames", options.screenshotFrames, "Frames to run before the picture")
+        ->check(CLI::PositiveNumber)
+        ->needs(screenshot);
     CLI11_PARSE(cli, argc, argv);
 
-    if (!headless) {
-        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-            engine::Log::Error("No display found; run with --headless for the game without a window.");
-            return 2;
-        }
-    }
-    constexpr double step = 1.0 / 60.0;
-    long frames = 0;
-    for (double t = 0; t < seconds; t += step)
-        ++frames;
-    engine::Log::Info("ran {} frames", frames);
-    return 0;
+    return engine::Launch(options, [](engine::World& world, const engine::LaunchOptions&) {
+        world.Scenes().Register("Empty", [](engine::Scene&) {});
+        world.Scenes().LoadScene("Empty");
+    });
 }

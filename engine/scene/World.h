@@ -24,8 +24,10 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Signal.h"
 #include "engine/scene/System.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/Vector.h"
 #include "engine/time/Time.h"
+#include "engine/time/WallClock.h"
 
 #include <functional>
 #include <memory>
@@ -36,8 +38,6 @@
 #include <vector>
 
 namespace engine {
-
-class WallClock;
 
 // Builds an object tree into a fresh root object.
 using Template = std::function<void(GameObject& root)>;

@@ -1,0 +1,34 @@
+#pragma once
+// Launch: runs the game as the command line asks and gives the process exit code.
+// - Headless: a HeadlessBackend, `seconds` of game time (or until SIGINT/SIGTERM), as fast as possible.
+// - `clock` starts a manual wall clock at that "yyyy/MM/dd HH:mm:ss" time, advancing with the loop;
+//   a bad text is reported and nothing runs (exit 2).
+// - Without a display the game cannot open its window: one line says so and names --headless (exit 2).
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+class World;
+
+struct LaunchOptions {
+    bool headless = false;
+    std::optional<double> seconds;
+    std::string savePath;
+    std::string resourcesDir;
+    std::string settingsFile;
+    std::optional<unsigned long long> seed;
+    std::string clock;
+    double timeScale = 1.0;
+    std::string screenshot;
+    int screenshotFrames = 1;
+};
+
+// Registers the game's scenes and loads the first one.
+using GameSetup = std::function<void(World& world, const LaunchOptions& options)>;
+
+int Launch(const LaunchOptions& options, const GameSetup& setUp);
+bool DisplayAvailable();
+
+} // namespace engine

@@ -1,0 +1,189 @@
+#include "engine/platform/Log.h"
+#include "engine/scene/World.h"
+#include "tests/support/RecordingBehaviour.h"
+#include "tests/support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using engine::GameObject;
+
+namespace {
+
+struct LifecycleCase {
+    const char* name;
+    std::function<void(TestWorld&, CallLog&)> act;
+    CallLog expected;
+};
+
+RecordingBehaviour& AddRecorder(engine::World& world, const char* label, CallLog& log) {
+    return world.CreateGameObject(label).AddComponent<RecordingBehaviour>(label, log);
+}
+
+void Frame(TestWorld& world, CallLog& log) {
+    log.push_back("--");
+    world.RunFrames(1);
+}
+
+} // namespace
+
+TEST(Lifecycle, HooksRunInTheirOrderForEachWayOfComingAndGoing) {
+    const LifecycleCase cases[] = {
+        {"created active, two frames",
+         [](TestWorld& w, CallLog& log) {
+             AddRecorder(w.GetWorld(), "a", log);
+             Frame(w, log);
+             Frame(w, log);
+         },
+         {"a.Awake", "a.OnEnable", "--", "a.Start", "a.Update", "a.LateUpdate", "--", "a.Update", "a.LateUpdate"}},
+        {"two behaviours go in creation order",
+         [](TestWorld& w, CallLog& log) {
+             AddRecorder(w.GetWorld(), "a", log);
+             AddRecorder(w.GetWorld(), "b", log);
+             Frame(w, log);
+         },
+         {"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "--", "a.Start", "b.Start", "a.Update", "b.Update",
+          "a.LateUpdate", "b.LateUpdate"}},
+        {"added to an inactive object wakes on activation",
+         [](TestWorld& w, CallLog& log) {
+             GameObject& object = w.GetWorld().CreateGameObject("a");
+             object.SetActive(false);
+             object.AddComponent<RecordingBehaviour>("a", log);
+             Frame(w, log);
+             object.SetActive(true);
+             Frame(w, log);
+         },
+         {"--", "a.Awake", "a.OnEnable", "--", "a.Start", "a.Update", "a.LateUpdate"}},
+        {"disabled behaviour is awake but not started until enabled",
+         [](TestWorld& w, CallLog& log) {
+             GameObject& object = w.GetWorld().CreateGameObject("a");
+             auto& a = object.AddComponent<RecordingBehaviour>("a", log);
+             a.SetEnabled(false);
+             Frame(w, log);
+             a.SetEnabled(true);
+             Frame(w, log);
+         },
+         {"a.Awake", "a.OnEnable", "a.OnDisable", "--", "a.OnEnable", "--", "a.Start", "a.Update", "a.LateUpdate"}},
+        {"created during an Update starts before its first Update, next frame",
+         [](TestWorld& w, CallLog& log) {
+             auto& a = AddRecorder(w.GetWorld(), "a", log);
+             a.onUpdate = [&w, &log, &a] {
+                 AddRecorder(w.GetWorld(), "b", log);
+                 a.onUpdate = nullptr;
+             };
+             Frame(w, log);
+             Frame(w, log);
+         },
+         {"a.Awake", "a.OnEnable", "--", "a.Start", "a.Update", "b.Awake", "b.OnEnable", "a.LateUpdate", "--",
+          "b.Start", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}},
+        {"created during a Start starts in the same start point",
+         [](TestWorld& w, CallLog& log) {
+             auto& a = AddRecorder(w.GetWorld(), "a", log);
+             a.onStart = [&w, &log] { AddRecorder(w.GetWorld(), "b", log); };
+             Frame(w, log);
+         },
+         {"a.Awake", "a.OnEnable", "--", "a.Start", "b.Awake", "b.OnEnable", "b.Start", "a.Update", "b.Update",
+          "a.LateUpdate", "b.LateUpdate"}},
+        {"deactivating the parent disables the child, reactivating enables it",
+         [](TestWorld& w, CallLog& log) {
+             GameObject& parent = w.GetWorld().CreateGameObject("p");
+             parent.AddComponent<RecordingBehaviour>("p", log);
+             w.GetWorld().CreateGameObject("c", &parent.GetTransform()).AddComponent<RecordingBehaviour>("c", log);
+             log.clear();
+             parent.SetActive(false);
+             Frame(w, log);
+             parent.SetActive(true);
+         },
+         {"p.OnDisable", "c.OnDisable", "--", "p.OnEnable", "c.OnEnable"}},
+        {"an inactive child stays disabled when its parent comes back",
+         [](TestWorld& w, CallLog& log) {
+             GameObject& parent = w.GetWorld().CreateGameObject("p");
+             GameObject& child = w.GetWorld().CreateGameObject("c", &parent.GetTransform());
+             child.AddComponent<RecordingBehaviour>("c", log);
+             child.SetActive(false);
+             log.clear();
+             parent.SetActive(false);
+             parent.SetActive(true);
+         },
+         {}},
+        {"destroyed at the end of the frame, after LateUpdate",
+         [](TestWorld& w, CallLog& log) {
+             auto& a = AddRecorder(w.GetWorld(), "a", log);
+             Frame(w, log);
+             a.onUpdate = [&w, &a] { w.GetWorld().Destroy(a.GetGameObject()); };
+             Frame(w, log);
+             Frame(w, log);
+         },
+         {"a.Awake", "a.OnEnable", "--", "a.Start", "a.Update", "a.LateUpdate", "--", "a.Update", "a.LateUpdate",
+          "a.OnDisable", "a.OnDestroy", "--"}},
+        {"never awake, never told of its destruction",
+         [](TestWorld& w, CallLog& log) {
+             GameObject& object = w.GetWorld().CreateGameObject("a");
+             object.SetActive(false);
+             object.AddComponent<RecordingBehaviour>("a", log);
+             w.GetWorld().Destroy(object);
+             Frame(w, log);
+         },
+         {"--"}},
+        {"focus and quit reach every awake behaviour, enabled or not",
+         [](TestWorld& w, CallLog& log) {
+             AddRecorder(w.GetWorld(), "a", log).SetEnabled(false);
+             GameObject& sleeping = w.GetWorld().CreateGameObject("b");
+             sleeping.SetActive(false);
+             sleeping.AddComponent<RecordingBehaviour>("b", log);
+             log.clear();
+             w.SetFocus(false);
+             w.SetFocus(true);
+             w.GetWorld().Quit();
+         },
+         {"a.Unfocus", "a.Focus", "a.Quit"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CallLog log; // outlives the world, which records its last OnDestroy calls
+        TestWorld world;
+        world.GetWorld().GetTime().SetFixedDeltaTime(1000.0);
+        c.act(world, log);
+        EXPECT_EQ(log, c.expected);
+    }
+}
+
+TEST(Lifecycle, InstantiatedTreeIsWholeWhenAwakeRuns) {
+    CallLog log;
+    TestWorld world;
+    std::size_t childrenSeen = 99;
+    const engine::Template build = [&](GameObject& root) {
+        auto& recorder = root.AddComponent<RecordingBehaviour>("root", log);
+        recorder.onAwake = [&] { childrenSeen = root.GetTransform().ChildCount(); };
+        world.GetWorld().CreateGameObject("child", &root.GetTransform()).AddComponent<RecordingBehaviour>("child", log);
+        log.push_back("built");
+    };
+    world.GetWorld().Instantiate(build);
+    EXPECT_EQ(childrenSeen, 1u);
+    EXPECT_EQ(log, (CallLog{"built", "root.Awake", "root.OnEnable", "child.Awake", "child.OnEnable"}));
+}
+
+TEST(Lifecycle, FixedUpdateRunsBeforeUpdateAndStartBeforeBoth) {
+    CallLog log;
+    TestWorld world;
+    world.GetWorld().GetTime().SetFixedDeltaTime(1.0 / 60.0);
+    AddRecorder(world.GetWorld(), "a", log);
+    log.clear();
+    world.RunFrames(1);
+    EXPECT_EQ(log, (CallLog{"a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate"}));
+}
+
+TEST(Lifecycle, AHookThatThrowsIsLoggedAndTheFrameGoesOn) {
+    CallLog log;
+    TestWorld world;
+    auto& a = AddRecorder(world.GetWorld(), "a", log);
+    AddRecorder(world.GetWorld(), "b", log);
+    a.onUpdate = [] { throw std::runtime_error("boom"); };
+    engine::LogCapture capture;
+    world.GetWorld().GetTime().SetFixedDeltaTime(1000.0);
+    log.clear();
+    world.RunFrames(1);
+    EXPECT_TRUE(capture.Contains("Update of 'a' failed: boom"));
+    EXPECT_EQ(log, (CallLog{"a.Start", "b.Start", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
+}

@@ -1,0 +1,123 @@
+#include "engine/platform/Log.h"
+#include "engine/scene/World.h"
+#include "tests/support/RecordingBehaviour.h"
+#include "tests/support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector3;
+
+namespace {
+
+void ExpectNear(Vector3 actual, Vector3 expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-4);
+    EXPECT_NEAR(actual.y, expected.y, 1e-4);
+    EXPECT_NEAR(actual.z, expected.z, 1e-4);
+}
+
+class TransformTest : public ::testing::Test {
+protected:
+    CallLog log; // outlives the world, which records its last OnDestroy calls
+    TestWorld test;
+    engine::World& world = test.GetWorld();
+
+    Transform& Make(const char* name, Transform* parent = nullptr) {
+        return world.CreateGameObject(name, parent).GetTransform();
+    }
+};
+
+} // namespace
+
+TEST_F(TransformTest, WorldPositionComposesParentMoveTurnAndScale) {
+    struct Case {
+        const char* name;
+        Vector3 parentPosition;
+        float parentRotation;
+        Vector3 parentScale;
+        Vector3 local;
+        Vector3 world;
+    };
+    const Case cases[] = {
+        {"moved", {10, 5, 1}, 0, {1, 1, 1}, {1, 2, 3}, {11, 7, 4}},
+        {"turned a quarter", {0, 0, 0}, 90, {1, 1, 1}, {1, 0, 0}, {0, 1, 0}},
+        {"scaled", {0, 0, 0}, 0, {2, 3, 1}, {1, 1, 0}, {2, 3, 0}},
+        {"mirrored for facing", {4, 0, 0}, 0, {-1, 1, 1}, {1, 0, 0}, {3, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Transform& parent = Make("parent");
+        parent.SetLocalPosition(c.parentPosition);
+        parent.SetLocalRotationZ(c.parentRotation);
+        parent.SetLocalScale(c.parentScale);
+        Transform& child = Make("child", &parent);
+        child.SetLocalPosition(c.local);
+        ExpectNear(child.Position(), c.world);
+        ExpectNear(parent.InverseTransformPoint(c.world), c.local);
+        child.SetPosition(c.world);
+        ExpectNear(child.LocalPosition(), c.local);
+    }
+}
+
+TEST_F(TransformTest, SetParentKeepsWorldValuesOrLocalOnesAsAsked) {
+    Transform& parent = Make("parent");
+    parent.SetLocalPosition({10, 0, 0});
+    parent.SetLocalRotationZ(30);
+    parent.SetLocalScale({2, 2, 1});
+    for (const bool keepWorld : {true, false}) {
+        SCOPED_TRACE(keepWorld);
+        Transform& child = Make("child");
+        child.SetLocalPosition({1, 1, 0});
+        child.SetLocalRotationZ(45);
+        child.SetParent(&parent, keepWorld);
+        if (keepWorld) {
+            ExpectNear(child.Position(), {1, 1, 0});
+            EXPECT_NEAR(child.RotationZ(), 45, 1e-4);
+            ExpectNear(child.LossyScale(), {1, 1, 1});
+        } else {
+            ExpectNear(child.LocalPosition(), {1, 1, 0});
+            EXPECT_NEAR(child.LocalRotationZ(), 45, 1e-4);
+            ExpectNear(child.LossyScale(), {2, 2, 1});
+        }
+    }
+}
+
+TEST_F(TransformTest, ParentingUnderItsOwnDescendantIsRefused) {
+    Transform& root = Make("root");
+    Transform& child = Make("child", &root);
+    engine::LogCapture capture;
+    root.SetParent(&child);
+    EXPECT_EQ(root.Parent(), nullptr);
+    EXPECT_EQ(child.Parent(), &root);
+    EXPECT_TRUE(capture.Contains("own descendant"));
+}
+
+TEST_F(TransformTest, SiblingOrderCanBeChangedAndFindWalksPaths) {
+    Transform& root = Make("root");
+    Make("a", &root);
+    Transform& b = Make("b", &root);
+    Transform& c = Make("c", &root);
+    Make("deep", &b);
+    c.SetAsFirstSibling();
+    EXPECT_EQ(root.GetChild(0).GetGameObject().Name(), "c");
+    EXPECT_EQ(b.GetSiblingIndex(), 2u);
+    b.SetSiblingIndex(0);
+    EXPECT_EQ(root.GetChild(0).GetGameObject().Name(), "b");
+    b.SetAsLastSibling();
+    EXPECT_EQ(b.GetSiblingIndex(), 2u);
+    EXPECT_EQ(root.Find("b/deep")->GetGameObject().Name(), "deep");
+    EXPECT_EQ(root.Find("b/none"), nullptr);
+    EXPECT_EQ(root.Find(""), nullptr);
+}
+
+TEST_F(TransformTest, MovingUnderAnInactiveParentDisablesAndBack) {
+    Transform& hidden = Make("hidden");
+    hidden.GetGameObject().SetActive(false);
+    Transform& item = Make("item");
+    item.GetGameObject().AddComponent<RecordingBehaviour>("item", log);
+    log.clear();
+    item.SetParent(&hidden);
+    item.SetParent(nullptr);
+    EXPECT_EQ(log, (CallLog{"item.OnDisable", "item.OnEnable"}));
+}
