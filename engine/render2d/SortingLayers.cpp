@@ -33,8 +33,4 @@ int SortingLayers::Index(std::string_view name) {
     return 0;
 }
 
-bool SortingLayers::Exists(std::string_view name) {
-    return Find(name) >= 0;
-}
-
 } // namespace engine

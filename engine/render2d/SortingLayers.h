@@ -9,7 +9,6 @@ namespace engine {
 class SortingLayers {
 public:
     static int Index(std::string_view name);
-    static bool Exists(std::string_view name);
 };
 
 } // namespace engine

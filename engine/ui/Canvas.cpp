@@ -57,14 +57,6 @@ bool Canvas::IsRootCanvas() const {
     return !parent || !Of(parent->GetGameObject());
 }
 
-Canvas* Canvas::RootCanvas() {
-    Canvas* root = this;
-    for (const Transform* at = GetTransform().Parent(); at; at = at->Parent()) {
-        if (auto* canvas = at->GetGameObject().GetComponent<Canvas>()) root = canvas;
-    }
-    return root;
-}
-
 Canvas* Canvas::Of(const GameObject& object) {
     return object.GetComponentInParent<Canvas>(true);
 }

@@ -40,7 +40,6 @@ public:
     void SetOverrideSorting(bool value);
 
     bool IsRootCanvas() const;
-    Canvas* RootCanvas();
     // The canvas this object is drawn on (its own or the nearest above it), or null.
     static Canvas* Of(const GameObject& object);
 
