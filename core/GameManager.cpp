@@ -105,14 +105,16 @@ void GameManager::Enter() {
 }
 
 void GameManager::Enter_HandleDaily() {
-    HandleDaily([](bool isDaily) {
-        if (isDaily) {
-            GlobalData::LoadDaily();
-            return;
-        }
-        handleCrossDay();
-        GlobalData::HandleNewUserCrossDay();
-    });
+    HandleDaily(ApplyDaily);
+}
+
+void GameManager::ApplyDaily(bool isDaily) {
+    if (isDaily) {
+        GlobalData::LoadDaily();
+        return;
+    }
+    handleCrossDay();
+    GlobalData::HandleNewUserCrossDay();
 }
 
 void GameManager::Enter_HandleOfflineTime() {

@@ -59,6 +59,10 @@ public:
     // counts as the same day.
     static void HandleDaily(const std::function<void(bool isDaily)>& ac);
     static void handleCrossDay();
+    // What the day check does once it knows: load the daily counters, or reset them for a new day.
+    static void ApplyDaily(bool isDaily);
+    // The clock has checked the wall clock at least once in this process.
+    bool ClockRan() const { return lastTime != engine::LocalDateTime::Min(); }
 
     // --- currency
     static void AddCoin(const BigNumber& coin, bool isTotal, bool isPlayFlyCoin, bool isFlyMsg, bool is2D,

@@ -27,6 +27,11 @@ engine::PrefsStore& LocalSave::Store() {
     return unbound;
 }
 
+void LocalSave::DeleteAll() {
+    Store().DeleteAll();
+    Store().Save();
+}
+
 void LocalSave::SaveText(const std::string& key, const std::string& text) {
     Store().SetString(key, text);
     Store().Save();

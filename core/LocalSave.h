@@ -21,6 +21,8 @@ class LocalSave {
 public:
     // The store every later call uses; nullptr unbinds it.
     static void SetStore(engine::PrefsStore* store);
+    // Deletes every stored value and flushes the store.
+    static void DeleteAll();
 
     static void SaveData_bool(const std::string& key, bool data);
     static bool LoadData_bool(const std::string& key, bool defult);

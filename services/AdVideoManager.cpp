@@ -1,8 +1,12 @@
 #include "services/AdVideoManager.h"
 
+#include "core/GameContext.h"
 #include "engine/platform/Log.h"
 
 #include <utility>
+
+AdVideoManager::AdVideoManager()
+    : AdVideoManager(GameContext::Host(), GameContext::GetSettings().GetString("ads.unitId")) {}
 
 AdVideoManager::AdVideoManager(engine::HostBridge* host, std::string unitId) : host(host), unitId(std::move(unitId)) {}
 

@@ -9,7 +9,8 @@
 
 class AdVideoManager : public SingletonMoonBehaviour<AdVideoManager> {
 public:
-    AdVideoManager() = default;
+    // The running game's host bridge and the ads.unitId setting.
+    AdVideoManager();
     AdVideoManager(engine::HostBridge* host, std::string unitId);
 
     void Init();

@@ -1,0 +1,67 @@
+#pragma once
+// GameSceneDriver: what the two game scenes' drivers share: entry, day handling and the time away.
+// - Created: the scene is the shown one, its state has a start time, and the global object exists.
+// - The day check compares the state's leave and start times (missing or unreadable: the same day). On a return
+//   to the game it is another day when the leave day is not today, or when the clock never ran in the stay that
+//   was left and that stay began on another day: a stay across midnight that the clock already reset is not
+//   reset again.
+// - Time away: the whole seconds from the leave time to the start time (none when the start is not later; the
+//   clock set back pays nothing and changes no boost) count the double-profit and secretary times down; the
+//   scene then decides what the absence earns. The clock starts (or goes on) afterwards, checking about 1 s later.
+// - A return after a focus loss renews the start times and runs the day check and the time away again.
+#include "core/GameSceneData.h"
+#include "core/SceneSwitchManager.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
+#include "engine/time/LocalDateTime.h"
+
+#include <functional>
+#include <optional>
+
+namespace engine {
+class GameObject;
+class Image;
+} // namespace engine
+
+class GameSceneDriver : public engine::Behaviour {
+public:
+    static constexpr double ClockAfterOffline = 9;
+
+    // Same day on a return: see the class comment. An unreadable or missing leave time is the same day.
+    static bool IsSameDayOnResume(const std::string& leaveTime, const engine::LocalDateTime& stayStart,
+                                  const engine::LocalDateTime& now, bool clockRan);
+
+    void Enter_HandleDaily();
+    void HandleDaily(const std::function<void(bool isDaily)>& ac) const;
+    void Enter_HandleOfflineTime(bool isLogin);
+    void HandleOfflineTime(bool isLogin, const std::function<void()>& ac);
+    void UpdateStartGameTime();
+
+    engine::Ref<engine::GameObject> panel_testGame_watermark;
+    engine::Ref<engine::Image> panel_fade;
+
+protected:
+    GameSceneDriver(EnGameSceneType type, GameSceneData& state);
+
+    void Awake() override;
+    void OnApplicationFocus(bool hasFocus) override;
+
+    GameSceneData& State() const { return state; }
+    // The state's leave and start times, or nothing when either is missing or unreadable.
+    struct Stay {
+        engine::LocalDateTime leave;
+        engine::LocalDateTime start;
+    };
+    std::optional<Stay> ReadStay() const;
+
+    virtual void OnDaily(bool isDaily) = 0;
+    // The absence of s seconds (s > 0), after the boosts counted it down; ds is the part in double profit.
+    virtual void OnTimeAway(int s, int ds) = 0;
+    void DestroyWatermark();
+
+private:
+    void ResumeDaily(const engine::LocalDateTime& now, bool clockRan);
+
+    EnGameSceneType type;
+    GameSceneData& state;
+};

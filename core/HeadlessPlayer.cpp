@@ -1,0 +1,27 @@
+#include "core/HeadlessPlayer.h"
+
+#include "core/GameManager.h"
+#include "core/PageLoading.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/World.h"
+
+#include <cmath>
+
+HeadlessPlayer::HeadlessPlayer(double reportSeconds) : reportSeconds(reportSeconds), nextReport(reportSeconds) {}
+
+void HeadlessPlayer::Update() {
+    if (PageLoading* page = GetWorld().FindObjectOfType<PageLoading>(); page && page->CanBegin()) {
+        engine::Log::Info("headless: the start button is ready; starting");
+        page->OnClick_begin();
+    }
+    const double now = GetWorld().GetTime().GameTime();
+    if (now < nextReport) return;
+    Report();
+    nextReport = (std::floor(now / reportSeconds) + 1) * reportSeconds;
+}
+
+void HeadlessPlayer::Report() const {
+    const GameSceneData* scene = GameManager::CurGameSceneData;
+    engine::Log::Info("headless: {:.0f} s, scene {}, coins {}", GetWorld().GetTime().GameTime(),
+                      GetWorld().Scenes().ActiveSceneName(), scene ? scene->Coin().ToString() : "0");
+}

@@ -1,0 +1,19 @@
+#pragma once
+// HeadlessPlayer: the player of a run without a window.
+// - Taps the loading screen's start button as soon as it may be tapped.
+// - Every `reportSeconds` of game time logs a progress line with the scene shown and the coins.
+#include "engine/scene/Behaviour.h"
+
+class HeadlessPlayer : public engine::Behaviour {
+public:
+    explicit HeadlessPlayer(double reportSeconds);
+
+protected:
+    void Update() override;
+
+private:
+    void Report() const;
+
+    double reportSeconds;
+    double nextReport;
+};

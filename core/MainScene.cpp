@@ -1,0 +1,143 @@
+#include "core/MainScene.h"
+
+#include "core/GameManager.h"
+#include "core/GlobalData.h"
+#include "core/SoundController.h"
+#include "engine/coro/Wait.h"
+#include "engine/platform/Log.h"
+#include "engine/res/ComponentFields.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Image.h"
+#include "progression/SignInTable.h"
+#include "services/AnnouncementManager.h"
+#include "ui/PageManager.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace {
+
+// The scene's managers, in the order they start.
+constexpr std::array<std::string_view, 10> kSceneManagers{
+    "MainLineManager", "CarModelManager", "FactoryUnitManager", "FactoryManager",  "TaskManager",
+    "AchievementManager", "RankManager",  "BattleManager",      "NpcManager",      "TitleManager",
+};
+
+void RunHook(const std::function<void()>& hook) {
+    if (hook) hook();
+}
+
+} // namespace
+
+std::function<BigNumber(int s, int ds)> MainScene::OfflineProfitHook;
+
+MainScene::MainScene() : GameSceneDriver(EnGameSceneType::MainScene, GlobalData::GameSceneData_main) {}
+
+void MainScene::Describe(engine::ComponentFields<MainScene>& fields) {
+    using Watermark = engine::Ref<engine::GameObject> MainScene::*;
+    using Fade = engine::Ref<engine::Image> MainScene::*;
+    fields.Bind("panel_testGame_watermark", static_cast<Watermark>(&MainScene::panel_testGame_watermark))
+        .Bind("panel_fade", static_cast<Fade>(&MainScene::panel_fade));
+}
+
+void MainScene::Awake() {
+    GameSceneDriver::Awake();
+    Init();
+    Enter();
+}
+
+void MainScene::Init() {
+    for (std::string_view manager : kSceneManagers)
+        engine::Log::Info("MainScene Init: {} is not part of this build; skipped", manager);
+}
+
+void MainScene::Enter() {
+    if (GlobalData::GuideStage() < GuideOverStep) return;
+    PageManager* pages = PageManager::Instance();
+    if (!AnnouncementManager::AnnouncementMsg.empty() && pages) pages->ShowPage("PageAnnouncement");
+    Enter_HandleDaily();
+    Enter_HandleOfflineTime(true);
+    if (GlobalData::LoginRewardDay() < SignInTable::Instance().SigninMaxDay() &&
+        !GlobalData::IsReceiveDailyLoginReward() && pages)
+        pages->ShowPage("PageLoginReward");
+}
+
+void MainScene::HandleCross12(const std::function<void(bool crossed)>& ac) const {
+    const auto stay = ReadStay();
+    ac(!stay || (stay->start.hour >= 12 && stay->leave.hour <= 11));
+}
+
+void MainScene::OnDaily(bool isDaily) {
+    if (isDaily) {
+        State().LoadDaily();
+        HandleCross12([](bool crossed) {
+            if (crossed) RunHook(GameManager::HandleCrossDailyOr12Hook);
+        });
+        return;
+    }
+    State().HandleCrossDay();
+    RunHook(GameManager::HandleDayPassHook);
+    RunHook(GameManager::HandleCrossDailyOr12Hook);
+}
+
+void MainScene::OnTimeAway(int s, int ds) {
+    const int capped = std::min(s, GlobalData::OfflineProfitTime() * 60);
+    const int doubled = std::min(ds, capped);
+    if (!OfflineProfitHook) return;
+    const BigNumber profit = OfflineProfitHook(capped, doubled);
+    if (!(profit > BigNumber())) return;
+    if (capped > PaidAtOnceSeconds) {
+        PageManager* pages = PageManager::Instance();
+        if (GlobalData::GuideStage() >= GuideOverStep && pages) pages->ShowPage("PageOfflineProfit", {profit, capped});
+        return;
+    }
+    if (GameManager::CurGameSceneData) GameManager::AddCoin(profit, true, false, false, false, nullptr);
+}
+
+void MainScene::Start() {
+    DestroyWatermark();
+    StartCoroutine(FadeIn());
+    if (SoundController* sound = SoundController::Instance()) sound->DoPlayBgMusic();
+}
+
+void MainScene::SetFadeAlpha(float alpha) {
+    if (!panel_fade) return;
+    engine::Color color = panel_fade->GetColor();
+    color.a = alpha;
+    panel_fade->SetColor(color);
+}
+
+engine::Coroutine MainScene::FadeAlpha(float from, float to) {
+    double elapsed = 0;
+    SetFadeAlpha(from);
+    while (elapsed < FadeSeconds) {
+        co_await engine::NextFrame();
+        elapsed += GetWorld().GetTime().UnscaledDeltaTime();
+        SetFadeAlpha(from + (to - from) * static_cast<float>(std::min(elapsed / FadeSeconds, 1.0)));
+    }
+}
+
+engine::Coroutine MainScene::FadeIn() {
+    if (!panel_fade) co_return;
+    panel_fade->GetGameObject().SetActive(true);
+    SetFadeAlpha(1);
+    co_await engine::EndOfFrame();
+    co_await FadeAlpha(1, 0);
+    panel_fade->GetGameObject().SetActive(false);
+}
+
+void MainScene::PlayFade(std::function<void()> ac, std::function<void()> ac_complete) {
+    StartCoroutine(Fade(std::move(ac), std::move(ac_complete)));
+}
+
+engine::Coroutine MainScene::Fade(std::function<void()> ac, std::function<void()> ac_complete) {
+    if (!panel_fade) co_return;
+    panel_fade->GetGameObject().SetActive(true);
+    co_await FadeAlpha(0, 1);
+    if (ac) ac();
+    co_await FadeAlpha(1, 0);
+    if (ac_complete) ac_complete();
+    panel_fade->GetGameObject().SetActive(false);
+}

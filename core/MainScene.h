@@ -1,0 +1,51 @@
+#pragma once
+// MainScene: the driver of the scene that is played.
+// - Created: the scene's managers are initialised in their fixed order (those this build lacks are skipped with
+//   a log line), then the scene is entered.
+// - Entry, once the tutorial is over: the pending announcement page, the day handling, the time away, and the
+//   sign-in page while today's reward is untaken.
+// - Same day: the daily values are loaded; a noon passed while away clears the factories' time-profit flags.
+//   Another day: the scene's daily reset, the tasks' day pass and the factories' flags.
+// - Time away is priced by the factories (OfflineProfitHook: s seconds plus ds in double profit), s capped at the
+//   profile's offline minutes and ds at the capped s. Up to 300 s is paid at once; more is offered on
+//   "PageOfflineProfit" (profit, s) once the tutorial is over.
+// - Started: the watermark goes, the scene fades in from black (1 s, unscaled) and the music plays.
+#include "core/BigNumber.h"
+#include "core/GameSceneDriver.h"
+
+#include <functional>
+
+namespace engine {
+template <class T> class ComponentFields;
+}
+
+class MainScene : public GameSceneDriver {
+public:
+    static constexpr int PaidAtOnceSeconds = 300;
+    static constexpr int GuideOverStep = 11;
+    static constexpr double FadeSeconds = 1;
+
+    // The factories' price of an absence; unset while the scene has no factories.
+    static std::function<BigNumber(int s, int ds)> OfflineProfitHook;
+
+    MainScene();
+
+    void Init();
+    void Enter();
+    void HandleCross12(const std::function<void(bool crossed)>& ac) const;
+    void PlayFade(std::function<void()> ac, std::function<void()> ac_complete);
+
+    static void Describe(engine::ComponentFields<MainScene>& fields);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDaily(bool isDaily) override;
+    void OnTimeAway(int s, int ds) override;
+
+private:
+    engine::Coroutine FadeIn();
+    engine::Coroutine Fade(std::function<void()> ac, std::function<void()> ac_complete);
+    engine::Coroutine FadeAlpha(float from, float to);
+    void SetFadeAlpha(float alpha);
+};

@@ -1,0 +1,33 @@
+#include "core/SubScene.h"
+
+#include "core/GlobalData.h"
+#include "engine/res/ComponentFields.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+
+SubScene::SubScene() : GameSceneDriver(EnGameSceneType::SubScene, GlobalData::GameSceneData_sub) {}
+
+void SubScene::Describe(engine::ComponentFields<SubScene>& fields) {
+    using Watermark = engine::Ref<engine::GameObject> SubScene::*;
+    using Fade = engine::Ref<engine::Image> SubScene::*;
+    fields.Bind("panel_testGame_watermark", static_cast<Watermark>(&SubScene::panel_testGame_watermark))
+        .Bind("panel_fade", static_cast<Fade>(&SubScene::panel_fade));
+}
+
+void SubScene::Awake() {
+    GameSceneDriver::Awake();
+    if (panel_fade) panel_fade->GetGameObject().SetActive(false);
+}
+
+void SubScene::Start() {
+    DestroyWatermark();
+}
+
+void SubScene::OnDaily(bool isDaily) {
+    if (isDaily)
+        State().LoadDaily();
+    else
+        State().HandleCrossDay();
+}
+
+void SubScene::OnTimeAway(int, int) {}

@@ -1,0 +1,39 @@
+#include "services/HTTPAPIUtils.h"
+
+#include "engine/platform/Log.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::size_t kQuotedReplyLength = 80;
+
+const nlohmann::json& Record(const nlohmann::json& json, const char* key) {
+    static const nlohmann::json none = nlohmann::json::object();
+    if (!json.is_object()) return none;
+    const auto found = json.find(key);
+    return found != json.end() && found->is_object() ? *found : none;
+}
+
+} // namespace
+
+void ReadPayload(const nlohmann::json& json, SysConfig& out) {
+    const nlohmann::json& version = Record(json, "version");
+    HTTPAPIUtils::ReadField(version, "channel", out.version.channel);
+    HTTPAPIUtils::ReadField(version, "ver", out.version.ver);
+    HTTPAPIUtils::ReadField(version, "act", out.version.act);
+    HTTPAPIUtils::ReadField(version, "msg", out.version.msg);
+    const nlohmann::json& switches = Record(json, "switches");
+    HTTPAPIUtils::ReadField(switches, "splash", out.switches.splash);
+    HTTPAPIUtils::ReadField(switches, "antiAddiction", out.switches.antiAddiction);
+}
+
+std::optional<nlohmann::json> HTTPAPIUtils::ParseObject(std::string_view text) {
+    auto json = nlohmann::json::parse(text, nullptr, false);
+    if (json.is_discarded() || !json.is_object()) {
+        engine::Log::Error("HTTPAPIUtils: the reply is not a JSON object: \"{}\"",
+                           text.substr(0, std::min(text.size(), kQuotedReplyLength)));
+        return std::nullopt;
+    }
+    return json;
+}
