@@ -1,0 +1,42 @@
+#pragma once
+// SdlPainter: draws a primitive list on an SDL renderer, through the letterbox.
+// - The whole target is cleared to black; drawing is clipped to the design area, so the bars stay black.
+// - Everything is drawn as triangles, so every primitive rotates the same way.
+// - Pictures are cached by file and texts by (text, pixel size); the font size scales with the window.
+#include "engine/backend/sdl/Letterbox.h"
+#include "engine/backend/sdl/PictureCache.h"
+#include "engine/backend/sdl/Primitives.h"
+#include "engine/backend/sdl/TextCache.h"
+
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+namespace engine {
+
+class SdlPainter {
+public:
+    SdlPainter(SDL_Renderer* renderer, std::optional<std::filesystem::path> fontFile);
+
+    void Paint(const PrimitiveList& primitives, const Letterbox& letterbox);
+    const TextCache& Texts() const { return texts; }
+
+private:
+    struct Mesh {
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+    };
+
+    void Draw(const FilledRect& fill, const Letterbox& letterbox);
+    void Draw(const OutlinedRect& outline, const Letterbox& letterbox);
+    void Draw(const PictureQuad& picture, const Letterbox& letterbox);
+    void Draw(const TextBlock& block, const Letterbox& letterbox);
+    void DrawPlaceholder(const PictureQuad& picture, const Letterbox& letterbox);
+    void Submit(Mesh& mesh, SDL_Texture* texture = nullptr);
+
+    SDL_Renderer* renderer;
+    PictureCache pictures;
+    TextCache texts;
+};
+
+} // namespace engine
