@@ -6,6 +6,8 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
 
+#include <cstdlib>
+
 namespace engine {
 
 namespace {
@@ -16,6 +18,19 @@ constexpr int mousePointer = 0;
 
 void CannotOpen(const std::string& why) {
     Log::Error("The game window could not be opened ({}); run with --headless for the game without a window.", why);
+}
+
+bool IsSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+// The drivers of the desktops this session names, in SDL's own order of preference.
+std::string DesktopVideoDrivers() {
+    std::string drivers;
+    if (IsSet("DISPLAY")) drivers = "x11";
+    if (IsSet("WAYLAND_DISPLAY")) drivers += drivers.empty() ? "wayland" : ",wayland";
+    return drivers.empty() ? "x11,wayland" : drivers;
 }
 
 ScreenSize UsableDisplayArea() {
@@ -38,11 +53,14 @@ RendererHandle CreateRenderer(SDL_Window* window) {
 std::unique_ptr<SdlBackend> SdlBackend::Open(Input& input, SdlBackendConfig config) {
     // A windowed game shares the desktop with a compositor like any other window.
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // A desktop window, never the console or an invisible surface, unless SDL_VIDEODRIVER says otherwise.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, DesktopVideoDrivers().c_str(), SDL_HINT_DEFAULT);
     auto libraries = std::make_unique<SdlLibraries>(SDL_INIT_VIDEO);
     if (!libraries->Ready()) {
         CannotOpen(libraries->Failure());
         return nullptr;
     }
+    Log::Info("video: {}", SDL_GetCurrentVideoDriver());
     const ScreenSize size = FitWindowTo(UsableDisplayArea());
     WindowHandle window{SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                          size.width, size.height, SDL_WINDOW_RESIZABLE)};
