@@ -1,0 +1,98 @@
+#include "engine/render2d/SpriteAtlas.h"
+
+#include "engine/platform/Log.h"
+#include "engine/render2d/HexColor.h"
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+namespace {
+
+SpriteAtlas* current = nullptr;
+
+std::optional<Sprite> ReadSprite(const std::string& name, const nlohmann::json& entry, float pixelsPerUnit,
+                                 std::string_view source) {
+    const auto size = entry.find("size");
+    if (!entry.is_object() || size == entry.end() || !size->is_array() || size->size() != 2 ||
+        !(*size)[0].is_number() || !(*size)[1].is_number()) {
+        Log::Warn("atlas {}: sprite '{}' has no size [w, h]; skipped", source, name);
+        return std::nullopt;
+    }
+    Sprite sprite;
+    sprite.name = name;
+    sprite.size = {(*size)[0].get<float>(), (*size)[1].get<float>()};
+    sprite.pixelsPerUnit = pixelsPerUnit;
+    if (const auto color = entry.find("color"); color != entry.end()) {
+        const auto parsed = color->is_string() ? ParseHexColor(color->get<std::string>()) : std::nullopt;
+        if (parsed)
+            sprite.color = *parsed;
+        else
+            Log::Warn("atlas {}: sprite '{}' has a bad colour; grey used", source, name);
+    }
+    if (const auto picture = entry.find("picture"); picture != entry.end() && picture->is_string())
+        sprite.picture = picture->get<std::string>();
+    return sprite;
+}
+
+} // namespace
+
+SpriteAtlas::SpriteAtlas() : previous(current) {
+    current = this;
+}
+
+SpriteAtlas::SpriteAtlas(Unlisted) : previous(nullptr) {}
+
+SpriteAtlas::~SpriteAtlas() {
+    if (current == this) current = previous;
+}
+
+SpriteAtlas& SpriteAtlas::Current() {
+    static SpriteAtlas empty{Unlisted{}};
+    return current ? *current : empty;
+}
+
+bool SpriteAtlas::AddFile(std::string_view text, std::string_view source) {
+    const auto json = nlohmann::json::parse(text, nullptr, false);
+    const auto list = json.is_object() ? json.find("sprites") : json.end();
+    if (list == json.end() || !list->is_object()) {
+        Log::Error("atlas {}: not an atlas file (no \"sprites\" object); no sprites read", source);
+        return false;
+    }
+    const float pixelsPerUnit = json.value("pixelsPerUnit", 100.0f);
+    for (const auto& [name, entry] : list->items()) {
+        if (auto sprite = ReadSprite(name, entry, pixelsPerUnit > 0 ? pixelsPerUnit : 100.0f, source))
+            Add(std::move(*sprite));
+    }
+    return true;
+}
+
+void SpriteAtlas::Load(const Loader& load, const std::vector<std::string>& paths) {
+    for (const auto& path : paths) {
+        if (const auto text = load(path))
+            AddFile(*text, path);
+        else
+            Log::Error("atlas {}: file missing; its sprites will show as missing", path);
+    }
+}
+
+void SpriteAtlas::Add(Sprite sprite) {
+    std::string name = sprite.name;
+    sprites.insert_or_assign(std::move(name), std::move(sprite));
+}
+
+const Sprite* SpriteAtlas::Find(std::string_view name) const {
+    if (const auto found = sprites.find(name); found != sprites.end()) return &found->second;
+    if (reportedMissing.insert(std::string(name)).second) Log::Warn("sprite '{}' is not in the atlas", name);
+    return nullptr;
+}
+
+bool SpriteAtlas::Contains(std::string_view name) const {
+    return sprites.find(name) != sprites.end();
+}
+
+std::size_t SpriteAtlas::Count() const {
+    return sprites.size();
+}
+
+} // namespace engine

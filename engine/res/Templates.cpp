@@ -1,0 +1,159 @@
+#include "engine/res/Templates.h"
+
+#include "engine/platform/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+
+namespace {
+
+std::optional<Vector3> ReadPoint(const nlohmann::json& json, float missingZ) {
+    Vector2 flat;
+    if (ReadValue(json, flat)) return Vector3{flat.x, flat.y, missingZ};
+    Vector3 point;
+    if (ReadValue(json, point)) return point;
+    return std::nullopt;
+}
+
+std::string PathOf(const std::string& parent, const std::string& name) {
+    return parent.empty() ? name : parent + "/" + name;
+}
+
+} // namespace
+
+Templates::Templates(Loader load, const ComponentRegistry& registry) : load(std::move(load)), registry(registry) {}
+
+std::shared_ptr<const TemplateNode> Templates::Find(const std::string& path) {
+    if (const auto found = cache.find(path); found != cache.end()) return found->second;
+    std::shared_ptr<const TemplateNode> parsed;
+    if (const auto text = load(path))
+        parsed = Parse(*text, path);
+    else
+        Log::Error("template {}: file missing", path);
+    cache.emplace(path, parsed);
+    return parsed;
+}
+
+std::optional<Template> Templates::Builder(const std::string& path) {
+    const auto tree = Find(path);
+    if (!tree) return std::nullopt;
+    return Template([this, tree, path](GameObject& root) { Build(*tree, root, path); });
+}
+
+GameObject* Templates::Instantiate(World& world, const std::string& path, Transform* parent,
+                                   std::optional<Placement> at) {
+    const auto build = Builder(path);
+    if (!build) return nullptr;
+    return &world.Instantiate(*build, parent, at);
+}
+
+std::shared_ptr<const TemplateNode> Templates::Parse(std::string_view text, const std::string& source) {
+    const auto json = nlohmann::json::parse(text, nullptr, false);
+    if (json.is_discarded()) {
+        Log::Error("template {}: not valid JSON; nothing built", source);
+        return nullptr;
+    }
+    auto root = ParseNode(json, source, "");
+    return root ? std::make_shared<const TemplateNode>(std::move(*root)) : nullptr;
+}
+
+std::optional<TemplateNode> Templates::ParseNode(const nlohmann::json& json, const std::string& source,
+                                                 const std::string& where) {
+    if (!json.is_object()) {
+        Log::Error("template {}: node under '{}' is not an object; skipped", source, where);
+        return std::nullopt;
+    }
+    TemplateNode node;
+    node.name = json.value("name", std::string("GameObject"));
+    const std::string path = PathOf(where, node.name);
+    node.active = json.value("active", true);
+    if (json.contains("tag") && json["tag"].is_string()) node.tag = json["tag"].get<std::string>();
+    if (json.contains("position")) node.position = ReadPoint(json["position"], 0.0f);
+    if (json.contains("scale")) node.scale = ReadPoint(json["scale"], 1.0f);
+    if (json.contains("rotation") && json["rotation"].is_number()) node.rotation = json["rotation"].get<float>();
+    for (const auto& entry : json.value("components", nlohmann::json::array())) {
+        const std::string typeName = entry.is_object() ? entry.value("type", std::string()) : std::string();
+        const ComponentType* type = registry.Find(typeName);
+        if (!type) {
+            Log::Error("template {}: node '{}': unknown component type '{}'; left out", source, path, typeName);
+            continue;
+        }
+        for (const auto& [key, value] : entry.items()) {
+            if (key != "type" && !type->Field(key))
+                Log::Warn("template {}: node '{}': {} has no setting '{}'; ignored", source, path, typeName, key);
+        }
+        node.components.push_back({type, entry});
+    }
+    for (const auto& child : json.value("children", nlohmann::json::array())) {
+        if (auto parsed = ParseNode(child, source, path)) node.children.push_back(std::move(*parsed));
+    }
+    return node;
+}
+
+void Templates::Build(const TemplateNode& tree, GameObject& root, const std::string& source) {
+    std::vector<PendingBinding> bindings;
+    BuildNode(tree, root, source, bindings);
+    for (const auto& binding : bindings)
+        Resolve(binding, root, source);
+}
+
+void Templates::BuildNode(const TemplateNode& node, GameObject& object, const std::string& source,
+                          std::vector<PendingBinding>& bindings) {
+    object.SetName(node.name);
+    if (node.tag) object.SetTag(*node.tag);
+    Transform& transform = object.GetTransform();
+    if (node.position) transform.SetLocalPosition(*node.position);
+    if (node.rotation) transform.SetLocalRotationZ(*node.rotation);
+    if (node.scale) transform.SetLocalScale(*node.scale);
+    for (const auto& part : node.components)
+        ApplyPart(part, object, source, bindings);
+    for (const auto& child : node.children)
+        BuildNode(child, object.GetWorld().CreateGameObject(child.name, &transform), source, bindings);
+    if (!node.active) object.SetActive(false);
+}
+
+void Templates::ApplyPart(const TemplateNode::Part& part, GameObject& object, const std::string& source,
+                          std::vector<PendingBinding>& bindings) {
+    Component& component = part.type->addTo(object);
+    for (const auto& field : part.type->fields) {
+        const auto value = part.settings.find(field.name);
+        if (field.IsBinding()) {
+            std::vector<std::string> paths;
+            if (value == part.settings.end()) {
+                if (!field.defaultPath.empty()) paths.push_back(field.defaultPath);
+            } else if (!ReadValue(*value, paths)) {
+                std::string single;
+                if (ReadValue(*value, single))
+                    paths.push_back(single);
+                else
+                    Report(fmt::format("template {}: {}.{} is not a node path", source, part.type->name, field.name));
+            }
+            if (!paths.empty()) bindings.push_back({Ref<Component>(&component), &field, std::move(paths)});
+        } else if (value != part.settings.end() && !field.read(component, *value)) {
+            Report(fmt::format("template {}: node '{}': {}.{} has a bad value {}; default kept", source, object.Name(),
+                               part.type->name, field.name, value->dump()));
+        }
+    }
+}
+
+void Templates::Resolve(const PendingBinding& binding, GameObject& root, const std::string& source) {
+    Component* component = binding.component.Get();
+    if (!component) return;
+    for (const auto& path : binding.paths) {
+        Transform* node = path.empty() ? &root.GetTransform() : root.GetTransform().Find(path);
+        if (!node) {
+            Report(fmt::format("template {}: binding '{}' names no node '{}'; left empty", source, binding.field->name,
+                               path));
+        } else if (!binding.field->bind(*component, node->GetGameObject())) {
+            Report(fmt::format("template {}: binding '{}': node '{}' lacks the bound component; left empty", source,
+                               binding.field->name, path));
+        }
+    }
+}
+
+void Templates::Report(const std::string& line) {
+    if (reported.insert(line).second) Log::Error("{}", line);
+}
+
+} // namespace engine

@@ -1,0 +1,296 @@
+#include "engine/ui/DrawList.h"
+
+#include "engine/render2d/Camera.h"
+#include "engine/render2d/ParticleSystem.h"
+#include "engine/render2d/SortingGroup.h"
+#include "engine/render2d/SortingLayers.h"
+#include "engine/render2d/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace engine {
+
+namespace {
+
+// One level of a sort key: where a unit or an item sits among its siblings in the same unit.
+struct KeyPart {
+    int pass = 0; // 1: overlay canvases
+    int layer = 0;
+    int order = 0;
+    std::int64_t sequence = 0;
+
+    auto operator<=>(const KeyPart&) const = default;
+};
+
+using SortKey = std::vector<KeyPart>;
+
+struct Context {
+    SortKey unit;          // the key of the unit being filled
+    SortKey outsideCanvas; // the unit a root canvas sits in, for nested canvases that override sorting
+    const Canvas* canvas = nullptr;
+    std::string layerName = "Default";
+    int order = 0;
+    CanvasGroup::Effect group;
+    std::optional<Rect> clip;
+};
+
+struct Keyed {
+    SortKey key;
+    DrawItem item;
+};
+
+struct Geometry {
+    Rect rect;
+    float rotation = 0;
+    bool flipX = false;
+};
+
+// The rect, turn and mirroring of four mapped corners (lower-left, upper-left, upper-right, lower-right).
+Geometry FromCorners(const std::array<Vector2, 4>& c) {
+    Vector2 across = c[3] - c[0];
+    const Vector2 up = c[1] - c[0];
+    const bool mirrored = across.x * up.y - across.y * up.x < 0;
+    if (mirrored) across = across * -1.0f;
+    const float width = std::hypot(across.x, across.y), height = std::hypot(up.x, up.y);
+    const Vector2 centre = (c[0] + c[2]) * 0.5f;
+    const float rotation = static_cast<float>(std::atan2(up.y, up.x) * 180.0 / std::numbers::pi) - 90.0f;
+    return {{centre.x - width / 2, centre.y - height / 2, width, height},
+            std::abs(rotation) < 1e-4f ? 0 : rotation,
+            mirrored};
+}
+
+Rect Bounds(const std::array<Vector2, 4>& c) {
+    Vector2 min = c[0], max = c[0];
+    for (const Vector2& p : c) {
+        min = {std::min(min.x, p.x), std::min(min.y, p.y)};
+        max = {std::max(max.x, p.x), std::max(max.y, p.y)};
+    }
+    return Rect::FromMinMax(min, max);
+}
+
+Color Times(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+class Builder {
+public:
+    explicit Builder(World& world) : camera(world.FindObjectOfType<Camera>()) {}
+
+    void Visit(const GameObject& object, Context context) {
+        if (!object.ActiveSelf()) return;
+        const std::int64_t sequence = next++;
+        for (const auto* group : object.GetComponents<CanvasGroup>()) {
+            if (group->Enabled()) context.group = group->Apply(context.group);
+        }
+        EnterUnit(object, sequence, context);
+        if (context.canvas)
+            AddGraphics(object, sequence, context);
+        else
+            AddWorldItems(object, sequence, context);
+        ClipChildren(object, context);
+        const Transform& transform = object.GetTransform();
+        for (std::size_t i = 0; i < transform.ChildCount(); ++i)
+            Visit(transform.GetChild(i).GetGameObject(), context);
+    }
+
+    std::vector<DrawItem> Sorted() {
+        std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
+        std::vector<DrawItem> items;
+        items.reserve(keyed.size());
+        for (auto& entry : keyed)
+            items.push_back(std::move(entry.item));
+        return items;
+    }
+
+private:
+    void EnterUnit(const GameObject& object, std::int64_t sequence, Context& context) {
+        const auto* canvas = object.GetComponent<Canvas>();
+        if (canvas && canvas->Enabled() && (canvas->IsRootCanvas() || canvas->OverrideSorting())) {
+            if (canvas->IsRootCanvas()) context.outsideCanvas = context.unit;
+            const int pass = canvas->Mode() == RenderMode::ScreenSpaceOverlay ? 1 : 0;
+            context.unit = context.outsideCanvas;
+            context.unit.push_back(
+                {pass, SortingLayers::Index(canvas->SortingLayerName()), canvas->SortingOrder(), sequence});
+            context.layerName = canvas->SortingLayerName();
+            context.order = canvas->SortingOrder();
+        }
+        if (canvas && canvas->Enabled() && !context.canvas) context.canvas = canvas;
+        const auto* group = object.GetComponent<SortingGroup>();
+        if (!context.canvas && group && group->Enabled()) {
+            context.unit.push_back(
+                {0, SortingLayers::Index(group->SortingLayerName()), group->SortingOrder(), sequence});
+            context.layerName = group->SortingLayerName();
+            context.order = group->SortingOrder();
+        }
+    }
+
+    void AddGraphics(const GameObject& object, std::int64_t sequence, const Context& context) {
+        for (const auto* graphic : object.GetComponents<Graphic>()) {
+            if (!graphic->Enabled()) continue;
+            DrawItem item = GraphicItem(*graphic, context);
+            Add(context, {0, 0, 0, sequence}, std::move(item));
+        }
+    }
+
+    DrawItem GraphicItem(const Graphic& graphic, const Context& context) const {
+        DrawItem item;
+        item.source = Ref<Component>(const_cast<Graphic*>(&graphic));
+        const auto corners = ScreenCorners(graphic.Rect(), *context.canvas);
+        const Geometry geometry = FromCorners(corners);
+        item.rect = geometry.rect;
+        item.rotation = geometry.rotation;
+        item.flipX = geometry.flipX;
+        item.color = Times(graphic.GetColor(), graphic.Tint());
+        item.alpha = context.group.alpha;
+        item.clip = context.clip;
+        item.raycastTarget = graphic.RaycastTarget() && context.group.blocksRaycasts;
+        if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
+            item.kind = DrawKind::Image;
+            item.sprite = image->SpriteName();
+            item.gray = image->Gray();
+            item.imageType = image->Type();
+            item.fillMethod = image->GetFillMethod();
+            item.fillOrigin = image->FillOrigin();
+            item.fillAmount = image->FillAmount();
+        } else if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
+            item.kind = DrawKind::Text;
+            item.runs = text->Runs();
+            const float scale = text->Rect().Size().y > 0 ? geometry.rect.height / text->Rect().Size().y : 1.0f;
+            item.fontSize = static_cast<float>(text->FontSize()) * scale;
+            item.alignment = text->Alignment();
+        } else if (const auto* raw = dynamic_cast<const RawImage*>(&graphic)) {
+            item.kind = DrawKind::RawImage;
+            item.texture = raw->Texture();
+        }
+        if (graphic.HasMeshHooks()) AddMesh(graphic, *context.canvas, item);
+        return item;
+    }
+
+    void AddMesh(const Graphic& graphic, const Canvas& canvas, DrawItem& item) const {
+        const Mesh mesh = graphic.BuildMesh();
+        const Transform& transform = graphic.GetTransform();
+        for (const auto& vertex : mesh.vertices) {
+            const Vector3 world = transform.TransformPoint({vertex.position.x, vertex.position.y, 0});
+            item.vertices.push_back({canvas.WorldToScreen(world), vertex.color, vertex.uv});
+        }
+        item.indices = mesh.indices;
+    }
+
+    void AddWorldItems(const GameObject& object, std::int64_t sequence, const Context& context) {
+        if (!camera) return;
+        for (const auto* renderer : object.GetComponents<SpriteRenderer>()) {
+            if (!renderer->Enabled() || renderer->SpriteName().empty()) continue;
+            const Vector2 half = renderer->Size() * 0.5f;
+            DrawItem item = WorldItem(object.GetTransform(), {-half.x, -half.y}, half, context);
+            item.kind = DrawKind::Sprite;
+            item.source = Ref<Component>(const_cast<SpriteRenderer*>(renderer));
+            item.sprite = renderer->SpriteName();
+            item.color = renderer->GetColor();
+            item.sortingLayer = renderer->SortingLayerName();
+            item.sortingOrder = renderer->SortingOrder();
+            Add(context, WorldPart(renderer->SortingLayerName(), renderer->SortingOrder(), sequence), std::move(item));
+        }
+        for (const auto* system : object.GetComponents<ParticleSystem>()) {
+            if (system->Enabled()) AddParticles(*system, sequence, context);
+        }
+    }
+
+    void AddParticles(const ParticleSystem& system, std::int64_t sequence, const Context& context) {
+        const float half = system.ParticleSize() * 0.5f;
+        for (const auto& particle : system.Particles()) {
+            const Vector2 at = particle.position;
+            DrawItem item =
+                WorldItem(system.GetTransform(), {at.x - half, at.y - half}, {at.x + half, at.y + half}, context);
+            item.kind = DrawKind::Particle;
+            item.source = Ref<Component>(const_cast<ParticleSystem*>(&system));
+            item.sprite = system.SpriteName();
+            item.color = system.StartColor();
+            item.color.a *= system.Lifetime() > 0 ? 1.0f - particle.age / system.Lifetime() : 1.0f;
+            item.sortingLayer = system.SortingLayerName();
+            item.sortingOrder = system.SortingOrder();
+            Add(context, WorldPart(system.SortingLayerName(), system.SortingOrder(), sequence), std::move(item));
+        }
+    }
+
+    DrawItem WorldItem(const Transform& transform, Vector2 min, Vector2 max, const Context& context) const {
+        const std::array<Vector2, 4> corners = {camera->WorldToScreen(transform.TransformPoint({min.x, min.y, 0})),
+                                                camera->WorldToScreen(transform.TransformPoint({min.x, max.y, 0})),
+                                                camera->WorldToScreen(transform.TransformPoint({max.x, max.y, 0})),
+                                                camera->WorldToScreen(transform.TransformPoint({max.x, min.y, 0}))};
+        const Geometry geometry = FromCorners(corners);
+        DrawItem item;
+        item.rect = geometry.rect;
+        item.rotation = geometry.rotation;
+        item.flipX = geometry.flipX;
+        item.alpha = context.group.alpha;
+        return item;
+    }
+
+    static KeyPart WorldPart(const std::string& layer, int order, std::int64_t sequence) {
+        return {0, SortingLayers::Index(layer), order, sequence};
+    }
+
+    void Add(const Context& context, KeyPart part, DrawItem item) {
+        if (item.sortingLayer.empty()) {
+            item.sortingLayer = context.layerName;
+            item.sortingOrder = context.order;
+        }
+        SortKey key = context.unit;
+        key.push_back(part);
+        keyed.push_back({std::move(key), std::move(item)});
+    }
+
+    void ClipChildren(const GameObject& object, Context& context) const {
+        const auto* mask = object.GetComponent<RectMask2D>();
+        const auto* rect = RectTransform::Of(object);
+        if (!mask || !mask->Enabled() || !rect || !context.canvas) return;
+        const Rect bounds = Bounds(ScreenCorners(*rect, *context.canvas));
+        context.clip = context.clip ? Rect::Intersection(*context.clip, bounds) : bounds;
+    }
+
+    static std::array<Vector2, 4> ScreenCorners(const RectTransform& rect, const Canvas& canvas) {
+        const auto world = rect.WorldCorners();
+        return {canvas.WorldToScreen(world[0]), canvas.WorldToScreen(world[1]), canvas.WorldToScreen(world[2]),
+                canvas.WorldToScreen(world[3])};
+    }
+
+    const Camera* camera;
+    std::int64_t next = 0;
+    std::vector<Keyed> keyed;
+};
+
+} // namespace
+
+DrawList DrawList::Build(World& world) {
+    Builder builder(world);
+    for (const Scene* scene : {&world.ActiveScene(), &world.KeptScene()}) {
+        for (const auto& root : scene->Roots())
+            builder.Visit(*root, Context{});
+    }
+    DrawList list;
+    list.items = builder.Sorted();
+    return list;
+}
+
+bool Contains(const DrawItem& item, Vector2 screenPoint) {
+    if (item.clip && !item.clip->Contains(screenPoint)) return false;
+    const Vector2 centre = item.rect.Center();
+    const double radians = -item.rotation * std::numbers::pi / 180.0;
+    const Vector2 d = screenPoint - centre;
+    const Vector2 local{static_cast<float>(d.x * std::cos(radians) - d.y * std::sin(radians)),
+                        static_cast<float>(d.x * std::sin(radians) + d.y * std::cos(radians))};
+    return std::abs(local.x) <= item.rect.width / 2 && std::abs(local.y) <= item.rect.height / 2;
+}
+
+} // namespace engine

@@ -1,0 +1,133 @@
+#include "engine/ui/EventSystem.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "engine/ui/DrawList.h"
+#include "engine/ui/Graphic.h"
+
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+bool Listens(const Component& component) {
+    const auto* behaviour = dynamic_cast<const Behaviour*>(&component);
+    return !behaviour || behaviour->IsActiveAndEnabled();
+}
+
+// The first object from `from` up that has a live handler of kind H.
+template <class H> GameObject* HandlerAbove(GameObject* from) {
+    for (Transform* at = from ? &from->GetTransform() : nullptr; at; at = at->Parent()) {
+        for (const auto& component : at->GetGameObject().Components()) {
+            if (dynamic_cast<H*>(component.get()) && Listens(*component)) return &at->GetGameObject();
+        }
+    }
+    return nullptr;
+}
+
+// Calls every live handler of kind H on the object, over a snapshot (a handler may add or remove others).
+template <class H, class Call> void Send(GameObject* target, Call call) {
+    if (!target) return;
+    std::vector<Ref<Component>> handlers;
+    for (const auto& component : target->Components()) {
+        if (dynamic_cast<H*>(component.get())) handlers.emplace_back(component.get());
+    }
+    for (const auto& handler : handlers) {
+        if (handler && Listens(*handler)) call(*dynamic_cast<H*>(handler.Get()));
+    }
+}
+
+} // namespace
+
+EventSystem::EventSystem(World& world, PointerSource source) : world(world), source(std::move(source)) {}
+
+void EventSystem::Tick(const Time&) {
+    if (source) Process(source());
+}
+
+void EventSystem::Process(const PointerState& pointer) {
+    const bool moved = !(pointer.position == lastPosition);
+    if (!pointer.down && !pointer.up && !moved) return;
+    GameObject* hit = Raycast(pointer.position);
+    const PointerEventData event{pointer.position, pressing ? pressPosition : pointer.position,
+                                 pointer.position - lastPosition};
+    lastPosition = pointer.position;
+    UpdateHover(hit, event);
+    if (pointer.down) Press(hit, event);
+    if (pressing && moved) Move(event);
+    if (pointer.up && pressing) Release(hit, event);
+}
+
+GameObject* EventSystem::Raycast(Vector2 screenPoint) const {
+    const DrawList list = DrawList::Build(world);
+    const auto& items = list.Items();
+    for (auto item = items.rbegin(); item != items.rend(); ++item) {
+        if (!item->raycastTarget || !Contains(*item, screenPoint)) continue;
+        const auto* graphic = dynamic_cast<const Graphic*>(item->source.Get());
+        if (graphic && graphic->AcceptsRaycast(screenPoint)) return &graphic->GetGameObject();
+    }
+    return nullptr;
+}
+
+bool EventSystem::IsPointerOverUI(Vector2 screenPoint) const {
+    return Raycast(screenPoint) != nullptr;
+}
+
+bool EventSystem::IsPointerOverUI() const {
+    return IsPointerOverUI(lastPosition);
+}
+
+bool EventSystem::IsDragging() const {
+    return dragging;
+}
+
+void EventSystem::UpdateHover(GameObject* hit, const PointerEventData& event) {
+    GameObject* left = HandlerAbove<PointerExitHandler>(hovered.Get());
+    if (left && left != HandlerAbove<PointerExitHandler>(hit))
+        Send<PointerExitHandler>(left, [&](PointerExitHandler& handler) { handler.OnPointerExit(event); });
+    hovered = hit;
+}
+
+void EventSystem::Press(GameObject* hit, const PointerEventData& event) {
+    pressing = true;
+    dragging = false;
+    pressPosition = event.position;
+    downTarget = HandlerAbove<PointerDownHandler>(hit);
+    clickTarget = HandlerAbove<PointerClickHandler>(hit);
+    dragTarget = HandlerAbove<DragHandler>(hit);
+    Send<PointerDownHandler>(downTarget.Get(), [&](PointerDownHandler& handler) { handler.OnPointerDown(event); });
+}
+
+void EventSystem::Move(const PointerEventData& event) {
+    if (!dragTarget) return;
+    if (!dragging) {
+        const Vector2 travel = event.position - pressPosition;
+        if (std::hypot(travel.x, travel.y) < dragThreshold) return;
+        dragging = true;
+        Send<DragHandler>(dragTarget.Get(), [&](DragHandler& handler) { handler.OnBeginDrag(event); });
+        // A drag taken by another object (a list under a button) ends the press on the button.
+        if (clickTarget != dragTarget) clickTarget.Reset();
+        if (downTarget != dragTarget) {
+            Send<PointerUpHandler>(downTarget.Get(), [&](PointerUpHandler& handler) { handler.OnPointerUp(event); });
+            downTarget.Reset();
+        }
+    }
+    Send<DragHandler>(dragTarget.Get(), [&](DragHandler& handler) { handler.OnDrag(event); });
+}
+
+void EventSystem::Release(GameObject* hit, const PointerEventData& event) {
+    pressing = false;
+    Send<PointerUpHandler>(downTarget.Get(), [&](PointerUpHandler& handler) { handler.OnPointerUp(event); });
+    if (clickTarget && HandlerAbove<PointerClickHandler>(hit) == clickTarget.Get())
+        Send<PointerClickHandler>(clickTarget.Get(),
+                                  [&](PointerClickHandler& handler) { handler.OnPointerClick(event); });
+    if (dragging) Send<DragHandler>(dragTarget.Get(), [&](DragHandler& handler) { handler.OnEndDrag(event); });
+    dragging = false;
+    downTarget.Reset();
+    clickTarget.Reset();
+    dragTarget.Reset();
+}
+
+} // namespace engine

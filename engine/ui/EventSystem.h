@@ -1,0 +1,56 @@
+#pragma once
+// EventSystem: turns the pointer into events on interface objects, once a frame (Input phase).
+// - Hit testing walks the draw list from the top-most item down and takes the first raycast-target graphic
+//   whose rect (and clip) holds the point and whose raycast filters accept it. Graphics under a canvas
+//   group with blocksRaycasts off are not hit; a non-interactable group still catches the pointer.
+// - Down goes to the down handler above the hit; up to the same one. Click goes to the click handler
+//   found at the press when the release hits below the same handler, unless a drag began on another.
+// - Drag begins once the pointer has moved dragThreshold pixels from the press, at the drag handler found
+//   at the press; then drag each frame it moves, end drag on release.
+// - Exit goes to what the pointer was over when it moves off it.
+// - The list is only rebuilt in frames where the pointer did something.
+#include "engine/scene/Ref.h"
+#include "engine/scene/System.h"
+#include "engine/ui/PointerEvents.h"
+
+namespace engine {
+
+class GameObject;
+class World;
+
+class EventSystem final : public System {
+public:
+    explicit EventSystem(World& world, PointerSource source = nullptr);
+
+    void Tick(const Time& time) override;
+    // One frame of the pointer.
+    void Process(const PointerState& pointer);
+
+    // The object of the top-most graphic hit at a screen point, or null.
+    GameObject* Raycast(Vector2 screenPoint) const;
+    bool IsPointerOverUI(Vector2 screenPoint) const;
+    // At the last position processed.
+    bool IsPointerOverUI() const;
+    bool IsDragging() const;
+
+    float dragThreshold = 10;
+
+private:
+    void UpdateHover(GameObject* hit, const PointerEventData& event);
+    void Press(GameObject* hit, const PointerEventData& event);
+    void Move(const PointerEventData& event);
+    void Release(GameObject* hit, const PointerEventData& event);
+
+    World& world;
+    PointerSource source;
+    Ref<GameObject> hovered;
+    Ref<GameObject> downTarget;
+    Ref<GameObject> clickTarget;
+    Ref<GameObject> dragTarget;
+    bool pressing = false;
+    bool dragging = false;
+    Vector2 pressPosition;
+    Vector2 lastPosition;
+};
+
+} // namespace engine

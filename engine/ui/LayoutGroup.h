@@ -1,0 +1,102 @@
+#pragma once
+// LayoutGroup: places its active children in a row, a column or a grid inside its rect.
+// - Children go in sibling order, from the padded top-left corner; a LayoutElement with ignoreLayout is
+//   skipped. Placed children get top-left point anchors.
+// - Row and column: `spacing` between children. With control of a child's size the group sets it to the
+//   child's preferred size (with force-expand: the row's free space shared out; on the cross axis: the
+//   full padded size). Without control the child keeps its size. childAlignment places the whole line.
+// - Grid: fixed cells of cellSize with spacing, filled row by row; constraintCount columns (0: as many
+//   as fit).
+// - Layout happens when LayoutNow() is called and once a frame through the interface system.
+// - PreferredSize is the padded size the children need, for content that should fit them.
+#include "engine/math/Vector.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/ui/Text.h"
+
+#include <vector>
+
+namespace engine {
+
+template <class T> class ComponentFields;
+class RectTransform;
+
+struct Padding {
+    float left = 0;
+    float right = 0;
+    float top = 0;
+    float bottom = 0;
+};
+
+// Overrides a child's preferred size for layout, or keeps it out of layout.
+class LayoutElement : public Behaviour {
+public:
+    float preferredWidth = -1; // negative: the content's own
+    float preferredHeight = -1;
+    bool ignoreLayout = false;
+
+    static void Describe(ComponentFields<LayoutElement>& fields);
+};
+
+class LayoutGroup : public Behaviour {
+public:
+    Padding padding;
+    float spacing = 0;
+    TextAnchor childAlignment = TextAnchor::UpperLeft;
+    bool childControlWidth = false;
+    bool childControlHeight = false;
+    bool childForceExpandWidth = false;
+    bool childForceExpandHeight = false;
+
+    virtual void LayoutNow() = 0;
+    virtual Vector2 PreferredSize() const = 0;
+
+protected:
+    std::vector<RectTransform*> LaidOutChildren() const;
+    // Puts a child's rect at (left, top) measured from the group's top-left corner, with the given size.
+    void Place(RectTransform& child, Vector2 topLeft, Vector2 size) const;
+    template <class T> static void DescribeGroup(ComponentFields<T>& fields);
+};
+
+// Preferred size of a child: a LayoutElement's, else its graphic's, else its rect's.
+Vector2 PreferredSizeOf(const RectTransform& child);
+
+class LinearLayoutGroup : public LayoutGroup {
+public:
+    void LayoutNow() override;
+    Vector2 PreferredSize() const override;
+
+protected:
+    explicit LinearLayoutGroup(int axis) : axis(axis) {}
+
+private:
+    int axis; // 0: a row, 1: a column
+};
+
+class HorizontalLayoutGroup final : public LinearLayoutGroup {
+public:
+    HorizontalLayoutGroup() : LinearLayoutGroup(0) {}
+    static void Describe(ComponentFields<HorizontalLayoutGroup>& fields);
+};
+
+class VerticalLayoutGroup final : public LinearLayoutGroup {
+public:
+    VerticalLayoutGroup() : LinearLayoutGroup(1) {}
+    static void Describe(ComponentFields<VerticalLayoutGroup>& fields);
+};
+
+class GridLayoutGroup final : public LayoutGroup {
+public:
+    Vector2 cellSize{100, 100};
+    Vector2 cellSpacing;
+    int constraintCount = 0;
+
+    void LayoutNow() override;
+    Vector2 PreferredSize() const override;
+
+    static void Describe(ComponentFields<GridLayoutGroup>& fields);
+
+private:
+    int Columns(std::size_t count) const;
+};
+
+} // namespace engine

@@ -1,0 +1,183 @@
+#include "engine/ui/RectTransform.h"
+
+#include "engine/res/ComponentFields.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
+
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+Vector2 Mul(Vector2 a, Vector2 b) {
+    return {a.x * b.x, a.y * b.y};
+}
+
+Vector2 Xy(Vector3 v) {
+    return {v.x, v.y};
+}
+
+} // namespace
+
+Vector2 RectTransform::AnchorMin() const {
+    return anchorMin;
+}
+
+void RectTransform::SetAnchorMin(Vector2 anchor) {
+    Reshape([&] { anchorMin = anchor; });
+}
+
+Vector2 RectTransform::AnchorMax() const {
+    return anchorMax;
+}
+
+void RectTransform::SetAnchorMax(Vector2 anchor) {
+    Reshape([&] { anchorMax = anchor; });
+}
+
+Vector2 RectTransform::Pivot() const {
+    return pivot;
+}
+
+void RectTransform::SetPivot(Vector2 value) {
+    Reshape([&] { pivot = value; });
+}
+
+Vector2 RectTransform::AnchoredPosition() const {
+    return Xy(GetTransform().LocalPosition()) - AnchorReference();
+}
+
+void RectTransform::SetAnchoredPosition(Vector2 position) {
+    Transform& transform = GetTransform();
+    const Vector2 at = AnchorReference() + position;
+    transform.SetLocalPosition({at.x, at.y, transform.LocalPosition().z});
+}
+
+Vector2 RectTransform::SizeDelta() const {
+    return sizeDelta;
+}
+
+void RectTransform::SetSizeDelta(Vector2 size) {
+    Reshape([&] { sizeDelta = size; });
+}
+
+Vector2 RectTransform::OffsetMin() const {
+    return AnchoredPosition() - Mul(sizeDelta, pivot);
+}
+
+void RectTransform::SetOffsetMin(Vector2 offset) {
+    const Vector2 shift = offset - OffsetMin();
+    const Vector2 position = AnchoredPosition() + Mul(shift, Vector2{1 - pivot.x, 1 - pivot.y});
+    Reshape([&] { sizeDelta = sizeDelta - shift; });
+    SetAnchoredPosition(position);
+}
+
+Vector2 RectTransform::OffsetMax() const {
+    return AnchoredPosition() + Mul(sizeDelta, Vector2{1 - pivot.x, 1 - pivot.y});
+}
+
+void RectTransform::SetOffsetMax(Vector2 offset) {
+    const Vector2 shift = offset - OffsetMax();
+    const Vector2 position = AnchoredPosition() + Mul(shift, pivot);
+    Reshape([&] { sizeDelta = sizeDelta + shift; });
+    SetAnchoredPosition(position);
+}
+
+void RectTransform::Stretch() {
+    Reshape([&] {
+        anchorMin = {0, 0};
+        anchorMax = {1, 1};
+        sizeDelta = {0, 0};
+    });
+    SetAnchoredPosition({0, 0});
+}
+
+Rect RectTransform::GetRect() const {
+    const Vector2 size = Size();
+    const Vector2 min = Mul(size, pivot) * -1.0f;
+    return {min.x, min.y, size.x, size.y};
+}
+
+Vector2 RectTransform::Size() const {
+    return Mul(ParentSize(), anchorMax - anchorMin) + sizeDelta;
+}
+
+void RectTransform::SetSize(Vector2 size) {
+    SetSizeDelta(size - Mul(ParentSize(), anchorMax - anchorMin));
+}
+
+std::array<Vector3, 4> RectTransform::WorldCorners() const {
+    const Rect rect = GetRect();
+    const Transform& transform = GetTransform();
+    const Vector2 min = rect.Min(), max = rect.Max();
+    return {transform.TransformPoint({min.x, min.y, 0}), transform.TransformPoint({min.x, max.y, 0}),
+            transform.TransformPoint({max.x, max.y, 0}), transform.TransformPoint({max.x, min.y, 0})};
+}
+
+Vector2 RectTransform::ScreenPoint() const {
+    const Canvas* canvas = Canvas::Of(GetGameObject());
+    const Vector3 world = GetTransform().Position();
+    return canvas ? canvas->WorldToScreen(world) : Xy(world);
+}
+
+std::optional<Vector2> RectTransform::ScreenToLocal(Vector2 screen) const {
+    const Canvas* canvas = Canvas::Of(GetGameObject());
+    const std::optional<Vector3> world = canvas ? canvas->ScreenToWorld(screen) : Vector3{screen.x, screen.y, 0};
+    if (!world) return std::nullopt;
+    return Xy(GetTransform().InverseTransformPoint(*world));
+}
+
+bool RectTransform::ContainsScreenPoint(Vector2 screen) const {
+    const auto local = ScreenToLocal(screen);
+    return local && GetRect().Contains(*local);
+}
+
+RectTransform* RectTransform::Of(const GameObject& object) {
+    return object.GetComponent<RectTransform>();
+}
+
+RectTransform* RectTransform::ParentRect() const {
+    const Transform* parent = GetTransform().Parent();
+    return parent ? Of(parent->GetGameObject()) : nullptr;
+}
+
+Vector2 RectTransform::AnchorReference() const {
+    const RectTransform* parent = ParentRect();
+    if (!parent) return {};
+    const Rect rect = parent->GetRect();
+    const Vector2 anchor = anchorMin + Mul(anchorMax - anchorMin, pivot);
+    return rect.Min() + Mul(rect.Size(), anchor);
+}
+
+Vector2 RectTransform::ParentSize() const {
+    const RectTransform* parent = ParentRect();
+    return parent ? parent->Size() : Vector2{};
+}
+
+// A rect's size and pivot place its children, and sizes never depend on positions, so keeping every
+// descendant's anchoredPosition through the change is one pass before and one after.
+void RectTransform::Reshape(const std::function<void()>& change) {
+    std::vector<std::pair<RectTransform*, Vector2>> kept;
+    GetGameObject().FindInTree(true, [&](GameObject& object) {
+        if (auto* rect = Of(object)) kept.emplace_back(rect, rect->AnchoredPosition());
+        return false;
+    });
+    change();
+    for (auto& [rect, position] : kept)
+        rect->SetAnchoredPosition(position);
+}
+
+void RectTransform::Describe(ComponentFields<RectTransform>& fields) {
+    fields.Setting("anchorMin", &RectTransform::SetAnchorMin)
+        .Setting("anchorMax", &RectTransform::SetAnchorMax)
+        .Setting("pivot", &RectTransform::SetPivot)
+        .Setting("sizeDelta", &RectTransform::SetSizeDelta)
+        .Setting("anchoredPosition", &RectTransform::SetAnchoredPosition)
+        .Setting("offsetMin", &RectTransform::SetOffsetMin)
+        .Setting("offsetMax", &RectTransform::SetOffsetMax);
+}
+
+} // namespace engine

@@ -1,0 +1,75 @@
+#pragma once
+// RectTransform: the rectangle of an interface object, placed by anchors inside its parent's rectangle.
+// - It drives the object's Transform: the Transform's local x, y is the pivot's place in the parent's
+//   local space, whose origin is the parent's pivot. So moving the Transform (a tween, SetPosition) moves
+//   the rect, and AnchoredPosition reads it back.
+// - The anchors are fractions of the parent rect (min lower-left, max upper-right); the anchor reference
+//   point is the anchors' box at the pivot fraction. AnchoredPosition is the pivot relative to it.
+// - Size = parent size × (anchorMax − anchorMin) + sizeDelta. A parent without a RectTransform counts as
+//   a zero-size rect at its origin.
+// - Changing a rect (size, anchors, pivot, offsets) keeps every descendant's anchoredPosition: children
+//   anchored to an edge follow it.
+// - GetRect is in the object's own local space: its lower-left corner at −pivot × size.
+#include "engine/math/Vector.h"
+#include "engine/render2d/Rect.h"
+#include "engine/scene/Component.h"
+
+#include <array>
+#include <functional>
+#include <optional>
+
+namespace engine {
+
+template <class T> class ComponentFields;
+class Camera;
+
+class RectTransform : public Component {
+public:
+    Vector2 AnchorMin() const;
+    void SetAnchorMin(Vector2 anchor);
+    Vector2 AnchorMax() const;
+    void SetAnchorMax(Vector2 anchor);
+    Vector2 Pivot() const;
+    void SetPivot(Vector2 pivot);
+    Vector2 AnchoredPosition() const;
+    void SetAnchoredPosition(Vector2 position);
+    Vector2 SizeDelta() const;
+    void SetSizeDelta(Vector2 size);
+    // The lower-left and upper-right corners relative to the anchors' corners.
+    Vector2 OffsetMin() const;
+    void SetOffsetMin(Vector2 offset);
+    Vector2 OffsetMax() const;
+    void SetOffsetMax(Vector2 offset);
+    // Anchors (0,0)-(1,1) and zero offsets: fill the parent.
+    void Stretch();
+
+    Rect GetRect() const;
+    Vector2 Size() const;
+    void SetSize(Vector2 size); // through sizeDelta, whatever the anchors
+
+    // Corners in world space: lower-left, upper-left, upper-right, lower-right.
+    std::array<Vector3, 4> WorldCorners() const;
+    // Where the pivot is on the screen, by the canvas this rect is drawn on.
+    Vector2 ScreenPoint() const;
+    // The screen point in this rect's local space; none when no camera can map it.
+    std::optional<Vector2> ScreenToLocal(Vector2 screen) const;
+    bool ContainsScreenPoint(Vector2 screen) const;
+
+    static RectTransform* Of(const GameObject& object);
+    RectTransform* ParentRect() const;
+
+    static void Describe(ComponentFields<RectTransform>& fields);
+
+private:
+    Vector2 AnchorReference() const;
+    Vector2 ParentSize() const;
+    // Applies a change to this rect while every descendant keeps its anchoredPosition.
+    void Reshape(const std::function<void()>& change);
+
+    Vector2 anchorMin{0.5f, 0.5f};
+    Vector2 anchorMax{0.5f, 0.5f};
+    Vector2 pivot{0.5f, 0.5f};
+    Vector2 sizeDelta{100, 100};
+};
+
+} // namespace engine

@@ -1,0 +1,167 @@
+#include "engine/res/Templates.h"
+
+#include "engine/platform/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/DrawList.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+#include "tests/engine/ui/UiTestSupport.h"
+#include "tests/support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+// A page class as the game writes one: its fields are bound from the template.
+class SamplePage : public engine::Behaviour {
+public:
+    bool isPopup = false;
+    engine::Ref<engine::Button> closeButton;
+    engine::Ref<engine::Text> title;
+    engine::Ref<engine::ScrollRect> list;
+    std::vector<engine::Ref<engine::GameObject>> items;
+    engine::Ref<engine::Button> shareButton;
+    bool sawTitleInAwake = false;
+
+    static void Describe(engine::ComponentFields<SamplePage>& fields) {
+        fields.Setting("isPopup", &SamplePage::isPopup)
+            .Bind("closeButton", &SamplePage::closeButton, "Top/BtnClose")
+            .Bind("title", &SamplePage::title)
+            .Bind("list", &SamplePage::list)
+            .Bind("items", &SamplePage::items)
+            .Bind("shareButton", &SamplePage::shareButton);
+    }
+
+protected:
+    void Awake() override { sawTitleInAwake = static_cast<bool>(title); }
+};
+
+std::optional<std::string> ReadFixture(const std::string& path) {
+    std::ifstream file(std::string(KELMAR2_SOURCE_DIR) + "/tests/support/fixtures/" + path + ".json");
+    if (!file) return std::nullopt;
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+class TemplatesTest : public ::testing::Test {
+protected:
+    engine::LogCapture log;
+    TestWorld test;
+    engine::World& world = test.GetWorld();
+    engine::ComponentRegistry registry;
+    int loads = 0;
+    engine::Templates templates{[this](const std::string& path) {
+                                    ++loads;
+                                    return ReadFixture(path);
+                                },
+                                registry};
+    engine::Canvas& canvas = uitest::MakeCanvas(world, "Canvas");
+
+    TemplatesTest() {
+        registry.RegisterEngineTypes();
+        registry.Register<SamplePage>("SamplePage");
+    }
+
+    SamplePage& OpenPage() {
+        engine::GameObject* page = templates.Instantiate(world, "ui/PageSample", &canvas.GetTransform());
+        EXPECT_NE(page, nullptr);
+        return *page->GetComponent<SamplePage>();
+    }
+};
+
+TEST_F(TemplatesTest, APageTemplateBuildsItsTreeAndBindsItsFields) {
+    SamplePage& page = OpenPage();
+    EXPECT_EQ(page.GetGameObject().Name(), "PageSample");
+    EXPECT_TRUE(page.isPopup);
+    ASSERT_TRUE(page.closeButton) << "bound through the class's default path";
+    EXPECT_EQ(page.closeButton->GetGameObject().Name(), "BtnClose");
+    ASSERT_TRUE(page.title);
+    EXPECT_EQ(page.title->VisibleText(), "Daily tasks");
+    EXPECT_EQ(page.title->FontSize(), 36);
+    EXPECT_EQ(page.title->Alignment(), engine::TextAnchor::MiddleCenter);
+    EXPECT_TRUE(page.sawTitleInAwake) << "bindings are in place before Awake";
+    ASSERT_TRUE(page.list);
+    EXPECT_EQ(page.list->Content()->GetGameObject().Name(), "Content");
+    ASSERT_EQ(page.items.size(), 3u);
+    EXPECT_EQ(page.items[2]->Name(), "Item3");
+
+    EXPECT_FALSE(page.shareButton);
+    EXPECT_TRUE(log.Contains("binding 'shareButton' names no node 'Bottom/btn_share'"));
+    EXPECT_TRUE(log.Contains("unknown component type 'NoSuchWidget'"));
+    EXPECT_TRUE(log.Contains("Image has no setting 'nativeSize'"));
+    EXPECT_TRUE(log.Contains("Image.fillAmount has a bad value \"full\""));
+}
+
+TEST_F(TemplatesTest, NodeSettingsAndRectsComeFromTheFile) {
+    SamplePage& page = OpenPage();
+    engine::Transform& root = page.GetTransform();
+    engine::Transform* hidden = root.Find("hidden");
+    ASSERT_NE(hidden, nullptr);
+    EXPECT_FALSE(hidden->GetGameObject().ActiveSelf());
+    EXPECT_EQ(hidden->LocalPosition(), (engine::Vector3{5, 6, 0}));
+    EXPECT_EQ(hidden->LocalScale(), (engine::Vector3{2, 2, 1}));
+    EXPECT_EQ(hidden->LocalRotationZ(), 30);
+    EXPECT_EQ(hidden->GetGameObject().GetComponent<engine::Image>()->FillAmount(), 1);
+
+    auto* close = engine::RectTransform::Of(root.Find("Top/BtnClose")->GetGameObject());
+    EXPECT_EQ(close->ScreenPoint(), (engine::Vector2{720 - 60, 1280 - 60}));
+    EXPECT_FLOAT_EQ(page.GetComponent<engine::CanvasGroup>()->Alpha(), 0.5f);
+}
+
+TEST_F(TemplatesTest, ThePageDrawsLaysOutAndTakesClicks) {
+    engine::EventSystem& events = engine::InstallUi(world, nullptr);
+    SamplePage& page = OpenPage();
+    int closed = 0;
+    page.closeButton->AddListener([&] { ++closed; });
+    test.RunFrames(1);
+
+    auto* item2 = engine::RectTransform::Of(*page.items[1]);
+    EXPECT_FLOAT_EQ(item2->AnchoredPosition().y, -(10 + 120 + 10 + 60)) << "laid out by the content's column";
+    const auto items = engine::DrawList::Build(world).Items();
+    ASSERT_FALSE(items.empty());
+    EXPECT_EQ(items.front().sprite, "panel_bg");
+    EXPECT_FLOAT_EQ(items.front().alpha, 0.5f);
+
+    events.Process({{660, 1220}, true, false, true});
+    events.Process({{660, 1220}, false, true, false});
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(TemplatesTest, TemplatesAreReadOnceAndEachInstanceIsItsOwn) {
+    SamplePage& first = OpenPage();
+    SamplePage& second = OpenPage();
+    EXPECT_EQ(loads, 1);
+    EXPECT_NE(&first, &second);
+    EXPECT_NE(first.closeButton.Get(), second.closeButton.Get());
+    EXPECT_TRUE(second.closeButton->GetTransform().IsChildOf(second.GetTransform()));
+}
+
+TEST_F(TemplatesTest, MissingOrBrokenTemplatesBuildNothingAndAreLoggedOnce) {
+    EXPECT_EQ(templates.Instantiate(world, "ui/NoSuchPage"), nullptr);
+    EXPECT_EQ(templates.Instantiate(world, "ui/NoSuchPage"), nullptr);
+    EXPECT_EQ(loads, 1);
+    EXPECT_TRUE(log.Contains("template ui/NoSuchPage: file missing"));
+
+    EXPECT_EQ(templates.Parse("{ nope", "inline"), nullptr);
+    EXPECT_TRUE(log.Contains("template inline: not valid JSON"));
+}
+
+TEST_F(TemplatesTest, AClassWithoutATableStillInstantiates) {
+    registry.Register<engine::Behaviour>("PlainBehaviour");
+    const auto tree = templates.Parse(R"({"name": "Plain", "components": [{"type": "PlainBehaviour"}]})", "inline");
+    ASSERT_NE(tree, nullptr);
+    engine::GameObject& object =
+        world.Instantiate([&](engine::GameObject& root) { templates.Build(*tree, root, "inline"); });
+    EXPECT_EQ(object.Name(), "Plain");
+    EXPECT_NE(object.GetComponent<engine::Behaviour>(), nullptr);
+}
+
+} // namespace

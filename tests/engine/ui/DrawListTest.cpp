@@ -1,0 +1,193 @@
+#include "engine/ui/DrawList.h"
+
+#include "engine/render2d/Camera.h"
+#include "engine/render2d/SortingGroup.h"
+#include "engine/render2d/SpriteRenderer.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/Text.h"
+#include "tests/engine/ui/UiTestSupport.h"
+#include "tests/support/TestWorld.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using engine::Rect;
+using engine::RenderMode;
+using engine::Vector2;
+
+namespace {
+
+class DrawListTest : public ::testing::Test {
+protected:
+    TestWorld test;
+    engine::World& world = test.GetWorld();
+
+    std::vector<std::string> Names() {
+        std::vector<std::string> names;
+        for (const auto& item : engine::DrawList::Build(world).Items())
+            names.push_back(item.source->GetGameObject().Name());
+        return names;
+    }
+
+    engine::SpriteRenderer& MakeSprite(const std::string& name, const std::string& layer, int order,
+                                       engine::Transform* parent = nullptr) {
+        auto& renderer = world.CreateGameObject(name, parent).AddComponent<engine::SpriteRenderer>();
+        renderer.SetSprite("box");
+        renderer.SetSize({1, 1});
+        renderer.SetSortingLayerName(layer);
+        renderer.SetSortingOrder(order);
+        return renderer;
+    }
+
+    void MakeCamera() { world.CreateGameObject("Camera").AddComponent<engine::Camera>(); }
+};
+
+TEST_F(DrawListTest, SortsByLayerThenOrderThenHierarchy) {
+    MakeCamera();
+    MakeSprite("floorTile", "2D_floor", 50);
+    MakeSprite("guestHigh", "2D", -150);
+    MakeSprite("guestLow", "2D", -50);
+    MakeSprite("sameOrderFirst", "2D", 0);
+    MakeSprite("sameOrderSecond", "2D", 0);
+    auto& pages = uitest::MakeCanvas(world, "Pages", "otherPage", 0, RenderMode::ScreenSpaceCamera);
+    uitest::MakeImage(world, pages.GetGameObject(), "pageBack");
+    uitest::MakeImage(world, pages.GetGameObject(), "pageFront");
+    auto& effects = uitest::MakeCanvas(world, "Effects", "ui_effect_middle", 0, RenderMode::ScreenSpaceCamera);
+    uitest::MakeImage(world, effects.GetGameObject(), "effect");
+    auto& overlay = uitest::MakeCanvas(world, "Overlay", "Default", -5);
+    uitest::MakeImage(world, overlay.GetGameObject(), "overlayImage");
+
+    EXPECT_THAT(Names(), ::testing::ElementsAre("floorTile", "guestHigh", "guestLow", "sameOrderFirst",
+                                                "sameOrderSecond", "effect", "pageBack", "pageFront", "overlayImage"));
+}
+
+TEST_F(DrawListTest, ANestedCanvasThatOverridesSortingLeavesItsParentsPlace) {
+    auto& low = uitest::MakeCanvas(world, "Low", "UI", 0);
+    auto& high = uitest::MakeCanvas(world, "High", "UI", 10);
+    uitest::MakeImage(world, high.GetGameObject(), "highImage");
+    auto& page = uitest::MakeRect(world, low.GetGameObject(), "Page");
+    auto& raised = page.GetGameObject().AddComponent<engine::Canvas>();
+    raised.SetOverrideSorting(true);
+    raised.SetSortingLayerName("UI");
+    raised.SetSortingOrder(20);
+    uitest::MakeImage(world, page.GetGameObject(), "raisedImage");
+    uitest::MakeImage(world, low.GetGameObject(), "lowImage");
+
+    EXPECT_THAT(Names(), ::testing::ElementsAre("lowImage", "highImage", "raisedImage"));
+}
+
+TEST_F(DrawListTest, ASortingGroupDrawsItsChildrenTogetherAtItsPlace) {
+    MakeCamera();
+    MakeSprite("behind", "2D", 5);
+    auto& figure = world.CreateGameObject("Figure");
+    auto& group = figure.AddComponent<engine::SortingGroup>();
+    group.SetSortingLayerName("2D");
+    group.SetSortingOrder(10);
+    MakeSprite("body", "Top", 0, &figure.GetTransform());
+    MakeSprite("shadow", "Default", 0, &figure.GetTransform());
+    MakeSprite("inFront", "2D", 20);
+
+    EXPECT_THAT(Names(), ::testing::ElementsAre("behind", "shadow", "body", "inFront"));
+}
+
+TEST_F(DrawListTest, CanvasGroupAlphaMultipliesDownTheTree) {
+    auto& canvas = uitest::MakeCanvas(world, "Canvas");
+    auto& panel = uitest::MakeRect(world, canvas.GetGameObject(), "Panel");
+    panel.GetGameObject().AddComponent<engine::CanvasGroup>().SetAlpha(0.5f);
+    auto& inner = uitest::MakeRect(world, panel.GetGameObject(), "Inner");
+    inner.GetGameObject().AddComponent<engine::CanvasGroup>().SetAlpha(0.5f);
+    auto& icon = uitest::MakeImage(world, inner.GetGameObject(), "Icon");
+    icon.SetColor({1, 1, 1, 0.8f});
+    auto& separate = uitest::MakeRect(world, inner.GetGameObject(), "Separate");
+    auto& own = separate.GetGameObject().AddComponent<engine::CanvasGroup>();
+    own.SetAlpha(0.9f);
+    own.SetIgnoreParentGroups(true);
+    separate.GetGameObject().AddComponent<engine::Image>();
+
+    const auto items = engine::DrawList::Build(world).Items();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_FLOAT_EQ(items[0].alpha, 0.25f);
+    EXPECT_FLOAT_EQ(items[0].color.a, 0.8f);
+    EXPECT_FLOAT_EQ(items[1].alpha, 0.9f);
+}
+
+TEST_F(DrawListTest, InactiveObjectsAndDisabledGraphicsAreNotDrawn) {
+    auto& canvas = uitest::MakeCanvas(world, "Canvas");
+    uitest::MakeImage(world, canvas.GetGameObject(), "Hidden").GetGameObject().SetActive(false);
+    uitest::MakeImage(world, canvas.GetGameObject(), "Disabled").SetEnabled(false);
+    auto& parent = uitest::MakeRect(world, canvas.GetGameObject(), "HiddenParent");
+    uitest::MakeImage(world, parent.GetGameObject(), "UnderHidden");
+    parent.GetGameObject().SetActive(false);
+    uitest::MakeImage(world, canvas.GetGameObject(), "Shown");
+
+    EXPECT_THAT(Names(), ::testing::ElementsAre("Shown"));
+}
+
+TEST_F(DrawListTest, ItemsCarryScreenGeometryTextAndClip) {
+    auto& canvas = uitest::MakeCanvas(world, "Canvas");
+    auto& viewport = uitest::MakeRect(world, canvas.GetGameObject(), "Viewport", {0, 0}, {200, 200});
+    viewport.GetGameObject().AddComponent<engine::RectMask2D>();
+    auto& label = uitest::MakeRect(world, viewport.GetGameObject(), "Label", {150, 0}, {200, 40});
+    label.GetTransform().SetLocalScale({2, 2, 1});
+    auto& text = label.GetGameObject().AddComponent<engine::Text>();
+    text.SetText("a<color=#ff0000>b</color>");
+    text.SetFontSize(20);
+    auto& turned = uitest::MakeImage(world, canvas.GetGameObject(), "Turned", {0, 300}, {100, 50});
+    turned.GetTransform().SetLocalRotationZ(90);
+    turned.SetSprite("icon");
+
+    const auto items = engine::DrawList::Build(world).Items();
+    ASSERT_EQ(items.size(), 2u);
+    const auto& label0 = items[0];
+    EXPECT_EQ(label0.kind, engine::DrawKind::Text);
+    EXPECT_EQ(label0.rect, (Rect{310, 600, 400, 80}));
+    EXPECT_FLOAT_EQ(label0.fontSize, 40);
+    ASSERT_EQ(label0.runs.size(), 2u);
+    EXPECT_EQ(label0.runs[1].text, "b");
+    ASSERT_TRUE(label0.clip.has_value());
+    EXPECT_EQ(*label0.clip, (Rect{260, 540, 200, 200}));
+    const auto& icon = items[1];
+    EXPECT_EQ(icon.sprite, "icon");
+    EXPECT_NEAR(icon.rotation, 90, 1e-3);
+    EXPECT_NEAR(icon.rect.Center().x, 360, 1e-3);
+    EXPECT_NEAR(icon.rect.Center().y, 940, 1e-3);
+    EXPECT_NEAR(icon.rect.width, 100, 1e-3);
+    EXPECT_TRUE(engine::Contains(icon, {360 + 20, 940 + 45}));
+    EXPECT_FALSE(engine::Contains(icon, {360 + 45, 940}));
+}
+
+TEST_F(DrawListTest, MirroredSpritesAreFlippedAndWorldSpritesNeedACamera) {
+    auto& guest = MakeSprite("guest", "2D", 0);
+    guest.GetTransform().SetLocalScale({-1, 1, 1});
+    EXPECT_TRUE(engine::DrawList::Build(world).Items().empty());
+
+    MakeCamera();
+    const auto items = engine::DrawList::Build(world).Items();
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_TRUE(items[0].flipX);
+    EXPECT_EQ(items[0].rotation, 0);
+    // A 10-unit-high view on 1280 pixels: one unit is 128 pixels both ways.
+    EXPECT_NEAR(items[0].rect.width, 128, 1e-3);
+    EXPECT_NEAR(items[0].rect.height, 128, 1e-3);
+}
+
+TEST_F(DrawListTest, MeshHooksGiveTrianglesInScreenSpace) {
+    auto& canvas = uitest::MakeCanvas(world, "Canvas");
+    auto& image = uitest::MakeImage(world, canvas.GetGameObject(), "Gradient", {0, 0}, {100, 100});
+    image.SetVertexModifier([](engine::Mesh& mesh) {
+        for (std::size_t i = 1; i < mesh.vertices.size(); i += 3)
+            mesh.vertices[i].color = {1, 0, 0, 1};
+    });
+    const auto items = engine::DrawList::Build(world).Items();
+    ASSERT_EQ(items.size(), 1u);
+    ASSERT_EQ(items[0].vertices.size(), 4u);
+    EXPECT_EQ(items[0].vertices[1].position, (Vector2{310, 690}));
+    EXPECT_EQ(items[0].vertices[1].color, (engine::Color{1, 0, 0, 1}));
+    EXPECT_EQ(items[0].indices, (std::vector<std::uint32_t>{0, 1, 2, 2, 3, 0}));
+}
+
+} // namespace

@@ -1,0 +1,163 @@
+#include "engine/ui/EventSystem.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiSystem.h"
+#include "tests/engine/ui/UiTestSupport.h"
+#include "tests/support/TestWorld.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using engine::PointerState;
+using engine::Vector2;
+
+namespace {
+
+// Records the pointer events its object receives.
+class EventRecorder : public engine::Behaviour,
+                      public engine::PointerDownHandler,
+                      public engine::PointerUpHandler,
+                      public engine::PointerExitHandler {
+public:
+    std::vector<std::string>* log = nullptr;
+    void OnPointerDown(const engine::PointerEventData&) override { log->push_back(Name() + " down"); }
+    void OnPointerUp(const engine::PointerEventData&) override { log->push_back(Name() + " up"); }
+    void OnPointerExit(const engine::PointerEventData&) override { log->push_back(Name() + " exit"); }
+
+private:
+    std::string Name() const { return GetGameObject().Name(); }
+};
+
+class EventSystemTest : public ::testing::Test {
+protected:
+    TestWorld test;
+    engine::World& world = test.GetWorld();
+    engine::EventSystem events{world};
+    engine::Canvas& canvas = uitest::MakeCanvas(world, "Canvas");
+    std::vector<std::string> clicks;
+
+    engine::Button& MakeButton(const std::string& name, Vector2 centre, Vector2 size = {100, 100},
+                               engine::GameObject* parent = nullptr) {
+        auto& image = uitest::MakeImage(world, parent ? *parent : canvas.GetGameObject(), name, centre, size);
+        auto& button = image.GetGameObject().AddComponent<engine::Button>();
+        button.AddListener([this, name] { clicks.push_back(name); });
+        return button;
+    }
+
+    // Screen point of a canvas-centre offset (the canvas centre is at 360, 640).
+    static Vector2 At(Vector2 offset) { return {360 + offset.x, 640 + offset.y}; }
+
+    void Tap(Vector2 screen) {
+        events.Process(PointerState{screen, true, false, true});
+        events.Process(PointerState{screen, false, true, false});
+    }
+};
+
+TEST_F(EventSystemTest, AClickReachesOnlyTheTopMostTarget) {
+    MakeButton("below", {0, 0}, {300, 300});
+    MakeButton("above", {0, 0}, {100, 100});
+    Tap(At({0, 0}));
+    Tap(At({120, 0}));
+    EXPECT_THAT(clicks, ::testing::ElementsAre("above", "below"));
+}
+
+TEST_F(EventSystemTest, AFullScreenBlockerStopsClicksUntilItStopsCatching) {
+    MakeButton("button", {0, 0});
+    auto& blocker = uitest::MakeImage(world, canvas.GetGameObject(), "blocker");
+    blocker.Rect().Stretch();
+    blocker.SetColor({0, 0, 0, 0});
+    Tap(At({0, 0}));
+    EXPECT_TRUE(clicks.empty());
+    EXPECT_TRUE(events.IsPointerOverUI(At({300, 500})));
+
+    blocker.SetRaycastTarget(false);
+    Tap(At({0, 0}));
+    EXPECT_THAT(clicks, ::testing::ElementsAre("button"));
+    EXPECT_FALSE(events.IsPointerOverUI(At({300, 500})));
+}
+
+TEST_F(EventSystemTest, CanvasGroupsShutOffHitsOrInteraction) {
+    MakeButton("under", {0, 0}, {300, 300});
+    auto& panel = uitest::MakeRect(world, canvas.GetGameObject(), "Panel", {0, 0}, {720, 1280});
+    auto& group = panel.GetGameObject().AddComponent<engine::CanvasGroup>();
+    MakeButton("grouped", {0, 0}, {100, 100}, &panel.GetGameObject());
+
+    group.SetInteractable(false);
+    Tap(At({0, 0}));
+    EXPECT_TRUE(clicks.empty()) << "a non-interactable group still catches the pointer";
+
+    group.SetBlocksRaycasts(false);
+    Tap(At({0, 0}));
+    EXPECT_THAT(clicks, ::testing::ElementsAre("under"));
+}
+
+TEST_F(EventSystemTest, ClickNeedsTheReleaseOverThePressedTarget) {
+    MakeButton("left", {-200, 0});
+    MakeButton("right", {200, 0});
+    events.Process(PointerState{At({-200, 0}), true, false, true});
+    events.Process(PointerState{At({200, 0}), false, true, false});
+    EXPECT_TRUE(clicks.empty());
+    auto& button = MakeButton("disabled", {0, 300});
+    button.SetInteractable(false);
+    Tap(At({0, 300}));
+    EXPECT_TRUE(clicks.empty());
+}
+
+TEST_F(EventSystemTest, RaycastFiltersRefusePoints) {
+    MakeButton("under", {0, 0}, {300, 300});
+    auto& over = MakeButton("over", {0, 0}, {300, 300});
+    over.GetComponent<engine::Graphic>()->SetRaycastHook([](Vector2 point) { return point.x >= 360; });
+    Tap(At({-50, 0}));
+    Tap(At({50, 0}));
+    EXPECT_THAT(clicks, ::testing::ElementsAre("under", "over"));
+}
+
+TEST_F(EventSystemTest, DownUpAndExitGoToTheHandlersAboveTheHit) {
+    std::vector<std::string> log;
+    auto& holder = uitest::MakeRect(world, canvas.GetGameObject(), "holder", {0, 0}, {200, 200});
+    holder.GetGameObject().AddComponent<EventRecorder>().log = &log;
+    uitest::MakeImage(world, holder.GetGameObject(), "icon", {0, 0}, {50, 50});
+
+    events.Process(PointerState{At({0, 0}), true, false, true});
+    events.Process(PointerState{At({300, 300}), false, false, true});
+    events.Process(PointerState{At({300, 300}), false, true, false});
+    EXPECT_THAT(log, ::testing::ElementsAre("holder down", "holder exit", "holder up"));
+}
+
+TEST_F(EventSystemTest, DraggingAListScrollsItAndCancelsTheClickOnItsButton) {
+    auto& viewport = uitest::MakeRect(world, canvas.GetGameObject(), "Viewport", {0, 0}, {400, 400});
+    uitest::MakeImage(world, viewport.GetGameObject(), "ViewportBack", {0, 0}, {400, 400});
+    auto& scroll = viewport.GetGameObject().AddComponent<engine::ScrollRect>();
+    auto& content = uitest::MakeRect(world, viewport.GetGameObject(), "Content", {0, -400}, {400, 1200});
+    scroll.SetContent(&content);
+    scroll.SetHorizontal(false);
+    MakeButton("item", {0, 0}, {400, 100}, &content.GetGameObject());
+    ASSERT_FLOAT_EQ(scroll.VerticalNormalizedPosition(), 1);
+
+    events.Process(PointerState{At({0, 0}), true, false, true});
+    events.Process(PointerState{At({0, 100}), false, false, true});
+    EXPECT_TRUE(events.IsDragging());
+    events.Process(PointerState{At({0, 200}), false, true, false});
+
+    EXPECT_TRUE(clicks.empty());
+    EXPECT_FLOAT_EQ(content.AnchoredPosition().y, -200);
+    EXPECT_FLOAT_EQ(scroll.VerticalNormalizedPosition(), 0.75f);
+}
+
+TEST_F(EventSystemTest, InstalledItReadsThePointerEachFrame) {
+    PointerState pointer;
+    engine::InstallUi(world, [&] { return pointer; });
+    MakeButton("button", {0, 0});
+    pointer = {At({0, 0}), true, false, true};
+    test.RunFrames(1);
+    pointer = {At({0, 0}), false, true, false};
+    test.RunFrames(1);
+    EXPECT_THAT(clicks, ::testing::ElementsAre("button"));
+}
+
+} // namespace

@@ -1,0 +1,113 @@
+#include "engine/ui/RectTransform.h"
+
+#include "tests/engine/ui/UiTestSupport.h"
+#include "tests/support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+using engine::Rect;
+using engine::Vector2;
+
+namespace {
+
+struct RectCase {
+    const char* name;
+    Vector2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
+    Rect expectedInParent; // the child's rect in the parent's local space (parent 400 x 200, pivot centre)
+};
+
+class RectTransformTest : public ::testing::Test {
+protected:
+    TestWorld test;
+    engine::World& world = test.GetWorld();
+    engine::GameObject& parentObject = world.CreateGameObject("Parent");
+    engine::RectTransform& parent = parentObject.AddComponent<engine::RectTransform>();
+
+    RectTransformTest() { parent.SetSizeDelta({400, 200}); }
+
+    static Rect InParent(const engine::RectTransform& child) {
+        const Rect own = child.GetRect();
+        const engine::Vector3 at = child.GetTransform().LocalPosition();
+        return {own.x + at.x, own.y + at.y, own.width, own.height};
+    }
+};
+
+TEST_F(RectTransformTest, AnchorsPivotAndSizePlaceTheRectInItsParent) {
+    const RectCase cases[] = {
+        {"centred point anchor", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, {-50, -25, 100, 50}},
+        {"lower-left corner, pivot lower-left", {0, 0}, {0, 0}, {0, 0}, {10, 20}, {100, 50}, {-190, -80, 100, 50}},
+        {"upper-right corner, pivot upper-right", {1, 1}, {1, 1}, {1, 1}, {-5, -5}, {40, 30}, {155, 65, 40, 30}},
+        {"stretched fills the parent", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {-200, -100, 400, 200}},
+        {"stretched with a negative size delta insets",
+         {0, 0},
+         {1, 1},
+         {0.5f, 0.5f},
+         {0, 0},
+         {-20, -40},
+         {-190, -80, 380, 160}},
+        {"horizontal stretch along the top", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 60}, {-200, 40, 400, 60}},
+        {"pivot top-left at the centre", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 1}, {0, 0}, {80, 40}, {0, -40, 80, 40}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& child = uitest::MakeRect(world, parentObject, c.name);
+        child.SetAnchorMin(c.anchorMin);
+        child.SetAnchorMax(c.anchorMax);
+        child.SetPivot(c.pivot);
+        child.SetSizeDelta(c.sizeDelta);
+        child.SetAnchoredPosition(c.anchoredPosition);
+        EXPECT_EQ(InParent(child), c.expectedInParent);
+        EXPECT_EQ(child.AnchoredPosition(), c.anchoredPosition);
+    }
+}
+
+TEST_F(RectTransformTest, OffsetsSetTheEdgesOfAStretchedRect) {
+    auto& child = uitest::MakeRect(world, parentObject, "Inset");
+    child.Stretch();
+    child.SetOffsetMin({10, 20});
+    child.SetOffsetMax({-30, -40});
+    EXPECT_EQ(InParent(child), (Rect{-190, -80, 360, 140}));
+    EXPECT_EQ(child.OffsetMin(), (Vector2{10, 20}));
+    EXPECT_EQ(child.OffsetMax(), (Vector2{-30, -40}));
+}
+
+TEST_F(RectTransformTest, ResizingTheParentKeepsChildrenOnTheirAnchors) {
+    auto& corner = uitest::MakeRect(world, parentObject, "Corner", {}, {20, 20});
+    corner.SetAnchorMin({1, 1});
+    corner.SetAnchorMax({1, 1});
+    corner.SetAnchoredPosition({-10, -10});
+    auto& fill = uitest::MakeRect(world, parentObject, "Fill");
+    fill.Stretch();
+    auto& grandchild = uitest::MakeRect(world, fill.GetGameObject(), "Grandchild", {}, {10, 10});
+    grandchild.SetAnchorMin({0, 0});
+    grandchild.SetAnchorMax({0, 0});
+
+    parent.SetSizeDelta({600, 300});
+
+    EXPECT_EQ(InParent(corner), (Rect{280, 130, 20, 20}));
+    EXPECT_EQ(fill.Size(), (Vector2{600, 300}));
+    EXPECT_EQ(grandchild.GetTransform().LocalPosition().x, -300.0f);
+    EXPECT_EQ(corner.AnchoredPosition(), (Vector2{-10, -10}));
+}
+
+TEST_F(RectTransformTest, MovingTheTransformMovesTheAnchoredPosition) {
+    auto& child = uitest::MakeRect(world, parentObject, "Moved");
+    child.SetAnchorMin({0, 0});
+    child.SetAnchorMax({0, 0});
+    child.GetTransform().SetLocalPosition({-150, -50, 0});
+    EXPECT_EQ(child.AnchoredPosition(), (Vector2{50, 50}));
+}
+
+TEST_F(RectTransformTest, ScreenPointsOfAnOverlayCanvasAreItsWorldPoints) {
+    engine::Canvas& canvas = uitest::MakeCanvas(world, "Canvas");
+    auto& button = uitest::MakeRect(world, canvas.GetGameObject(), "Button", {100, -200}, {50, 50});
+    EXPECT_EQ(canvas.CanvasSize(), (Vector2{720, 1280}));
+    EXPECT_EQ(button.ScreenPoint(), (Vector2{460, 440}));
+    EXPECT_TRUE(button.ContainsScreenPoint({480, 460}));
+    EXPECT_FALSE(button.ContainsScreenPoint({490, 440}));
+    const auto local = button.ScreenToLocal({470, 430});
+    ASSERT_TRUE(local.has_value());
+    EXPECT_EQ(*local, (Vector2{10, -10}));
+}
+
+} // namespace
