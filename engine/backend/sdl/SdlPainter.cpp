@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <numbers>
 #include <string_view>
 
@@ -46,12 +45,8 @@ private:
     bool snap;
 };
 
-struct TexturePart {
-    float u0 = 0.0f, v0 = 0.0f, u1 = 1.0f, v1 = 1.0f;
-};
-
 template <class Mesh>
-void AddQuad(Mesh& mesh, const Placement& place, const DesignRect& rect, SDL_Color color, TexturePart part = {}) {
+void AddQuad(Mesh& mesh, const Placement& place, const DesignRect& rect, SDL_Color color, PicturePart part = {}) {
     const int first = static_cast<int>(mesh.vertices.size());
     const float right = rect.x + rect.width;
     const float bottom = rect.y + rect.height;
@@ -94,11 +89,14 @@ void AddRoundedRect(Mesh& mesh, const Placement& place, const DesignRect& rect, 
     }
 }
 
-// A colour that tells placeholders apart, the same for a name every run.
-Color PlaceholderColor(const std::string& name, float alpha) {
-    const std::size_t hash = std::hash<std::string>{}(name);
-    const auto part = [&](int shift) { return 0.45f + 0.4f * static_cast<float>((hash >> shift) & 0xff) / 255.0f; };
-    return {part(0), part(8), part(16), alpha};
+Color Times(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+// Dark text on a light box, light text on a dark one.
+Color LabelColor(Color box) {
+    const float light = 0.3f * box.r + 0.59f * box.g + 0.11f * box.b;
+    return light > 0.5f ? Color{0.1f, 0.1f, 0.1f, box.a} : Color{0.95f, 0.95f, 0.95f, box.a};
 }
 
 struct Piece {
@@ -109,7 +107,7 @@ struct Piece {
 } // namespace
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer, std::optional<std::filesystem::path> fontFile)
-    : renderer(renderer), pictures(renderer), texts(renderer, std::move(fontFile)) {
+    : renderer(renderer), pictures(renderer), pixelTextures(renderer), texts(renderer, std::move(fontFile)) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
 }
 
@@ -117,15 +115,32 @@ void SdlPainter::Paint(const PrimitiveList& primitives, const Letterbox& letterb
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
-    const WindowArea area = letterbox.Area();
-    const SDL_Rect clip{static_cast<int>(std::round(area.x)), static_cast<int>(std::round(area.y)),
-                        static_cast<int>(std::round(area.width)), static_cast<int>(std::round(area.height))};
-    SDL_RenderSetClipRect(renderer, &clip);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     for (const Primitive& primitive : primitives) {
-        std::visit([&](const auto& shape) { Draw(shape, letterbox); }, primitive);
+        if (!Clip(primitive.clip, letterbox)) continue;
+        std::visit([&](const auto& shape) { Draw(shape, letterbox); }, primitive.shape);
     }
     SDL_RenderSetClipRect(renderer, nullptr);
+    pixelTextures.Sweep();
+}
+
+bool SdlPainter::Clip(const std::optional<DesignRect>& clip, const Letterbox& letterbox) {
+    const WindowArea area = letterbox.Area();
+    float left = area.x, top = area.y, right = area.x + area.width, bottom = area.y + area.height;
+    if (clip) {
+        const WindowPoint from = letterbox.ToWindow({clip->x, clip->y});
+        const WindowPoint to = letterbox.ToWindow({clip->x + clip->width, clip->y + clip->height});
+        left = std::max(left, from.x);
+        top = std::max(top, from.y);
+        right = std::min(right, to.x);
+        bottom = std::min(bottom, to.y);
+    }
+    const SDL_Rect window{static_cast<int>(std::round(left)), static_cast<int>(std::round(top)),
+                          static_cast<int>(std::round(right - left)), static_cast<int>(std::round(bottom - top))};
+    // SDL takes an empty clip rect for no clip at all.
+    if (window.w <= 0 || window.h <= 0) return false;
+    SDL_RenderSetClipRect(renderer, &window);
+    return true;
 }
 
 void SdlPainter::Submit(Mesh& mesh, SDL_Texture* texture) {
@@ -167,20 +182,54 @@ void SdlPainter::Draw(const PictureQuad& picture, const Letterbox& letterbox) {
         return;
     }
     Mesh mesh;
-    AddQuad(mesh, Placement(picture.rect, picture.rotation, letterbox), picture.rect, ToSdl(picture.color));
+    AddQuad(mesh, Placement(picture.rect, picture.rotation, letterbox), picture.rect, ToSdl(picture.color),
+            picture.part);
+    Submit(mesh, texture);
+}
+
+void SdlPainter::Draw(const PixelQuad& picture, const Letterbox& letterbox) {
+    if (!picture.pixels) return;
+    SDL_Texture* texture = pixelTextures.Find(*picture.pixels);
+    if (!texture) return;
+    // The picture's rows run from the bottom up.
+    const PicturePart& part = picture.part;
+    Mesh mesh;
+    AddQuad(mesh, Placement(picture.rect, picture.rotation, letterbox), picture.rect, ToSdl(picture.color),
+            {part.u0, 1.0f - part.v0, part.u1, 1.0f - part.v1});
+    Submit(mesh, texture);
+}
+
+void SdlPainter::Draw(const TriangleMesh& triangles, const Letterbox& letterbox) {
+    SDL_Texture* texture = triangles.file.empty() ? nullptr : pictures.Find(triangles.file);
+    Mesh mesh;
+    for (const MeshVertex& vertex : triangles.vertices) {
+        const WindowPoint at = letterbox.ToWindow({vertex.x, vertex.y});
+        mesh.vertices.push_back({{at.x, at.y}, ToSdl(vertex.color), {vertex.u, vertex.v}});
+    }
+    const auto count = static_cast<std::uint32_t>(triangles.vertices.size());
+    for (std::size_t i = 0; i + 2 < triangles.indices.size(); i += 3) {
+        const std::uint32_t* corner = &triangles.indices[i];
+        if (corner[0] >= count || corner[1] >= count || corner[2] >= count) continue;
+        for (int k = 0; k < 3; ++k)
+            mesh.indices.push_back(static_cast<int>(corner[k]));
+    }
     Submit(mesh, texture);
 }
 
 void SdlPainter::DrawPlaceholder(const PictureQuad& picture, const Letterbox& letterbox) {
+    const Color box = Times(picture.placeholderColor, picture.color);
+    if (!picture.labelled) {
+        Draw(FilledRect{picture.rect, box, 0.0f, picture.rotation}, letterbox);
+        return;
+    }
     const float radius = std::min(picture.rect.width, picture.rect.height) / 6.0f;
-    Draw(FilledRect{picture.rect, PlaceholderColor(picture.spriteName, picture.color.a), radius, picture.rotation},
-         letterbox);
+    Draw(FilledRect{picture.rect, box, radius, picture.rotation}, letterbox);
     Draw(TextBlock{picture.rect,
                    std::clamp(picture.rect.height / 4.0f, 8.0f, 18.0f),
                    HorizontalAlign::Center,
                    VerticalAlign::Middle,
                    picture.rotation,
-                   {TextRun{picture.spriteName, Color{0.1f, 0.1f, 0.1f, picture.color.a}}}},
+                   {TextRun{picture.spriteName, LabelColor(box)}}},
          letterbox);
 }
 
