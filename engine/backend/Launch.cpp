@@ -2,6 +2,7 @@
 
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/backend/RunLoop.h"
+#include "engine/backend/sdl/DrawListPainter.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
@@ -47,9 +48,13 @@ int RunHeadless(const LaunchOptions& options, const GameSetup& setUp) {
     return 0;
 }
 
+std::filesystem::path ResourcesRoot(const LaunchOptions& options) {
+    return options.resourcesDir.empty() ? TextResources::FindDefaultRoot()
+                                        : std::filesystem::path(options.resourcesDir);
+}
+
 std::filesystem::path ConfiguredFont(const LaunchOptions& options) {
-    const std::filesystem::path root =
-        options.resourcesDir.empty() ? TextResources::FindDefaultRoot() : std::filesystem::path(options.resourcesDir);
+    const std::filesystem::path root = ResourcesRoot(options);
     const Settings settings = Settings::Load(root / "settings.json", Settings::UserFile(options.settingsFile));
     return settings.GetString("fonts.cjk");
 }
@@ -60,6 +65,7 @@ int RunWindowed(const LaunchOptions& options, const GameSetup& setUp) {
     Input input;
     SdlBackendConfig config;
     config.fontFile = ConfiguredFont(options);
+    config.painter = DrawListFramePainter(ResourcesRoot(options));
     config.screenshotFile = options.screenshot;
     config.screenshotFrame = options.screenshotFrames;
     auto backend = SdlBackend::Open(input, std::move(config));

@@ -39,6 +39,11 @@ ScreenSize UsableDisplayArea() {
     return {usable.w, usable.h};
 }
 
+// The interface's screen space: the design size, origin lower left, y up.
+ScreenPoint ToInterface(ScreenPoint design) {
+    return {design.x, designHeight - design.y};
+}
+
 RendererHandle CreateRenderer(SDL_Window* window) {
     RendererHandle renderer{SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)};
     if (!renderer) {
@@ -85,6 +90,7 @@ SdlBackend::SdlBackend(Input& input, SdlBackendConfig config, std::unique_ptr<Sd
     const auto font = FindTextFont(this->config.fontFile);
     if (font) Log::Info("text font: \"{}\"", font->string());
     painter = std::make_unique<SdlPainter>(this->renderer.get(), font);
+    metrics = std::make_unique<ScopedFontMetrics>(font ? TtfFontMetrics::Open(*font) : nullptr);
 }
 
 void SdlBackend::PollEvents() {
@@ -142,12 +148,14 @@ void SdlBackend::OnWindowEvent(const SDL_WindowEvent& event) {
 void SdlBackend::OnMouse(const SDL_Event& event) {
     const Letterbox letterbox = CurrentLetterbox();
     if (event.type == SDL_MOUSEMOTION) {
-        pointerAt = letterbox.ToDesign({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
+        pointerAt =
+            ToInterface(letterbox.ToDesign({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)}));
         input.FeedPointerMove(mousePointer, pointerAt);
         return;
     }
     if (event.button.button != SDL_BUTTON_LEFT) return;
-    pointerAt = letterbox.ToDesign({static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
+    pointerAt =
+        ToInterface(letterbox.ToDesign({static_cast<float>(event.button.x), static_cast<float>(event.button.y)}));
     pointerHeld = event.type == SDL_MOUSEBUTTONDOWN;
     if (pointerHeld)
         input.FeedPointerDown(mousePointer, pointerAt);

@@ -2,8 +2,10 @@
 // SdlBackend: the game in a desktop window.
 // - The window starts at the 720 × 1280 design size scaled to fit the display, and may be resized (or made
 //   full screen with F11); the design space is letterboxed in it.
-// - The mouse is the touch: left button down, moves and up reach Input as pointer 0, in design pixels.
-//   Losing focus while pressed lifts the pointer where it was.
+// - The mouse is the touch: left button down, moves and up reach Input as pointer 0, in the interface's
+//   screen space (design pixels through the letterbox, origin lower left, y up). Losing focus while pressed
+//   lifts the pointer where it was.
+// - The window's font measures the interface's text while the backend lives.
 // - The game has focus while its window has the keyboard focus and is not minimised. Closing the window
 //   (or SIGINT) is a quit request.
 // - Present paints what the frame painter lists (and the advert card on top while one plays), then holds
@@ -11,6 +13,7 @@
 // - With a screenshot file set, the picture of frame N is saved, the game quits, and frames are exactly
 //   1/60 s long, so pictures of the same run match.
 // - Screen() is the design size: every position the game sees is in design pixels.
+//   Present's primitives, though, are in design pixels from the top left (see Primitives).
 #include "engine/backend/Backend.h"
 #include "engine/backend/sdl/FramePacer.h"
 #include "engine/backend/sdl/Letterbox.h"
@@ -18,6 +21,7 @@
 #include "engine/backend/sdl/SdlHandles.h"
 #include "engine/backend/sdl/SdlLibraries.h"
 #include "engine/backend/sdl/SdlPainter.h"
+#include "engine/backend/sdl/TtfFontMetrics.h"
 
 #include <filesystem>
 #include <functional>
@@ -73,6 +77,7 @@ private:
     WindowHandle window;
     RendererHandle renderer;
     std::unique_ptr<SdlPainter> painter;
+    std::unique_ptr<ScopedFontMetrics> metrics;
     FramePacer pacer;
     PrimitiveList primitives;
     double frameSeconds = 1.0 / 60.0;

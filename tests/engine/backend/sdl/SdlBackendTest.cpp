@@ -38,8 +38,10 @@ public:
 protected:
     void Update() override {
         if (!input.PointerUp()) return;
+        // The pointer is in the interface's screen space: y up from the bottom.
         const ScreenPoint at = input.PointerPosition();
-        if (at.x < button.x || at.x > button.x + button.width || at.y < button.y || at.y > button.y + button.height)
+        const float top = 1280.0f - at.y;
+        if (at.x < button.x || at.x > button.x + button.width || top < button.y || top > button.y + button.height)
             return;
         ++clicks;
         clickedAt = at;
@@ -217,7 +219,7 @@ TEST_F(SdlWindowTest, AClickOnTheButtonReachesItsHandlerInDesignPixels) {
     ASSERT_TRUE(handler.clickedAt);
     const float windowPixel = 1.0f / backend->CurrentLetterbox().Scale();
     EXPECT_NEAR(handler.clickedAt->x, centre.x, windowPixel);
-    EXPECT_NEAR(handler.clickedAt->y, centre.y, windowPixel);
+    EXPECT_NEAR(handler.clickedAt->y, 1280.0f - centre.y, windowPixel);
 }
 
 TEST_F(SdlWindowTest, LosingFocusOrMinimisingIsAwayAndClosingIsQuit) {
