@@ -230,3 +230,44 @@ TEST_F(SdlPainterTest, WithoutAFontTextIsSkippedAndSaysSo) {
     EXPECT_EQ(cache.LineHeight(20), 0);
     EXPECT_TRUE(log.Contains("fonts.cjk"));
 }
+
+TEST_F(SdlPainterTest, ClipsCutPrimitivesAndAClipOffScreenDrawsNothing) {
+    const FilledRect everywhere{{0.0f, 0.0f, 720.0f, 1280.0f}, green};
+    target.Paint({Primitive(everywhere, DesignRect{0.0f, 0.0f, 720.0f, 640.0f})});
+    EXPECT_TRUE(IsGreen(target.At(360.0f, 320.0f)));
+    EXPECT_TRUE(Near(target.At(360.0f, 960.0f), black, 0));
+
+    target.Paint({Primitive(everywhere, DesignRect{-500.0f, 0.0f, 100.0f, 100.0f})});
+    EXPECT_TRUE(Near(target.At(360.0f, 320.0f), black, 0));
+}
+
+TEST_F(SdlPainterTest, TrianglesAreDrawnAsGiven) {
+    TriangleMesh mesh;
+    mesh.vertices = {{100.0f, 100.0f, green}, {500.0f, 100.0f, green}, {100.0f, 500.0f, green}};
+    mesh.indices = {0, 1, 2, 0, 1, 7}; // the second names a missing corner and is left out
+    target.Paint({mesh});
+    EXPECT_TRUE(IsGreen(target.At(150.0f, 150.0f)));
+    EXPECT_TRUE(Near(target.At(450.0f, 450.0f), black, 0));
+}
+
+TEST_F(SdlPainterTest, InMemoryPicturesStandUprightAndFollowTheirChanges) {
+    auto pixels = std::make_shared<Texture2D>(4, 4, red); // rows from the bottom
+    for (int x = 0; x < 4; ++x) {
+        for (int y = 2; y < 4; ++y)
+            pixels->SetPixel(x, y, {0.0f, 0.0f, 1.0f, 1.0f});
+    }
+    pixels->Apply();
+    const PrimitiveList frame{PixelQuad{{100.0f, 100.0f, 400.0f, 400.0f}, pixels, white}};
+    target.Paint(frame);
+    EXPECT_TRUE(Near(target.At(300.0f, 150.0f), {0, 0, 255}, 10));
+    EXPECT_TRUE(Near(target.At(300.0f, 450.0f), {255, 0, 0}, 10));
+
+    pixels->Fill(green);
+    pixels->Apply();
+    target.Paint(frame);
+    EXPECT_TRUE(IsGreen(target.At(300.0f, 150.0f)));
+    EXPECT_EQ(target.Painter().PixelTextures().Size(), 1u);
+
+    target.Paint({}); // no longer shown: its texture goes
+    EXPECT_EQ(target.Painter().PixelTextures().Size(), 0u);
+}
