@@ -137,7 +137,7 @@ bool SdlPainter::Clip(const std::optional<DesignRect>& clip, const Letterbox& le
     }
     const SDL_Rect window{static_cast<int>(std::round(left)), static_cast<int>(std::round(top)),
                           static_cast<int>(std::round(right - left)), static_cast<int>(std::round(bottom - top))};
-    // SDL takes an empty clip rect for no clip at all.
+    // Nothing of it is on screen (and some SDL versions take an empty clip for none).
     if (window.w <= 0 || window.h <= 0) return false;
     SDL_RenderSetClipRect(renderer, &window);
     return true;

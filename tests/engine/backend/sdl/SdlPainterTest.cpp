@@ -237,7 +237,7 @@ TEST_F(SdlPainterTest, ClipsCutPrimitivesAndAClipOffScreenDrawsNothing) {
     EXPECT_TRUE(IsGreen(target.At(360.0f, 320.0f)));
     EXPECT_TRUE(Near(target.At(360.0f, 960.0f), black, 0));
 
-    target.Paint({Primitive(everywhere, DesignRect{-500.0f, 0.0f, 100.0f, 100.0f})});
+    target.Paint({Primitive(everywhere, DesignRect{-500.0f, 0.0f, 500.0f, 100.0f})});
     EXPECT_TRUE(Near(target.At(360.0f, 320.0f), black, 0));
 }
 
