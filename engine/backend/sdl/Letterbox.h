@@ -1,6 +1,7 @@
 #pragma once
 // Letterbox: where the 720 × 1280 design space sits in a window of any size.
-// - The design space keeps its aspect ratio: it is scaled to fit and centred, with bars on the two long sides.
+// - The design space keeps its aspect ratio: it is scaled to fit and centred, with bars where the window has room to
+// spare.
 // - ToDesign and ToWindow are inverses; points on the bars map outside the design space.
 // - FitWindowTo leaves room for the window's frame and the desktop's panels.
 #include "engine/backend/Backend.h"

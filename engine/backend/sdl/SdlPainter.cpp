@@ -99,7 +99,7 @@ Color LabelColor(Color box) {
     return light > 0.5f ? Color{0.1f, 0.1f, 0.1f, box.a} : Color{0.95f, 0.95f, 0.95f, box.a};
 }
 
-struct Piece {
+struct Segment {
     TextTexture text;
     Color color;
 };
@@ -237,7 +237,7 @@ void SdlPainter::Draw(const TextBlock& block, const Letterbox& letterbox) {
     const float scale = letterbox.Scale();
     if (scale <= 0.0f) return;
     const int pixelSize = std::max(1, static_cast<int>(std::lround(block.fontSize * scale)));
-    std::vector<std::vector<Piece>> lines(1);
+    std::vector<std::vector<Segment>> lines(1);
     for (const TextRun& run : block.runs) {
         std::string_view rest = run.text;
         for (std::size_t end = rest.find('\n');; end = rest.find('\n')) {
@@ -257,16 +257,16 @@ void SdlPainter::Draw(const TextBlock& block, const Letterbox& letterbox) {
     const Placement place(r, block.rotation, letterbox, true);
     for (const auto& line : lines) {
         float width = 0.0f;
-        for (const Piece& piece : line)
-            width += static_cast<float>(piece.text.width) / scale;
+        for (const Segment& segment : line)
+            width += static_cast<float>(segment.text.width) / scale;
         float x = block.horizontal == HorizontalAlign::Left     ? r.x
                   : block.horizontal == HorizontalAlign::Center ? r.x + (r.width - width) / 2.0f
                                                                 : r.x + r.width - width;
-        for (const Piece& piece : line) {
-            const float w = static_cast<float>(piece.text.width) / scale;
+        for (const Segment& segment : line) {
+            const float w = static_cast<float>(segment.text.width) / scale;
             Mesh mesh;
-            AddQuad(mesh, place, {x, y, w, static_cast<float>(piece.text.height) / scale}, ToSdl(piece.color));
-            Submit(mesh, piece.text.texture);
+            AddQuad(mesh, place, {x, y, w, static_cast<float>(segment.text.height) / scale}, ToSdl(segment.color));
+            Submit(mesh, segment.text.texture);
             x += w;
         }
         y += lineHeight;
