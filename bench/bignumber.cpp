@@ -21,7 +21,8 @@
 
 namespace {
 
-constexpr int kOperandCount = 4096;
+// More operand pairs than a branch predictor can learn by heart over repeated passes.
+constexpr int kOperandCount = 65536;
 constexpr int kHighestExponent = 300;
 constexpr int kRepetitions = 7;
 const std::vector<std::string> kOperations = {"add", "mul", "cmp", "parse", "text"};

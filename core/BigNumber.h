@@ -8,6 +8,7 @@
 // - Ordering compares levels first, then mantissas; Zero is below every positive value.
 // - Text is written and read with "." whatever the machine's locale.
 #include <array>
+#include <bit>
 #include <compare>
 #include <cstdint>
 #include <functional>
@@ -117,11 +118,16 @@ inline double BigNumber::NegPow10(uint64_t n) {
 
 // Zero ranks below every level.
 inline int64_t BigNumber::OrderLevel(const BigNumber& value) {
-    return value.number == 0 ? std::numeric_limits<int64_t>::min() : value.level;
+    const bool zero = (std::bit_cast<uint64_t>(value.number) << 1) == 0; // +0 and -0
+    return zero ? std::numeric_limits<int64_t>::min() : value.level;
 }
 
 inline void BigNumber::update() {
-    if (number >= 1 && number < 100) {
+    // Non-negative doubles order as their bit patterns do, and negative ones and not-a-number lie above +infinity:
+    // one unsigned range test stands for 1 <= number < 100.
+    const uint64_t bits = std::bit_cast<uint64_t>(number);
+    constexpr uint64_t one = std::bit_cast<uint64_t>(1.0);
+    if (bits - one < std::bit_cast<uint64_t>(100.0) - one) {
         const bool tens = number >= 10;
         number *= tens ? static_cast<double>(0.1f) : 1.0; // deliberately the single-precision tenth
         level += tens && level < kMaxLevel ? 1 : 0;
