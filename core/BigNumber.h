@@ -137,9 +137,9 @@ inline void BigNumber::update() {
 }
 
 inline BigNumber operator+(const BigNumber& a, const BigNumber& b) {
-    // Each operand is aligned to the higher level: the higher one is scaled by exactly 1, a zero one by 0. No
-    // branch picks the higher operand, as operand levels are as good as random. The gaps are taken unsigned, so
-    // that a zero's gap is huge (its factor 0) instead of overflowing.
+    // Each operand is aligned to the higher level: the higher one is scaled by exactly 1, a zero beside a non-zero
+    // one by 0. No branch picks the higher operand, as operand levels are as good as random. The gaps are taken
+    // unsigned, so that a zero's gap is huge (its factor 0) instead of overflowing.
     const int64_t aLevel = BigNumber::OrderLevel(a);
     const int64_t bLevel = BigNumber::OrderLevel(b);
     const int64_t top = aLevel > bLevel ? aLevel : bLevel;
