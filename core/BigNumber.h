@@ -145,7 +145,9 @@ inline BigNumber operator+(const BigNumber& a, const BigNumber& b) {
     const int64_t top = aLevel > bLevel ? aLevel : bLevel;
     const double aAligned = a.number * BigNumber::NegPow10(static_cast<uint64_t>(top) - static_cast<uint64_t>(aLevel));
     const double bAligned = b.number * BigNumber::NegPow10(static_cast<uint64_t>(top) - static_cast<uint64_t>(bLevel));
-    BigNumber sum = BigNumber::Raw(aAligned + bAligned, top);
+    BigNumber sum;
+    sum.number = aAligned + bAligned;
+    sum.level = static_cast<int32_t>(top); // a level out of range comes only with two zeros, whose sum is Zero
     sum.update();
     return sum;
 }
