@@ -12,12 +12,12 @@
 #include "engine/scene/Ref.h"
 
 #include <string>
+#include <utility>
 
 template <class Target> class LanguagePicture : public engine::Behaviour {
 public:
     std::string img_fileName;
 
-    Target* ShownOn() const { return target.Get(); }
     void OnCloned(const engine::CloneMap& map) override { target = map.Remap(target); }
 
 protected:
