@@ -1,5 +1,7 @@
 // Big-number throughput side by side with break_infinity.js under node, on the same operands.
-// The last line gives our throughput over theirs: add=X mul=Y cmp=Z parse=P text=T.
+// Both sides run one operation over the whole set per pass, folding every result into a checksum, and report
+// the median of several timed repetitions. The last line gives our throughput over theirs:
+// add=X mul=Y cmp=Z parse=P text=T.
 #include "core/BigNumber.h"
 #include "core/NumberText.h"
 #include "engine/platform/Random.h"
@@ -19,8 +21,10 @@
 
 namespace {
 
-constexpr int kOperandCount = 4096;
+// More operand pairs than a branch predictor can learn by heart over repeated passes.
+constexpr int kOperandCount = 65536;
 constexpr int kHighestExponent = 300;
+constexpr int kRepetitions = 7;
 const std::vector<std::string> kOperations = {"add", "mul", "cmp", "parse", "text"};
 
 struct Operand {
@@ -66,13 +70,16 @@ void WriteOperands(const Operands& operands, const std::filesystem::path& path) 
     }
 }
 
-// Each pass runs one operation over the whole set, as the node runner does.
+// Each pass runs one operation over the whole set, as the node runner does; the checksum is the only barrier.
 template <typename Pass> void Register(const std::string& name, Pass pass) {
-    benchmark::RegisterBenchmark(name.c_str(), [pass](benchmark::State& state) {
-        for (auto _ : state)
-            benchmark::DoNotOptimize(pass());
-        state.SetItemsProcessed(state.iterations() * kOperandCount);
-    });
+    benchmark::RegisterBenchmark(name.c_str(),
+                                 [pass](benchmark::State& state) {
+                                     for (auto _ : state)
+                                         benchmark::DoNotOptimize(pass());
+                                     state.SetItemsProcessed(state.iterations() * kOperandCount);
+                                 })
+        ->Repetitions(kRepetitions)
+        ->ReportAggregatesOnly(true);
 }
 
 void RegisterAll(const Operands& o) {
@@ -113,7 +120,8 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const auto& run : runs) {
             const auto counter = run.counters.find("items_per_second");
-            if (counter != run.counters.end()) rates[run.benchmark_name()] = counter->second.value;
+            if (run.aggregate_name == "median" && counter != run.counters.end())
+                rates[run.run_name.function_name] = counter->second.value;
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -170,8 +178,10 @@ int main(int argc, char** argv) {
         std::string ratio = "n/a";
         if (ours != reporter.rates.end() && theirRate > 0) {
             ratio = NumberText::Fixed(ours->second / theirRate, 1);
-            std::cout << name << ": ours " << NumberText::Fixed(ours->second / 1e6, 1) << " M/s, break_infinity.js "
-                      << NumberText::Fixed(theirRate / 1e6, 1) << " M/s\n";
+            std::cout << name << ": ours " << NumberText::Fixed(1e9 / ours->second, 2) << " ns/op ("
+                      << NumberText::Fixed(ours->second / 1e6, 1) << " M/s), break_infinity.js "
+                      << NumberText::Fixed(1e9 / theirRate, 2) << " ns/op (" << NumberText::Fixed(theirRate / 1e6, 1)
+                      << " M/s)\n";
         }
         ratios += (ratios.empty() ? "" : " ") + name + "=" + ratio;
     }

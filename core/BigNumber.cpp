@@ -236,13 +236,6 @@ void BigNumber::HandleNaN() {
     if (!std::isfinite(number)) number = 1;
 }
 
-std::array<double, BigNumber::kNegPowers> BigNumber::MakeNegPowers() {
-    std::array<double, kNegPowers> powers{};
-    for (size_t i = 0; i < powers.size(); ++i)
-        powers[i] = std::pow(10.0, -static_cast<double>(i));
-    return powers;
-}
-
 BigNumber BigNumber::NormaliseSlowly(BigNumber value) {
     double& number = value.number;
     int32_t& level = value.level;
@@ -264,7 +257,7 @@ BigNumber BigNumber::NormaliseSlowly(BigNumber value) {
 std::string BigNumber::Format(int wholeDecimals, int unitDecimals) const {
     char text[NumberText::kFixedRoom + kUnitRoom];
     if (level < 4) {
-        const double whole = number * (level >= 0 ? kPow10[level] : NegPow10(-int64_t{level}));
+        const double whole = number * (level >= 0 ? kPow10[level] : NegPow10(static_cast<uint64_t>(-int64_t{level})));
         return std::string(text, NumberText::WriteFixed(text, whole, wholeDecimals));
     }
     if (level < 15) return NumberText::Fixed(number * kPow10[(level - 4) % 4], unitDecimals) + GetPowString();
@@ -300,7 +293,8 @@ BigNumber operator-(const BigNumber& a, const BigNumber& b) {
     if (b.number == 0) return Normalised(a); // zero has level 0, which must not outrank an amount below 1
     if (b.level > a.level || (b.level == a.level && b.number >= a.number)) return BigNumber::Zero;
     if (a.level == b.level) return Normalised(BigNumber::Raw(a.number - b.number, a.level));
-    return Normalised(BigNumber::Raw(a.number - b.number * BigNumber::NegPow10(int64_t{a.level} - b.level), a.level));
+    const auto gap = static_cast<uint64_t>(int64_t{a.level} - b.level);
+    return Normalised(BigNumber::Raw(a.number - b.number * BigNumber::NegPow10(gap), a.level));
 }
 
 BigNumber operator-(const BigNumber& a, double d) {

@@ -22,9 +22,9 @@ void DestoryableSelf::OnCloned(const engine::CloneMap& map) {
 
 void DestoryableSelf::Initialize() {
     if (!target) target = &GetGameObject();
-    if (type == TYPE::PHYISC_2D_SLEEP) mRig2D = GetComponent<engine::PhysicsBody2D>();
-    if (type == TYPE::PARTICLE) mFX = GetComponent<engine::ParticleEmitter>();
-    mSp = GetComponent<engine::TintedRenderer>();
+    if (type == TYPE::PHYISC_2D_SLEEP) mRig2D = GetComponent<engine::Rigidbody2D>();
+    if (type == TYPE::PARTICLE) mFX = GetComponent<engine::ParticleSystem>();
+    mSp = GetComponent<engine::SpriteRenderer>();
 }
 
 void DestoryableSelf::OnRestore() {
@@ -64,7 +64,7 @@ void DestoryableSelf::DoDestory() {
         return;
     }
     removing = true;
-    engine::TintedRenderer* sprite = target->GetComponent<engine::TintedRenderer>();
+    engine::SpriteRenderer* sprite = target->GetComponent<engine::SpriteRenderer>();
     if (!sprite) {
         StopBodyAndRemove(); // nothing to fade
         return;

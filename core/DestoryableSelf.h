@@ -7,10 +7,10 @@
 //   effect is never taken away by a fade of its previous use.
 // - Without a 2D body, a PHYISC_2D_SLEEP effect logs "Rig2D is null" at every fixed step and stays.
 #include "core/RecyclableObject.h"
-#include "engine/components/ParticleEmitter.h"
-#include "engine/components/PhysicsBody2D.h"
-#include "engine/components/TintedRenderer.h"
 #include "engine/coro/Coroutine.h"
+#include "engine/render2d/ParticleSystem.h"
+#include "engine/render2d/Rigidbody2D.h"
+#include "engine/render2d/SpriteRenderer.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/TweenHandle.h"
 
@@ -24,9 +24,9 @@ public:
 
     // --- set on the template
     bool isUseObjectPool = false;
-    engine::Ref<engine::ParticleEmitter> mFX;
-    engine::Ref<engine::PhysicsBody2D> mRig2D;
-    engine::Ref<engine::TintedRenderer> mSp;
+    engine::Ref<engine::ParticleSystem> mFX;
+    engine::Ref<engine::Rigidbody2D> mRig2D;
+    engine::Ref<engine::SpriteRenderer> mSp;
     engine::Ref<engine::GameObject> target; // its own object when not set
     TYPE type = TYPE::ANIMTION_CALL;
 

@@ -4,16 +4,20 @@
 //   then.
 // - Random draws come from the engine's generator (RandomListSort seeds a generator of its own from it), so a
 //   seeded run replays.
+#include "engine/math/Vector.h"
 #include "engine/platform/Random.h"
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
 class GameObject;
-struct Vector3;
+class RectTransform;
+class ScrollRect;
 } // namespace engine
 class PoolTemplate;
 
@@ -67,6 +71,27 @@ public:
     static void RecylseToPool(engine::GameObject& target, bool isRestParent);
     // Strikes a pooled target from its pool's lists.
     static void HandleDestoryObj(engine::GameObject& target);
+
+    // --- screen and interface (GeneralUtilsUi.cpp)
+    // A tall screen: its height divided by its width in whole numbers is above 1 (at least twice as tall as wide).
+    static bool IsiPhoneX(engine::Vector2 screenSize);
+    // For the screen the interface covers (the design screen while there is no canvas).
+    static bool IsiPhoneX();
+    // Whether the pointer, where the event system last saw it, is over a raycast-target interface element;
+    // false without an event system.
+    static bool IsTouchUI();
+    static bool IsTouchUI(engine::Vector2 screenPoint);
+    // The screen point given by world's x and y in the canvas rect's local space, through the camera its canvas
+    // is drawn by; none when no camera maps it.
+    static std::optional<engine::Vector2> WorldToCanvasPos(const engine::RectTransform& canvas, engine::Vector3 world);
+    // The world point of the widget's centre.
+    static engine::Vector3 GetWidgetWorldPoint(const engine::RectTransform& target);
+    static engine::Vector3 GetWorldPointInWidget(const engine::RectTransform& target, engine::Vector3 worldPoint);
+    // Scrolls over 1 s of real time so that target is centred in the viewport, as far as the content allows (an
+    // axis whose content fits the viewport stays), then calls completeCallback.
+    static void CenterOnItem(engine::ScrollRect& scrollRect, const engine::RectTransform& viewPointTransform,
+                             const engine::RectTransform& contentTransform, const engine::RectTransform& target,
+                             std::function<void()> completeCallback = {});
 
     // --- random order
     // The elements in a new random order: each is inserted at a random place before the ones already placed, so

@@ -46,7 +46,8 @@ void LocalSave::SaveData_bool(const std::string& key, bool data) {
 }
 
 bool LocalSave::LoadData_bool(const std::string& key, bool defult) {
-    return Store().HasKey(key) ? Store().GetInt(key) == 1 : defult;
+    // A value of another type is damage: the fallback hands the default back.
+    return Store().GetInt(key, defult ? 1 : 0) == 1;
 }
 
 void LocalSave::SaveData_int(const std::string& key, int data) {

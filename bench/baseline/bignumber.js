@@ -1,4 +1,5 @@
-// Times break_infinity.js on the operand file the C++ benchmark wrote, and prints operations per second as JSON.
+// Times break_infinity.js on the operand file the C++ benchmark wrote, and prints operations per second as JSON:
+// the median of several timed repetitions, each pass folding every result into a checksum.
 "use strict";
 const fs = require("fs");
 const Decimal = require("break_infinity.js");
@@ -39,9 +40,18 @@ function rate(op, seconds) {
     return (passes * n) / (Number(elapsed) / 1e9);
 }
 
+const repetitions = 7;
+
+function median(values) {
+    const sorted = [...values].sort((x, y) => x - y);
+    return sorted[Math.floor(sorted.length / 2)];
+}
+
 const result = {};
 for (const [name, op] of Object.entries(ops)) {
-    rate(op, 0.3); // warm-up: let the JIT settle
-    result[name] = rate(op, 1.0);
+    rate(op, 0.5); // warm-up: let the JIT settle
+    const rates = [];
+    for (let r = 0; r < repetitions; r++) rates.push(rate(op, 0.5));
+    result[name] = median(rates);
 }
 console.log(JSON.stringify(result));

@@ -2,12 +2,19 @@
 
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/backend/RunLoop.h"
+#include "engine/backend/sdl/DrawListPainter.h"
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Settings.h"
+#include "engine/res/TextResources.h"
 #include "engine/scene/World.h"
 #include "engine/time/WallClock.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <optional>
 
 namespace engine {
 
@@ -15,26 +22,63 @@ namespace {
 
 constexpr int cannotRun = 2;
 
-int RunHeadless(const LaunchOptions& options, const GameSetup& setUp) {
-    std::unique_ptr<ManualWallClock> manualClock;
-    if (!options.clock.empty()) {
-        const auto start = LocalDateTime::Parse(options.clock);
-        if (!start) {
-            Log::Error("--clock \"{}\" is not a \"yyyy/MM/dd HH:mm:ss\" time", options.clock);
-            return cannotRun;
-        }
-        manualClock = std::make_unique<ManualWallClock>(*start);
+// Nothing when --clock is not a valid time (logged); a null clock when none was asked for.
+std::optional<std::unique_ptr<ManualWallClock>> ManualClockFor(const LaunchOptions& options) {
+    if (options.clock.empty()) return std::unique_ptr<ManualWallClock>();
+    const auto start = LocalDateTime::Parse(options.clock);
+    if (!start) {
+        Log::Error("--clock \"{}\" is not a \"yyyy/MM/dd HH:mm:ss\" time", options.clock);
+        return std::nullopt;
     }
+    return std::make_unique<ManualWallClock>(*start);
+}
+
+int RunHeadless(const LaunchOptions& options, const GameSetup& setUp) {
+    auto manualClock = ManualClockFor(options);
+    if (!manualClock) return cannotRun;
     const SystemWallClock systemClock;
-    World world(manualClock ? static_cast<const WallClock&>(*manualClock) : systemClock);
+    World world(*manualClock ? static_cast<const WallClock&>(**manualClock) : systemClock);
     world.GetTime().SetTimeScale(options.timeScale);
     setUp(world, options);
 
     HeadlessBackend backend;
     HeadlessBackend::WatchSignals();
-    RunLoop loop(world, backend, manualClock.get());
+    RunLoop loop(world, backend, manualClock->get());
     loop.RunHeadless(options.seconds);
     return 0;
+}
+
+std::filesystem::path ResourcesRoot(const LaunchOptions& options) {
+    return options.resourcesDir.empty() ? TextResources::FindDefaultRoot()
+                                        : std::filesystem::path(options.resourcesDir);
+}
+
+std::filesystem::path ConfiguredFont(const LaunchOptions& options) {
+    const std::filesystem::path root = ResourcesRoot(options);
+    const Settings settings = Settings::Load(root / "settings.json", Settings::UserFile(options.settingsFile));
+    return settings.GetString("fonts.cjk");
+}
+
+int RunWindowed(const LaunchOptions& options, const GameSetup& setUp) {
+    auto manualClock = ManualClockFor(options);
+    if (!manualClock) return cannotRun;
+    Input input;
+    SdlBackendConfig config;
+    config.fontFile = ConfiguredFont(options);
+    config.painter = DrawListFramePainter(ResourcesRoot(options));
+    config.screenshotFile = options.screenshot;
+    config.screenshotFrame = options.screenshotFrames;
+    auto backend = SdlBackend::Open(input, std::move(config));
+    if (!backend) return cannotRun;
+
+    const SystemWallClock systemClock;
+    World world(*manualClock ? static_cast<const WallClock&>(**manualClock) : systemClock);
+    setUp(world, options);
+    RunLoop loop(world, *backend, manualClock->get());
+    while (loop.Frame(backend->FrameSeconds())) {
+    }
+    world.Quit();
+    return backend->ScreenshotFailed() ? 1 : 0;
 }
 
 } // namespace
@@ -55,8 +99,7 @@ int Launch(const LaunchOptions& options, const GameSetup& setUp) {
         Log::Error("No display found; run with --headless for the game without a window.");
         return cannotRun;
     }
-    Log::Error("The window is not available in this build; run with --headless.");
-    return cannotRun;
+    return RunWindowed(options, setUp);
 }
 
 } // namespace engine

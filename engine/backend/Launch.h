@@ -3,7 +3,10 @@
 // - Headless: a HeadlessBackend, `seconds` of game time (or until SIGINT/SIGTERM), as fast as possible.
 // - `clock` starts a manual wall clock at that "yyyy/MM/dd HH:mm:ss" time, advancing with the loop;
 //   a bad text is reported and nothing runs (exit 2).
-// - Without a display the game cannot open its window: one line says so and names --headless (exit 2).
+// - Windowed: an SdlBackend at the display's pace until the window closes. Without a display, or when the
+//   window cannot be opened, one line says so and names --headless (exit 2).
+// - `screenshot`: the window's picture after frame `screenshotFrames` is saved there, then the game quits
+//   (exit 0; 1 when the file could not be written).
 #include <functional>
 #include <optional>
 #include <string>

@@ -87,7 +87,7 @@ void Image::Describe(ComponentFields<Image>& fields) {
     DescribeGraphic(fields);
     fields.Setting("sprite", &Image::sprite)
         .Setting("gray", &Image::gray)
-        .Enum("type", &Image::type,
+        .Enum("imageType", &Image::type,
               {{"Simple", ImageType::Simple}, {"Sliced", ImageType::Sliced}, {"Filled", ImageType::Filled}})
         .Enum("fillMethod", &Image::fillMethod,
               {{"Horizontal", FillMethod::Horizontal},

@@ -27,7 +27,7 @@ Vector2 RectTransform::AnchorMin() const {
 }
 
 void RectTransform::SetAnchorMin(Vector2 anchor) {
-    Reshape([&] { anchorMin = anchor; });
+    Reshape(anchorMin, anchor);
 }
 
 Vector2 RectTransform::AnchorMax() const {
@@ -35,7 +35,7 @@ Vector2 RectTransform::AnchorMax() const {
 }
 
 void RectTransform::SetAnchorMax(Vector2 anchor) {
-    Reshape([&] { anchorMax = anchor; });
+    Reshape(anchorMax, anchor);
 }
 
 Vector2 RectTransform::Pivot() const {
@@ -43,7 +43,7 @@ Vector2 RectTransform::Pivot() const {
 }
 
 void RectTransform::SetPivot(Vector2 value) {
-    Reshape([&] { pivot = value; });
+    Reshape(pivot, value);
 }
 
 Vector2 RectTransform::AnchoredPosition() const {
@@ -61,7 +61,7 @@ Vector2 RectTransform::SizeDelta() const {
 }
 
 void RectTransform::SetSizeDelta(Vector2 size) {
-    Reshape([&] { sizeDelta = size; });
+    Reshape(sizeDelta, size);
 }
 
 Vector2 RectTransform::OffsetMin() const {
@@ -168,6 +168,11 @@ void RectTransform::Reshape(const std::function<void()>& change) {
     change();
     for (auto& [rect, position] : kept)
         rect->SetAnchoredPosition(position);
+}
+
+void RectTransform::Reshape(Vector2& field, Vector2 value) {
+    if (field == value) return; // the layout pass sets the same rect every frame
+    Reshape([&] { field = value; });
 }
 
 void RectTransform::Describe(ComponentFields<RectTransform>& fields) {

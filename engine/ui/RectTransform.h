@@ -65,6 +65,7 @@ private:
     Vector2 ParentSize() const;
     // Applies a change to this rect while every descendant keeps its anchoredPosition.
     void Reshape(const std::function<void()>& change);
+    void Reshape(Vector2& field, Vector2 value);
 
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};

@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -266,6 +270,96 @@ TEST(BigNumber, ArithmeticFollowsTheLevelRules) {
     };
     for (const auto& c : cases)
         ExpectValue(c);
+}
+
+// The sum as plainly written: the lower operand scaled by the power of ten of the level gap, added to the higher.
+BigNumber AlignedSum(const BigNumber& a, const BigNumber& b) {
+    const BigNumber& high = b.level > a.level ? b : a;
+    const BigNumber& low = b.level > a.level ? a : b;
+    if (high.number == 0) return BigNumber(low.number, low.level);
+    const double gap = static_cast<double>(int64_t{high.level} - low.level);
+    return BigNumber(high.number + low.number * std::pow(10.0, -gap), high.level);
+}
+
+void ExpectSameBits(const BigNumber& actual, const BigNumber& expected) {
+    EXPECT_EQ(std::bit_cast<uint64_t>(actual.number), std::bit_cast<uint64_t>(expected.number))
+        << actual.number << " vs " << expected.number;
+    EXPECT_EQ(actual.level, expected.level);
+}
+
+// Mostly normalised amounts, with every kind of raw mantissa and level mixed in.
+class OperandSource {
+public:
+    BigNumber Next(int32_t nearLevel) { return Raw(Mantissa(), Level(nearLevel)); }
+
+private:
+    double Mantissa() {
+        const double unit = std::uniform_real_distribution<double>(0, 1)(random);
+        switch (Pick(16)) {
+        case 0:
+            return 0.0;
+        case 1:
+            return -0.0;
+        case 2:
+            return kNaN;
+        case 3:
+            return Pick(2) == 0 ? kInf : -kInf;
+        case 4:
+            return -9 * unit;
+        case 5:
+            return 1e300 * unit;
+        case 6:
+            return 1e-300 * unit;
+        case 7:
+            return std::numeric_limits<double>::denorm_min() * static_cast<double>(Pick(1000));
+        case 8:
+            return 10 + 90 * unit;
+        case 9:
+            return unit;
+        default:
+            return std::min(1 + 9 * unit, std::nextafter(10.0, 0.0));
+        }
+    }
+    int32_t Level(int32_t nearLevel) {
+        switch (Pick(8)) {
+        case 0:
+            return kMaxLevel - static_cast<int32_t>(Pick(3));
+        case 1:
+            return std::numeric_limits<int32_t>::min() + static_cast<int32_t>(Pick(3));
+        case 2:
+        case 3:
+            return std::clamp(int64_t{nearLevel} + static_cast<int64_t>(Pick(41)) - 20, int64_t{-400}, int64_t{400});
+        default:
+            return static_cast<int32_t>(Pick(801)) - 400;
+        }
+    }
+    uint64_t Pick(uint64_t n) { return std::uniform_int_distribution<uint64_t>(0, n - 1)(random); }
+
+    std::mt19937_64 random{20261218};
+};
+
+TEST(BigNumber, SumMatchesThePlainlyAlignedSumBitForBit) {
+    OperandSource source;
+    for (int i = 0; i < 200000; ++i) {
+        const BigNumber a = source.Next(0);
+        const BigNumber b = source.Next(a.level);
+        SCOPED_TRACE(testing::Message() << a.number << "e" << a.level << " + " << b.number << "e" << b.level);
+        ExpectSameBits(a + b, AlignedSum(a, b));
+        ExpectSameBits(b + a, AlignedSum(b, a));
+        if (HasFailure()) return;
+    }
+}
+
+TEST(BigNumber, SumScalesTheLowerOperandByTheExactPowerOfEveryGap) {
+    // Lower mantissas as large as the gap make the last bit of the power of ten show in some of the sums.
+    for (int32_t gap = 0; gap <= 330; ++gap) {
+        SCOPED_TRACE(gap);
+        const BigNumber high = Raw(1.0, gap);
+        for (int step = 0; step < 32; ++step) {
+            const BigNumber low = Raw((1 + step / 32.0) * std::pow(10.0, std::min(gap, 307)), 0);
+            ExpectSameBits(high + low, AlignedSum(high, low));
+        }
+    }
 }
 
 TEST(BigNumber, DivisionByZeroOrANonNumberGivesTheDividendUnchanged) {

@@ -3,12 +3,15 @@
 #include "core/PooledObject.h"
 #include "core/ZarnObjectPool.h"
 #include "engine/platform/Log.h"
+#include "engine/render2d/ParticleSystem.h"
+#include "engine/render2d/Rigidbody2D.h"
+#include "engine/render2d/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <algorithm>
 
 using engine::GameObject;
 using engine::Ref;
@@ -16,33 +19,19 @@ using Type = DestoryableSelf::TYPE;
 
 namespace {
 
-struct FakeBody : engine::PhysicsBody2D {
-    bool sleeping = false;
-    engine::Vector2 velocity{3, 3};
-    bool IsSleeping() const override { return sleeping; }
-    void SetVelocity(engine::Vector2 v) override { velocity = v; }
-};
+constexpr engine::Color kFadedRed{1, 0, 0, 0.5f};
+constexpr engine::Color kOpaqueWhite{1, 1, 1, 1};
 
-struct FakeParticles : engine::ParticleEmitter {
-    std::function<bool()> alive;
-    bool IsAlive() const override { return alive(); }
-};
-
-struct FakeSprite : engine::TintedRenderer {
-    engine::Color color{1, 0, 0, 0.5f};
-    engine::Color GetColor() const override { return color; }
-    void SetColor(engine::Color c) override { color = c; }
-};
-
-// An effect template of one type, with the components that type uses; pooled or not.
+// An effect template of one type, with the components that type uses; pooled or not. Its body floats
+// still (no gravity), so it settles into sleep after its sleep time; its particles play on awake.
 class DestoryableSelfTest : public testing::Test {
 protected:
     GameObject& MakeTemplate(Type type, bool pooled) {
         GameObject& made = world.CreateGameObject("Effect");
         made.SetActive(false);
-        made.AddComponent<FakeSprite>();
-        if (type == Type::PHYISC_2D_SLEEP) made.AddComponent<FakeBody>();
-        if (type == Type::PARTICLE) made.AddComponent<FakeParticles>().alive = [this] { return particlesAlive; };
+        made.AddComponent<engine::SpriteRenderer>().SetColor(kFadedRed);
+        if (type == Type::PHYISC_2D_SLEEP) made.AddComponent<engine::Rigidbody2D>().SetGravityScale(0);
+        if (type == Type::PARTICLE) made.AddComponent<engine::ParticleSystem>();
         auto& effect = made.AddComponent<DestoryableSelf>();
         effect.type = type;
         effect.isUseObjectPool = pooled;
@@ -71,7 +60,6 @@ protected:
 
     TestWorld test;
     engine::World& world = test.GetWorld();
-    bool particlesAlive = true;
 };
 
 } // namespace
@@ -93,42 +81,42 @@ TEST_F(DestoryableSelfTest, ARestingBodyFadesOutOverHalfASecondOfRealTimeThenGoe
         SCOPED_TRACE(scale);
         world.GetTime().SetTimeScale(1.0);
         GameObject& effect = SpawnFromPool(Type::PHYISC_2D_SLEEP);
-        auto* body = effect.GetComponent<FakeBody>();
-        auto* sprite = effect.GetComponent<FakeSprite>();
-        EXPECT_FLOAT_EQ(sprite->color.a, 1.0f) << "restored opaque white";
+        auto* body = effect.GetComponent<engine::Rigidbody2D>();
+        auto* sprite = effect.GetComponent<engine::SpriteRenderer>();
+        EXPECT_EQ(sprite->GetColor(), kOpaqueWhite) << "restored opaque white";
+        test.Step(0.6); // it falls asleep after half a second; the fade starts at the fixed step that finds it
+        ASSERT_TRUE(body->IsSleeping());
         world.GetTime().SetTimeScale(scale);
-        test.Step(0.2);
-        body->sleeping = true;
-        test.Step(0.4);
+        test.Step(0.3);
         EXPECT_TRUE(effect.ActiveSelf());
-        EXPECT_GT(sprite->color.a, 0.0f);
-        EXPECT_LT(sprite->color.a, 0.5f);
+        EXPECT_GT(sprite->GetColor().a, 0.0f);
+        EXPECT_LT(sprite->GetColor().a, 0.5f);
 
-        test.Step(0.25); // the rest comes at the first fixed step that finds it resting
+        test.Step(0.2);
         EXPECT_TRUE(WaitsInItsPool(effect));
-        EXPECT_EQ(body->velocity.x, 0.0f);
-        EXPECT_EQ(sprite->color.a, 0.0f);
-        body->sleeping = false;
+        EXPECT_EQ(body->Velocity(), engine::Vector2{});
+        EXPECT_FALSE(body->IsSleeping()) << "woken still, so its next use does not end at once";
+        EXPECT_EQ(sprite->GetColor().a, 0.0f);
     }
 }
 
 TEST_F(DestoryableSelfTest, AnEffectReusedMidFadeIsNotTakenAwayByTheOldFade) {
     GameObject& effect = SpawnFromPool(Type::PHYISC_2D_SLEEP);
-    auto* body = effect.GetComponent<FakeBody>();
-    body->sleeping = true;
-    test.Step(0.2);
+    auto* body = effect.GetComponent<engine::Rigidbody2D>();
+    test.Step(0.6);
+    ASSERT_TRUE(body->IsSleeping());
     GeneralUtils::RecylseToPool(effect, true);
-    body->sleeping = false;
     effect.SetActive(true);
+    body->SetVelocity({1, 0}); // thrown again
     test.Step(1.0);
 
     EXPECT_TRUE(effect.ActiveSelf());
-    EXPECT_FLOAT_EQ(effect.GetComponent<FakeSprite>()->color.a, 1.0f);
+    EXPECT_EQ(effect.GetComponent<engine::SpriteRenderer>()->GetColor(), kOpaqueWhite);
 }
 
 TEST_F(DestoryableSelfTest, WithoutABodyItWarnsAtEveryFixedStepAndStays) {
     GameObject& effect = Spawn(Type::PHYISC_2D_SLEEP, false);
-    world.DestroyImmediate(*effect.GetComponent<FakeBody>());
+    world.DestroyImmediate(*effect.GetComponent<engine::Rigidbody2D>());
     world.GetTime().SetFixedDeltaTime(0.1);
     engine::LogCapture capture;
     test.Step(0.5, 10);
@@ -142,17 +130,22 @@ TEST_F(DestoryableSelfTest, WithoutABodyItWarnsAtEveryFixedStepAndStays) {
 TEST_F(DestoryableSelfTest, ParticlesAreCheckedEveryHalfSecondOfGameTime) {
     world.GetTime().SetTimeScale(2.0);
     GameObject& effect = SpawnFromPool(Type::PARTICLE);
-    test.Step(0.6); // checks at 0, 0.5 and 1.0 s of game time find them alive
-    particlesAlive = false;
+    auto* particles = effect.GetComponent<engine::ParticleSystem>();
     test.Step(0.1);
+    particles->Stop(); // those out by 0.2 s of game time live a second
+    test.Step(0.5);    // checks at 0, 0.5 and 1.0 s of game time find them alive
+    test.Step(0.1);
+    EXPECT_FALSE(particles->IsAlive());
     EXPECT_TRUE(effect.ActiveSelf()) << "not checked again before 1.5 s of game time";
     test.Step(0.1);
     EXPECT_TRUE(WaitsInItsPool(effect));
 }
 
 TEST_F(DestoryableSelfTest, DeadParticlesAtTheStartGoAtOnce) {
-    particlesAlive = false;
-    const Ref<GameObject> effect(Spawn(Type::PARTICLE, false));
+    GameObject& made = MakeTemplate(Type::PARTICLE, false);
+    made.GetComponent<engine::ParticleSystem>()->SetEnabled(false); // never plays
+    const Ref<GameObject> effect(made);
+    made.SetActive(true);
     test.RunFrames(1);
     EXPECT_FALSE(effect);
 }

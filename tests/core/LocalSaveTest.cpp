@@ -90,13 +90,14 @@ TEST_F(LocalSaveTest, EverySaveStoresItsEncodingAndFlushes) {
     }
 }
 
-TEST_F(LocalSaveTest, BoolReadsTrueOnlyForOne) {
+TEST_F(LocalSaveTest, BoolReadsTrueOnlyForOneAndADamagedValueAsTheDefault) {
     store.SetInt("two", 2);
     store.SetInt("one", 1);
     store.SetString("text", "1");
     EXPECT_FALSE(LocalSave::LoadData_bool("two", true));
     EXPECT_TRUE(LocalSave::LoadData_bool("one", false));
-    EXPECT_FALSE(LocalSave::LoadData_bool("text", true));
+    EXPECT_TRUE(LocalSave::LoadData_bool("text", true));
+    EXPECT_FALSE(LocalSave::LoadData_bool("text", false));
     EXPECT_TRUE(LocalSave::LoadData_bool("absent", true));
     EXPECT_FALSE(LocalSave::LoadData_bool("absent", false));
 }

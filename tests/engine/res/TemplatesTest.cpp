@@ -165,3 +165,15 @@ TEST_F(TemplatesTest, AClassWithoutATableStillInstantiates) {
 }
 
 } // namespace
+
+TEST_F(TemplatesTest, AnImageTemplateReadsItsImageTypeWithoutAComplaint) {
+    const auto tree = templates.Parse(
+        R"({"name": "Bar", "components": [{"type": "Image", "imageType": "Filled", "fillAmount": 0.25}]})", "inline");
+    ASSERT_TRUE(tree);
+    engine::GameObject& bar = world.CreateGameObject("Bar", &canvas.GetTransform());
+    templates.Build(*tree, bar, "inline");
+
+    EXPECT_TRUE(log.Problems().empty()) << log.Problems().front();
+    EXPECT_EQ(bar.GetComponent<engine::Image>()->Type(), engine::ImageType::Filled);
+    EXPECT_FLOAT_EQ(bar.GetComponent<engine::Image>()->FillAmount(), 0.25f);
+}

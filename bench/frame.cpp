@@ -1,0 +1,188 @@
+// The cost of one frame's update (no drawing) in a busy headless world:
+// - 10 floors holding 200 figures in all; each walks a looping yoyo path tween, plays a looping animation and
+//   runs a small behaviour tree (repeat: wait half a second, flip a flag);
+// - one screen canvas of 300 interface nodes: rows of images and texts in a column layout, a few buttons.
+// Frames are 1/60 s, run through the run loop on the headless backend after a warm-up of two seconds.
+// The last line is "frame_ms=X", the median frame in milliseconds.
+#include "engine/backend/HeadlessBackend.h"
+#include "engine/backend/RunLoop.h"
+#include "engine/bt/TreeBuilder.h"
+#include "engine/components/ArmatureComponent.h"
+#include "engine/components/ArmatureSystem.h"
+#include "engine/components/BehaviorTreeComponent.h"
+#include "engine/components/EngineSystems.h"
+#include "engine/components/TransformTweens.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/time/LocalDateTime.h"
+#include "engine/time/WallClock.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kFloors = 10;
+constexpr int kFiguresPerFloor = 20;
+constexpr int kRows = 37;
+constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr int kWarmUpFrames = 120;
+constexpr int kMeasuredFrames = 3000;
+
+// Flips its own flag each time the tree reaches it.
+class FlipFlag : public engine::Action {
+public:
+    engine::TaskStatus OnUpdate() override {
+        flag = !flag;
+        benchmark::DoNotOptimize(flag);
+        return engine::TaskStatus::Success;
+    }
+
+private:
+    bool flag = false;
+};
+
+std::unique_ptr<engine::BehaviorTree> WaitThenFlip(engine::TreeOwner owner) {
+    return engine::TreeBuilder("figure")
+        .Repeater()
+        .Sequence()
+        .Wait(0.5)
+        .Leaf<FlipFlag>()
+        .End()
+        .End()
+        .Build(owner, {})
+        .tree;
+}
+
+void RegisterFigureSkeleton(engine::World& world) {
+    engine::SkeletonData data{"figure", {}};
+    engine::ArmatureData body{"figure", "walk", {}, {}};
+    body.animations.push_back({"walk", 0.8, 0, {{"step", 0.2}, {"step", 0.6}}});
+    body.animations.push_back({"idle", 2.0, 0, {}});
+    body.slots.push_back({"head", {"figure/head"}});
+    data.armatures.push_back(std::move(body));
+    engine::ArmatureSystem::Of(world).Registry().Add(std::move(data));
+}
+
+void AddFigure(engine::World& world, engine::GameObject& floor, int index) {
+    engine::GameObject& figure = world.CreateGameObject("Figure" + std::to_string(index), &floor.GetTransform());
+    const float x = static_cast<float>(index % kFiguresPerFloor) * 0.3f;
+    figure.GetTransform().SetLocalPosition({x, 0, 0});
+    const engine::Vector3 at = figure.GetTransform().Position();
+    engine::DOPath(figure.GetTransform(), {at, {at.x + 1, at.y, 0}, {at.x + 1, at.y + 0.5f, 0}}, 2.0f + 0.01f * index)
+        .SetLoops(-1, engine::LoopType::Yoyo);
+    engine::Armature& armature = figure.AddComponent<engine::ArmatureComponent>().GetArmature();
+    armature.Build("figure");
+    armature.Play("walk", 0);
+    figure.AddComponent<engine::BehaviorTreeComponent>(WaitThenFlip);
+}
+
+void BuildFloors(engine::World& world) {
+    for (int f = 0; f < kFloors; ++f) {
+        engine::GameObject& floor = world.CreateGameObject("Floor" + std::to_string(f));
+        floor.GetTransform().SetPosition({0, static_cast<float>(f) * -3.0f, 0});
+        for (int i = 0; i < kFiguresPerFloor; ++i)
+            AddFigure(world, floor, f * kFiguresPerFloor + i);
+    }
+}
+
+engine::GameObject& AddNode(engine::World& world, engine::GameObject& parent, const std::string& name,
+                            engine::Vector2 size) {
+    engine::GameObject& node = world.CreateGameObject(name, &parent.GetTransform());
+    node.AddComponent<engine::RectTransform>().SetSizeDelta(size);
+    return node;
+}
+
+void AddText(engine::World& world, engine::GameObject& parent, const std::string& name, std::string text) {
+    engine::GameObject& node = AddNode(world, parent, name, {160, 40});
+    node.AddComponent<engine::Text>().SetText(std::move(text));
+}
+
+void AddImage(engine::World& world, engine::GameObject& parent, const std::string& name, engine::Vector2 size) {
+    AddNode(world, parent, name, size).AddComponent<engine::Image>().SetSprite("ui/" + name);
+}
+
+// A row: background, icon, name, value, a bar with its fill, and a button with its label (8 nodes).
+void AddRow(engine::World& world, engine::GameObject& list, int index) {
+    engine::GameObject& row = AddNode(world, list, "Row" + std::to_string(index), {680, 60});
+    row.AddComponent<engine::Image>().SetSprite("ui/row");
+    AddImage(world, row, "icon", {48, 48});
+    AddText(world, row, "name", "Floor " + std::to_string(index));
+    AddText(world, row, "value", std::to_string(index * 1234) + " aa");
+    engine::GameObject& bar = AddNode(world, row, "bar", {200, 12});
+    bar.AddComponent<engine::Image>().SetSprite("ui/bar");
+    AddImage(world, bar, "fill", {100, 12});
+    engine::GameObject& button = AddNode(world, row, "upgrade", {120, 50});
+    auto& image = button.AddComponent<engine::Image>();
+    image.SetSprite("ui/button");
+    if (index % 8 == 0) button.AddComponent<engine::Button>().SetTargetGraphic(&image);
+    AddText(world, button, "label", "Upgrade");
+}
+
+// 300 nodes: canvas, header, title, list, then the rows.
+void BuildCanvas(engine::World& world) {
+    engine::GameObject& root = world.CreateGameObject("Canvas");
+    root.AddComponent<engine::Canvas>();
+    engine::GameObject& header = AddNode(world, root, "Header", {720, 120});
+    AddText(world, header, "title", "Floors");
+    engine::GameObject& list = AddNode(world, root, "List", {720, 1100});
+    auto& column = list.AddComponent<engine::VerticalLayoutGroup>();
+    column.spacing = 4;
+    column.childControlHeight = false;
+    for (int i = 0; i < kRows; ++i)
+        AddRow(world, list, i);
+}
+
+std::vector<double> frameMilliseconds;
+
+void Frame(benchmark::State& state) {
+    engine::ManualWallClock clock(engine::LocalDateTime{2024, 3, 15, 9, 30, 0});
+    engine::HeadlessBackend backend;
+    engine::World world(clock);
+    engine::AddEngineSystems(world);
+    engine::InstallUi(world, nullptr);
+    RegisterFigureSkeleton(world);
+    BuildFloors(world);
+    BuildCanvas(world);
+    engine::RunLoop loop(world, backend, &clock);
+    for (int i = 0; i < kWarmUpFrames; ++i)
+        loop.Frame(kFrameSeconds);
+
+    frameMilliseconds.clear();
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        loop.Frame(kFrameSeconds);
+        const auto end = std::chrono::steady_clock::now();
+        frameMilliseconds.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+    }
+}
+BENCHMARK(Frame)->Iterations(kMeasuredFrames)->Unit(benchmark::kMicrosecond);
+
+double Median(std::vector<double> values) {
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (frameMilliseconds.empty()) return 1;
+    std::printf("frame_ms=%.4f\n", Median(frameMilliseconds));
+    return 0;
+}

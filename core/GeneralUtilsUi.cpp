@@ -1,0 +1,94 @@
+#include "core/GeneralUtils.h"
+
+#include "engine/components/TweenSystem.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr float kCenterOnItemSeconds = 1.0f;
+
+const engine::EventSystem* CurrentEventSystem() {
+    return engine::World::HasCurrent() ? engine::World::Current().FindSystem<engine::EventSystem>() : nullptr;
+}
+
+// The first canvas found is a root one: parents are searched before their children.
+engine::Vector2 InterfaceScreenSize() {
+    const engine::Canvas* canvas =
+        engine::World::HasCurrent() ? engine::World::Current().FindObjectOfType<engine::Canvas>() : nullptr;
+    return canvas ? canvas->ScreenSize() : engine::Canvas::kDesignScreen;
+}
+
+// The normalised position on one axis that brings the item's centre onto the viewport's; an axis whose content
+// fits the viewport has nothing to scroll.
+float CenteredPosition(float current, float viewCentre, float itemCentre, float contentSize, float viewSize) {
+    if (contentSize <= viewSize) return current;
+    return std::clamp(current - (viewCentre - itemCentre) / (contentSize - viewSize), 0.0f, 1.0f);
+}
+
+} // namespace
+
+bool GeneralUtils::IsiPhoneX(engine::Vector2 screenSize) {
+    const int width = static_cast<int>(screenSize.x);
+    const int height = static_cast<int>(screenSize.y);
+    return width > 0 && height / width > 1;
+}
+
+bool GeneralUtils::IsiPhoneX() {
+    return IsiPhoneX(InterfaceScreenSize());
+}
+
+bool GeneralUtils::IsTouchUI() {
+    const engine::EventSystem* events = CurrentEventSystem();
+    return events && events->IsPointerOverUI();
+}
+
+bool GeneralUtils::IsTouchUI(engine::Vector2 screenPoint) {
+    const engine::EventSystem* events = CurrentEventSystem();
+    return events && events->IsPointerOverUI(screenPoint);
+}
+
+std::optional<engine::Vector2> GeneralUtils::WorldToCanvasPos(const engine::RectTransform& canvas,
+                                                              engine::Vector3 world) {
+    return canvas.ScreenToLocal({world.x, world.y});
+}
+
+engine::Vector3 GeneralUtils::GetWidgetWorldPoint(const engine::RectTransform& target) {
+    const engine::Vector2 pivot = target.Pivot();
+    const engine::Vector2 size = target.Size();
+    const engine::Vector3 local = target.GetTransform().LocalPosition();
+    const engine::Vector3 centre{local.x + (0.5f - pivot.x) * size.x, local.y + (0.5f - pivot.y) * size.y, local.z};
+    const engine::Transform* parent = target.GetTransform().Parent();
+    return parent ? parent->TransformPoint(centre) : centre;
+}
+
+engine::Vector3 GeneralUtils::GetWorldPointInWidget(const engine::RectTransform& target, engine::Vector3 worldPoint) {
+    return target.GetTransform().InverseTransformPoint(worldPoint);
+}
+
+void GeneralUtils::CenterOnItem(engine::ScrollRect& scrollRect, const engine::RectTransform& viewPointTransform,
+                                const engine::RectTransform& contentTransform, const engine::RectTransform& target,
+                                std::function<void()> completeCallback) {
+    const engine::Transform& scroll = scrollRect.GetTransform();
+    const engine::Vector3 item = scroll.InverseTransformPoint(GetWidgetWorldPoint(target));
+    const engine::Vector3 view = scroll.InverseTransformPoint(GetWidgetWorldPoint(viewPointTransform));
+    const engine::Vector2 content = contentTransform.Size();
+    const engine::Vector2 viewport = viewPointTransform.Size();
+    const engine::Vector2 now = scrollRect.NormalizedPosition();
+    const engine::Vector2 end{CenteredPosition(now.x, view.x, item.x, content.x, viewport.x),
+                              CenteredPosition(now.y, view.y, item.y, content.y, viewport.y)};
+
+    engine::Ref<engine::ScrollRect> scrolled(&scrollRect);
+    const engine::Property<engine::Vector2> position{
+        engine::TweenKey(scrollRect), [scrolled] { return scrolled->NormalizedPosition(); },
+        [scrolled](const engine::Vector2& value) { scrolled->SetNormalizedPosition(value); }};
+    auto tween = engine::Tweens().To(position, end, kCenterOnItemSeconds).SetUpdate(true);
+    if (completeCallback) tween.OnComplete(std::move(completeCallback));
+}

@@ -1,0 +1,213 @@
+#include "engine/backend/sdl/SdlBackend.h"
+
+#include "engine/backend/sdl/AdvertCard.h"
+#include "engine/backend/sdl/FontLocator.h"
+#include "engine/backend/sdl/Screenshot.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Log.h"
+
+#include <cstdlib>
+
+namespace engine {
+
+namespace {
+
+constexpr double framesPerSecond = 60.0;
+constexpr double framesPerSecondAway = 10.0;
+constexpr int mousePointer = 0;
+
+void CannotOpen(const std::string& why) {
+    Log::Error("The game window could not be opened ({}); run with --headless for the game without a window.", why);
+}
+
+bool IsSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+// The drivers of the desktops this session names, in SDL's own order of preference.
+std::string DesktopVideoDrivers() {
+    std::string drivers;
+    if (IsSet("DISPLAY")) drivers = "x11";
+    if (IsSet("WAYLAND_DISPLAY")) drivers += drivers.empty() ? "wayland" : ",wayland";
+    return drivers.empty() ? "x11,wayland" : drivers;
+}
+
+ScreenSize UsableDisplayArea() {
+    SDL_Rect usable{0, 0, 1280, 720};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) Log::Warn("display size unknown ({})", SDL_GetError());
+    return {usable.w, usable.h};
+}
+
+// The interface's screen space: the design size, origin lower left, y up.
+ScreenPoint ToInterface(ScreenPoint design) {
+    return {design.x, designHeight - design.y};
+}
+
+RendererHandle CreateRenderer(SDL_Window* window) {
+    RendererHandle renderer{SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)};
+    if (!renderer) {
+        Log::Info("no accelerated renderer ({}); drawing in software", SDL_GetError());
+        renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+    }
+    return renderer;
+}
+
+} // namespace
+
+std::unique_ptr<SdlBackend> SdlBackend::Open(Input& input, SdlBackendConfig config) {
+    // A windowed game shares the desktop with a compositor like any other window.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // A desktop window, never the console or an invisible surface, unless SDL_VIDEODRIVER says otherwise.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, DesktopVideoDrivers().c_str(), SDL_HINT_DEFAULT);
+    auto libraries = std::make_unique<SdlLibraries>(SDL_INIT_VIDEO);
+    if (!libraries->Ready()) {
+        CannotOpen(libraries->Failure());
+        return nullptr;
+    }
+    Log::Info("video: {}", SDL_GetCurrentVideoDriver());
+    const ScreenSize size = FitWindowTo(UsableDisplayArea());
+    WindowHandle window{SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                         size.width, size.height, SDL_WINDOW_RESIZABLE)};
+    if (!window) {
+        CannotOpen(SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetWindowMinimumSize(window.get(), static_cast<int>(designWidth / 4), static_cast<int>(designHeight / 4));
+    RendererHandle renderer = CreateRenderer(window.get());
+    if (!renderer) {
+        CannotOpen(SDL_GetError());
+        return nullptr;
+    }
+    return std::unique_ptr<SdlBackend>(
+        new SdlBackend(input, std::move(config), std::move(libraries), std::move(window), std::move(renderer)));
+}
+
+SdlBackend::SdlBackend(Input& input, SdlBackendConfig config, std::unique_ptr<SdlLibraries> libraries,
+                       WindowHandle window, RendererHandle renderer)
+    : input(input), config(std::move(config)), libraries(std::move(libraries)), window(std::move(window)),
+      renderer(std::move(renderer)) {
+    const auto font = FindTextFont(this->config.fontFile);
+    if (font) Log::Info("text font: \"{}\"", font->string());
+    painter = std::make_unique<SdlPainter>(this->renderer.get(), font);
+    metrics = std::make_unique<ScopedFontMetrics>(font ? TtfFontMetrics::Open(*font) : nullptr);
+}
+
+void SdlBackend::PollEvents() {
+    input.BeginFrame();
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+        case SDL_QUIT:
+            quit = true;
+            break;
+        case SDL_WINDOWEVENT:
+            OnWindowEvent(event.window);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION:
+            OnMouse(event);
+            break;
+        case SDL_KEYDOWN:
+            if (event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0) ToggleFullscreen();
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void SdlBackend::OnWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        keyboardFocus = false;
+        if (pointerHeld) {
+            input.FeedPointerUp(mousePointer, pointerAt);
+            pointerHeld = false;
+        }
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        keyboardFocus = true;
+        break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+        minimised = true;
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+        minimised = false;
+        break;
+    case SDL_WINDOWEVENT_CLOSE:
+        quit = true;
+        break;
+    default:
+        break;
+    }
+}
+
+void SdlBackend::OnMouse(const SDL_Event& event) {
+    const Letterbox letterbox = CurrentLetterbox();
+    if (event.type == SDL_MOUSEMOTION) {
+        pointerAt =
+            ToInterface(letterbox.ToDesign({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)}));
+        input.FeedPointerMove(mousePointer, pointerAt);
+        return;
+    }
+    if (event.button.button != SDL_BUTTON_LEFT) return;
+    pointerAt =
+        ToInterface(letterbox.ToDesign({static_cast<float>(event.button.x), static_cast<float>(event.button.y)}));
+    pointerHeld = event.type == SDL_MOUSEBUTTONDOWN;
+    if (pointerHeld)
+        input.FeedPointerDown(mousePointer, pointerAt);
+    else
+        input.FeedPointerUp(mousePointer, pointerAt);
+}
+
+void SdlBackend::ToggleFullscreen() {
+    const bool full = (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (SDL_SetWindowFullscreen(window.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        Log::Warn("full screen could not be toggled ({})", SDL_GetError());
+}
+
+bool SdlBackend::HasFocus() const {
+    return keyboardFocus && !minimised;
+}
+
+bool SdlBackend::QuitRequested() const {
+    return quit;
+}
+
+ScreenSize SdlBackend::Screen() const {
+    return {static_cast<int>(designWidth), static_cast<int>(designHeight)};
+}
+
+Letterbox SdlBackend::CurrentLetterbox() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer.get(), &width, &height);
+    return Letterbox(width, height);
+}
+
+Uint32 SdlBackend::WindowId() const {
+    return SDL_GetWindowID(window.get());
+}
+
+void SdlBackend::Present(World& world) {
+    primitives.clear();
+    if (config.painter) config.painter(world, primitives);
+    if (config.advertSecondsLeft) {
+        if (const auto left = config.advertSecondsLeft()) AddAdvertCard(primitives, *left);
+    }
+    painter->Paint(primitives, CurrentLetterbox());
+    ++presented;
+    const bool takingScreenshot = !config.screenshotFile.empty();
+    if (takingScreenshot && presented == config.screenshotFrame) {
+        screenshotFailed = !SaveScreenshot(renderer.get(), config.screenshotFile);
+        quit = true;
+    }
+    SDL_RenderPresent(renderer.get());
+    const double paced = pacer.EndFrame(HasFocus() ? framesPerSecond : framesPerSecondAway);
+    frameSeconds = takingScreenshot ? 1.0 / framesPerSecond : paced;
+}
+
+} // namespace engine

@@ -1,0 +1,93 @@
+#pragma once
+// SdlBackend: the game in a desktop window.
+// - The window starts at the 720 × 1280 design size scaled to fit the display, and may be resized (or made
+//   full screen with F11); the design space is letterboxed in it.
+// - The mouse is the touch: left button down, moves and up reach Input as pointer 0, in the interface's
+//   screen space (design pixels through the letterbox, origin lower left, y up). Losing focus while pressed
+//   lifts the pointer where it was.
+// - The window's font measures the interface's text while the backend lives.
+// - The game has focus while its window has the keyboard focus and is not minimised. Closing the window
+//   (or SIGINT) is a quit request.
+// - Present paints what the frame painter lists (and the advert card on top while one plays), then holds
+//   the frame rate at 60 (a few frames a second while away).
+// - With a screenshot file set, the picture of frame N is saved, the game quits, and frames are exactly
+//   1/60 s long, so pictures of the same run match.
+// - Screen() is the design size: every position the game sees is in design pixels.
+//   Present's primitives, though, are in design pixels from the top left (see Primitives).
+#include "engine/backend/Backend.h"
+#include "engine/backend/sdl/FramePacer.h"
+#include "engine/backend/sdl/Letterbox.h"
+#include "engine/backend/sdl/Primitives.h"
+#include "engine/backend/sdl/SdlHandles.h"
+#include "engine/backend/sdl/SdlLibraries.h"
+#include "engine/backend/sdl/SdlPainter.h"
+#include "engine/backend/sdl/TtfFontMetrics.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+class Input;
+
+// Lists what the world shows this frame.
+using FramePainter = std::function<void(World& world, PrimitiveList& primitives)>;
+
+struct SdlBackendConfig {
+    std::string title = "kelmar2";
+    std::filesystem::path fontFile; // the `fonts.cjk` setting; empty: an installed CJK font
+    std::string screenshotFile;     // empty: no screenshot
+    int screenshotFrame = 1;
+    FramePainter painter;
+    std::function<std::optional<double>()> advertSecondsLeft;
+};
+
+class SdlBackend final : public Backend {
+public:
+    // Nothing, after one log line naming --headless, when no window can be opened.
+    static std::unique_ptr<SdlBackend> Open(Input& input, SdlBackendConfig config);
+
+    void PollEvents() override;
+    bool HasFocus() const override;
+    bool QuitRequested() const override;
+    ScreenSize Screen() const override;
+    void Present(World& world) override;
+
+    // The real length of the last presented frame.
+    double FrameSeconds() const { return frameSeconds; }
+    bool ScreenshotFailed() const { return screenshotFailed; }
+    Letterbox CurrentLetterbox() const;
+    Uint32 WindowId() const;
+    const SdlPainter& Painter() const { return *painter; }
+
+private:
+    SdlBackend(Input& input, SdlBackendConfig config, std::unique_ptr<SdlLibraries> libraries, WindowHandle window,
+               RendererHandle renderer);
+
+    void OnWindowEvent(const SDL_WindowEvent& event);
+    void OnMouse(const SDL_Event& event);
+    void ToggleFullscreen();
+
+    Input& input;
+    SdlBackendConfig config;
+    std::unique_ptr<SdlLibraries> libraries;
+    WindowHandle window;
+    RendererHandle renderer;
+    std::unique_ptr<SdlPainter> painter;
+    std::unique_ptr<ScopedFontMetrics> metrics;
+    FramePacer pacer;
+    PrimitiveList primitives;
+    double frameSeconds = 1.0 / 60.0;
+    int presented = 0;
+    bool keyboardFocus = true; // a window manager may never send the first focus event
+    bool minimised = false;
+    bool pointerHeld = false;
+    ScreenPoint pointerAt;
+    bool quit = false;
+    bool screenshotFailed = false;
+};
+
+} // namespace engine
