@@ -42,13 +42,12 @@ int RunGame(const engine::LaunchOptions& options) {
 
     const std::filesystem::path savePath = options.savePath.empty() ? engine::DefaultPrefsPath() : std::filesystem::path(options.savePath);
     engine::SqlitePrefsStore store(savePath);
-    engine::Input input;
     engine::DesktopHost host(GameSetup::DesktopHostConfigFrom(settings, savePath.parent_path()), [] {
         return engine::World::Current().Clock().Now().Format();
     });
     GameSetup game(settings, resourcesRoot, store, host);
 
-    return engine::Launch(options, [&](engine::World& world, const engine::LaunchOptions& launched) {
+    return engine::Launch(options, [&](engine::World& world, const engine::LaunchOptions& launched, engine::Input& input) {
         game.Install(world, PointerOf(input), [&host](double unscaled) { host.Tick(unscaled); });
         if (launched.headless) {
             engine::GameObject& player = world.CreateGameObject("HeadlessPlayer");

@@ -51,6 +51,7 @@ GameSetup::GameSetup(const engine::Settings& settings, std::filesystem::path res
     : resources(std::move(resourcesRoot)),
       templates([this](const std::string& path) { return resources.Load(path); }) {
     RegisterComponents();
+    atlas.Load([this](const std::string& path) { return resources.Load(path); }, {"atlas/default"});
     LocalSave::SetStore(&store);
     TableManager::Instance().SetLoader(TableManager::DiskLoader(resources.Root()));
     GameContext::Set(&host, &settings, &templates);

@@ -1,7 +1,8 @@
 #pragma once
 // GameSetup: everything a world needs to run the game, owned for as long as the world runs.
 // - Made with the settings, the resources root, the store and the host bridge (all outliving it): binds the
-//   saves to the store, the table loader and the templates to the resources root, and the game context.
+//   saves to the store, the table loader, the sprite atlas and the templates to the resources root, and the game
+//   context.
 // - Install adds to the world: the engine's systems, the interface with its pointer, the bus (its later
 //   broadcasts flushed after every update of the frame), the host's tick (unscaled time) and the three scenes,
 //   each built from "Scenes/<name>". Start loads "LoadingScene".
@@ -11,6 +12,7 @@
 #include "engine/platform/DesktopHost.h"
 #include "engine/platform/HostBridge.h"
 #include "engine/platform/Settings.h"
+#include "engine/render2d/SpriteAtlas.h"
 #include "engine/res/Templates.h"
 #include "engine/res/TextResources.h"
 #include "engine/scene/World.h"
@@ -48,6 +50,7 @@ private:
     void RegisterScenes(engine::World& world);
 
     engine::TextResources resources;
+    engine::SpriteAtlas atlas;
     engine::Templates templates;
     ObserverManager bus;
 };

@@ -39,7 +39,8 @@ int RunHeadless(const LaunchOptions& options, const GameSetup& setUp) {
     const SystemWallClock systemClock;
     World world(*manualClock ? static_cast<const WallClock&>(**manualClock) : systemClock);
     world.GetTime().SetTimeScale(options.timeScale);
-    setUp(world, options);
+    Input input; // nothing feeds it without a window
+    setUp(world, options, input);
 
     HeadlessBackend backend;
     HeadlessBackend::WatchSignals();
@@ -73,7 +74,7 @@ int RunWindowed(const LaunchOptions& options, const GameSetup& setUp) {
 
     const SystemWallClock systemClock;
     World world(*manualClock ? static_cast<const WallClock&>(**manualClock) : systemClock);
-    setUp(world, options);
+    setUp(world, options, input);
     RunLoop loop(world, *backend, manualClock->get());
     while (loop.Frame(backend->FrameSeconds())) {
     }

@@ -13,6 +13,7 @@
 
 namespace engine {
 
+class Input;
 class World;
 
 struct LaunchOptions {
@@ -28,8 +29,8 @@ struct LaunchOptions {
     int screenshotFrames = 1;
 };
 
-// Registers the game's scenes and loads the first one.
-using GameSetup = std::function<void(World& world, const LaunchOptions& options)>;
+// Registers the game's scenes and loads the first one; `input` is what the backend feeds (the interface reads it).
+using GameSetup = std::function<void(World& world, const LaunchOptions& options, Input& input)>;
 
 int Launch(const LaunchOptions& options, const GameSetup& setUp);
 bool DisplayAvailable();

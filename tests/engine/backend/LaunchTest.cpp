@@ -1,4 +1,5 @@
 #include "engine/backend/Launch.h"
+#include "engine/input/Input.h"
 #include "engine/scene/World.h"
 #include "tests/support/RecordingBehaviour.h"
 
@@ -55,7 +56,7 @@ TEST(Launch, HeadlessRunSetsUpTheGameRunsItsTimeAndQuits) {
             *clockAtQuit = GetWorld().Clock().Now().Format();
         }
     };
-    const int code = engine::Launch(options, [&](engine::World& world, const engine::LaunchOptions&) {
+    const int code = engine::Launch(options, [&](engine::World& world, const engine::LaunchOptions&, engine::Input&) {
         world.CreateGameObject("game").AddComponent<Watch>("game", log).clockAtQuit = &clockAtQuit;
     });
     EXPECT_EQ(code, 0);
