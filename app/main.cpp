@@ -33,29 +33,30 @@ double ReportSeconds(const engine::LaunchOptions& options) {
 }
 
 int RunGame(const engine::LaunchOptions& options) {
-    const std::filesystem::path resourcesRoot =
-        options.resourcesDir.empty() ? engine::TextResources::FindDefaultRoot()
-                                     : std::filesystem::path(options.resourcesDir);
+    const std::filesystem::path resourcesRoot = options.resourcesDir.empty()
+                                                    ? engine::TextResources::FindDefaultRoot()
+                                                    : std::filesystem::path(options.resourcesDir);
     const engine::Settings settings =
         engine::Settings::Load(resourcesRoot / "settings.json", engine::Settings::UserFile(options.settingsFile));
     if (options.seed) engine::Random::Global().Seed(*options.seed);
 
-    const std::filesystem::path savePath = options.savePath.empty() ? engine::DefaultPrefsPath() : std::filesystem::path(options.savePath);
+    const std::filesystem::path savePath =
+        options.savePath.empty() ? engine::DefaultPrefsPath() : std::filesystem::path(options.savePath);
     engine::SqlitePrefsStore store(savePath);
-    engine::DesktopHost host(GameSetup::DesktopHostConfigFrom(settings, savePath.parent_path()), [] {
-        return engine::World::Current().Clock().Now().Format();
-    });
+    engine::DesktopHost host(GameSetup::DesktopHostConfigFrom(settings, savePath.parent_path()),
+                             [] { return engine::World::Current().Clock().Now().Format(); });
     GameSetup game(settings, resourcesRoot, store, host);
 
-    return engine::Launch(options, [&](engine::World& world, const engine::LaunchOptions& launched, engine::Input& input) {
-        game.Install(world, PointerOf(input), [&host](double unscaled) { host.Tick(unscaled); });
-        if (launched.headless) {
-            engine::GameObject& player = world.CreateGameObject("HeadlessPlayer");
-            world.DontDestroyOnLoad(player);
-            player.AddComponent<HeadlessPlayer>(ReportSeconds(launched));
-        }
-        game.Start(world);
-    });
+    return engine::Launch(options,
+                          [&](engine::World& world, const engine::LaunchOptions& launched, engine::Input& input) {
+                              game.Install(world, PointerOf(input), [&host](double unscaled) { host.Tick(unscaled); });
+                              if (launched.headless) {
+                                  engine::GameObject& player = world.CreateGameObject("HeadlessPlayer");
+                                  world.DontDestroyOnLoad(player);
+                                  player.AddComponent<HeadlessPlayer>(ReportSeconds(launched));
+                              }
+                              game.Start(world);
+                          });
 }
 
 } // namespace

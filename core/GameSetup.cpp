@@ -48,8 +48,7 @@ private:
 
 GameSetup::GameSetup(const engine::Settings& settings, std::filesystem::path resourcesRoot, engine::PrefsStore& store,
                      engine::HostBridge& host)
-    : resources(std::move(resourcesRoot)),
-      templates([this](const std::string& path) { return resources.Load(path); }) {
+    : resources(std::move(resourcesRoot)), templates([this](const std::string& path) { return resources.Load(path); }) {
     RegisterComponents();
     atlas.Load([this](const std::string& path) { return resources.Load(path); }, {"atlas/default"});
     LocalSave::SetStore(&store);
@@ -118,8 +117,7 @@ void GameSetup::Install(engine::World& world, engine::PointerSource pointer, std
             tick(time.UnscaledDeltaTime());
         });
     }
-    world.AddSystem<FrameCall>(engine::SystemPhase::AfterLateUpdate,
-                               [this](const engine::Time&) { bus.FlushLater(); });
+    world.AddSystem<FrameCall>(engine::SystemPhase::AfterLateUpdate, [this](const engine::Time&) { bus.FlushLater(); });
     RegisterScenes(world);
 }
 

@@ -21,8 +21,8 @@ namespace {
 
 // The scene's managers, in the order they start.
 constexpr std::array<std::string_view, 10> kSceneManagers{
-    "MainLineManager", "CarModelManager", "FactoryUnitManager", "FactoryManager",  "TaskManager",
-    "AchievementManager", "RankManager",  "BattleManager",      "NpcManager",      "TitleManager",
+    "MainLineManager",    "CarModelManager", "FactoryUnitManager", "FactoryManager", "TaskManager",
+    "AchievementManager", "RankManager",     "BattleManager",      "NpcManager",     "TitleManager",
 };
 
 void RunHook(const std::function<void()>& hook) {

@@ -42,6 +42,7 @@ void SceneSwitchManager::ToChangeGameScene(EnGameSceneType target) {
     CurrentGameScene = EnGameSceneType::LoadingScene;
     GameManager::TargetGameScene = SceneName(target);
     GlobalData::SetCurGameSceneID(target == EnGameSceneType::MainScene ? 0 : 1);
-    if (engine::World::HasCurrent()) engine::World::Current().Scenes().LoadScene(std::string(SceneName(EnGameSceneType::LoadingScene)));
+    if (engine::World::HasCurrent())
+        engine::World::Current().Scenes().LoadScene(std::string(SceneName(EnGameSceneType::LoadingScene)));
     Announce(ObserverConfig::gameScene_change);
 }

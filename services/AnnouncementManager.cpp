@@ -104,7 +104,8 @@ void AnnouncementManager::RequestAnnouncement(std::function<void(const std::stri
 void AnnouncementManager::OnReply(const std::string& body, const std::function<void(const std::string&)>& ac) {
     const auto result = HTTPAPIUtils::GetResult<SysConfig>(body);
     if (!result || !result->IsValid()) {
-        if (result) engine::Log::Warn("AnnouncementManager: the configuration reply is not valid (ret {})", result->ret);
+        if (result)
+            engine::Log::Warn("AnnouncementManager: the configuration reply is not valid (ret {})", result->ret);
         ac("");
         return;
     }

@@ -12,8 +12,8 @@ void CoinCounter::Describe(engine::ComponentFields<CoinCounter>& fields) {
 
 void CoinCounter::Start() {
     if (ObserverManager* bus = ObserverManager::Instance())
-        coinChange = bus->AddListener(ObserverConfig::coin_change,
-                                      [this](const BigNumber&, const BigNumber&) { Refresh(); });
+        coinChange =
+            bus->AddListener(ObserverConfig::coin_change, [this](const BigNumber&, const BigNumber&) { Refresh(); });
     Refresh();
 }
 

@@ -1,0 +1,87 @@
+#include "tests/support/GameSession.h"
+
+#include "engine/store/MemoryPrefsStore.h"
+#include "engine/store/SqlitePrefsStore.h"
+#include "engine/ui/Button.h"
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+namespace {
+
+std::unique_ptr<engine::PrefsStore> OpenStore(const std::filesystem::path& path) {
+    if (path.empty()) return std::make_unique<engine::MemoryPrefsStore>();
+    return std::make_unique<engine::SqlitePrefsStore>(path);
+}
+
+nlohmann::json ReadJson(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return nlohmann::json::parse(in);
+}
+
+} // namespace
+
+std::filesystem::path GameSession::ResourcesRoot() {
+    return std::filesystem::path(KELMAR2_SOURCE_DIR) / "resources";
+}
+
+GameSession::GameSession(Options options)
+    : store(OpenStore(options.savePath)),
+      settings(engine::Settings::FromJson(ReadJson(ResourcesRoot() / "settings.json"), options.settings)),
+      host(options.host), world(options.start) {
+    GameSetup::ResetProcessState();
+    for (const auto& [key, value] : options.storedInts)
+        store->SetInt(key, value);
+    store->Save();
+    if (!host) {
+        desktop =
+            std::make_unique<engine::DesktopHost>(GameSetup::DesktopHostConfigFrom(settings, options.dataDirectory),
+                                                  [this] { return world.Clock().Now().Format(); });
+        host = desktop.get();
+    }
+    setup = std::make_unique<GameSetup>(settings, ResourcesRoot(), *store, *host);
+    engine::DesktopHost* ticked = desktop.get();
+    setup->Install(world.GetWorld(), nullptr,
+                   ticked ? std::function<void(double)>([ticked](double unscaled) { ticked->Tick(unscaled); })
+                          : std::function<void(double)>());
+}
+
+GameSession::~GameSession() {
+    world.GetWorld().Quit();
+    GameSetup::ResetProcessState();
+}
+
+void GameSession::Boot() {
+    setup->Start(world.GetWorld());
+    world.RunFrames(1);
+}
+
+PageLoading* GameSession::Loading() const {
+    return const_cast<TestWorld&>(world).GetWorld().FindObjectOfType<PageLoading>();
+}
+
+bool GameSession::RunUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int frame = 0; frame < maxFrames; ++frame) {
+        if (done()) return true;
+        world.RunFrames(1);
+        // Web answers come from another thread; give it a moment rather than racing through the frames.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+}
+
+void GameSession::PlayToMainScene(int maxFrames) {
+    Boot();
+    RunUntil([this] { return Loading() && Loading()->CanBegin(); }, maxFrames);
+    if (PageLoading* page = Loading()) page->btn_begin->Click();
+    RunUntil([this] { return ActiveScene() == "MainScene"; }, maxFrames);
+    world.RunFrames(1); // the scene's Start
+}
+
+void GameSession::Away(double seconds) {
+    world.SetFocus(false);
+    world.Clock().Advance(seconds);
+    world.SetFocus(true);
+    world.RunFrames(1);
+}

@@ -1,0 +1,68 @@
+#pragma once
+// GameSession: the whole game on a headless world, as the program runs it: the shipped resources and settings
+// (with overrides), a store (memory, or a SQLite file that a later session reopens, standing for a restart), the
+// desktop host or a host bridge of the test's own, and the game's statics as a new process has them.
+// - Boot loads the loading scene; PlayToMainScene also taps start once it may and runs until the main scene is in.
+// - Away(seconds) is a focus loss of that many seconds of wall-clock time, then the return.
+#include "core/GameSetup.h"
+#include "core/PageLoading.h"
+#include "engine/platform/DesktopHost.h"
+#include "engine/platform/HostBridge.h"
+#include "engine/platform/Settings.h"
+#include "engine/store/PrefsStore.h"
+#include "engine/time/LocalDateTime.h"
+#include "tests/support/TestWorld.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+class GameSession {
+public:
+    struct Options {
+        engine::LocalDateTime start = TestWorld::Start();
+        nlohmann::json settings = nlohmann::json::object(); // merged over resources/settings.json
+        std::filesystem::path savePath;                     // empty: a memory store
+        std::filesystem::path dataDirectory;                // the desktop host's files; empty: none written
+        engine::HostBridge* host = nullptr;                 // null: the desktop host
+        // Values stored before the game starts (an existing save): key -> int.
+        std::vector<std::pair<std::string, int>> storedInts;
+
+        Options& StartingAt(const engine::LocalDateTime& at) { return start = at, *this; }
+        Options& WithSettings(nlohmann::json overrides) { return settings = std::move(overrides), *this; }
+        Options& SavedAt(std::filesystem::path path) { return savePath = std::move(path), *this; }
+        Options& FilesIn(std::filesystem::path folder) { return dataDirectory = std::move(folder), *this; }
+        Options& WithHost(engine::HostBridge& bridge) { return host = &bridge, *this; }
+        Options& Stored(std::string key, int value) { return storedInts.emplace_back(std::move(key), value), *this; }
+    };
+
+    static std::filesystem::path ResourcesRoot();
+
+    explicit GameSession(Options options);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    void Boot();
+    // Boots, taps start as soon as it may (within `maxFrames`), runs until the main scene is shown and started.
+    void PlayToMainScene(int maxFrames = 600);
+    // Runs frames until `done` or `maxFrames`; waits a little between frames while a web answer is due.
+    bool RunUntil(const std::function<bool()>& done, int maxFrames);
+    void Away(double seconds);
+
+    PageLoading* Loading() const;
+    engine::World& GetWorld() { return world.GetWorld(); }
+    engine::ManualWallClock& Clock() { return world.Clock(); }
+    engine::DesktopHost* Desktop() const { return desktop.get(); }
+    std::string ActiveScene() { return GetWorld().Scenes().ActiveSceneName(); }
+
+private:
+    std::unique_ptr<engine::PrefsStore> store;
+    engine::Settings settings;
+    std::unique_ptr<engine::DesktopHost> desktop;
+    engine::HostBridge* host;
+    std::unique_ptr<GameSetup> setup;
+    TestWorld world;
+};
