@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 
 #include <chrono>
+#include <cstdint>
 #include <fstream>
 #include <thread>
 
@@ -79,9 +80,9 @@ void GameSession::PlayToMainScene(int maxFrames) {
     world.RunFrames(1); // the scene's Start
 }
 
-void GameSession::Away(double seconds) {
+void GameSession::Away(std::int64_t seconds) {
     world.SetFocus(false);
-    world.Clock().Advance(seconds);
+    world.Clock().Set(world.Clock().Now().AddSeconds(seconds));
     world.SetFocus(true);
     world.RunFrames(1);
 }

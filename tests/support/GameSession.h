@@ -3,7 +3,8 @@
 // (with overrides), a store (memory, or a SQLite file that a later session reopens, standing for a restart), the
 // desktop host or a host bridge of the test's own, and the game's statics as a new process has them.
 // - Boot loads the loading scene; PlayToMainScene also taps start once it may and runs until the main scene is in.
-// - Away(seconds) is a focus loss of that many seconds of wall-clock time, then the return.
+// - Away(seconds) is a focus loss of that many whole seconds of wall-clock time (negative: the clock was set back),
+//   then the return and one frame.
 #include "core/GameSetup.h"
 #include "core/PageLoading.h"
 #include "engine/platform/DesktopHost.h"
@@ -15,6 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -50,7 +52,9 @@ public:
     void PlayToMainScene(int maxFrames = 600);
     // Runs frames until `done` or `maxFrames`; waits a little between frames while a web answer is due.
     bool RunUntil(const std::function<bool()>& done, int maxFrames);
-    void Away(double seconds);
+    void Away(std::int64_t seconds);
+    // Plays on: frames of 1/fps s, the wall clock advancing with them.
+    void Play(double seconds, int fps = 10) { world.Step(seconds, fps); }
 
     PageLoading* Loading() const;
     engine::World& GetWorld() { return world.GetWorld(); }

@@ -1,0 +1,121 @@
+#include "core/GameManager.h"
+#include "core/GlobalData.h"
+#include "core/MainScene.h"
+#include "core/ObserverConfig.h"
+#include "tests/support/GameSession.h"
+#include "ui/PageManager.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <variant>
+
+namespace {
+
+constexpr int kTutorialOver = 11;
+
+// One coin a second away, plus one a second of double profit.
+BigNumber CoinPerSecond(int s, int ds) {
+    return BigNumber(s + ds);
+}
+
+std::vector<PageManager::Request> OfflinePages() {
+    std::vector<PageManager::Request> found;
+    for (const auto& request : PageManager::Instance()->requests)
+        if (request.name == "PageOfflineProfit") found.push_back(request);
+    return found;
+}
+
+} // namespace
+
+TEST(ReturnToTheGame, TheTimeAwayPaysAtOnceOrIsOfferedUnderTheCap) {
+    struct Case {
+        const char* what;
+        int guideStep;
+        std::int64_t away;
+        int doubleTime;
+        int mishuTime;
+        int paidAtOnce;
+        int offered; // 0: no page
+        int offeredSeconds;
+        int doubleTimeAfter;
+        int mishuTimeAfter;
+    };
+    const Case cases[] = {
+        {"250 s, paid at once", kTutorialOver, 250, 0, 0, 250, 0, 0, 0, 0},
+        {"300 s, still at once", kTutorialOver, 300, 0, 0, 300, 0, 0, 0, 0},
+        {"10 h under the 180-minute cap", kTutorialOver, 36000, 0, 40000, 0, 10800, 10800, 0, 4000},
+        {"double profit ends while away", kTutorialOver, 20000, 3600, 0, 0, 14400, 10800, 0, 0},
+        {"double profit beyond the cap counts up to the cap", kTutorialOver, 20000, 15000, 0, 0, 21600, 10800, 0, 0},
+        {"clock set back", kTutorialOver, -3600, 5000, 5000, 0, 0, 0, 5000, 5000},
+        {"in the tutorial, 250 s at once", 0, 250, 0, 0, 250, 0, 0, 0, 0},
+        {"in the tutorial, 10 h pays nothing", 0, 36000, 0, 0, 0, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameSession game(GameSession::Options().Stored("KELMAR2_guideStep", c.guideStep));
+        game.PlayToMainScene();
+        ASSERT_EQ(game.ActiveScene(), "MainScene");
+        MainScene::OfflineProfitHook = CoinPerSecond;
+        GameSceneData& scene = GlobalData::GameSceneData_main;
+        scene.SetDoubleTime(c.doubleTime);
+        scene.SetMishuTime(c.mishuTime);
+        const BigNumber coins = scene.Coin();
+        const BigNumber total = scene.TotalCoin();
+
+        game.Away(c.away);
+
+        EXPECT_EQ(scene.Coin(), coins + BigNumber(c.paidAtOnce));
+        EXPECT_EQ(scene.TotalCoin(), total + BigNumber(c.paidAtOnce));
+        const auto pages = OfflinePages();
+        ASSERT_EQ(pages.size(), c.offered ? 1u : 0u);
+        if (c.offered) {
+            ASSERT_EQ(pages[0].args.size(), 2u);
+            EXPECT_EQ(std::get<BigNumber>(pages[0].args[0]), BigNumber(c.offered));
+            EXPECT_EQ(std::get<int>(pages[0].args[1]), c.offeredSeconds);
+        }
+        EXPECT_EQ(scene.DoubleTime(), c.doubleTimeAfter);
+        EXPECT_EQ(scene.MishuTime(), c.mishuTimeAfter);
+        ASSERT_NE(GameManager::Instance(), nullptr);
+        EXPECT_TRUE(GameManager::Instance()->IsHandleOffline);
+    }
+}
+
+// The clock resets the day at midnight while the game is played; a return later that day is the same day.
+TEST(ReturnToTheGame, AStayAcrossMidnightAndAReturnTheSameDayResetTheDayOnce) {
+    GameSession game(GameSession::Options()
+                         .StartingAt(*engine::LocalDateTime::Parse("2024/03/15 23:59:00"))
+                         .Stored("KELMAR2_guideStep", kTutorialOver));
+    int newDays = 0;
+    Subscription counting =
+        ObserverManager::Instance()->AddListener(ObserverConfig::online_cross_daily, [&] { ++newDays; });
+    game.PlayToMainScene();
+    game.Play(120);
+    ASSERT_EQ(game.Clock().Now().day, 16);
+    ASSERT_EQ(newDays, 1);
+    // Played after midnight: today's sign-in taken, tasks under way.
+    GlobalData::SetIsReceiveDailyLoginReward(true);
+    GlobalData::GameSceneData_main.SetDailyTaskNum(3);
+
+    game.Away(300);
+    game.Play(30);
+
+    EXPECT_TRUE(GlobalData::IsReceiveDailyLoginReward());
+    EXPECT_EQ(GlobalData::GameSceneData_main.DailyTaskNum(), 3);
+    EXPECT_EQ(newDays, 1);
+}
+
+// In the tutorial the clock never runs, so only the return can see that the stay began the day before.
+TEST(ReturnToTheGame, ATutorialStayAcrossMidnightIsResetOnTheReturn) {
+    GameSession game(GameSession::Options().StartingAt(*engine::LocalDateTime::Parse("2024/03/15 23:59:00")));
+    game.PlayToMainScene();
+    GlobalData::SetIsReceiveDailyLoginReward(true);
+    GlobalData::GameSceneData_main.SetDailyTaskNum(3);
+    game.Clock().Advance(120);
+
+    game.Away(300);
+
+    EXPECT_FALSE(GlobalData::IsReceiveDailyLoginReward());
+    EXPECT_EQ(GlobalData::GameSceneData_main.DailyTaskNum(), 0);
+}
