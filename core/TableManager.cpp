@@ -7,6 +7,7 @@
 #include "economy/StaffLevelTable.h"
 #include "economy/UnitSellCoinTable.h"
 #include "economy/UnitUpgradeCoinTable.h"
+#include "floor/ReputationTable.h"
 #include "progression/AchievementTable.h"
 #include "progression/MainLineTable.h"
 #include "progression/NicknameTable.h"
@@ -38,7 +39,7 @@ constexpr std::array<TableFile, 23> tableFiles{{
     {"signIn", &LoadTable<SignInTable>},
     {"guestTalk", nullptr},
     {"battle", &LoadTable<BattleTable>},
-    {"reputation", nullptr},
+    {"reputation", &LoadTable<ReputationTable>},
     {"randomName", &LoadTable<NicknameTable>},
     {"rank", &LoadTable<RankTable>},
     {"manager", nullptr},

@@ -1,0 +1,249 @@
+#include "core/GameManager.h"
+
+#include "core/Announce.h"
+#include "core/GlobalData.h"
+#include "core/LanguageManager.h"
+#include "core/MainThreadManager.h"
+#include "core/ObserverConfig.h"
+#include "core/TableManager.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/World.h"
+#include "services/AdVideoManager.h"
+#include "services/FcmManager.h"
+#include "ui/FlyMsgManager.h"
+#include "ui/effects/EffectManager.h"
+
+#include <string>
+#include <tuple>
+
+namespace {
+
+constexpr std::string_view kLoadingScene = "LoadingScene";
+constexpr std::string_view kMainScene = "MainScene";
+constexpr std::string_view kSubScene = "SubScene";
+constexpr float kToastDelay = 2;
+
+auto CalendarDate(const engine::LocalDateTime& at) {
+    return std::tie(at.year, at.month, at.day);
+}
+
+void RunHook(const std::function<void()>& hook) {
+    if (hook) hook();
+}
+
+std::string GainToast(std::string_view iconTag, const std::string& amount) {
+    return LanguageManager::GetLanguageString(LanguageManager::GetLanguageString("恭喜您获得了") +
+                                              std::string(iconTag) + amount);
+}
+
+void ShowToast(const std::string& msg) {
+    if (FlyMsgManager* toasts = FlyMsgManager::Instance()) toasts->OnReceiveFlyText(msg, kToastDelay);
+}
+
+} // namespace
+
+GameSceneData* GameManager::CurGameSceneData = nullptr;
+std::string_view GameManager::TargetGameScene = kMainScene;
+bool GameManager::IsBack = false;
+bool GameManager::IsCrizying = false;
+std::function<void()> GameManager::HandleCrossDailyOr12Hook;
+std::function<void()> GameManager::HandleDayPassHook;
+
+void GameManager::Reset() {
+    CurGameSceneData = nullptr;
+    TargetGameScene = kMainScene;
+    IsBack = false;
+    IsCrizying = false;
+    HandleCrossDailyOr12Hook = nullptr;
+    HandleDayPassHook = nullptr;
+}
+
+void GameManager::Init() {
+    MainThreadManager::Instance().Init();
+    if (FcmManager* fcm = FcmManager::Instance())
+        fcm->Init();
+    else
+        engine::Log::Warn("GameManager Init: no anti-addiction service");
+    if (AdVideoManager* adverts = AdVideoManager::Instance())
+        adverts->Init();
+    else
+        engine::Log::Warn("GameManager Init: no advert service");
+    TableManager::Instance().Init();
+    // The stay begins with the process: this runs once, at start-up.
+    if (engine::World::HasCurrent()) GlobalData::StartTime = engine::World::Current().Clock().Now();
+    GlobalData::Init();
+    OnSceneChange();
+    engine::Log::Info("GameManager Init");
+}
+
+void GameManager::InitOnce() {
+    if (GlobalData::IsInit) return;
+    Init();
+    GlobalData::IsInit = true;
+}
+
+void GameManager::OnSceneChange() {
+    switch (GlobalData::CurGameSceneID()) {
+    case 0:
+        TargetGameScene = kMainScene;
+        CurGameSceneData = &GlobalData::GameSceneData_main;
+        break;
+    case 1:
+        TargetGameScene = kSubScene;
+        CurGameSceneData = &GlobalData::GameSceneData_sub;
+        break;
+    default:
+        engine::Log::Warn("GameManager: stored scene id {} names no scene; the current scene stays",
+                          GlobalData::CurGameSceneID());
+        break;
+    }
+}
+
+void GameManager::Enter() {
+    Enter_HandleDaily();
+    Enter_HandleOfflineTime();
+}
+
+void GameManager::Enter_HandleDaily() {
+    HandleDaily([](bool isDaily) {
+        if (isDaily) {
+            GlobalData::LoadDaily();
+            return;
+        }
+        handleCrossDay();
+        GlobalData::HandleNewUserCrossDay();
+    });
+}
+
+void GameManager::Enter_HandleOfflineTime() {
+    const std::string& leaveTime = GlobalData::LeaveTime();
+    if (leaveTime.empty() || engine::LocalDateTime::Parse(leaveTime)) return;
+    engine::Log::Error("HandleOfflineTime error: \"{}\" is not a date of the form yyyy/MM/dd HH:mm:ss; "
+                       "counted as the same day",
+                       leaveTime);
+}
+
+void GameManager::HandleDaily(const std::function<void(bool isDaily)>& ac) {
+    const std::string& leaveTime = GlobalData::LeaveTime();
+    if (leaveTime.empty()) return;
+    const auto left = engine::LocalDateTime::Parse(leaveTime);
+    ac(!left || GlobalData::StartTime.SameDay(*left));
+}
+
+void GameManager::handleCrossDay() {
+    GlobalData::HandleCrossDay();
+}
+
+void GameManager::AddCoin(const BigNumber& coin, bool isTotal, bool isPlayFlyCoin, bool isFlyMsg, bool is2D,
+                          engine::GameObject* origin) {
+    if (!CurGameSceneData) {
+        engine::Log::Error("AddCoin before the game manager's Init: {} coins not added", coin.ToString());
+        return;
+    }
+    CurGameSceneData->SetCoin(CurGameSceneData->Coin() + coin);
+    if (isTotal) CurGameSceneData->SetTotalCoin(CurGameSceneData->TotalCoin() + coin);
+    if (isPlayFlyCoin) {
+        if (EffectManager* effects = EffectManager::Instance())
+            effects->PlayFlyCoin_UI(effects->coinFlyTarget.Get(), origin, is2D);
+    }
+    if (isFlyMsg) ShowToast(GainToast("|coin#", coin.ToString()));
+}
+
+void GameManager::AddDiamond(int diamond, bool isPlayFlyDiamond, bool isFlyMsg, bool is2D, engine::GameObject* origin) {
+    GlobalData::SetDiamond(GlobalData::Diamond() + diamond);
+    if (isPlayFlyDiamond) {
+        if (EffectManager* effects = EffectManager::Instance())
+            effects->PlayFlyDiamond_UI(effects->diamondFlyTarget.Get(), origin, is2D);
+    }
+    if (isFlyMsg) ShowToast(GainToast("|diamond#", std::to_string(diamond)));
+}
+
+engine::Coroutine GameManager::UnloadUnusedAssets() {
+    // Resources are read when asked for and nothing keeps unreferenced ones, so the release completes at once.
+    request = std::make_shared<engine::AsyncOperation>();
+    request->Complete();
+    co_await request;
+    engine::Log::Debug("GameManager: unused assets released");
+}
+
+void GameManager::Awake() {
+    InitOnce();
+}
+
+void GameManager::Start() {
+    if (ObserverManager* bus = ObserverManager::Instance())
+        sceneChange = bus->AddListener(ObserverConfig::gameScene_change, [] { OnSceneChange(); });
+}
+
+void GameManager::NoteGameSceneEntered() {
+    const std::string& scene = GetWorld().Scenes().ActiveSceneName();
+    if (scene == kMainScene || scene == kSubScene) hasEnteredGameScene = true;
+}
+
+bool GameManager::IsOnLoadingScreen() const {
+    return GetWorld().Scenes().ActiveSceneName() == kLoadingScene;
+}
+
+void GameManager::Update() {
+    NoteGameSceneEntered();
+    if (IsOnLoadingScreen() || !IsHandleOffline) return;
+
+    const double delta = GetWorld().GetTime().UnscaledDeltaTime();
+    if (!IsCrizying) {
+        time_unload += delta;
+        if (time_unload >= UnloadSeconds) {
+            StartCoroutine(UnloadUnusedAssets());
+            time_unload = 0;
+        }
+    }
+    time += delta;
+    if (time < ClockSeconds) return;
+    time = 0;
+    CheckClock();
+}
+
+void GameManager::CheckClock() {
+    const engine::LocalDateTime now = GetWorld().Clock().Now();
+    if (lastTime == engine::LocalDateTime::Min()) lastTime = now;
+    if (now < lastTime) {
+        engine::Log::Warn("GameManager: the clock went back from {} to {}; noon and day are checked from now on",
+                          lastTime.Format(), now.Format());
+        lastTime = now;
+        return;
+    }
+    if (lastTime.hour <= 11 && now.hour >= 12) {
+        RunHook(HandleCrossDailyOr12Hook);
+        Announce(ObserverConfig::online_cross_12);
+    }
+    if (CalendarDate(now) > CalendarDate(lastTime)) {
+        handleCrossDay();
+        GlobalData::GameSceneData_main.HandleCrossDay();
+        RunHook(HandleDayPassHook);
+        RunHook(HandleCrossDailyOr12Hook);
+        Announce(ObserverConfig::online_cross_daily);
+    }
+    lastTime = now;
+}
+
+void GameManager::StampLeaveTimes() {
+    NoteGameSceneEntered();
+    if (!hasEnteredGameScene) {
+        engine::Log::Info("GameManager: no game scene entered yet; the leave times stay as they were");
+        return;
+    }
+    if (CurGameSceneData) CurGameSceneData->SetLeaveGameSceneTime(GetWorld().Clock().Now().Format());
+    GlobalData::SetLeaveTime(GetWorld().Clock().Now().Format());
+}
+
+void GameManager::OnApplicationFocus(bool hasFocus) {
+    if (hasFocus) {
+        if (IsBack) InitOnce();
+        return;
+    }
+    IsBack = true;
+    StampLeaveTimes();
+}
+
+void GameManager::OnApplicationQuit() {
+    StampLeaveTimes();
+}

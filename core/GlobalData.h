@@ -1,0 +1,136 @@
+#pragma once
+// GlobalData: the player's profile, one for the whole process, and the owner of the two scene states.
+// - Init reads every stored value straight into the fields (no setter, no event), except the user id and the
+//   nickname, which are generated and saved at once when none is stored. The tables must be loaded first.
+// - Every setter saves its key at once. Setters come in kinds: plain (store, save); floor 0 (a negative value is
+//   stored as 0); on change (an equal value does nothing at all, not even a save). Diamond, TotalBattleNum and
+//   CrizyNum add their own effects.
+// - The 14 daily counters are read by LoadDaily (no events) and reset through their setters by HandleCrossDay.
+// - Reset() puts back what a new process starts with, so a test can stand for a restart.
+// - Main thread only.
+#include "core/BigNumber.h"
+#include "core/GameSceneData.h"
+#include "engine/time/LocalDateTime.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+class GlobalData {
+public:
+    // --- the whole profile
+    static void Init();
+    static void LoadDaily();
+    static void HandleCrossDay();
+    static void HandleNewUserCrossDay();
+    static void Reset();
+
+    // Plays a sound effect by its name ("diamond"); the sound controller fills it, nothing plays while unset.
+    using SoundPlayer = std::function<void(std::string_view soundName)>;
+    static void SetSoundPlayer(SoundPlayer player);
+
+    // --- not stored
+    static GameSceneData GameSceneData_main;
+    static GameSceneData GameSceneData_sub;
+    // When the current stay in the game began.
+    static engine::LocalDateTime StartTime;
+    static int DailyMaxTaskNum;
+    static BigNumber HotSaleCoin;
+    // Stars that fill the frenzy meter: 10, and 20 once a frenzy has run; never lowered in a run.
+    static int StarMaxNum;
+    static bool IsInit;
+
+    // --- stored
+    static int HeadID();
+    static void SetHeadID(int value);
+    static bool IsSound();
+    static void SetIsSound(bool value);
+    static bool IsMusic();
+    static void SetIsMusic(bool value);
+    static int CurGameSceneID();
+    static void SetCurGameSceneID(int value);
+    static const std::string& UserID();
+    static void SetUserID(const std::string& value);
+    static int Diamond();
+    // A lower count plays the "diamond" sound first; every call saves and sends diamond_change.
+    static void SetDiamond(int value);
+    static const std::string& LeaveTime();
+    static void SetLeaveTime(const std::string& value);
+    static int GuideStage();
+    static void SetGuideStage(int value);
+    static const std::string& Nickname();
+    static void SetNickname(const std::string& value);
+    static int CurMainLineID();
+    static void SetCurMainLineID(int value);
+    static int CurMainLineProgress();
+    static void SetCurMainLineProgress(int value);
+    static int ShopDiamondNeedAdNum();
+    static void SetShopDiamondNeedAdNum(int value);
+    static int HotSaleTimeSpan();
+    static void SetHotSaleTimeSpan(int value);
+    static int OfflineProfitTime();
+    static void SetOfflineProfitTime(int value);
+    static int LoginRewardDay();
+    static void SetLoginRewardDay(int value);
+    static int NoviceGiftBagCountdown();
+    static void SetNoviceGiftBagCountdown(int value);
+    static int TotalBattleNum();
+    // Saves and sends achi_check (business wars) even for an equal count.
+    static void SetTotalBattleNum(int value);
+    static int TotalStockNum();
+    static void SetTotalStockNum(int value);
+    static int TotalEntertainGuest();
+    static void SetTotalEntertainGuest(int value);
+    static int TotalEntertainBraxil();
+    static void SetTotalEntertainBraxil(int value);
+    static int StockNpcShowNum();
+    static void SetStockNpcShowNum(int value);
+    static int TouziNpcShowNum();
+    static void SetTouziNpcShowNum(int value);
+    static int ShopCurGuagualeUp();
+    static void SetShopCurGuagualeUp(int value);
+    static int ShopCurTouziRenUp();
+    static void SetShopCurTouziRenUp(int value);
+    static bool IsGuideGuaguale();
+    static void SetIsGuideGuaguale(bool value);
+    static bool IsGuideZhubo();
+    static void SetIsGuideZhubo(bool value);
+    static int CrizyNum();
+    static void SetCrizyNum(int value);
+    static bool IsShowFiveStar();
+    static void SetIsShowFiveStar(bool value);
+    static bool IsGuideManager();
+    static void SetIsGuideManager(bool value);
+
+    // --- daily
+    static int ShopDailyCanBuyCoinNum();
+    static void SetShopDailyCanBuyCoinNum(int value);
+    static int DailyCanStockNum();
+    static void SetDailyCanStockNum(int value);
+    static int DailyCanBraxilNum();
+    static void SetDailyCanBraxilNum(int value);
+    static bool IsReceiveDailyLoginReward();
+    static void SetIsReceiveDailyLoginReward(bool value);
+    static int DailyGuagualeNum();
+    static void SetDailyGuagualeNum(int value);
+    static int GuagualeCountdown();
+    static void SetGuagualeCountdown(int value);
+    static int GugualeFreeNum();
+    static void SetGugualeFreeNum(int value);
+    static int DayBattleNum();
+    static void SetDayBattleNum(int value);
+    static int DailyTousuNum();
+    static void SetDailyTousuNum(int value);
+    static int DailyEmergencyGonguanNum();
+    static void SetDailyEmergencyGonguanNum(int value);
+    static int ShopDailyBuyBraxilNum();
+    static void SetShopDailyBuyBraxilNum(int value);
+    static int ShopDailyBuyManagerNum();
+    static void SetShopDailyBuyManagerNum(int value);
+    static int DailyCoinNotEnoughReceiveNum();
+    static void SetDailyCoinNotEnoughReceiveNum(int value);
+    static int DailyViewADNum();
+    static void SetDailyViewADNum(int value);
+    static bool IsNewUser();
+    static void SetIsNewUser(bool value);
+};

@@ -1,0 +1,25 @@
+#include "ui/effects/EffectManager.h"
+
+#include "engine/platform/Log.h"
+
+namespace {
+
+const char* FlightName(EffectManager::Flight flight) {
+    return flight == EffectManager::Flight::Coin ? "coins" : "diamonds";
+}
+
+} // namespace
+
+void EffectManager::PlayFlyCoin_UI(engine::GameObject* flyTarget, engine::GameObject* origin, bool is2D) {
+    Record(Flight::Coin, flyTarget, origin, is2D);
+}
+
+void EffectManager::PlayFlyDiamond_UI(engine::GameObject* flyTarget, engine::GameObject* origin, bool is2D) {
+    Record(Flight::Diamond, flyTarget, origin, is2D);
+}
+
+void EffectManager::Record(Flight flight, engine::GameObject* flyTarget, engine::GameObject* origin, bool is2D) {
+    engine::Log::Debug("EffectManager: {} fly to {} from {}", FlightName(flight),
+                       flyTarget ? flyTarget->Name() : "nothing", origin ? origin->Name() : "nothing");
+    played.push_back({flight, flyTarget, origin, is2D});
+}
