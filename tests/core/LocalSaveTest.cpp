@@ -130,7 +130,7 @@ TEST_F(LocalSaveTest, ReadsStoredBigNumberTexts) {
     const std::vector<BigNumberLoadCase> cases = {
         {"5|3", BigNumber(5.0, 3)}, {"12.5|3", Raw(1.2500000186264515, 4)},
         {"3|3", Raw(3, 3)},         {"0|0", BigNumber::Zero},
-        {"1.5e0|1", Raw(1.5, 1)},       {"1.5|3|9", Raw(1.5, 3)},
+        {"1.5e0|1", Raw(1.5, 1)},   {"1.5|3|9", Raw(1.5, 3)},
         {"-5|3", BigNumber::Zero},  {"2.5|-1", Raw(2.5, -1)},
         {"", std::nullopt},
     };

@@ -34,7 +34,7 @@ const std::vector<std::string> kLoadOrder = {
 };
 
 const std::vector<std::string> kTablesOfThisGame = {
-    "language/language",  "json/signIn", "json/battle",      "json/randomName", "json/rank",
+    "language/language",  "json/signIn", "json/battle",      "json/reputation", "json/randomName", "json/rank",
     "json/rocketUpgrade", "json/task",   "json/achievement", "json/mainLine",   "json/title",
 };
 

@@ -1,0 +1,65 @@
+#include "tests/support/GameFixture.h"
+
+#include "core/GlobalData.h"
+#include "core/LocalSave.h"
+#include "engine/store/MemoryPrefsStore.h"
+#include "floor/ReputationTable.h"
+#include "progression/NicknameTable.h"
+#include "services/AdVideoManager.h"
+#include "services/FcmManager.h"
+#include "ui/FlyMsgManager.h"
+#include "ui/effects/EffectManager.h"
+
+namespace {
+
+constexpr const char* kReputation = R"({"itemList": [
+    {"stage": 1, "minValue": 0, "maxValue": 49, "profitPercent": -30, "maxShowRandomDanMuNum": 1},
+    {"stage": 2, "minValue": 50, "maxValue": 99, "profitPercent": -15, "maxShowRandomDanMuNum": 2},
+    {"stage": 3, "minValue": 100, "maxValue": 299, "profitPercent": 0, "maxShowRandomDanMuNum": 3},
+    {"stage": 4, "minValue": 300, "maxValue": 9999, "profitPercent": 10, "maxShowRandomDanMuNum": 4}]})";
+constexpr const char* kNames =
+    R"({"itemList": [{"name": "小明", "lastName": "王"}, {"name": "大壮", "lastName": "李"}]})";
+
+} // namespace
+
+GameFixture::GameFixture(const engine::LocalDateTime& start, std::unique_ptr<engine::PrefsStore> store) : world(start) {
+    tables.files["json/reputation"] = kReputation;
+    tables.files["json/randomName"] = kNames;
+    ReputationTable::Instance().Initialize(kReputation);
+    NicknameTable::Instance().Initialize(kNames);
+    world.UseStore(store ? std::move(store) : std::make_unique<engine::MemoryPrefsStore>());
+    LocalSave::SetStore(world.Store());
+    GlobalData::Reset();
+    GameManager::Reset();
+    for (const char* scene : {"LoadingScene", "MainScene", "SubScene"})
+        world.GetWorld().Scenes().Register(scene, [](engine::Scene&) {});
+}
+
+GameFixture::~GameFixture() {
+    LocalSave::SetStore(nullptr);
+    GlobalData::Reset();
+    GameManager::Reset();
+}
+
+void GameFixture::LoadScene(const std::string& name) {
+    world.GetWorld().Scenes().LoadScene(name);
+    world.RunFrames(1);
+}
+
+GameManager& GameFixture::StartGame() {
+    engine::World& w = world.GetWorld();
+    LoadScene("LoadingScene");
+    engine::GameObject& global = w.CreateGameObject("Global");
+    w.DontDestroyOnLoad(global);
+    coinIcon = &w.CreateGameObject("CoinIcon", &global.GetTransform());
+    diamondIcon = &w.CreateGameObject("DiamondIcon", &global.GetTransform());
+    global.AddComponent<FcmManager>();
+    global.AddComponent<AdVideoManager>(&host, AdUnitId);
+    global.AddComponent<FlyMsgManager>();
+    auto& effects = global.AddComponent<EffectManager>();
+    effects.coinFlyTarget = coinIcon;
+    effects.diamondFlyTarget = diamondIcon;
+    auto& gameManager = global.AddComponent<GameManager>();
+    LoadScene("MainScene");
+    return gameManager;
+}

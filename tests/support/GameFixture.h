@@ -1,0 +1,40 @@
+#pragma once
+// GameFixture: a headless world as a new process of the game has it: a store bound to the saves (memory unless
+// given one), a bus with an EventLog, small reputation and nickname tables, and the profile and the game manager
+// not yet initialised.
+// - StartGame builds the kept global object (game manager, services, toasts, effects) and enters the main scene.
+// - The reputation rows: stage 1 is 0..49 (-30 %), stage 2 is 50..99 (-15 %), stage 3 is 100..299 (0 %), stage 4
+//   is 300..9999 (+10 %).
+#include "core/GameManager.h"
+#include "core/ObserverManager.h"
+#include "engine/store/PrefsStore.h"
+#include "tests/support/EventLog.h"
+#include "tests/support/FakeTableFiles.h"
+#include "tests/support/RecordingHostBridge.h"
+#include "tests/support/TestWorld.h"
+
+#include <memory>
+
+class GameFixture {
+public:
+    static constexpr const char* AdUnitId = "123456789";
+
+    explicit GameFixture(const engine::LocalDateTime& start = TestWorld::Start(),
+                         std::unique_ptr<engine::PrefsStore> store = nullptr);
+    ~GameFixture();
+    GameFixture(const GameFixture&) = delete;
+    GameFixture& operator=(const GameFixture&) = delete;
+
+    GameManager& StartGame();
+    // Loads a registered scene ("LoadingScene", "MainScene", "SubScene") and runs the frame that switches.
+    void LoadScene(const std::string& name);
+    engine::PrefsStore& Store() { return *world.Store(); }
+
+    FakeTableFiles tables;
+    TestWorld world;
+    ObserverManager bus;
+    EventLog events{bus};
+    RecordingHostBridge host;
+    engine::GameObject* coinIcon = nullptr;
+    engine::GameObject* diamondIcon = nullptr;
+};
