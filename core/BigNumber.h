@@ -4,6 +4,7 @@
 // - Every constructor and operation result is normalised; the mantissa lands in [1, 10) up to the
 //   rounding of the single-precision scale factors, which is kept as it is (no second pass).
 // - Not-a-number and infinite mantissas become 1 at their level.
+// - Levels saturate at the ends of the 32-bit range instead of wrapping.
 // - Ordering compares levels first, then mantissas; Zero is below every positive value.
 // - Text is written and read with "." whatever the machine's locale.
 #include <array>

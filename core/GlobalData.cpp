@@ -181,8 +181,9 @@ void Load(const IntSlot& slot) {
     profile.*slot.field = LocalSave::LoadData_int(std::string(slot.key), slot.defaultValue);
 }
 
+// Read as an int so that a value of another type gives the default, as for every other value; only 1 is true.
 void Load(const BoolSlot& slot) {
-    profile.*slot.field = LocalSave::LoadData_bool(std::string(slot.key), slot.defaultValue);
+    profile.*slot.field = LocalSave::LoadData_int(std::string(slot.key), slot.defaultValue ? 1 : 0) == 1;
 }
 
 void Load(const TextSlot& slot) {

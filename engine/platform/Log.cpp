@@ -26,10 +26,12 @@ void Log::SetLevel(LogLevel level) {
 
 struct LogCapture::Sink : spdlog::sinks::base_sink<std::mutex> {
     std::vector<std::string> lines;
+    std::vector<std::string> problems;
 
 protected:
     void sink_it_(const spdlog::details::log_msg& msg) override {
         lines.emplace_back(msg.payload.begin(), msg.payload.end());
+        if (msg.level >= spdlog::level::warn) problems.push_back(lines.back());
     }
     void flush_() override {}
 };
@@ -47,6 +49,10 @@ const std::vector<std::string>& LogCapture::Lines() const {
     return sink->lines;
 }
 
+const std::vector<std::string>& LogCapture::Problems() const {
+    return sink->problems;
+}
+
 bool LogCapture::Contains(const std::string& fragment) const {
     return std::any_of(sink->lines.begin(), sink->lines.end(),
                        [&](const std::string& line) { return line.find(fragment) != std::string::npos; });
@@ -54,6 +60,7 @@ bool LogCapture::Contains(const std::string& fragment) const {
 
 void LogCapture::Clear() {
     sink->lines.clear();
+    sink->problems.clear();
 }
 
 } // namespace engine

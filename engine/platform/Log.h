@@ -40,6 +40,8 @@ public:
     LogCapture& operator=(const LogCapture&) = delete;
 
     const std::vector<std::string>& Lines() const;
+    // The warning and error lines only.
+    const std::vector<std::string>& Problems() const;
     bool Contains(const std::string& fragment) const;
     void Clear();
 

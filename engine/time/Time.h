@@ -3,7 +3,7 @@
 // - Game time advances by the real frame length times TimeScale(); unscaled time by the real frame length.
 // - A real frame longer than MaximumDeltaTime() counts as that much for game time and fixed steps, so a stall
 //   never makes the game jump; unscaled time still takes the whole frame.
-// - Fixed steps slice game time into FixedDeltaTime() pieces; what is left carries into the next frame.
+// - Fixed steps slice game time into FixedDeltaTime() slices; what is left carries into the next frame.
 //   Inside a fixed step, DeltaTime() is the fixed step.
 // - Real time since start-up also counts time while the game is paused (away); unscaled time does not.
 // - Times are kept in whole nanoseconds, so N frames of 1/N s add up to at least one second.

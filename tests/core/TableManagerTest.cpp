@@ -115,3 +115,16 @@ TEST(TableManager, DiskLoaderReadsTheResourcePathAsAJsonFileUnderTheRoot) {
 }
 
 } // namespace
+
+TEST(TableManager, ShippedTablesLoadWithoutAProblem) {
+    TableManager::Instance().SetLoader(
+        TableManager::DiskLoader(std::filesystem::path(KELMAR2_SOURCE_DIR) / "resources"));
+    engine::LogCapture capture;
+
+    TableManager::Instance().Init();
+
+    EXPECT_TRUE(capture.Problems().empty()) << capture.Problems().front();
+    EXPECT_EQ(SignInTable::Instance().SigninMaxDay(), 7);
+    EXPECT_EQ(RankTable::Instance().Rows().size(), 20u);
+    EXPECT_FALSE(LanguageTable::Instance().Rows().empty());
+}

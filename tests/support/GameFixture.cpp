@@ -46,7 +46,7 @@ void GameFixture::LoadScene(const std::string& name) {
     world.RunFrames(1);
 }
 
-GameManager& GameFixture::StartGame() {
+GameManager& GameFixture::StartGame(bool enterMainScene) {
     engine::World& w = world.GetWorld();
     LoadScene("LoadingScene");
     engine::GameObject& global = w.CreateGameObject("Global");
@@ -60,6 +60,6 @@ GameManager& GameFixture::StartGame() {
     effects.coinFlyTarget = coinIcon;
     effects.diamondFlyTarget = diamondIcon;
     auto& gameManager = global.AddComponent<GameManager>();
-    LoadScene("MainScene");
+    if (enterMainScene) LoadScene("MainScene");
     return gameManager;
 }

@@ -25,7 +25,8 @@ public:
     GameFixture(const GameFixture&) = delete;
     GameFixture& operator=(const GameFixture&) = delete;
 
-    GameManager& StartGame();
+    // Without entering the main scene the game stays on the loading screen.
+    GameManager& StartGame(bool enterMainScene = true);
     // Loads a registered scene ("LoadingScene", "MainScene", "SubScene") and runs the frame that switches.
     void LoadScene(const std::string& name);
     engine::PrefsStore& Store() { return *world.Store(); }

@@ -1,6 +1,6 @@
 #include "tests/support/LoopbackHttpServer.h"
 
-#include "tests/support/ScratchDirectory.h"
+#include "tests/support/TempFolder.h"
 
 // The Debian library is built with TLS support; its class layout depends on this.
 #define CPPHTTPLIB_OPENSSL_SUPPORT
@@ -68,7 +68,7 @@ std::unique_ptr<X509, CertificateDeleter> SelfSigned(EVP_PKEY* key) {
 } // namespace
 
 struct LoopbackHttpServer::Impl {
-    ScratchDirectory directory;
+    testing_support::TempFolder directory;
     std::filesystem::path certificateFile;
     std::unique_ptr<httplib::Server> server;
     std::thread thread;

@@ -57,6 +57,11 @@ Coroutine Parent(CallLog& log, int& gone, const engine::Time& time) {
 
 class CoroutineTest : public ::testing::Test {
 protected:
+    // Declared before the world: frames still suspended when it ends write into these.
+    CallLog log;
+    int count = 0;
+    int other = 0;
+    int gone = 0;
     TestWorld test;
     engine::World& world = test.GetWorld();
     const engine::Time& time = world.GetTime();
@@ -107,7 +112,6 @@ TEST_F(CoroutineTest, EachWaitEndsInTheFrameItsClockSays) {
 }
 
 TEST_F(CoroutineTest, StartRunsAtOnceToTheFirstWaitAndEndOfFrameComesAfterLateUpdate) {
-    CallLog log;
     owner.StartCoroutine(Note(log, "next", [] { return engine::NextFrame(); }));
     owner.StartCoroutine(Note(log, "end", [] { return engine::EndOfFrame(); }));
     EXPECT_EQ(log, (CallLog{"next begins", "end begins"}));
@@ -133,7 +137,6 @@ TEST_F(CoroutineTest, EndOfFrameAwaitedAtTheEndOfAFrameWaitsForTheNextOne) {
 TEST_F(CoroutineTest, DeactivatingAParentStopsTheChildsCoroutinesAndFreesTheirFrames) {
     GameObject& child = world.CreateGameObject("child", &object.GetTransform());
     Owner& childOwner = child.AddComponent<Owner>();
-    int count = 0, gone = 0;
     childOwner.StartCoroutine(CountFrames(count, gone));
     test.RunFrames(2);
     EXPECT_EQ(count, 2);
@@ -147,7 +150,6 @@ TEST_F(CoroutineTest, DeactivatingAParentStopsTheChildsCoroutinesAndFreesTheirFr
 }
 
 TEST_F(CoroutineTest, DisablingTheBehaviourAloneKeepsItsCoroutines) {
-    int count = 0, gone = 0;
     owner.StartCoroutine(CountFrames(count, gone));
     owner.SetEnabled(false);
     test.RunFrames(2);
@@ -156,7 +158,6 @@ TEST_F(CoroutineTest, DisablingTheBehaviourAloneKeepsItsCoroutines) {
 }
 
 TEST_F(CoroutineTest, DestroyingTheOwnerStopsItsCoroutinesAtTheEndOfTheFrame) {
-    int count = 0, gone = 0;
     owner.StartCoroutine(CountFrames(count, gone));
     world.Destroy(object);
     EXPECT_EQ(gone, 0);
@@ -169,7 +170,6 @@ TEST_F(CoroutineTest, DestroyingTheOwnerStopsItsCoroutinesAtTheEndOfTheFrame) {
 
 TEST_F(CoroutineTest, StartingOnAnInactiveObjectDoesNothingAndWarns) {
     object.SetActive(false);
-    int count = 0, gone = 0;
     engine::LogCapture capture;
     EXPECT_EQ(owner.StartCoroutine(CountFrames(count, gone)), 0u);
     EXPECT_TRUE(capture.Contains("coroutine not started: object 'owner' is inactive"));
@@ -177,19 +177,17 @@ TEST_F(CoroutineTest, StartingOnAnInactiveObjectDoesNothingAndWarns) {
 }
 
 TEST_F(CoroutineTest, StopCoroutineEndsOnlyTheOneNamed) {
-    int first = 0, second = 0, gone = 0;
-    const engine::CoroutineId id = owner.StartCoroutine(CountFrames(first, gone));
-    owner.StartCoroutine(CountFrames(second, gone));
+    const engine::CoroutineId id = owner.StartCoroutine(CountFrames(count, gone));
+    owner.StartCoroutine(CountFrames(other, gone));
     test.RunFrames(1);
     owner.StopCoroutine(id);
     test.RunFrames(1);
-    EXPECT_EQ(first, 1);
-    EXPECT_EQ(second, 2);
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(other, 2);
     EXPECT_EQ(gone, 1);
 }
 
 TEST_F(CoroutineTest, ACoroutineThatStopsItselfEndsAtItsNextWait) {
-    CallLog log;
     auto selfStopping = [](Owner& owner, CallLog& log) -> Coroutine {
         co_await engine::NextFrame();
         owner.StopAllCoroutines();
@@ -204,8 +202,6 @@ TEST_F(CoroutineTest, ACoroutineThatStopsItselfEndsAtItsNextWait) {
 }
 
 TEST_F(CoroutineTest, AnAwaitedCoroutineRunsAtOnceAndItsCallerContinuesWhenItEnds) {
-    CallLog log;
-    int gone = 0;
     owner.StartCoroutine(Parent(log, gone, time));
     EXPECT_EQ(log, (CallLog{"parent begins", "child begins"}));
     test.RunFrames(3);
@@ -214,8 +210,6 @@ TEST_F(CoroutineTest, AnAwaitedCoroutineRunsAtOnceAndItsCallerContinuesWhenItEnd
 }
 
 TEST_F(CoroutineTest, StoppingACallerFreesTheCoroutineItAwaits) {
-    CallLog log;
-    int gone = 0;
     owner.StartCoroutine(Parent(log, gone, time));
     owner.StopAllCoroutines();
     EXPECT_EQ(gone, 1);

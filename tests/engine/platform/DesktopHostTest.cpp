@@ -1,7 +1,7 @@
 #include "engine/platform/DesktopHost.h"
 
 #include "engine/platform/Log.h"
-#include "tests/support/ScratchDirectory.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -22,7 +22,7 @@ const char* const kAdvertMessages[] = {HostMessage::LoadResult, HostMessage::Vid
 
 class DesktopHostTest : public ::testing::Test {
 protected:
-    testsupport::ScratchDirectory directory;
+    testing_support::TempFolder directory;
     engine::MainThreadQueue queue;
     std::string clockText = "2024/03/05 08:00:00";
     Messages received;

@@ -24,3 +24,11 @@ TEST(Log, LinesBelowTheLevelAreDropped) {
     EXPECT_FALSE(capture.Contains("quiet"));
     EXPECT_TRUE(capture.Contains("loud"));
 }
+
+TEST(Log, ProblemsHoldOnlyWarningsAndErrors) {
+    LogCapture capture;
+    Log::Info("fine");
+    Log::Warn("odd");
+    Log::Error("bad");
+    EXPECT_EQ(capture.Problems(), (std::vector<std::string>{"odd", "bad"}));
+}

@@ -1,7 +1,7 @@
 #include "engine/platform/Notifications.h"
 
 #include "engine/platform/Log.h"
-#include "tests/support/ScratchDirectory.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ std::string ReadAll(const std::filesystem::path& path) {
 
 class FileNotificationsTest : public ::testing::Test {
 protected:
-    testsupport::ScratchDirectory directory;
+    testing_support::TempFolder directory;
     std::filesystem::path DataDirectory() const { return directory.Path() / "data"; }
 };
 

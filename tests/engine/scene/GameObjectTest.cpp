@@ -191,3 +191,14 @@ TEST_F(GameObjectTest, InstantiatingAnInactiveOriginalGivesAnAsleepClone) {
     world.DestroyImmediate(clone);
     EXPECT_EQ(log.back(), "r.OnDestroy");
 }
+
+TEST_F(GameObjectTest, DestroyImmediateDuringAnUpdateSkipsTheDestroyedBehaviour) {
+    auto& a = Make("a").AddComponent<RecordingBehaviour>("a", log);
+    auto& b = Make("b").AddComponent<RecordingBehaviour>("b", log);
+    world.GetTime().SetFixedDeltaTime(1000.0);
+    test.RunFrames(1);
+    a.onUpdate = [&] { world.DestroyImmediate(b.GetGameObject()); };
+    log.clear();
+    test.RunFrames(1);
+    EXPECT_EQ(log, (CallLog{"a.Update", "b.OnDisable", "b.OnDestroy", "a.LateUpdate"}));
+}

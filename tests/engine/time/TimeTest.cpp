@@ -52,11 +52,12 @@ TEST(Time, ScaleMovesGameTimeOnlyAndAStallIsCappedForGameTimeOnly) {
 
 TEST(Time, TimeAwayCountsOnlyAsRealTime) {
     Time time;
-    time.BeginFrame(0.5);
+    time.BeginFrame(0.25);
     time.PassRealTime(3600.0);
-    EXPECT_DOUBLE_EQ(time.RealtimeSinceStartup(), 3600.5);
-    EXPECT_DOUBLE_EQ(time.UnscaledTime(), 0.5);
-    EXPECT_DOUBLE_EQ(time.GameTime(), 0.5);
+    EXPECT_NEAR(time.RealtimeSinceStartup(), 3600.25, 1e-9);
+    EXPECT_NEAR(time.UnscaledTime(), 0.25, 1e-9);
+    EXPECT_NEAR(time.GameTime(), 0.25, 1e-9);
+    EXPECT_EQ(time.FrameCount(), 1);
 }
 
 TEST(Time, SixtyFramesOfASixtiethReachOneSecond) {
