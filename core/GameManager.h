@@ -47,6 +47,8 @@ public:
     double time = 0;
 
     static void Init();
+    // Init unless the profile was already initialised in this process, then marks it initialised.
+    static void InitOnce();
     static void OnSceneChange();
 
     // --- day check at game entry
@@ -75,7 +77,6 @@ protected:
     void OnApplicationQuit() override;
 
 private:
-    static void InitOnce();
     void NoteGameSceneEntered();
     bool IsOnLoadingScreen() const;
     void CheckClock();

@@ -11,6 +11,12 @@
 #include <string_view>
 #include <vector>
 
+namespace engine {
+class GameObject;
+struct Vector3;
+} // namespace engine
+class PoolTemplate;
+
 enum class SystemLanguage {
     Chinese,
     ChineseSimplified,
@@ -50,6 +56,17 @@ public:
     // (as 32 bits) and a random number below 10^9, the last three in upper-case hexadecimal, joined by "-".
     static std::string GetUniqueID(std::string_view platform, std::int64_t unixSeconds,
                                    std::int64_t microsecondsSinceStart);
+
+    // --- pools (GeneralUtilsPool.cpp)
+    // An object from the shared, growing pool of the template's name in the active scene (made on first use),
+    // at pos (the origin without one) and unrotated; null only when the template is gone.
+    static engine::GameObject* CloneObjectFromPool(const PoolTemplate& poolTemplate);
+    static engine::GameObject* CloneObjectFromPool(const PoolTemplate& poolTemplate, const engine::Vector3& pos);
+    // Returns a pooled target to its pool (under the pool object again when isRestParent); every target is
+    // deactivated.
+    static void RecylseToPool(engine::GameObject& target, bool isRestParent);
+    // Strikes a pooled target from its pool's lists.
+    static void HandleDestoryObj(engine::GameObject& target);
 
     // --- random order
     // The elements in a new random order: each is inserted at a random place before the ones already placed, so

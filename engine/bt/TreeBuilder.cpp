@@ -76,11 +76,11 @@ TreeBuilder& TreeBuilder::Leaf(std::unique_ptr<Task> task) {
 }
 
 TreeBuilder& TreeBuilder::Wait(double seconds) {
-    return Leaf<engine::Wait>(seconds);
+    return Leaf<engine::WaitTask>(seconds);
 }
 
 TreeBuilder& TreeBuilder::Wait(double minSeconds, double maxSeconds, WaitRange random) {
-    return Leaf<engine::Wait>(minSeconds, maxSeconds, std::move(random));
+    return Leaf<engine::WaitTask>(minSeconds, maxSeconds, std::move(random));
 }
 
 TreeBuilder& TreeBuilder::HasReceivedEvent(std::string eventName) {

@@ -11,7 +11,7 @@
 #include "engine/bt/TreeNode.h"
 #include "engine/bt/TreeOwner.h"
 #include "engine/bt/TreeVariables.h"
-#include "engine/bt/Wait.h"
+#include "engine/bt/WaitTask.h"
 
 #include <memory>
 #include <string>

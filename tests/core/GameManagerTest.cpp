@@ -125,6 +125,15 @@ TEST_F(GameManagerTest, ClockWaitsForTheOfflineHandlingAndNeverRunsOnTheLoadingS
     EXPECT_TRUE(game.events.Events().empty());
 }
 
+TEST_F(GameManagerTest, ClockRunsOnUnscaledTimeWhateverTheTimeScale) {
+    Start();
+    manager->IsHandleOffline = true;
+    game.world.GetWorld().GetTime().SetTimeScale(0);
+    CheckAt({2024, 3, 15, 11, 59, 55});
+    CheckAt({2024, 3, 15, 12, 0, 5});
+    EXPECT_EQ(game.events.Events(), Events{"53"});
+}
+
 TEST_F(GameManagerTest, UnusedAssetsAreReleasedEvery180SecondsOutsideTheFrenzy) {
     Start();
     manager->IsHandleOffline = true;

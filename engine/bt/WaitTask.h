@@ -1,5 +1,5 @@
 #pragma once
-// Wait: an action that succeeds once a span of game time has passed since it was entered.
+// WaitTask: an action that succeeds once a span of game time has passed since it was entered.
 // - The span is fixed, or drawn in [min, max] by the given function each time the task starts
 //   (a reversed range is read the other way round).
 // - Game time runs on while the tree is disabled, so a paused wait may end at its first tick back.
@@ -11,10 +11,10 @@ namespace engine {
 
 using WaitRange = std::function<double(double min, double max)>;
 
-class Wait : public Action {
+class WaitTask : public Action {
 public:
-    explicit Wait(double seconds);
-    Wait(double minSeconds, double maxSeconds, WaitRange random);
+    explicit WaitTask(double seconds);
+    WaitTask(double minSeconds, double maxSeconds, WaitRange random);
 
     void OnStart() override;
     TaskStatus OnUpdate() override;

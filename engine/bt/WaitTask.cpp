@@ -1,21 +1,21 @@
-#include "engine/bt/Wait.h"
+#include "engine/bt/WaitTask.h"
 
 #include <algorithm>
 
 namespace engine {
 
-Wait::Wait(double seconds) : minSeconds(seconds), maxSeconds(seconds) {}
+WaitTask::WaitTask(double seconds) : minSeconds(seconds), maxSeconds(seconds) {}
 
-Wait::Wait(double minSeconds, double maxSeconds, WaitRange random)
+WaitTask::WaitTask(double minSeconds, double maxSeconds, WaitRange random)
     : minSeconds(std::min(minSeconds, maxSeconds)), maxSeconds(std::max(minSeconds, maxSeconds)),
       random(std::move(random)) {}
 
-void Wait::OnStart() {
+void WaitTask::OnStart() {
     startTime = Now();
     duration = random ? random(minSeconds, maxSeconds) : minSeconds;
 }
 
-TaskStatus Wait::OnUpdate() {
+TaskStatus WaitTask::OnUpdate() {
     return Now() - startTime >= duration ? TaskStatus::Success : TaskStatus::Running;
 }
 
