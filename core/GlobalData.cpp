@@ -5,6 +5,7 @@
 #include "core/GlobalConfig.h"
 #include "core/LocalSave.h"
 #include "core/ObserverConfig.h"
+#include "core/SoundController.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/World.h"
 
@@ -72,7 +73,6 @@ struct Profile {
 };
 
 Profile profile;
-GlobalData::SoundPlayer soundPlayer;
 
 template <typename T> struct Slot {
     std::string_view key;
@@ -243,6 +243,7 @@ int GlobalData::StarMaxNum = kStarMaxNum;
 bool GlobalData::IsInit = false;
 
 void GlobalData::Init() {
+    SoundController::SetSwitches({&GlobalData::IsSound, &GlobalData::IsMusic});
     GameSceneData_main.Init();
     GameSceneData_sub.Init();
     Load(headID);
@@ -290,6 +291,7 @@ void GlobalData::HandleNewUserCrossDay() {
 }
 
 void GlobalData::Reset() {
+    SoundController::SetSwitches({});
     profile = Profile{};
     GameSceneData_main = GameSceneData(0);
     GameSceneData_sub = GameSceneData(1);
@@ -298,10 +300,6 @@ void GlobalData::Reset() {
     HotSaleCoin = BigNumber();
     StarMaxNum = kStarMaxNum;
     IsInit = false;
-}
-
-void GlobalData::SetSoundPlayer(SoundPlayer player) {
-    soundPlayer = std::move(player);
 }
 
 // clang-format off
@@ -394,7 +392,9 @@ void GlobalData::SetIsNewUser(bool value) { Store(isNewUser, value); }
 // clang-format on
 
 void GlobalData::SetDiamond(int value) {
-    if (value < profile.diamond && soundPlayer) soundPlayer("diamond");
+    if (value < profile.diamond) {
+        if (SoundController* sound = SoundController::Instance()) sound->PlaySound(EnSound::diamond);
+    }
     Store(diamond, value);
     Announce(ObserverConfig::diamond_change);
 }

@@ -6,15 +6,14 @@
 //   stored as 0); on change (an equal value does nothing at all, not even a save). Diamond, TotalBattleNum and
 //   CrizyNum add their own effects.
 // - The 14 daily counters are read by LoadDaily (no events) and reset through their setters by HandleCrossDay.
+// - Init hands the sound and music switches to the sound controller.
 // - Reset() puts back what a new process starts with, so a test can stand for a restart.
 // - Main thread only.
 #include "core/BigNumber.h"
 #include "core/GameSceneData.h"
 #include "engine/time/LocalDateTime.h"
 
-#include <functional>
 #include <string>
-#include <string_view>
 
 class GlobalData {
 public:
@@ -24,10 +23,6 @@ public:
     static void HandleCrossDay();
     static void HandleNewUserCrossDay();
     static void Reset();
-
-    // Plays a sound effect by its name ("diamond"); the sound controller fills it, nothing plays while unset.
-    using SoundPlayer = std::function<void(std::string_view soundName)>;
-    static void SetSoundPlayer(SoundPlayer player);
 
     // --- not stored
     static GameSceneData GameSceneData_main;

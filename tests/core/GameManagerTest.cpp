@@ -193,15 +193,13 @@ TEST_F(GameManagerTest, CoinsBeforeInitAreRefusedWithALogLine) {
 
 TEST_F(GameManagerTest, DiamondsFlyToTheirCounterAndToastAndALossPlaysTheSound) {
     Start();
-    std::vector<std::string> sounds;
-    GlobalData::SetSoundPlayer([&](std::string_view sound) { sounds.emplace_back(sound); });
+    engine::RecordingAudioBackend& audio = game.AddSoundController();
     GameManager::AddDiamond(10, true, true, false, nullptr);
     GameManager::AddDiamond(-4, false, false, false, nullptr);
-    GlobalData::SetSoundPlayer(nullptr);
     EXPECT_EQ(GlobalData::Diamond(), 6);
     EXPECT_EQ(game.Store().GetInt("KELMAR2_money"), 6);
     EXPECT_EQ(game.events.Events(), (Events{"2", "2"}));
-    EXPECT_EQ(sounds, std::vector<std::string>{"diamond"});
+    EXPECT_EQ(audio.Played(), std::vector<std::string>{"sound/diamond"});
     const auto& flights = EffectManager::Instance()->Played();
     ASSERT_EQ(flights.size(), 1u);
     EXPECT_EQ(flights[0].flight, EffectManager::Flight::Diamond);

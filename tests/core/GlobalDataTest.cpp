@@ -183,25 +183,39 @@ TEST_F(GlobalDataTest, EachSetterStoresSavesAndAnnouncesByItsKind) {
 
 TEST_F(GlobalDataTest, LoweringDiamondsPlaysTheDiamondSoundBeforeAnnouncing) {
     GlobalData::Init();
+    engine::RecordingAudioBackend& audio = game.AddSoundController();
     std::vector<std::string> order;
-    GlobalData::SetSoundPlayer([&](std::string_view sound) { order.push_back(std::string(sound)); });
-    auto listener = game.bus.AddListener(ObserverConfig::diamond_change, [&] { order.push_back("2"); });
+    size_t heardBefore = 0;
+    auto listener = game.bus.AddListener(ObserverConfig::diamond_change, [&] {
+        const auto played = audio.Played();
+        order.insert(order.end(), played.begin() + static_cast<std::ptrdiff_t>(heardBefore), played.end());
+        order.push_back("2");
+    });
     const struct {
         int from;
         int to;
         std::vector<std::string> heard;
     } cases[] = {
         {10, 20, {"2"}},
-        {20, 5, {"diamond", "2"}},
+        {20, 5, {"sound/diamond", "2"}},
         {5, 5, {"2"}},
     };
     for (const auto& c : cases) {
         GlobalData::SetDiamond(c.from);
+        heardBefore = audio.Played().size();
         order.clear();
         GlobalData::SetDiamond(c.to);
         EXPECT_EQ(order, c.heard) << c.from << "->" << c.to;
     }
-    GlobalData::SetSoundPlayer(nullptr);
+}
+
+TEST_F(GlobalDataTest, SoundSwitchesReachTheSoundController) {
+    GlobalData::Init();
+    engine::RecordingAudioBackend& audio = game.AddSoundController();
+    GlobalData::SetIsSound(false);
+    GlobalData::SetDiamond(10);
+    GlobalData::SetDiamond(0);
+    EXPECT_TRUE(audio.Played().empty());
 }
 
 TEST_F(GlobalDataTest, FirstFrenzyRaisesTheStarMeterAtOnceAndInLaterRuns) {

@@ -2,6 +2,9 @@
 
 #include "core/GlobalData.h"
 #include "core/LocalSave.h"
+#include "core/SoundController.h"
+#include "engine/audio/ClipLengths.h"
+#include "engine/components/AudioSystem.h"
 #include "engine/store/MemoryPrefsStore.h"
 #include "floor/ReputationTable.h"
 #include "progression/NicknameTable.h"
@@ -62,4 +65,14 @@ GameManager& GameFixture::StartGame(bool enterMainScene) {
     auto& gameManager = global.AddComponent<GameManager>();
     if (enterMainScene) LoadScene("MainScene");
     return gameManager;
+}
+
+engine::RecordingAudioBackend& GameFixture::AddSoundController() {
+    engine::ClipLengths lengths;
+    lengths.Set("sound/diamond", 0.5);
+    auto backend = std::make_unique<engine::RecordingAudioBackend>(lengths);
+    engine::RecordingAudioBackend& recording = *backend;
+    engine::AudioSystem::Install(world.GetWorld(), std::move(backend));
+    world.GetWorld().CreateGameObject("Sound").AddComponent<SoundController>();
+    return recording;
 }

@@ -7,6 +7,7 @@
 //   is 300..9999 (+10 %).
 #include "core/GameManager.h"
 #include "core/ObserverManager.h"
+#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/store/PrefsStore.h"
 #include "tests/support/EventLog.h"
 #include "tests/support/FakeTableFiles.h"
@@ -29,6 +30,8 @@ public:
     GameManager& StartGame(bool enterMainScene = true);
     // Loads a registered scene ("LoadingScene", "MainScene", "SubScene") and runs the frame that switches.
     void LoadScene(const std::string& name);
+    // A sound controller on a recording backend that knows the "diamond" effect.
+    engine::RecordingAudioBackend& AddSoundController();
     engine::PrefsStore& Store() { return *world.Store(); }
 
     FakeTableFiles tables;
