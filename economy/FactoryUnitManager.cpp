@@ -3,6 +3,7 @@
 #include "core/Announce.h"
 #include "core/GlobalConfig.h"
 #include "core/ObserverConfig.h"
+#include "core/SoundController.h"
 #include "economy/CoinPurchase.h"
 #include "economy/EconomyAchievements.h"
 #include "economy/FactoryManager.h"
@@ -123,8 +124,9 @@ void FactoryUnitManager::ShowNewStage(int fid, int uid, int newStage) const {
     IFactoryFloor* floor = factories ? factories->GetFactoryItem(fid) : nullptr;
     if (newStage % 2 == 1) {
         if (floor) floor->UpgradeUnitItem_top(uid);
-        return;
+    } else {
+        if (floor) floor->UpgradeUnitItem_bottom(uid);
+        Announce(ObserverConfig::achi_check, EconomyAchievements::ProductsUnlocked);
     }
-    if (floor) floor->UpgradeUnitItem_bottom(uid);
-    Announce(ObserverConfig::achi_check, EconomyAchievements::ProductsUnlocked);
+    if (SoundController* sound = SoundController::Instance()) sound->PlaySound(EnSound::level_up);
 }

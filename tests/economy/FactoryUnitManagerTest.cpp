@@ -2,7 +2,11 @@
 
 #include "core/GlobalData.h"
 #include "core/ObserverConfig.h"
+#include "core/SoundController.h"
 #include "economy/IFactoryFloor.h"
+#include "engine/audio/ClipLengths.h"
+#include "engine/audio/RecordingAudioBackend.h"
+#include "engine/components/AudioSystem.h"
 #include "engine/platform/Log.h"
 #include "tests/economy/Amounts.h"
 #include "tests/economy/EconomyFixture.h"
@@ -10,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,6 +30,17 @@ public:
     int factoryID = 0;
     std::vector<std::string> calls;
 };
+
+// A sound controller whose level-up clip exists.
+engine::RecordingAudioBackend& AddSoundController(engine::World& world) {
+    engine::ClipLengths lengths;
+    lengths.Set("sound/level_up", 0.5);
+    auto backend = std::make_unique<engine::RecordingAudioBackend>(lengths);
+    engine::RecordingAudioBackend& recording = *backend;
+    engine::AudioSystem::Install(world, std::move(backend));
+    world.CreateGameObject("Sound").AddComponent<SoundController>();
+    return recording;
+}
 
 // unit_change and unit_topLevel_change, in order, as "15:fid:uid" and "16:fid".
 struct UnitEvents {
@@ -119,16 +135,19 @@ TEST(FactoryUnitManager, NewStageShowsOnTheStationOnlyWithTheStageStepLook) {
         bool isUpgradeStage;
         std::vector<std::string> floorCalls;
         int productChecks; // achi_check 13: one from the unlock, one more for a new base
+        std::vector<std::string> sounds;
     };
+    const std::vector<std::string> levelUp{"sound/level_up"};
     const Case cases[] = {
-        {"stage 1 to 2: a new base", 2, true, {"bottom 12"}, 2},
-        {"stage 2 to 3: a new product", 4, true, {"top 12"}, 1},
-        {"stage kept", 1, true, {}, 1},
-        {"stage 1 to 2 without the look", 2, false, {}, 1},
+        {"stage 1 to 2: a new base", 2, true, {"bottom 12"}, 2, levelUp},
+        {"stage 2 to 3: a new product", 4, true, {"top 12"}, 1, levelUp},
+        {"stage kept", 1, true, {}, 1, {}},
+        {"stage 1 to 2 without the look", 2, false, {}, 1, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EconomyFixture economy;
+        engine::RecordingAudioBackend& audio = AddSoundController(economy.game.world.GetWorld());
         auto& floor = economy.game.world.GetWorld().CreateGameObject("Floor1").AddComponent<RecordingFloor>();
         floor.factoryID = 1;
         economy.factories->AddFactoryItem(floor);
@@ -140,6 +159,7 @@ TEST(FactoryUnitManager, NewStageShowsOnTheStationOnlyWithTheStageStepLook) {
 
         EXPECT_EQ(floor.calls, c.floorCalls);
         EXPECT_EQ(std::ranges::count(economy.game.events.Events(), "34:13"), c.productChecks);
+        EXPECT_EQ(audio.Played(), c.sounds);
     }
 }
 
