@@ -274,4 +274,22 @@ TEST(FactoryManager, NoonClearsEveryFactorysTimedProfit) {
     EXPECT_FALSE(economy.Factory(7).IsReceiveTimeProfit());
 }
 
+TEST(FactoryManager, ClearingTheCurrentFactoryDeletesOnlyItsUnitsAndLevels) {
+    EconomyFixture economy;
+    economy.Factory(2).Unlock();
+    economy.Factory(2).SetCurChefLevel(3);
+    economy.Factory(1).SetCurChefLevel(3);
+    economy.Unit(22).SetLevel(5);
+    economy.Unit(12).SetLevel(5);
+
+    economy.factories->ClearCurFactoryUnitData();
+
+    const engine::PrefsStore& store = economy.game.Store();
+    EXPECT_FALSE(store.HasKey("KELMAR2_UnitData_level_22_0"));
+    EXPECT_FALSE(store.HasKey("KELMAR2_curChefLevel_2_0"));
+    EXPECT_TRUE(store.HasKey("KELMAR2_FactoryData_isUnlock_2_0"));
+    EXPECT_TRUE(store.HasKey("KELMAR2_UnitData_level_12_0"));
+    EXPECT_TRUE(store.HasKey("KELMAR2_curChefLevel_1_0"));
+}
+
 } // namespace
