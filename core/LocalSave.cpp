@@ -37,6 +37,12 @@ void LocalSave::SaveText(const std::string& key, const std::string& text) {
     Store().Save();
 }
 
+void LocalSave::DeleteKeys(const std::vector<std::string>& keys) {
+    for (const std::string& key : keys)
+        Store().DeleteKey(key);
+    Store().Save();
+}
+
 void LocalSave::LogUnreadable(const std::string& key, const std::string& text) {
     engine::Log::Warn("LocalSave: stored value of \"{}\" is unreadable (\"{}\"), using the default", key, text);
 }

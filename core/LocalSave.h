@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 class LocalSave {
 public:
@@ -38,6 +39,8 @@ public:
     static std::string LoadData_string(const std::string& key, const std::string& defult);
     static void SaveData_BigNumber(const std::string& key, const BigNumber& data);
     static BigNumber LoadData_BigNumber(const std::string& key, const BigNumber& defult);
+    // Deletes the keys, then flushes the store once (for owners that wipe their own data).
+    static void DeleteKeys(const std::vector<std::string>& keys);
 
     // No record deletes the key (without a flush); a record is stored as JSON through its to_json.
     template <typename T> static void SaveData_object(const std::string& key, const std::optional<T>& jsonData);

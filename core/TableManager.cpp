@@ -2,6 +2,11 @@
 
 #include "core/LanguageTable.h"
 #include "core/RocketUpgradeTable.h"
+#include "economy/FactoryTable.h"
+#include "economy/FactoryUnitTable.h"
+#include "economy/StaffLevelTable.h"
+#include "economy/UnitSellCoinTable.h"
+#include "economy/UnitUpgradeCoinTable.h"
 #include "floor/ReputationTable.h"
 #include "progression/AchievementTable.h"
 #include "progression/MainLineTable.h"
@@ -40,15 +45,15 @@ constexpr std::array<TableFile, 23> tableFiles{{
     {"manager", nullptr},
     {"managerGroup", nullptr},
     {"managerUpgrade", nullptr},
-    {"chef", nullptr},
-    {"guest", nullptr},
+    {"chef", &LoadTable<ChefTable>},
+    {"guest", &LoadTable<GuestTable>},
     {"rocketUpgrade", &LoadTable<RocketUpgradeTable>},
-    {"scene", nullptr},
-    {"sceneUnit", nullptr},
+    {"scene", &LoadTable<FactoryTable>},
+    {"sceneUnit", &LoadTable<FactoryUnitTable>},
     {"sceneUnlockCondition", nullptr},
-    {"unitSellCoin", nullptr},
-    {"unitUpgradeCoin", nullptr},
-    {"waiter", nullptr},
+    {"unitSellCoin", &LoadTable<UnitSellCoinTable>},
+    {"unitUpgradeCoin", &LoadTable<UnitUpgradeCoinTable>},
+    {"waiter", &LoadTable<WaiterTable>},
     {"task", &LoadTable<TaskTable>},
     {"achievement", &LoadTable<AchievementTable>},
     {"mainLine", &LoadTable<MainLineTable>},

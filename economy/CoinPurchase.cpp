@@ -1,0 +1,33 @@
+#include "economy/CoinPurchase.h"
+
+#include "core/GameManager.h"
+#include "core/GlobalConfig.h"
+#include "core/GlobalData.h"
+#include "economy/FactoryManager.h"
+#include "engine/platform/Log.h"
+#include "ui/PageManager.h"
+
+bool CoinPurchase::Pay(const BigNumber& cost) {
+    GameSceneData* scene = GameManager::CurGameSceneData;
+    if (!scene) {
+        engine::Log::Error("CoinPurchase: no game scene to pay from");
+        return false;
+    }
+    if (scene->Coin() < cost) {
+        ShowCoinNotEnough();
+        return false;
+    }
+    scene->SetCoin(scene->Coin() - cost);
+    return true;
+}
+
+void CoinPurchase::ShowCoinNotEnough() {
+    PageManager* pages = PageManager::Instance();
+    if (!pages) return;
+    if (GlobalData::DailyCoinNotEnoughReceiveNum() >= GlobalConfig::DailyCoinNotEnoughNumMax) {
+        pages->ShowPage("PageCoinNotEnough");
+        return;
+    }
+    const FactoryManager* factories = FactoryManager::Instance();
+    pages->ShowPage("PageCoinNotEnough", {factories ? factories->GetIncome(SponsorSeconds) : BigNumber::Zero});
+}

@@ -1,0 +1,8 @@
+#pragma once
+// The achievement kinds the economy announces with achi_check.
+#include "core/ObserverConfig.h"
+
+struct EconomyAchievements {
+    static constexpr auto ProductsUnlocked = static_cast<EAchievementType>(13);
+    static constexpr auto FactoryUnlocked = static_cast<EAchievementType>(14);
+};

@@ -1,0 +1,33 @@
+#pragma once
+// FactoryTable: the table "scene", the shown names of the ten factories, looked up by factory id.
+// - A factory id from 1 to 10 without a row is logged once at load; its lookup logs again and gives nothing.
+#include "core/JsonTable.h"
+
+#include <string>
+
+struct FactoryInfo {
+    int id = 0;
+    std::string name;
+    std::string description;
+    std::string unlockFunctionList;
+    std::string unlockRewardList;
+    std::string otherUnlockRewardList;
+    std::string name_waiter;  // the factory's word for its waiters
+    std::string name_unit;    // the factory's word for its chefs
+    std::string name_factory; // the guest-flow line's title
+
+    static void Read(JsonRow& in, FactoryInfo& row);
+};
+
+class FactoryTable : public JsonTable<FactoryInfo> {
+public:
+    static constexpr int FactoryCount = 10;
+
+    FactoryTable();
+    static FactoryTable& Instance();
+
+    const FactoryInfo* GetFactoryInfo(int id);
+
+private:
+    void BuildIndexes() override;
+};

@@ -1,0 +1,132 @@
+#include "economy/FactoryUnitManager.h"
+
+#include "core/Announce.h"
+#include "core/GlobalConfig.h"
+#include "core/ObserverConfig.h"
+#include "core/SoundController.h"
+#include "economy/CoinPurchase.h"
+#include "economy/EconomyAchievements.h"
+#include "economy/FactoryManager.h"
+#include "economy/FactoryUnitTable.h"
+#include "economy/IFactoryFloor.h"
+#include "economy/TableText.h"
+#include "economy/UnitUpgradeCoinTable.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fmt/format.h>
+
+namespace {
+
+int ProductOfStage(int stage) {
+    return static_cast<int>(std::ceil(static_cast<float>(stage) * 0.5f));
+}
+
+const FactoryData* FactoryOf(int fid) {
+    const FactoryManager* factories = FactoryManager::Instance();
+    return factories ? factories->GetFactoryData(fid) : nullptr;
+}
+
+} // namespace
+
+void FactoryUnitManager::Init() {
+    UnitList.clear();
+    for (const FactoryUnitInfo& row : FactoryUnitTable::Instance().Rows()) {
+        UnitList.emplace_back(row.id);
+        UnitList.back().Load();
+    }
+}
+
+UnitData* FactoryUnitManager::GetUnitData(int uid) {
+    const auto found = std::ranges::find(UnitList, uid, &UnitData::UnitID);
+    return found == UnitList.end() ? nullptr : &*found;
+}
+
+const UnitData* FactoryUnitManager::GetUnitData(int uid) const {
+    const auto found = std::ranges::find(UnitList, uid, &UnitData::UnitID);
+    return found == UnitList.end() ? nullptr : &*found;
+}
+
+int FactoryUnitManager::GetCurUnitStage(int uid) const {
+    const UnitData* unit = GetUnitData(uid);
+    const RactoryUnitLeveldata* level = unit ? FactoryUnitTable::Instance().GetLevelData(uid, unit->Level()) : nullptr;
+    return level ? level->stage : 0;
+}
+
+std::string FactoryUnitManager::GetUnitCurName(int uid) const {
+    return GetUnitName(uid, std::max(ProductOfStage(GetCurUnitStage(uid)) - 1, 0));
+}
+
+std::string FactoryUnitManager::GetUnitName(int uid, int st) const {
+    const FactoryUnitInfo* row = FactoryUnitTable::Instance().GetFactoryUnitInfo(uid);
+    if (!row || st < 0) return {};
+    const auto names = tabletext::Split(row->nameId, ',');
+    return st < static_cast<int>(names.size()) ? names[st] : std::string();
+}
+
+std::string FactoryUnitManager::GetUnitIcon(int uid, int stage) {
+    return fmt::format("icon_product_{}_{}", uid, std::clamp(stage, 1, 3));
+}
+
+std::string FactoryUnitManager::GetUnitIcon_curStage(int uid) const {
+    return GetUnitIcon(uid, ProductOfStage(GetCurUnitStage(uid)));
+}
+
+bool FactoryUnitManager::UnitIsUnlock(int uid) const {
+    const UnitData* unit = GetUnitData(uid);
+    if (!unit) return false;
+    const FactoryData* factory = FactoryOf(FactoryUnitTable::Instance().GetFactoryID(uid));
+    return factory && unit->IsUnlock() && factory->IsUnlock();
+}
+
+int FactoryUnitManager::GetUnlockUnitProtuct() const {
+    int products = 0;
+    for (const UnitData& unit : UnitList) {
+        const FactoryData* factory = FactoryOf(FactoryUnitTable::Instance().GetUnitInFactoryID(unit.UnitID));
+        if (unit.IsUnlock() && factory && factory->IsUnlock()) products += ProductOfStage(GetCurUnitStage(unit.UnitID));
+    }
+    return products;
+}
+
+int FactoryUnitManager::GetTopLevelUnitNum(int fid) const {
+    return static_cast<int>(std::ranges::count_if(UnitList, [fid](const UnitData& unit) {
+        return unit.Level() > GlobalConfig::UnitLevelLimit - 1 &&
+               FactoryUnitTable::Instance().GetUnitInFactoryID(unit.UnitID) == fid;
+    }));
+}
+
+int FactoryUnitManager::GetUsedManagerNum() const {
+    return static_cast<int>(
+        std::ranges::count_if(UnitList, [](const UnitData& unit) { return unit.CarModelID() != 0; }));
+}
+
+void FactoryUnitManager::UnitUpgrade(int uid, bool isUpgradeStage, const std::function<void()>& callback) {
+    UnitData* unit = GetUnitData(uid);
+    const auto cost = unit ? UnitUpgradeCoinTable::Instance().GetUpgradeCost(uid, unit->Level()) : std::nullopt;
+    if (!cost) {
+        engine::Log::Error("UnitUpgrade: unit {} has no next level to buy", uid);
+        return;
+    }
+    if (!CoinPurchase::Pay(*cost)) return;
+    const int fid = FactoryUnitTable::Instance().GetFactoryID(uid);
+    const int oldStage = GetCurUnitStage(uid);
+    unit->SetLevel(unit->Level() + 1);
+    unit->SetIsUnlock(true);
+    Announce(ObserverConfig::unit_change, fid, uid);
+    if (unit->Level() >= GlobalConfig::UnitLevelLimit) Announce(ObserverConfig::unit_topLevel_change, fid);
+    const int newStage = GetCurUnitStage(uid);
+    if (newStage != oldStage && isUpgradeStage) ShowNewStage(fid, uid, newStage);
+    if (callback) callback();
+}
+
+void FactoryUnitManager::ShowNewStage(int fid, int uid, int newStage) const {
+    FactoryManager* factories = FactoryManager::Instance();
+    IFactoryFloor* floor = factories ? factories->GetFactoryItem(fid) : nullptr;
+    if (newStage % 2 == 1) {
+        if (floor) floor->UpgradeUnitItem_top(uid);
+    } else {
+        if (floor) floor->UpgradeUnitItem_bottom(uid);
+        Announce(ObserverConfig::achi_check, EconomyAchievements::ProductsUnlocked);
+    }
+    if (SoundController* sound = SoundController::Instance()) sound->PlaySound(EnSound::level_up);
+}

@@ -1,0 +1,37 @@
+#include "core/TableManager.h"
+#include "economy/FactoryTable.h"
+#include "economy/FactoryUnitTable.h"
+#include "economy/StaffLevelTable.h"
+#include "economy/UnitSellCoinTable.h"
+#include "economy/UnitUpgradeCoinTable.h"
+#include "engine/platform/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+// Every shipped economy row passes the loaders' checks: nothing is skipped and every factory is complete.
+TEST(ShippedEconomyTables, LoadWithoutASkippedRow) {
+    TableManager::Instance().SetLoader(
+        TableManager::DiskLoader(std::filesystem::path(KELMAR2_SOURCE_DIR) / "resources"));
+    engine::LogCapture capture;
+
+    TableManager::Instance().Init();
+
+    EXPECT_TRUE(capture.Lines().empty()) << capture.Lines().front();
+    EXPECT_EQ(FactoryTable::Instance().Rows().size(), 10u);
+    EXPECT_EQ(FactoryUnitTable::Instance().Rows().size(), 30u);
+    EXPECT_EQ(UnitSellCoinTable::Instance().Rows().size(), 30u);
+    EXPECT_EQ(UnitUpgradeCoinTable::Instance().Rows().size(), 30u);
+    for (int fid = 1; fid <= 10; ++fid) {
+        EXPECT_EQ(FactoryUnitTable::Instance().GetUnitsInFactory(fid)->size(), 3u) << fid;
+        EXPECT_NE(GuestTable::Instance().GetLevels(fid), nullptr) << fid;
+        EXPECT_NE(WaiterTable::Instance().GetLevels(fid), nullptr) << fid;
+        EXPECT_NE(ChefTable::Instance().GetLevels(fid), nullptr) << fid;
+    }
+    TableManager::Instance().SetLoader(TableManager::DiskLoader("resources"));
+}
+
+} // namespace

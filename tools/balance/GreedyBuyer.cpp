@@ -1,0 +1,256 @@
+#include "tools/balance/GreedyBuyer.h"
+
+#include "core/GameManager.h"
+#include "core/GlobalData.h"
+#include "core/LocalSave.h"
+#include "core/TableManager.h"
+#include "economy/CoinPurchase.h"
+#include "economy/FactoryManager.h"
+#include "economy/FactoryProfit.h"
+#include "economy/FactoryUnitManager.h"
+#include "economy/FactoryUnitTable.h"
+#include "economy/StaffLevelTable.h"
+#include "economy/UnitUpgradeCoinTable.h"
+#include "engine/scene/World.h"
+#include "engine/store/MemoryPrefsStore.h"
+#include "engine/time/WallClock.h"
+#include "progression/RankTable.h"
+#include "progression/TitleTable.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+
+namespace balance {
+
+namespace {
+
+constexpr int kForever = 1'000'000'000; // seconds of double time: it never runs out
+constexpr const char* kStart = "2024/03/15 09:00:00";
+constexpr int kTitleKey = 1;
+constexpr int kRivalKey = 9;
+
+struct Condition {
+    int key = 0;
+    int level = 0;
+};
+
+// The title and rival conditions of each factory; the others are met by buying everything.
+std::vector<std::vector<Condition>> ReadLadderConditions(const std::string& root) {
+    std::ifstream in(root + "/json/sceneUnlockCondition.json");
+    const auto file = nlohmann::json::parse(in, nullptr, false);
+    if (file.is_discarded()) throw std::runtime_error("json/sceneUnlockCondition is not readable");
+    std::vector<std::vector<Condition>> conditions(FactoryManager::FactoryCount + 1);
+    for (const auto& row : file["itemList"]) {
+        const int id = row.value("id", 0);
+        const int key = row.value("key", 0);
+        if (id < 1 || id > FactoryManager::FactoryCount || (key != kTitleKey && key != kRivalKey)) continue;
+        conditions[id].push_back({key, row.value("level", 0)});
+    }
+    return conditions;
+}
+
+// One level that can be bought, and how to buy it.
+struct Purchase {
+    BigNumber cost;
+    std::function<void()> apply;
+    std::function<void()> undo;
+    std::function<void()> buy;
+};
+
+class Run {
+public:
+    Run(const std::string& root, const Boosts& boosts)
+        : boosts(boosts), conditions(ReadLadderConditions(root)), clock(*engine::LocalDateTime::Parse(kStart)),
+          world(clock) {
+        LocalSave::SetStore(&store);
+        TableManager::Instance().SetLoader(TableManager::DiskLoader(root));
+        TableManager::Instance().Init();
+        GlobalData::Reset();
+        GlobalData::Init();
+        GameManager::OnSceneChange();
+        scene = GameManager::CurGameSceneData;
+        engine::GameObject& object = world.CreateGameObject("Economy");
+        units = &object.AddComponent<FactoryUnitManager>();
+        factories = &object.AddComponent<FactoryManager>();
+        units->Init();
+        factories->Init();
+        if (boosts.doubleTime) scene->SetDoubleTime(kForever);
+        factories->CountMinuteProfit();
+    }
+    ~Run() { LocalSave::SetStore(nullptr); }
+    Run(const Run&) = delete;
+    Run& operator=(const Run&) = delete;
+
+    std::vector<Opening> Play() {
+        std::vector<Opening> openings;
+        for (int next = 2; next <= FactoryManager::FactoryCount; ++next) {
+            sponsorsLeft = boosts.sponsorOffers;
+            const int purchases = BuyOut(next - 1);
+            MeetLadder(next);
+            factories->GetFactoryData(next)->Unlock();
+            factories->CountMinuteProfit();
+            openings.push_back({next, seconds, purchases});
+        }
+        return openings;
+    }
+
+private:
+    // Buys every level of the factory, best gain per coin first.
+    int BuyOut(int fid) {
+        int purchases = 0;
+        while (auto purchase = Best(fid)) {
+            WaitForCoins(purchase->cost);
+            purchase->buy();
+            factories->CountMinuteProfit();
+            ++purchases;
+        }
+        return purchases;
+    }
+
+    std::optional<Purchase> Best(int fid) {
+        auto purchases = Purchases(fid);
+        if (purchases.empty()) return std::nullopt;
+        FactoryData& data = *factories->GetFactoryData(fid);
+        const double now = AsDouble(FactoryProfit::CountMinuteProfit(*units, data));
+        std::optional<std::size_t> best;
+        double bestRatio = 0;
+        std::size_t cheapest = 0;
+        for (std::size_t i = 0; i < purchases.size(); ++i) {
+            purchases[i].apply();
+            const double gain = AsDouble(FactoryProfit::CountMinuteProfit(*units, data)) - now;
+            purchases[i].undo();
+            const double ratio = gain / std::max(AsDouble(purchases[i].cost), 1.0);
+            if (ratio > bestRatio) {
+                bestRatio = ratio;
+                best = i;
+            }
+            if (purchases[i].cost < purchases[cheapest].cost) cheapest = i;
+        }
+        return purchases[best.value_or(cheapest)];
+    }
+
+    std::vector<Purchase> Purchases(int fid) {
+        std::vector<Purchase> purchases;
+        for (const FactoryUnitInfo* row : *FactoryUnitTable::Instance().GetUnitsInFactory(fid)) {
+            UnitData* unit = units->GetUnitData(row->id);
+            const auto cost = UnitUpgradeCoinTable::Instance().GetUpgradeCost(row->id, unit->Level());
+            if (!cost) continue;
+            const int level = unit->Level();
+            const bool unlocked = unit->IsUnlock();
+            purchases.push_back({*cost,
+                                 [unit, level] {
+                                     unit->SetLevel(level + 1);
+                                     unit->SetIsUnlock(true);
+                                 },
+                                 [unit, level, unlocked] {
+                                     unit->SetLevel(level);
+                                     unit->SetIsUnlock(unlocked);
+                                 },
+                                 [this, uid = row->id] { units->UnitUpgrade(uid, false, nullptr); }});
+        }
+        AddStaff(purchases, GuestTable::Instance(), fid, &FactoryData::CurGuestLevel, &FactoryData::SetCurGuestLevel);
+        AddStaff(purchases, WaiterTable::Instance(), fid, &FactoryData::CurWaiterLevel,
+                 &FactoryData::SetCurWaiterLevel);
+        AddStaff(purchases, ChefTable::Instance(), fid, &FactoryData::CurChefLevel, &FactoryData::SetCurChefLevel);
+        return purchases;
+    }
+
+    void AddStaff(std::vector<Purchase>& purchases, const StaffLevelTable& table, int fid,
+                  int (FactoryData::*get)() const, void (FactoryData::*set)(int)) {
+        FactoryData* data = factories->GetFactoryData(fid);
+        const int level = (data->*get)();
+        const StaffLevelData* record = table.GetLevelData(fid, level);
+        if (!record || record->type == 0) return;
+        const BigNumber cost = record->upgradeNeedCoin;
+        purchases.push_back({cost, [data, set, level] { (data->*set)(level + 1); },
+                             [data, set, level] { (data->*set)(level); },
+                             [data, set, level, cost] {
+                                 if (CoinPurchase::Pay(cost)) (data->*set)(level + 1);
+                             }});
+    }
+
+    void MeetLadder(int fid) {
+        for (const Condition& condition : conditions[fid]) {
+            if (condition.key == kTitleKey) {
+                WaitForLifetime(BigNumber(TitleTable::Instance().GetTitleInfo(condition.level).exp));
+                continue;
+            }
+            const RankInfo* rival = RankTable::Instance().GetRankInfo(condition.level);
+            if (!rival) continue;
+            WaitForLifetime(BigNumber(rival->num));
+            const BigNumber price(rival->price);
+            WaitForCoins(price);
+            scene->SetCoin(scene->Coin() - price);
+        }
+    }
+
+    void WaitForCoins(const BigNumber& wanted) {
+        while (scene->Coin() < wanted) {
+            if (sponsorsLeft > 0) {
+                --sponsorsLeft;
+                Earn(factories->GetIncome(CoinPurchase::SponsorSeconds));
+                continue;
+            }
+            Pass(SecondsFor(wanted - scene->Coin()));
+        }
+    }
+
+    void WaitForLifetime(const BigNumber& wanted) {
+        while (scene->TotalCoin() < wanted)
+            Pass(SecondsFor(wanted - scene->TotalCoin()));
+    }
+
+    double SecondsFor(const BigNumber& amount) const {
+        const double perSecond = AsDouble(factories->GetIncome(1));
+        if (perSecond <= 0) throw std::runtime_error("the scene earns nothing");
+        return std::max(1.0, std::ceil(AsDouble(amount) / perSecond));
+    }
+
+    // Whole seconds of the per-second credit, and the titles they reach.
+    void Pass(double wholeSeconds) {
+        seconds += wholeSeconds;
+        Earn(factories->GetIncome(1) * wholeSeconds);
+        AwardTitles();
+    }
+
+    void Earn(const BigNumber& coins) {
+        scene->AddCoinNoObserver(coins);
+        scene->AddTotalCoinNoObserver(coins);
+    }
+
+    void AwardTitles() {
+        TitleTable& titles = TitleTable::Instance();
+        while (scene->CurTitleID() < static_cast<int>(titles.Rows().size())) {
+            const TitleInfo& next = titles.GetTitleInfo(scene->CurTitleID() + 1);
+            if (scene->TotalCoin() < BigNumber(next.exp)) return;
+            scene->SetCurTitleID(next.id);
+            Earn(BigNumber(next.coin));
+        }
+    }
+
+    static double AsDouble(const BigNumber& value) { return value.number * std::pow(10.0, value.level); }
+
+    Boosts boosts;
+    std::vector<std::vector<Condition>> conditions;
+    engine::ManualWallClock clock;
+    engine::MemoryPrefsStore store;
+    engine::World world;
+    GameSceneData* scene = nullptr;
+    FactoryUnitManager* units = nullptr;
+    FactoryManager* factories = nullptr;
+    double seconds = 0;
+    int sponsorsLeft = 0;
+};
+
+} // namespace
+
+std::vector<Opening> Play(const std::string& resourcesRoot, const Boosts& boosts) {
+    return Run(resourcesRoot, boosts).Play();
+}
+
+} // namespace balance

@@ -1,0 +1,31 @@
+#pragma once
+// GreedyBuyer: plays the shipped economy headless, with the game's own factory, unit and staff classes and no
+// floors, buying what a greedy player buys.
+// - Income is CoinSpeed credited each second (as off-screen factories earn), doubled while double time runs.
+// - Each purchase is the level (unit or staff line of the newest factory) with the best gain in coins per minute
+//   per coin; when nothing gains, the cheapest. A factory opens once every unlock condition of its row set holds.
+// - Conditions the classes do not hold yet are stood in for by the coins they take: a title is reached when the
+//   lifetime coins reach its threshold (its award is paid); a rival is bought out by waiting for its wealth in
+//   lifetime coins and paying its price.
+#include "core/BigNumber.h"
+
+#include <string>
+#include <vector>
+
+namespace balance {
+
+struct Boosts {
+    bool doubleTime = false; // double profit kept running by adverts
+    int sponsorOffers = 0;   // coin-shortage offers of 300 s of income taken per factory
+};
+
+struct Opening {
+    int factoryId = 0;
+    double seconds = 0; // play time from a new game
+    int purchases = 0;  // levels bought in the factory before
+};
+
+// The factory openings of one run from a new profile, over the tables under `resourcesRoot`.
+std::vector<Opening> Play(const std::string& resourcesRoot, const Boosts& boosts);
+
+} // namespace balance

@@ -1,0 +1,44 @@
+// balance: plays the shipped economy headless with a greedy buyer and prints when each factory opens.
+#include "tools/balance/GreedyBuyer.h"
+
+#include "engine/platform/Log.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include <exception>
+#include <iostream>
+
+namespace {
+
+void Print(const char* title, const std::vector<balance::Opening>& openings) {
+    std::cout << title << "\n  factory  opens after  step (min)  purchases\n";
+    double previous = 0;
+    for (const balance::Opening& opening : openings) {
+        std::cout << fmt::format("  {:>7}  {:>9.2f} h  {:>10.1f}  {:>9}\n", opening.factoryId, opening.seconds / 3600,
+                                 (opening.seconds - previous) / 60, opening.purchases);
+        previous = opening.seconds;
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Plays the economy with a greedy buyer and prints the minutes to each factory"};
+    std::string resources = std::string(KELMAR2_SOURCE_DIR) + "/resources";
+    app.add_option("--resources", resources, "the resources folder holding json/");
+    CLI11_PARSE(app, argc, argv);
+    engine::Log::SetLevel(engine::LogLevel::Warn);
+    try {
+        const auto plain = balance::Play(resources, {});
+        const auto boosted = balance::Play(resources, {.doubleTime = true, .sponsorOffers = 5});
+        Print("Without boosts:", plain);
+        Print("With double profit and five sponsor offers per factory:", boosted);
+        std::cout << fmt::format("plain_factory10_hours={:.2f}\n", plain.back().seconds / 3600);
+        std::cout << fmt::format("factory10_hours={:.2f}\n", boosted.back().seconds / 3600);
+    } catch (const std::exception& error) {
+        std::cerr << "balance: " << error.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
