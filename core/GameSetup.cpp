@@ -13,6 +13,8 @@
 #include "core/SoundController.h"
 #include "core/SubScene.h"
 #include "core/TableManager.h"
+#include "economy/FactoryManager.h"
+#include "economy/FactoryUnitManager.h"
 #include "engine/components/EngineSystems.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/System.h"
@@ -78,6 +80,8 @@ void GameSetup::RegisterComponents() {
     registry.Register<MainScene>("MainScene");
     registry.Register<SubScene>("SubScene");
     registry.Register<CoinCounter>("CoinCounter");
+    registry.Register<FactoryUnitManager>("FactoryUnitManager");
+    registry.Register<FactoryManager>("FactoryManager");
 }
 
 void GameSetup::ResetProcessState() {
@@ -87,7 +91,6 @@ void GameSetup::ResetProcessState() {
     SceneSwitchManager::Reset();
     GlobalConfig::IsLoadedGlobal = false;
     PageLoading::isTrack_GameBegin = false;
-    MainScene::OfflineProfitHook = nullptr;
 }
 
 engine::DesktopHostConfig GameSetup::DesktopHostConfigFrom(const engine::Settings& settings,

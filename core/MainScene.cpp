@@ -3,6 +3,8 @@
 #include "core/GameManager.h"
 #include "core/GlobalData.h"
 #include "core/SoundController.h"
+#include "economy/FactoryManager.h"
+#include "economy/FactoryUnitManager.h"
 #include "engine/coro/Wait.h"
 #include "engine/platform/Log.h"
 #include "engine/res/ComponentFields.h"
@@ -19,19 +21,37 @@
 
 namespace {
 
-// The scene's managers, in the order they start.
-constexpr std::array<std::string_view, 10> kSceneManagers{
-    "MainLineManager",    "CarModelManager", "FactoryUnitManager", "FactoryManager", "TaskManager",
-    "AchievementManager", "RankManager",     "BattleManager",      "NpcManager",     "TitleManager",
+struct SceneManagerEntry {
+    std::string_view name;
+    void (*init)(std::string_view name); // null: not part of this build
 };
+
+template <class T> void InitManager(std::string_view name) {
+    if (T* manager = T::Instance())
+        manager->Init();
+    else
+        engine::Log::Error("MainScene Init: the scene has no {}", name);
+}
+
+// The scene's managers, in the order they start.
+constexpr std::array<SceneManagerEntry, 10> kSceneManagers{{
+    {"MainLineManager", nullptr},
+    {"CarModelManager", nullptr},
+    {"FactoryUnitManager", InitManager<FactoryUnitManager>},
+    {"FactoryManager", InitManager<FactoryManager>},
+    {"TaskManager", nullptr},
+    {"AchievementManager", nullptr},
+    {"RankManager", nullptr},
+    {"BattleManager", nullptr},
+    {"NpcManager", nullptr},
+    {"TitleManager", nullptr},
+}};
 
 void RunHook(const std::function<void()>& hook) {
     if (hook) hook();
 }
 
 } // namespace
-
-std::function<BigNumber(int s, int ds)> MainScene::OfflineProfitHook;
 
 MainScene::MainScene() : GameSceneDriver(EnGameSceneType::MainScene, GlobalData::GameSceneData_main) {}
 
@@ -49,8 +69,12 @@ void MainScene::Awake() {
 }
 
 void MainScene::Init() {
-    for (std::string_view manager : kSceneManagers)
-        engine::Log::Info("MainScene Init: {} is not part of this build; skipped", manager);
+    for (const SceneManagerEntry& manager : kSceneManagers) {
+        if (manager.init)
+            manager.init(manager.name);
+        else
+            engine::Log::Info("MainScene Init: {} is not part of this build; skipped", manager.name);
+    }
 }
 
 void MainScene::Enter() {
@@ -85,8 +109,9 @@ void MainScene::OnDaily(bool isDaily) {
 void MainScene::OnTimeAway(int s, int ds) {
     const int capped = std::min(s, GlobalData::OfflineProfitTime() * 60);
     const int doubled = std::min(ds, capped);
-    if (!OfflineProfitHook) return;
-    const BigNumber profit = OfflineProfitHook(capped, doubled);
+    FactoryManager* factories = FactoryManager::Instance();
+    if (!factories) return;
+    const BigNumber profit = factories->GetOfflineProfit(capped, doubled);
     if (!(profit > BigNumber())) return;
     if (capped > PaidAtOnceSeconds) {
         PageManager* pages = PageManager::Instance();

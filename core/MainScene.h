@@ -6,11 +6,10 @@
 //   sign-in page while today's reward is untaken.
 // - Same day: the daily values are loaded; a noon passed while away clears the factories' time-profit flags.
 //   Another day: the scene's daily reset, the tasks' day pass and the factories' flags.
-// - Time away is priced by the factories (OfflineProfitHook: s seconds plus ds in double profit), s capped at the
+// - Time away is priced by the factories (GetOfflineProfit: s seconds plus ds in double profit), s capped at the
 //   profile's offline minutes and ds at the capped s. Up to 300 s is paid at once; more is offered on
 //   "PageOfflineProfit" (profit, s) once the tutorial is over.
 // - Started: the watermark goes, the scene fades in from black (1 s, unscaled) and the music plays.
-#include "core/BigNumber.h"
 #include "core/GameSceneDriver.h"
 
 #include <functional>
@@ -24,9 +23,6 @@ public:
     static constexpr int PaidAtOnceSeconds = 300;
     static constexpr int GuideOverStep = 11;
     static constexpr double FadeSeconds = 1;
-
-    // The factories' price of an absence; unset while the scene has no factories.
-    static std::function<BigNumber(int s, int ds)> OfflineProfitHook;
 
     MainScene();
 

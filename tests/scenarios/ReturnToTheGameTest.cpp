@@ -1,7 +1,8 @@
 #include "core/GameManager.h"
 #include "core/GlobalData.h"
-#include "core/MainScene.h"
 #include "core/ObserverConfig.h"
+#include "economy/FactoryManager.h"
+#include "economy/FactoryUnitManager.h"
 #include "tests/support/GameSession.h"
 #include "ui/PageManager.h"
 
@@ -15,9 +16,16 @@ namespace {
 
 constexpr int kTutorialOver = 11;
 
-// One coin a second away, plus one a second of double profit.
-BigNumber CoinPerSecond(int s, int ds) {
-    return BigNumber(s + ds);
+// The first unit of the first factory earns, so the factories price an absence above zero.
+FactoryManager& EarningFactories() {
+    FactoryUnitManager* units = FactoryUnitManager::Instance();
+    FactoryManager* factories = FactoryManager::Instance();
+    EXPECT_TRUE(units && factories && !units->UnitList.empty());
+    units->UnitList.front().SetLevel(5);
+    units->UnitList.front().SetIsUnlock(true);
+    factories->CountMinuteProfit();
+    EXPECT_GT(factories->GetOfflineProfit(1, 0), BigNumber());
+    return *factories;
 }
 
 std::vector<PageManager::Request> OfflinePages() {
@@ -36,28 +44,29 @@ TEST(ReturnToTheGame, TheTimeAwayPaysAtOnceOrIsOfferedUnderTheCap) {
         std::int64_t away;
         int doubleTime;
         int mishuTime;
-        int paidAtOnce;
-        int offered; // 0: no page
-        int offeredSeconds;
+        enum { Nothing, AtOnce, Offered } paid;
+        int pricedSeconds; // what the factories price: s and its double-profit part ds
+        int pricedDouble;
         int doubleTimeAfter;
         int mishuTimeAfter;
     };
     const Case cases[] = {
-        {"250 s, paid at once", kTutorialOver, 250, 0, 0, 250, 0, 0, 0, 0},
-        {"300 s, still at once", kTutorialOver, 300, 0, 0, 300, 0, 0, 0, 0},
-        {"10 h under the 180-minute cap", kTutorialOver, 36000, 0, 40000, 0, 10800, 10800, 0, 4000},
-        {"double profit ends while away", kTutorialOver, 20000, 3600, 0, 0, 14400, 10800, 0, 0},
-        {"double profit beyond the cap counts up to the cap", kTutorialOver, 20000, 15000, 0, 0, 21600, 10800, 0, 0},
-        {"clock set back", kTutorialOver, -3600, 5000, 5000, 0, 0, 0, 5000, 5000},
-        {"in the tutorial, 250 s at once", 0, 250, 0, 0, 250, 0, 0, 0, 0},
-        {"in the tutorial, 10 h pays nothing", 0, 36000, 0, 0, 0, 0, 0, 0, 0},
+        {"250 s, paid at once", kTutorialOver, 250, 0, 0, Case::AtOnce, 250, 0, 0, 0},
+        {"300 s, still at once", kTutorialOver, 300, 0, 0, Case::AtOnce, 300, 0, 0, 0},
+        {"10 h under the 180-minute cap", kTutorialOver, 36000, 0, 40000, Case::Offered, 10800, 0, 0, 4000},
+        {"double profit ends while away", kTutorialOver, 20000, 3600, 0, Case::Offered, 10800, 3600, 0, 0},
+        {"double profit beyond the cap counts up to the cap", kTutorialOver, 20000, 15000, 0, Case::Offered, 10800,
+         10800, 0, 0},
+        {"clock set back", kTutorialOver, -3600, 5000, 5000, Case::Nothing, 0, 0, 5000, 5000},
+        {"in the tutorial, 250 s at once", 0, 250, 0, 0, Case::AtOnce, 250, 0, 0, 0},
+        {"in the tutorial, 10 h pays nothing", 0, 36000, 0, 0, Case::Nothing, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         GameSession game(GameSession::Options().Stored("KELMAR2_guideStep", c.guideStep));
         game.PlayToMainScene();
         ASSERT_EQ(game.ActiveScene(), "MainScene");
-        MainScene::OfflineProfitHook = CoinPerSecond;
+        FactoryManager& factories = EarningFactories();
         GameSceneData& scene = GlobalData::GameSceneData_main;
         scene.SetDoubleTime(c.doubleTime);
         scene.SetMishuTime(c.mishuTime);
@@ -66,14 +75,16 @@ TEST(ReturnToTheGame, TheTimeAwayPaysAtOnceOrIsOfferedUnderTheCap) {
 
         game.Away(c.away);
 
-        EXPECT_EQ(scene.Coin(), coins + BigNumber(c.paidAtOnce));
-        EXPECT_EQ(scene.TotalCoin(), total + BigNumber(c.paidAtOnce));
+        const BigNumber priced = factories.GetOfflineProfit(c.pricedSeconds, c.pricedDouble);
+        const BigNumber paid = c.paid == Case::AtOnce ? priced : BigNumber();
+        EXPECT_EQ(scene.Coin(), coins + paid);
+        EXPECT_EQ(scene.TotalCoin(), total + paid);
         const auto pages = OfflinePages();
-        ASSERT_EQ(pages.size(), c.offered ? 1u : 0u);
-        if (c.offered) {
+        ASSERT_EQ(pages.size(), c.paid == Case::Offered ? 1u : 0u);
+        if (c.paid == Case::Offered) {
             ASSERT_EQ(pages[0].args.size(), 2u);
-            EXPECT_EQ(std::get<BigNumber>(pages[0].args[0]), BigNumber(c.offered));
-            EXPECT_EQ(std::get<int>(pages[0].args[1]), c.offeredSeconds);
+            EXPECT_EQ(std::get<BigNumber>(pages[0].args[0]), priced);
+            EXPECT_EQ(std::get<int>(pages[0].args[1]), c.pricedSeconds);
         }
         EXPECT_EQ(scene.DoubleTime(), c.doubleTimeAfter);
         EXPECT_EQ(scene.MishuTime(), c.mishuTimeAfter);
