@@ -35,6 +35,7 @@ public:
     static int compareVersion(std::string_view ver1, std::string_view ver2);
 
     const std::string& AnnouncementURL() const { return announcementURL; }
+    std::chrono::milliseconds Timeout() const { return timeout; }
 
 protected:
     void Awake() override;

@@ -1,0 +1,82 @@
+#include "services/FcmManager.h"
+
+#include "tests/support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// Keeps the anti-addiction handler so the test can answer as the service would.
+struct GateHost final : engine::HostBridge {
+    engine::FcmHandler answer;
+    int requests = 0;
+    int exits = 0;
+    bool launchScreen = true;
+
+    void LoadAd(const std::string&) override {}
+    void ShowRewardVideoAd() override {}
+    void InitFcm(const engine::FcmParams&, engine::FcmHandler onResult) override {
+        ++requests;
+        answer = std::move(onResult);
+    }
+    bool ExitFcm() override {
+        ++exits;
+        return launchScreen;
+    }
+    void SetSharePrivacyConsent(bool) override {}
+    void ShowShareMenu(const engine::ShareCard&, engine::ShareHandler) override {}
+    void StartAnalytics(const std::string&, const std::string&) override {}
+    std::string DeviceId() const override { return "test"; }
+    void SetAnalyticsProfile(const std::string&) override {}
+    void TrackEvent(const std::string&) override {}
+    void EndAnalyticsSession() override {}
+};
+
+struct FcmManagerTest : ::testing::Test {
+    TestWorld world;
+    GateHost host;
+    FcmManager& fcm = world.GetWorld().CreateGameObject("Global").AddComponent<FcmManager>(&host);
+    int cleared = 0;
+
+    void Open() {
+        fcm.OpenFcm([this] { ++cleared; });
+    }
+};
+
+} // namespace
+
+TEST_F(FcmManagerTest, EachMayPlayAnswerRunsTheClearance) {
+    Open();
+    ASSERT_EQ(host.requests, 1);
+    EXPECT_EQ(cleared, 0);
+    host.answer(100, "ok");
+    host.answer(100, "ok");
+    EXPECT_EQ(cleared, 2);
+}
+
+TEST_F(FcmManagerTest, MustStopLeavesTheServiceAndOtherCodesChangeNothing) {
+    Open();
+    for (int code : {2005, 1, 0, -1}) {
+        SCOPED_TRACE(code);
+        host.answer(code, "no");
+    }
+    EXPECT_EQ(cleared, 0);
+    EXPECT_EQ(host.exits, 1);
+}
+
+TEST_F(FcmManagerTest, AnAnswerAfterTheManagerIsGoneDoesNothing) {
+    Open();
+    world.GetWorld().DestroyImmediate(fcm.GetGameObject());
+    host.answer(100, "late");
+    EXPECT_EQ(cleared, 0);
+}
+
+TEST(FcmManager, WithoutAHostThePlayerIsLetInAtOnce) {
+    TestWorld world;
+    FcmManager& fcm = world.GetWorld().CreateGameObject("Global").AddComponent<FcmManager>(nullptr);
+    int cleared = 0;
+    fcm.OpenFcm([&] { ++cleared; });
+    EXPECT_EQ(cleared, 1);
+}
