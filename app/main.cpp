@@ -4,7 +4,7 @@
 #include "engine/backend/Launch.h"
 #include "engine/input/Input.h"
 #include "engine/platform/DesktopHost.h"
-#include "engine/platform/Log.h"
+#include "engine/platform/Notifications.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Settings.h"
 #include "engine/res/TextResources.h"
@@ -45,7 +45,8 @@ int RunGame(const engine::LaunchOptions& options) {
     engine::SqlitePrefsStore store(savePath);
     engine::DesktopHost host(GameSetup::DesktopHostConfigFrom(settings, savePath.parent_path()),
                              [] { return engine::World::Current().Clock().Now().Format(); });
-    GameSetup game(settings, resourcesRoot, store, host);
+    engine::FileNotifications notifications(savePath.parent_path());
+    GameSetup game(settings, resourcesRoot, store, host, &notifications);
 
     return engine::Launch(options,
                           [&](engine::World& world, const engine::LaunchOptions& launched, engine::Input& input) {

@@ -8,12 +8,14 @@ namespace {
 engine::HostBridge* host = nullptr;
 const engine::Settings* settings = nullptr;
 engine::Templates* templates = nullptr;
+engine::LocalNotifications* notifications = nullptr;
 
 } // namespace
 
-void GameContext::Set(engine::HostBridge* newHost, const engine::Settings* newSettings,
-                      engine::Templates* newTemplates) {
+void GameContext::Set(engine::HostBridge* newHost, const engine::Settings* newSettings, engine::Templates* newTemplates,
+                      engine::LocalNotifications* newNotifications) {
     host = newHost;
+    notifications = newNotifications;
     settings = newSettings;
     templates = newTemplates;
 }
@@ -33,6 +35,10 @@ const engine::Settings& GameContext::GetSettings() {
 
 engine::Templates* GameContext::GetTemplates() {
     return templates;
+}
+
+engine::LocalNotifications* GameContext::Notifications() {
+    return notifications;
 }
 
 void GameContext::EnsureGlobal(engine::World& world, std::optional<engine::Placement> at) {

@@ -23,6 +23,7 @@
 #include "services/AdVideoManager.h"
 #include "services/AnnouncementManager.h"
 #include "services/FcmManager.h"
+#include "services/NotificationManager.h"
 #include "ui/CoinCounter.h"
 #include "ui/FlyMsgManager.h"
 #include "ui/PageManager.h"
@@ -49,13 +50,13 @@ private:
 } // namespace
 
 GameSetup::GameSetup(const engine::Settings& settings, std::filesystem::path resourcesRoot, engine::PrefsStore& store,
-                     engine::HostBridge& host)
+                     engine::HostBridge& host, engine::LocalNotifications* notifications)
     : resources(std::move(resourcesRoot)), templates([this](const std::string& path) { return resources.Load(path); }) {
     RegisterComponents();
     atlas.Load([this](const std::string& path) { return resources.Load(path); }, {"atlas/default"});
     LocalSave::SetStore(&store);
     TableManager::Instance().SetLoader(TableManager::DiskLoader(resources.Root()));
-    GameContext::Set(&host, &settings, &templates);
+    GameContext::Set(&host, &settings, &templates, notifications);
 }
 
 GameSetup::~GameSetup() {
@@ -70,6 +71,7 @@ void GameSetup::RegisterComponents() {
     registry.Register<FcmManager>("FcmManager");
     registry.Register<AdVideoManager>("AdVideoManager");
     registry.Register<AnnouncementManager>("AnnouncementManager");
+    registry.Register<NotificationManager>("NotificationManager");
     registry.Register<SceneSwitchManager>("SceneSwitchManager");
     registry.Register<FlyMsgManager>("FlyMsgManager");
     registry.Register<EffectManager>("EffectManager");

@@ -1,6 +1,7 @@
 #pragma once
 // GameSetup: everything a world needs to run the game, owned for as long as the world runs.
-// - Made with the settings, the resources root, the store and the host bridge (all outliving it): binds the
+// - Made with the settings, the resources root, the store, the host bridge and the reminders (all outliving it):
+//   binds the
 //   saves to the store, the table loader, the sprite atlas and the templates to the resources root, and the game
 //   context.
 // - Install adds to the world: the engine's systems, the interface with its pointer, the bus (its later
@@ -11,6 +12,7 @@
 #include "core/ObserverManager.h"
 #include "engine/platform/DesktopHost.h"
 #include "engine/platform/HostBridge.h"
+#include "engine/platform/Notifications.h"
 #include "engine/platform/Settings.h"
 #include "engine/render2d/SpriteAtlas.h"
 #include "engine/res/Templates.h"
@@ -27,7 +29,7 @@ public:
     static constexpr const char* FirstScene = "LoadingScene";
 
     GameSetup(const engine::Settings& settings, std::filesystem::path resourcesRoot, engine::PrefsStore& store,
-              engine::HostBridge& host);
+              engine::HostBridge& host, engine::LocalNotifications* notifications = nullptr);
     ~GameSetup();
     GameSetup(const GameSetup&) = delete;
     GameSetup& operator=(const GameSetup&) = delete;

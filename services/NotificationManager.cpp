@@ -1,5 +1,6 @@
 #include "services/NotificationManager.h"
 
+#include "core/GameContext.h"
 #include "core/GlobalData.h"
 #include "core/LanguageManager.h"
 #include "engine/platform/Log.h"
@@ -20,6 +21,8 @@ constexpr const char* message_6 = "老板已经三天没回来了，员工们都
 constexpr const char* message_7 = "刮刮乐已到货，快来试试手气！";
 
 } // namespace
+
+NotificationManager::NotificationManager() : NotificationManager(GameContext::Notifications()) {}
 
 NotificationManager::NotificationManager(engine::LocalNotifications* notifications) : notifications(notifications) {}
 

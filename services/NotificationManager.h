@@ -11,7 +11,8 @@
 
 class NotificationManager : public SingletonMoonBehaviour<NotificationManager> {
 public:
-    NotificationManager() = default;
+    // The running game's reminders.
+    NotificationManager();
     explicit NotificationManager(engine::LocalNotifications* notifications);
 
     void NotificationPush(const std::string& message, long long seconds);
