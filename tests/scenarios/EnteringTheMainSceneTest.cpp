@@ -1,0 +1,74 @@
+#include "core/GameManager.h"
+#include "core/GlobalData.h"
+#include "core/SceneSwitchManager.h"
+#include "engine/ui/Button.h"
+#include "progression/SignInTable.h"
+#include "tests/support/GameSession.h"
+#include "tests/support/LoopbackHttpServer.h"
+#include "ui/PageManager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kTutorialOver = 11;
+
+std::vector<std::string> PageNames() {
+    std::vector<std::string> names;
+    for (const auto& request : PageManager::Instance()->requests)
+        names.push_back(request.name);
+    return names;
+}
+
+} // namespace
+
+// After the tutorial, entering shows the newer version's notice first, then offers today's sign-in.
+TEST(EnteringTheMainScene, TheAnnouncementAndTheSignInAreOfferedAfterTheTutorial) {
+    testsupport::LoopbackHttpServer server;
+    server.Reply("/api/sysconfig", 200, R"({"ret": 0, "data": {"version": {"ver": "99.0.0", "msg": "update"}}})");
+    struct Case {
+        int guideStep;
+        int loginRewardDay;
+        int received;
+        std::vector<std::string> pages;
+    };
+    for (const Case& c : {Case{kTutorialOver, 0, 0, {"PageAnnouncement", "PageLoginReward"}},
+                          Case{kTutorialOver, 0, 1, {"PageAnnouncement"}},
+                          Case{kTutorialOver, 99, 0, {"PageAnnouncement"}}, Case{0, 0, 0, {}}}) {
+        SCOPED_TRACE(testing::Message() << "guide " << c.guideStep << ", day " << c.loginRewardDay);
+        GameSession game(GameSession::Options()
+                             .WithSettings({{"server", {{"configBaseUrl", server.Url("")}}}})
+                             .Stored("KELMAR2_guideStep", c.guideStep)
+                             .Stored("KELMAR2_loginRewardDay", c.loginRewardDay)
+                             .Stored("KELMAR2_isReceiveDailyLoginReward", c.received));
+        game.PlayToMainScene(3000);
+        ASSERT_EQ(game.ActiveScene(), "MainScene");
+        EXPECT_EQ(PageNames(), c.pages);
+        // Entered after the tutorial: the clock runs from now on.
+        EXPECT_EQ(GameManager::Instance()->IsHandleOffline, c.guideStep >= kTutorialOver);
+    }
+}
+
+// The other game scene is reached through the loading screen, with no time away counted for it.
+TEST(EnteringTheMainScene, ChangingTheGameSceneGoesThroughTheLoadingScreen) {
+    GameSession game(GameSession::Options().Stored("KELMAR2_guideStep", kTutorialOver));
+    game.PlayToMainScene();
+    ASSERT_EQ(game.ActiveScene(), "MainScene");
+    game.Play(60);
+
+    SceneSwitchManager::ToChangeGameScene(EnGameSceneType::SubScene);
+    game.Play(0.1);
+    ASSERT_EQ(game.ActiveScene(), "LoadingScene");
+    EXPECT_EQ(GlobalData::CurGameSceneID(), 1);
+    EXPECT_EQ(GameManager::CurGameSceneData, &GlobalData::GameSceneData_sub);
+    ASSERT_TRUE(game.RunUntil([&] { return game.Loading() && game.Loading()->CanBegin(); }, 600));
+    const std::string profileStart = GlobalData::StartTime.Format();
+    game.Loading()->btn_begin->Click();
+    EXPECT_EQ(GlobalData::StartTime.Format(), profileStart);
+    EXPECT_EQ(GlobalData::GameSceneData_sub.LeaveGameSceneTime(), game.Clock().Now().Format());
+    ASSERT_TRUE(game.RunUntil([&] { return game.ActiveScene() == "SubScene"; }, 600));
+    EXPECT_EQ(SceneSwitchManager::CurrentGameScene, EnGameSceneType::SubScene);
+}
