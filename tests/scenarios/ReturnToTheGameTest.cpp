@@ -3,7 +3,9 @@
 #include "core/ObserverConfig.h"
 #include "economy/FactoryManager.h"
 #include "economy/FactoryUnitManager.h"
+#include "engine/ui/Button.h"
 #include "tests/support/GameSession.h"
+#include "tests/support/TempFolder.h"
 #include "ui/PageManager.h"
 
 #include <gtest/gtest.h>
@@ -129,4 +131,36 @@ TEST(ReturnToTheGame, ATutorialStayAcrossMidnightIsResetOnTheReturn) {
 
     EXPECT_FALSE(GlobalData::IsReceiveDailyLoginReward());
     EXPECT_EQ(GlobalData::GameSceneData_main.DailyTaskNum(), 0);
+}
+
+// A new start counts the time since the last run: the day check before the load, the income offer on entry.
+TEST(ReturnToTheGame, ANewStartAfterAQuitOffersTheTimeSinceAndResetsAnotherDay) {
+    testing_support::TempFolder folder;
+    const auto evening = *engine::LocalDateTime::Parse("2024/03/15 23:50:00");
+    BigNumber coinsAtQuit;
+    {
+        GameSession first(GameSession::Options()
+                              .StartingAt(evening)
+                              .SavedAt(folder / "prefs.sqlite")
+                              .Stored("KELMAR2_guideStep", kTutorialOver));
+        first.PlayToMainScene();
+        EarningFactories();
+        GlobalData::SetIsReceiveDailyLoginReward(true);
+        coinsAtQuit = GlobalData::GameSceneData_main.Coin();
+    }
+    GameSession second(GameSession::Options().StartingAt(evening.AddSeconds(600)).SavedAt(folder / "prefs.sqlite"));
+    second.Boot();
+    ASSERT_TRUE(second.RunUntil([&] { return second.Loading()->CanBegin(); }, 600));
+    EXPECT_TRUE(GlobalData::IsReceiveDailyLoginReward()); // read as stored; the day is checked at the tap
+    second.Loading()->btn_begin->Click();
+    EXPECT_FALSE(GlobalData::IsReceiveDailyLoginReward()); // another day, before the scene loads
+    ASSERT_TRUE(second.RunUntil([&] { return second.ActiveScene() == "MainScene"; }, 600));
+    const int away = static_cast<int>(engine::LocalDateTime::SecondsBetween(
+        *engine::LocalDateTime::Parse(GlobalData::GameSceneData_main.LeaveGameSceneTime()),
+        *engine::LocalDateTime::Parse(GlobalData::GameSceneData_main.StartGameSceneTime())));
+    EXPECT_GE(away, 600);
+    const auto pages = OfflinePages();
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(std::get<int>(pages[0].args[1]), away);
+    EXPECT_EQ(GlobalData::GameSceneData_main.Coin(), coinsAtQuit);
 }

@@ -32,8 +32,8 @@ GameSession::GameSession(Options options)
       settings(engine::Settings::FromJson(ReadJson(ResourcesRoot() / "settings.json"), options.settings)),
       host(options.host), world(options.start) {
     GameSetup::ResetProcessState();
-    for (const auto& [key, value] : options.storedInts)
-        store->SetInt(key, value);
+    for (const auto& put : options.stored)
+        put(*store);
     store->Save();
     if (!host) {
         desktop =

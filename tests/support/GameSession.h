@@ -29,15 +29,20 @@ public:
         std::filesystem::path savePath;                     // empty: a memory store
         std::filesystem::path dataDirectory;                // the desktop host's files; empty: none written
         engine::HostBridge* host = nullptr;                 // null: the desktop host
-        // Values stored before the game starts (an existing save): key -> int.
-        std::vector<std::pair<std::string, int>> storedInts;
+        // Values stored before the game starts (an existing save).
+        std::vector<std::function<void(engine::PrefsStore&)>> stored;
 
         Options& StartingAt(const engine::LocalDateTime& at) { return start = at, *this; }
         Options& WithSettings(nlohmann::json overrides) { return settings = std::move(overrides), *this; }
         Options& SavedAt(std::filesystem::path path) { return savePath = std::move(path), *this; }
         Options& FilesIn(std::filesystem::path folder) { return dataDirectory = std::move(folder), *this; }
         Options& WithHost(engine::HostBridge& bridge) { return host = &bridge, *this; }
-        Options& Stored(std::string key, int value) { return storedInts.emplace_back(std::move(key), value), *this; }
+        Options& Stored(std::string key, int value) {
+            return stored.push_back([key, value](engine::PrefsStore& store) { store.SetInt(key, value); }), *this;
+        }
+        Options& Stored(std::string key, std::string value) {
+            return stored.push_back([key, value](engine::PrefsStore& store) { store.SetString(key, value); }), *this;
+        }
     };
 
     static std::filesystem::path ResourcesRoot();
