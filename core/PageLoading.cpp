@@ -2,6 +2,7 @@
 
 #include "core/GameContext.h"
 #include "core/GameManager.h"
+#include "core/GeneralUtils.h"
 #include "core/GlobalData.h"
 #include "core/LanguageManager.h"
 #include "core/LocalSave.h"
@@ -41,7 +42,8 @@ void PageLoading::Describe(engine::ComponentFields<PageLoading>& fields) {
         .Bind("panel_progress", &PageLoading::panel_progress)
         .Bind("panel_btn", &PageLoading::panel_btn)
         .Bind("btn_begin", &PageLoading::btn_begin)
-        .Bind("img_fcm", &PageLoading::img_fcm);
+        .Bind("img_fcm", &PageLoading::img_fcm)
+        .Bind("panel_tip", &PageLoading::panel_tip);
 }
 
 void PageLoading::Awake() {
@@ -70,6 +72,13 @@ void PageLoading::Start() {
     ShowTip();
     SetActive(text_tip, true);
     SetActive(img_fcm, true);
+    PlaceTipPanel();
+}
+
+void PageLoading::PlaceTipPanel() {
+    if (!panel_tip || !text_tip || !text_tip->ActiveInHierarchy()) return;
+    const engine::Vector2 at = panel_tip->AnchoredPosition();
+    panel_tip->SetAnchoredPosition({at.x, GeneralUtils::IsiPhoneX() ? TallScreenTipY : 0.0f});
 }
 
 void PageLoading::ShowTip() {

@@ -4,6 +4,7 @@
 //   anti-addiction gate's clearance enables it, or, with the gate switched off, it is enabled at once.
 // - The start button (OnClick_begin) hides itself, shows the progress bar and loads the game scene in the
 //   background; the first tap in the life of the save sends the analytics event "Game_begin_click".
+// - The tip panel sits 40 lower on a tall screen.
 // - While loading the shown percent climbs by one a frame towards the load's progress (100 once it reaches
 //   0.9); the frame it reaches 100 the scene is let in and the scene's start time is the moment of that frame.
 #include "engine/coro/AsyncOperation.h"
@@ -21,6 +22,7 @@ template <class T> class ComponentFields;
 class Button;
 class GameObject;
 class Image;
+class RectTransform;
 class Text;
 } // namespace engine
 
@@ -30,6 +32,7 @@ public:
     static constexpr const char* GameBeginEvent = "Game_begin_click";
     static constexpr float BarWidth = 542;
     static constexpr float BarHeight = 16;
+    static constexpr float TallScreenTipY = -40;
     static constexpr std::array<std::string_view, 10> tips{
         "派遣经理可以大幅提升赚钱的速度。",
         "维权顾客会影响店铺的口碑，要尽快处理！",
@@ -63,6 +66,7 @@ public:
     engine::Ref<engine::GameObject> panel_btn;
     engine::Ref<engine::Button> btn_begin;
     engine::Ref<engine::GameObject> img_fcm;
+    engine::Ref<engine::RectTransform> panel_tip;
 
 protected:
     void Awake() override;
@@ -73,6 +77,7 @@ private:
     void OnAnnouncement();
     void EnableBegin();
     void ShowTip();
+    void PlaceTipPanel();
     void ShowProgress();
     void LetSceneIn();
     engine::Coroutine LoadAsync();
