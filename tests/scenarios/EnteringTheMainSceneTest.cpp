@@ -1,6 +1,7 @@
 #include "core/GameManager.h"
 #include "core/GlobalData.h"
 #include "core/SceneSwitchManager.h"
+#include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "progression/SignInTable.h"
 #include "tests/support/GameSession.h"
@@ -71,4 +72,21 @@ TEST(EnteringTheMainScene, ChangingTheGameSceneGoesThroughTheLoadingScreen) {
     EXPECT_EQ(GlobalData::GameSceneData_sub.LeaveGameSceneTime(), game.Clock().Now().Format());
     ASSERT_TRUE(game.RunUntil([&] { return game.ActiveScene() == "SubScene"; }, 600));
     EXPECT_EQ(SceneSwitchManager::CurrentGameScene, EnGameSceneType::SubScene);
+}
+
+// A damaged save's leave times count as the same day and no time away; the game goes on and the clock runs.
+TEST(EnteringTheMainScene, UnreadableLeaveTimesPayNothingAndKeepTheDay) {
+    engine::LogCapture log;
+    GameSession game(GameSession::Options()
+                         .Stored("KELMAR2_guideStep", kTutorialOver)
+                         .Stored("KELMAR2_isReceiveDailyLoginReward", 1)
+                         .Stored("KELMAR2_leaveTime", std::string("yesterday-ish"))
+                         .Stored("KELMAR2_leaveSceneTime_0", std::string("2024/13/45 99:00:00")));
+    game.PlayToMainScene();
+    ASSERT_EQ(game.ActiveScene(), "MainScene");
+    EXPECT_TRUE(GlobalData::IsReceiveDailyLoginReward());
+    EXPECT_TRUE(log.Contains("HandleOfflineTime error:"));
+    EXPECT_TRUE(log.Contains("HandleOfflineTime_main error:"));
+    EXPECT_EQ(PageNames(), std::vector<std::string>{});
+    EXPECT_TRUE(GameManager::Instance()->IsHandleOffline);
 }
