@@ -12,6 +12,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/store/PrefsStore.h"
 #include "engine/time/LocalDateTime.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/TestWorld.h"
 
 #include <nlohmann/json.hpp>
@@ -27,7 +28,7 @@ public:
         engine::LocalDateTime start = TestWorld::Start();
         nlohmann::json settings = nlohmann::json::object(); // merged over resources/settings.json
         std::filesystem::path savePath;                     // empty: a memory store
-        std::filesystem::path dataDirectory;                // the desktop host's files; empty: none written
+        std::filesystem::path dataDirectory;                // the desktop host's files; empty: a folder of its own
         engine::HostBridge* host = nullptr;                 // null: the desktop host
         // Values stored before the game starts (an existing save).
         std::vector<std::function<void(engine::PrefsStore&)>> stored;
@@ -68,6 +69,7 @@ public:
     std::string ActiveScene() { return GetWorld().Scenes().ActiveSceneName(); }
 
 private:
+    testing_support::TempFolder files;
     std::unique_ptr<engine::PrefsStore> store;
     engine::Settings settings;
     std::unique_ptr<engine::DesktopHost> desktop;
