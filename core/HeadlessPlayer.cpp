@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "core/PageLoading.h"
+#include "core/SceneSwitchManager.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/World.h"
 
@@ -10,14 +11,18 @@
 HeadlessPlayer::HeadlessPlayer(double reportSeconds) : reportSeconds(reportSeconds), nextReport(reportSeconds) {}
 
 void HeadlessPlayer::Update() {
-    if (PageLoading* page = GetWorld().FindObjectOfType<PageLoading>(); page && page->CanBegin()) {
-        engine::Log::Info("headless: the start button is ready; starting");
-        page->OnClick_begin();
-    }
+    if (GetWorld().Scenes().ActiveSceneName() == SceneName(EnGameSceneType::LoadingScene)) TapStartWhenReady();
     const double now = GetWorld().GetTime().GameTime();
     if (now < nextReport) return;
     Report();
     nextReport = (std::floor(now / reportSeconds) + 1) * reportSeconds;
+}
+
+void HeadlessPlayer::TapStartWhenReady() {
+    PageLoading* page = GetWorld().FindObjectOfType<PageLoading>();
+    if (!page || !page->CanBegin()) return;
+    engine::Log::Info("headless: the start button is ready; starting");
+    page->OnClick_begin();
 }
 
 void HeadlessPlayer::Report() const {

@@ -12,6 +12,7 @@ protected:
     void Update() override;
 
 private:
+    void TapStartWhenReady();
     void Report() const;
 
     double reportSeconds;
