@@ -62,9 +62,11 @@ TEST(StartToMainScene, TheSceneStartsWhenTheBarReachesAHundredAfterTheDayCheck) 
     EXPECT_EQ(GlobalData::GameSceneData_main.StartGameSceneTime(), tappedAt);
 
     std::vector<int> shown;
+    std::string lastFrameAt;
     while (game.ActiveScene() == "LoadingScene" && shown.size() < 400) {
+        game.Clock().Advance(0.5);
+        lastFrameAt = game.Clock().Now().Format();
         game.GetWorld().Frame(1.0 / 60);
-        game.Clock().Advance(1.0 / 60);
         if (game.ActiveScene() == "LoadingScene") shown.push_back(page->CurrProgress());
     }
     ASSERT_EQ(game.ActiveScene(), "MainScene");
@@ -77,7 +79,8 @@ TEST(StartToMainScene, TheSceneStartsWhenTheBarReachesAHundredAfterTheDayCheck) 
     for (const std::string& line : log.Lines())
         loaded += line.find("加载完毕...") != std::string::npos;
     EXPECT_EQ(loaded, 1);
-    EXPECT_NE(GlobalData::GameSceneData_main.StartGameSceneTime(), tappedAt);
+    EXPECT_NE(lastFrameAt, tappedAt);
+    EXPECT_EQ(GlobalData::GameSceneData_main.StartGameSceneTime(), lastFrameAt);
 }
 
 TEST(StartToMainScene, TheGameBeginEventIsSentOnceInTheLifeOfTheSave) {
