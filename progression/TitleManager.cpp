@@ -20,8 +20,6 @@ int LastTitleID() {
 
 } // namespace
 
-const TitleInfo TitleManager::noTitle;
-
 void TitleManager::Start() {
     if (ObserverManager* bus = ObserverManager::Instance())
         totalCoinChange =
@@ -37,7 +35,7 @@ void TitleManager::UpdataInfo() {
     if (!scene) return;
     TitleTable& table = TitleTable::Instance();
     const int id = scene->CurTitleID();
-    curTitleInfo = &table.GetTitleInfo(id);
+    curTitleInfo = table.GetTitleInfo(id);
     if (LastTitleID() < id + 1) {
         nextTitleNeed = BigNumber::Zero;
         return;
@@ -47,9 +45,14 @@ void TitleManager::UpdataInfo() {
 }
 
 void TitleManager::onHandleTotalCoinChange() {
-    const GameSceneData* scene = GameManager::CurGameSceneData;
-    while (scene && nextTitleNeed != BigNumber::Zero && !(scene->TotalCoin() < nextTitleNeed) && StepUp()) {
+    while (HasReachedNextTitle()) {
+        if (!StepUp()) return;
     }
+}
+
+bool TitleManager::HasReachedNextTitle() const {
+    const GameSceneData* scene = GameManager::CurGameSceneData;
+    return scene && nextTitleNeed != BigNumber::Zero && scene->TotalCoin() >= nextTitleNeed;
 }
 
 bool TitleManager::StepUp() {
@@ -68,7 +71,7 @@ bool TitleManager::StepUp() {
 }
 
 BigNumber TitleManager::GetAward() const {
-    return BigNumber(curTitleInfo->coin);
+    return BigNumber(curTitleInfo.coin);
 }
 
 bool TitleManager::ReceiveAward(int titleId, int times) {

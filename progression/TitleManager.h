@@ -22,9 +22,9 @@ public:
     // The listener of total_coin_change.
     void onHandleTotalCoinChange();
 
-    const TitleInfo& CurTitleInfo() const { return *curTitleInfo; }
+    const TitleInfo& CurTitleInfo() const { return curTitleInfo; }
     const BigNumber& NextTitleNeed() const { return nextTitleNeed; }
-    const std::string& GetCurTitleName() const { return curTitleInfo->name; }
+    const std::string& GetCurTitleName() const { return curTitleInfo.name; }
     // The current title's award.
     BigNumber GetAward() const;
     // The award of a title, times 1, or 5 after an advert; paid into the coins and the lifetime total when that
@@ -36,11 +36,12 @@ protected:
     void Start() override;
 
 private:
+    bool HasReachedNextTitle() const;
     // Climbs one rung; false when the title did not change.
     bool StepUp();
 
-    static const TitleInfo noTitle;
-    const TitleInfo* curTitleInfo = &noTitle;
+    // A copy: the table may be loaded again while the scene runs.
+    TitleInfo curTitleInfo;
     BigNumber nextTitleNeed;
     std::set<int> owedAwards;
     Subscription totalCoinChange;
