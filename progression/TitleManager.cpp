@@ -44,10 +44,9 @@ void TitleManager::UpdataInfo() {
     if (nextTitleNeed == BigNumber::Zero) engine::Log::Warn("Title {} has no threshold; titles stop at {}", id + 1, id);
 }
 
+// One title per change of the total: a gain that crosses two thresholds reaches the second on the next change.
 void TitleManager::onHandleTotalCoinChange() {
-    while (HasReachedNextTitle()) {
-        if (!StepUp()) return;
-    }
+    if (HasReachedNextTitle()) StepUp();
 }
 
 bool TitleManager::HasReachedNextTitle() const {

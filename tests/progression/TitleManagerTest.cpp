@@ -39,10 +39,10 @@ struct Gain {
     std::string next; // the next threshold
 };
 
-TEST(TitleManager, TitleClimbsThroughEveryThresholdTheTotalHasReached) {
+TEST(TitleManager, EachChangeOfTheTotalRaisesTheTitleOneStepAtMost) {
     const std::vector<Gain> cases{
-        {0, 1, {}, "100"},        {99, 1, {}, "100"},       {100, 2, {2}, "300"},      {299, 2, {2}, "300"},
-        {300, 3, {2, 3}, "1000"}, {999, 3, {2, 3}, "1000"}, {1000, 4, {2, 3, 4}, "0"}, {100000, 4, {2, 3, 4}, "0"},
+        {0, 1, {}, "100"},    {99, 1, {}, "100"},   {100, 2, {2}, "300"},  {299, 2, {2}, "300"},
+        {300, 2, {2}, "300"}, {999, 2, {2}, "300"}, {1000, 2, {2}, "300"}, {100000, 2, {2}, "300"},
     };
     for (const Gain& c : cases) {
         SCOPED_TRACE(c.total);
@@ -60,6 +60,16 @@ TEST(TitleManager, TitleClimbsThroughEveryThresholdTheTotalHasReached) {
                                                                       : c.title == 2 ? 300
                                                                                      : 1000));
     }
+}
+
+TEST(TitleManager, LaterChangesCatchUpWithABigGain) {
+    ProgressionFixture f;
+    f.titles->Init();
+    for (const char* total : {"100000", "100001", "100002"})
+        f.SetTotal(total);
+
+    EXPECT_EQ(f.Scene().CurTitleID(), 4);
+    EXPECT_EQ(PopupTitles(f), (std::vector<int>{2, 3, 4}));
 }
 
 TEST(TitleManager, EachTitleIsAnnouncedOnceOverManyGains) {
@@ -140,6 +150,7 @@ TEST(TitleManager, MissingNextRowEndsTheClimb) {
 TEST(TitleManager, TitleSurvivesARestart) {
     auto f = std::make_unique<ProgressionFixture>();
     f->titles->Init();
+    f->SetTotal("100");
     f->SetTotal("300");
     auto saved = std::make_unique<engine::MemoryPrefsStore>(static_cast<engine::MemoryPrefsStore&>(f->game.Store()));
     f.reset();
