@@ -18,6 +18,11 @@ void EffectManager::PlayFlyDiamond_UI(engine::GameObject* flyTarget, engine::Gam
     Record(Flight::Diamond, flyTarget, origin, is2D);
 }
 
+void EffectManager::PlaySpendCoinEffec(engine::GameObject* origin) {
+    engine::Log::Debug("EffectManager: coins spent from {}", origin ? origin->Name() : "the coin counter");
+    spendCoinPlayed.emplace_back(origin);
+}
+
 void EffectManager::Record(Flight flight, engine::GameObject* flyTarget, engine::GameObject* origin, bool is2D) {
     engine::Log::Debug("EffectManager: {} fly to {} from {}", FlightName(flight),
                        flyTarget ? flyTarget->Name() : "nothing", origin ? origin->Name() : "nothing");

@@ -24,11 +24,16 @@ public:
 
     void PlayFlyCoin_UI(engine::GameObject* flyTarget, engine::GameObject* origin, bool is2D);
     void PlayFlyDiamond_UI(engine::GameObject* flyTarget, engine::GameObject* origin, bool is2D);
+    // The coins-spent burst; origin null: the coin counter.
+    void PlaySpendCoinEffec(engine::GameObject* origin);
 
     const std::vector<FlyRequest>& Played() const { return played; }
+    // The origin of each coins-spent burst, in order.
+    const std::vector<engine::Ref<engine::GameObject>>& SpendCoinPlayed() const { return spendCoinPlayed; }
 
 private:
     void Record(Flight flight, engine::GameObject* flyTarget, engine::GameObject* origin, bool is2D);
 
     std::vector<FlyRequest> played;
+    std::vector<engine::Ref<engine::GameObject>> spendCoinPlayed;
 };
