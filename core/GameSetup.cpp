@@ -20,6 +20,8 @@
 #include "engine/scene/System.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UiSystem.h"
+#include "progression/RankManager.h"
+#include "progression/TitleManager.h"
 #include "services/AdVideoManager.h"
 #include "services/AnnouncementManager.h"
 #include "services/FcmManager.h"
@@ -84,6 +86,8 @@ void GameSetup::RegisterComponents() {
     registry.Register<CoinCounter>("CoinCounter");
     registry.Register<FactoryUnitManager>("FactoryUnitManager");
     registry.Register<FactoryManager>("FactoryManager");
+    registry.Register<RankManager>("RankManager");
+    registry.Register<TitleManager>("TitleManager");
 }
 
 void GameSetup::ResetProcessState() {

@@ -11,7 +11,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
+#include "progression/RankManager.h"
 #include "progression/SignInTable.h"
+#include "progression/TitleManager.h"
 #include "services/AnnouncementManager.h"
 #include "ui/PageManager.h"
 
@@ -41,10 +43,10 @@ constexpr std::array<SceneManagerEntry, 10> kSceneManagers{{
     {"FactoryManager", InitManager<FactoryManager>},
     {"TaskManager", nullptr},
     {"AchievementManager", nullptr},
-    {"RankManager", nullptr},
+    {"RankManager", InitManager<RankManager>},
     {"BattleManager", nullptr},
     {"NpcManager", nullptr},
-    {"TitleManager", nullptr},
+    {"TitleManager", InitManager<TitleManager>},
 }};
 
 void RunHook(const std::function<void()>& hook) {
