@@ -4,6 +4,7 @@
 #include "core/GlobalConfig.h"
 #include "core/ObserverConfig.h"
 #include "core/SoundController.h"
+#include "economy/CarModelManager.h"
 #include "economy/CoinPurchase.h"
 #include "economy/EconomyAchievements.h"
 #include "economy/FactoryManager.h"
@@ -34,6 +35,15 @@ void FactoryUnitManager::Init() {
     for (const FactoryUnitInfo& row : FactoryUnitTable::Instance().Rows()) {
         UnitList.emplace_back(row.id);
         UnitList.back().Load();
+    }
+    LinkManagers();
+}
+
+void FactoryUnitManager::LinkManagers() {
+    CarModelManager* managers = CarModelManager::Instance();
+    if (!managers) return;
+    for (const UnitData& unit : UnitList) {
+        if (CarModelData* manager = managers->GetCarModelData(unit.CarModelID())) manager->UnitID = unit.UnitID;
     }
 }
 
