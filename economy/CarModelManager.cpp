@@ -3,6 +3,7 @@
 #include "core/Announce.h"
 #include "core/ERedDotType.h"
 #include "core/GameManager.h"
+#include "core/LanguageManager.h"
 #include "core/ObserverConfig.h"
 #include "economy/CarModelGroupTable.h"
 #include "economy/CarModelTable.h"
@@ -12,11 +13,35 @@
 #include "economy/FactoryManager.h"
 #include "economy/FactoryUnitManager.h"
 #include "engine/platform/Log.h"
+#include "ui/effects/EffectManager.h"
 
 #include <algorithm>
 #include <tuple>
 
 namespace {
+
+// Fills the numbered places "{0}", "{1}" ... of a translated text; a translation without them stays as it is.
+std::string Fill(std::string text, const std::vector<std::string>& values) {
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const std::string place = "{" + std::to_string(i) + "}";
+        for (auto at = text.find(place); at != std::string::npos; at = text.find(place, at + values[i].size()))
+            text.replace(at, place.size(), values[i]);
+    }
+    return text;
+}
+
+std::string ObtainedText(const std::string& name, int num) {
+    if (num < 2) return Fill(LanguageManager::GetLanguageString("获得经理<color=#ffaa00>{0}</color>"), {name});
+    return Fill(LanguageManager::GetLanguageString("获得经理<color=#ffaa00>{0}</color>X{1}"),
+                {name, std::to_string(num)});
+}
+
+void Showcase(std::vector<std::string> photos, std::string text, std::function<void()> completeCallback) {
+    EffectManager* effects = EffectManager::Instance();
+    if (!effects) return;
+    effects->PlayFullScreenEffect(std::move(photos), effects->managerFlyTarget.Get(), std::move(text),
+                                  std::move(completeCallback));
+}
 
 BigNumber SceneCoins() {
     const GameSceneData* scene = GameManager::CurGameSceneData;
@@ -232,6 +257,25 @@ void CarModelManager::SendCarModelToUnit(int mid, int uid) {
     const BigNumber oldSpeed = factories ? factories->CoinSpeed() : BigNumber::Zero;
     Announce(ObserverConfig::manager_pai_qian_refresh, mid, uid);
     Announce(ObserverConfig::manager_pai_qian_result, mid, uid, oldSpeed);
+}
+
+// --- showcases
+
+void CarModelManager::PlayModelFlyEffect(int modelID, int num, std::function<void()> completeCallback) {
+    const CarModelInfo* row = CarModelTable::Instance().GetCarModelInfo(modelID);
+    if (!row) return;
+    Showcase({GetModelPhoto(modelID)}, ObtainedText(row->nameId, num), std::move(completeCallback));
+}
+
+void CarModelManager::PlayModelsFlyEffect(const std::vector<int>& modelIDs, std::function<void()> completeCallback) {
+    std::vector<std::string> photos;
+    for (const int id : modelIDs)
+        photos.push_back(GetModelPhoto(id));
+    const std::string text = modelIDs.size() == 1
+                                 ? ObtainedText(GetModelName(modelIDs.front()), 1)
+                                 : Fill(LanguageManager::GetLanguageString("获得<color=#ffaa00>{0}</color>个经理"),
+                                        {std::to_string(modelIDs.size())});
+    Showcase(std::move(photos), text, std::move(completeCallback));
 }
 
 // --- counts and names

@@ -17,6 +17,7 @@
 #include "economy/ManagerTerms.h"
 #include "economy/ModelGroupData.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -65,6 +66,11 @@ public:
     // Takes every manager off its unit, then gives GetCurGetModelList().
     std::vector<CarModelData*> HandleOneKeyPaiqian();
     void SendCarModelToUnit(int mid, int uid);
+
+    // --- showcases of obtained managers, onto the effects' manager target
+    // Nothing, and no callback, for a manager without a row.
+    void PlayModelFlyEffect(int modelID, int num, std::function<void()> completeCallback);
+    void PlayModelsFlyEffect(const std::vector<int>& modelIDs, std::function<void()> completeCallback);
 
     // --- counts and names
     int GetModelStar(int mid) const;

@@ -6,6 +6,7 @@
 #include "engine/store/MemoryPrefsStore.h"
 #include "tests/economy/Amounts.h"
 #include "tests/economy/ManagerFixture.h"
+#include "ui/effects/EffectManager.h"
 
 #include <gtest/gtest.h>
 
@@ -332,6 +333,50 @@ TEST(CarModelManager, StoredLevelAboveTheTopIsLowered) {
     game.managers->Init();
 
     EXPECT_EQ(game.Manager(1).ModelLevel(), 8);
+}
+
+TEST(CarModelManager, ShowcasesNameTheObtainedManagersAndEndWithTheirCallback) {
+    struct Case {
+        const char* name;
+        std::vector<int> ids;
+        int num; // 0: the several-manager form
+        std::vector<std::string> photos;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"one copy", {1}, 1, {"manager_p_1"}, "获得经理<color=#ffaa00>m1</color>"},
+        {"three copies", {2}, 3, {"manager_p_2"}, "获得经理<color=#ffaa00>m2</color>X3"},
+        {"a list of one", {3}, 0, {"manager_p_3"}, "获得经理<color=#ffaa00>m3</color>"},
+        {"a list of two", {1, 3}, 0, {"manager_p_1", "manager_p_3"}, "获得<color=#ffaa00>2</color>个经理"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ManagerFixture game;
+        EffectManager& effects = *EffectManager::Instance();
+        bool ended = false;
+        const auto end = [&ended] { ended = true; };
+        if (c.num > 0)
+            game.managers->PlayModelFlyEffect(c.ids.front(), c.num, end);
+        else
+            game.managers->PlayModelsFlyEffect(c.ids, end);
+
+        ASSERT_EQ(effects.Showcases().size(), 1u);
+        EXPECT_EQ(effects.Showcases()[0].spriteNames, c.photos);
+        EXPECT_EQ(effects.Showcases()[0].text, c.text);
+        EXPECT_FALSE(ended);
+        effects.Showcases()[0].completeCallback();
+        EXPECT_TRUE(ended);
+    }
+}
+
+TEST(CarModelManager, ShowcaseOfAManagerWithoutARowShowsNothing) {
+    ManagerFixture game;
+    engine::LogCapture capture;
+
+    game.managers->PlayModelFlyEffect(99, 1, [] {});
+
+    EXPECT_TRUE(EffectManager::Instance()->Showcases().empty());
+    EXPECT_TRUE(capture.Contains("Can't get carModel meta info with ID: 99"));
 }
 
 } // namespace
