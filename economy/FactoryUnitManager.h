@@ -36,6 +36,9 @@ public:
     // Units of the factory at the top level.
     int GetTopLevelUnitNum(int fid) const;
     int GetUsedManagerNum() const;
+    // Takes every manager off its unit, then gives the collected managers in dispatch order to the eligible units
+    // (unlocked, in an unlocked factory) from the last unit toward the first. One line per assignment.
+    std::vector<std::string> HandleOneKeyPaiqian();
 
     // Buys the unit's next level. `isUpgradeStage`: the button showed its stage-step look, so a new stage plays
     // on the station. `callback` runs after a paid level-up.

@@ -186,6 +186,10 @@ TEST(CarModelManager, CollectedManagerWithAnOfferKeepsTheRedDotUp) {
 
     game.Scene().SetCoin(BigNumber(50.0));
     EXPECT_EQ(game.sent.back(), "28:false");
+
+    game.sent.clear();
+    game.game.bus.Broadcast(ObserverConfig::manager_upgrade, 1);
+    EXPECT_EQ(game.sent, (std::vector<std::string>{"28:false"})) << "a level announced checks the dot again";
 }
 
 TEST(CarModelManager, DispatchWritesTheUnitAndTheManagerAndSwapsWithTheTargetsManager) {
@@ -290,6 +294,30 @@ TEST(CarModelManager, DispatchOrderIsLevelThenStarsThenId) {
 
     EXPECT_EQ(ids, (std::vector<int>{3, 2, 1}));
     EXPECT_EQ(game.Manager(3).UnitID, 0) << "the one-key dispatch takes every manager off its unit first";
+}
+
+TEST(CarModelManager, OneKeyDispatchFillsTheEligibleUnitsFromTheLastOne) {
+    ManagerFixture game;
+    game.managers->AddModel(1);    // level 1, one star: first in the order
+    game.managers->AddModel(2, 3); // level 1, two stars
+    game.Unit(11).SetLevel(1);
+    game.Unit(12).SetLevel(1);
+    game.Unit(12).SetIsUnlock(true);
+    game.managers->SendCarModelToUnit(1, 11);
+    game.sent.clear();
+
+    // Units 13 (locked) and those of the locked factories 2 and 10 are passed over.
+    const std::vector<std::string> lines = game.units->HandleOneKeyPaiqian();
+
+    EXPECT_EQ(lines, (std::vector<std::string>{"<color=#ffff00>m1</color>被派遣到f1的<color=#ffff00>p12a</color>！",
+                                               "<color=#ffff00>m2</color>被派遣到f1的<color=#ffff00>p11a</color>！"}));
+    EXPECT_EQ(game.Unit(12).CarModelID(), 1);
+    EXPECT_EQ(game.Unit(11).CarModelID(), 2);
+    EXPECT_EQ(game.Manager(1).UnitID, 12);
+    EXPECT_EQ(game.Manager(2).UnitID, 11);
+    EXPECT_EQ(game.sent, (std::vector<std::string>{"41:0,0"}));
+    // A = ((11 + 100) × 1.2 + (12 + 100) × 1.1) / 2
+    EXPECT_TRUE(AmountNear(game.factories->CoinSpeed(), (133.2 + 123.2) / 2 * kOpeningFactor));
 }
 
 TEST(CarModelManager, StateAndDispatchSurviveARestart) {

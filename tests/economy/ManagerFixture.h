@@ -5,6 +5,7 @@
 //   the shop, 3 from the sign-in. Every manager: stars need 1, 2, 3 copies; star profits 0, 10, 20, 30 %.
 // - Levels 1..8: level L adds L × 100 to its unit's price. Steps into 2, 3, 4 cost 100, 200, 400 coins; into 5,
 //   50 diamonds; into 6, 7, 8, 100, 500, 200 coins.
+// - Factory f is named f1 ... f10.
 // - Records what the managers send: "28:<shown>", "36_1:<quest>", "41:<mid>,<uid>", "42:<mid>,<uid>", and the
 //   coins per minute at each "41" and "42".
 #include "core/ERedDotType.h"
@@ -66,11 +67,15 @@ public:
                 R"({}{{"level": {}, "addCarPrice__value": "{}", "upgradeCostType": {}, "upgradeCostNum__value": "{}"}})",
                 i == 0 ? "" : ",", i + 1, (i + 1) * 100, steps[i].first, steps[i].second);
         }
+        std::string factoryRows;
+        for (int fid = 1; fid <= 10; ++fid)
+            factoryRows += fmt::format(R"({}{{"id": {}, "name": "f{}"}})", fid == 1 ? "" : ",", fid, fid);
         const auto table = [](const std::string& rows) { return R"({"itemList": [)" + rows + "]}"; };
         return {{"json/manager", table(managerRows)},
                 {"json/managerGroup", table(R"({"groupId": 1, "name": "g1", "managerGroupProfitPercent": 10},
                                               {"groupId": 2, "name": "g2", "managerGroupProfitPercent": 20})")},
-                {"json/managerUpgrade", table(levelRows)}};
+                {"json/managerUpgrade", table(levelRows)},
+                {"json/scene", table(factoryRows)}};
     }
 
     GameFixture game;
