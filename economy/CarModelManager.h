@@ -10,6 +10,8 @@
 //   unit swaps with the target's manager; coming from no unit, it leaves the target's manager at none. The
 //   scene's coins per minute are read before manager_pai_qian_refresh and sent with manager_pai_qian_result.
 // - A manager without copies is never dispatched (logged).
+// - Showcases of obtained managers are full-screen effects that end on the effects' manager target, their texts
+//   passed through the translation hook.
 #include "core/BigNumber.h"
 #include "core/ObserverManager.h"
 #include "core/SingletonMoonBehaviour.h"
