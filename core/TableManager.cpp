@@ -2,6 +2,9 @@
 
 #include "core/LanguageTable.h"
 #include "core/RocketUpgradeTable.h"
+#include "economy/CarModelGroupTable.h"
+#include "economy/CarModelTable.h"
+#include "economy/CarModelUpgradeTable.h"
 #include "economy/FactoryTable.h"
 #include "economy/FactoryUnitTable.h"
 #include "economy/StaffLevelTable.h"
@@ -42,9 +45,9 @@ constexpr std::array<TableFile, 23> tableFiles{{
     {"reputation", &LoadTable<ReputationTable>},
     {"randomName", &LoadTable<NicknameTable>},
     {"rank", &LoadTable<RankTable>},
-    {"manager", nullptr},
-    {"managerGroup", nullptr},
-    {"managerUpgrade", nullptr},
+    {"manager", &LoadTable<CarModelTable>},
+    {"managerGroup", &LoadTable<CarModelGroupTable>},
+    {"managerUpgrade", &LoadTable<CarModelUpgradeTable>},
     {"chef", &LoadTable<ChefTable>},
     {"guest", &LoadTable<GuestTable>},
     {"rocketUpgrade", &LoadTable<RocketUpgradeTable>},

@@ -5,4 +5,6 @@
 struct EconomyAchievements {
     static constexpr auto ProductsUnlocked = static_cast<EAchievementType>(13);
     static constexpr auto FactoryUnlocked = static_cast<EAchievementType>(14);
+    static constexpr auto ManagersUnlocked = static_cast<EAchievementType>(23);
+    static constexpr auto ManagerStars = static_cast<EAchievementType>(24);
 };

@@ -4,9 +4,11 @@
 #include "core/GlobalConfig.h"
 #include "core/ObserverConfig.h"
 #include "core/SoundController.h"
+#include "economy/CarModelManager.h"
 #include "economy/CoinPurchase.h"
 #include "economy/EconomyAchievements.h"
 #include "economy/FactoryManager.h"
+#include "economy/FactoryTable.h"
 #include "economy/FactoryUnitTable.h"
 #include "economy/IFactoryFloor.h"
 #include "economy/TableText.h"
@@ -34,6 +36,15 @@ void FactoryUnitManager::Init() {
     for (const FactoryUnitInfo& row : FactoryUnitTable::Instance().Rows()) {
         UnitList.emplace_back(row.id);
         UnitList.back().Load();
+    }
+    LinkManagers();
+}
+
+void FactoryUnitManager::LinkManagers() {
+    CarModelManager* managers = CarModelManager::Instance();
+    if (!managers) return;
+    for (const UnitData& unit : UnitList) {
+        if (CarModelData* manager = managers->GetCarModelData(unit.CarModelID())) manager->UnitID = unit.UnitID;
     }
 }
 
@@ -98,6 +109,28 @@ int FactoryUnitManager::GetTopLevelUnitNum(int fid) const {
 int FactoryUnitManager::GetUsedManagerNum() const {
     return static_cast<int>(
         std::ranges::count_if(UnitList, [](const UnitData& unit) { return unit.CarModelID() != 0; }));
+}
+
+std::vector<std::string> FactoryUnitManager::HandleOneKeyPaiqian() {
+    for (UnitData& unit : UnitList)
+        unit.SetCarModelID(0);
+    CarModelManager* managers = CarModelManager::Instance();
+    const std::vector<CarModelData*> list = managers ? managers->HandleOneKeyPaiqian() : std::vector<CarModelData*>{};
+    std::vector<std::string> lines;
+    auto next = list.begin();
+    for (auto unit = UnitList.rbegin(); unit != UnitList.rend() && next != list.end(); ++unit) {
+        if (!UnitIsUnlock(unit->UnitID)) continue;
+        CarModelData& manager = **next++;
+        unit->SetCarModelID(manager.ID);
+        manager.UnitID = unit->UnitID;
+        const FactoryInfo* factory =
+            FactoryTable::Instance().GetFactoryInfo(FactoryUnitTable::Instance().GetFactoryID(unit->UnitID));
+        lines.push_back(fmt::format("<color=#ffff00>{0}</color>被派遣到{1}的<color=#ffff00>{2}</color>！",
+                                    CarModelManager::GetModelName(manager.ID), factory ? factory->name : "",
+                                    GetUnitCurName(unit->UnitID)));
+    }
+    Announce(ObserverConfig::manager_pai_qian_refresh, 0, 0);
+    return lines;
 }
 
 void FactoryUnitManager::UnitUpgrade(int uid, bool isUpgradeStage, const std::function<void()>& callback) {

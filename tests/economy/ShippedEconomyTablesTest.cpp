@@ -1,4 +1,7 @@
 #include "core/TableManager.h"
+#include "economy/CarModelGroupTable.h"
+#include "economy/CarModelTable.h"
+#include "economy/CarModelUpgradeTable.h"
 #include "economy/FactoryTable.h"
 #include "economy/FactoryUnitTable.h"
 #include "economy/StaffLevelTable.h"
@@ -25,6 +28,9 @@ TEST(ShippedEconomyTables, LoadWithoutASkippedRow) {
     EXPECT_EQ(FactoryUnitTable::Instance().Rows().size(), 30u);
     EXPECT_EQ(UnitSellCoinTable::Instance().Rows().size(), 30u);
     EXPECT_EQ(UnitUpgradeCoinTable::Instance().Rows().size(), 30u);
+    EXPECT_EQ(CarModelTable::Instance().Rows().size(), 15u);
+    EXPECT_EQ(CarModelGroupTable::Instance().Rows().size(), 5u);
+    EXPECT_EQ(CarModelUpgradeTable::Instance().GetMavLevel(), 100);
     for (int fid = 1; fid <= 10; ++fid) {
         EXPECT_EQ(FactoryUnitTable::Instance().GetUnitsInFactory(fid)->size(), 3u) << fid;
         EXPECT_NE(GuestTable::Instance().GetLevels(fid), nullptr) << fid;

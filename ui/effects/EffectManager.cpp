@@ -28,3 +28,9 @@ void EffectManager::Record(Flight flight, engine::GameObject* flyTarget, engine:
                        flyTarget ? flyTarget->Name() : "nothing", origin ? origin->Name() : "nothing");
     played.push_back({flight, flyTarget, origin, is2D});
 }
+
+void EffectManager::PlayFullScreenEffect(std::vector<std::string> spriteNames, engine::GameObject* target,
+                                         std::string text, std::function<void()> completeCallback) {
+    engine::Log::Debug("EffectManager: showcase \"{}\" onto {}", text, target ? target->Name() : "nothing");
+    showcases.push_back({std::move(spriteNames), target, std::move(text), std::move(completeCallback)});
+}
