@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "core/GlobalConfig.h"
 #include "core/GlobalData.h"
+#include "core/LanguageComponents.h"
 #include "core/LoadingScene.h"
 #include "core/LocalSave.h"
 #include "core/MainScene.h"
@@ -13,6 +14,7 @@
 #include "core/SoundController.h"
 #include "core/SubScene.h"
 #include "core/TableManager.h"
+#include "economy/CarModelManager.h"
 #include "economy/FactoryManager.h"
 #include "economy/FactoryUnitManager.h"
 #include "engine/components/EngineSystems.h"
@@ -84,10 +86,12 @@ void GameSetup::RegisterComponents() {
     registry.Register<MainScene>("MainScene");
     registry.Register<SubScene>("SubScene");
     registry.Register<CoinCounter>("CoinCounter");
+    registry.Register<CarModelManager>("CarModelManager");
     registry.Register<FactoryUnitManager>("FactoryUnitManager");
     registry.Register<FactoryManager>("FactoryManager");
     registry.Register<RankManager>("RankManager");
     registry.Register<TitleManager>("TitleManager");
+    RegisterLanguageComponents(registry);
 }
 
 void GameSetup::ResetProcessState() {

@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "core/GlobalData.h"
 #include "core/SoundController.h"
+#include "economy/CarModelManager.h"
 #include "economy/FactoryManager.h"
 #include "economy/FactoryUnitManager.h"
 #include "engine/coro/Wait.h"
@@ -38,7 +39,7 @@ template <class T> void InitManager(std::string_view name) {
 // The scene's managers, in the order they start.
 constexpr std::array<SceneManagerEntry, 10> kSceneManagers{{
     {"MainLineManager", nullptr},
-    {"CarModelManager", nullptr},
+    {"CarModelManager", InitManager<CarModelManager>},
     {"FactoryUnitManager", InitManager<FactoryUnitManager>},
     {"FactoryManager", InitManager<FactoryManager>},
     {"TaskManager", nullptr},
