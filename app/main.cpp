@@ -57,7 +57,8 @@ int RunGame(const engine::LaunchOptions& options) {
                                   player.AddComponent<HeadlessPlayer>(ReportSeconds(launched));
                               }
                               game.Start(world);
-                          });
+                          },
+                          {[&host] { return host.AdvertSecondsLeft(); }});
 }
 
 } // namespace

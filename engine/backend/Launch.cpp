@@ -1,9 +1,12 @@
 #include "engine/backend/Launch.h"
 
+#include "engine/audio/SdlMixerAudioBackend.h"
+
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/backend/RunLoop.h"
 #include "engine/backend/sdl/DrawListPainter.h"
 #include "engine/backend/sdl/SdlBackend.h"
+#include "engine/components/AudioSystem.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Settings.h"
@@ -33,6 +36,11 @@ std::optional<std::unique_ptr<ManualWallClock>> ManualClockFor(const LaunchOptio
     return std::make_unique<ManualWallClock>(*start);
 }
 
+std::filesystem::path ResourcesRoot(const LaunchOptions& options) {
+    return options.resourcesDir.empty() ? TextResources::FindDefaultRoot()
+                                        : std::filesystem::path(options.resourcesDir);
+}
+
 int RunHeadless(const LaunchOptions& options, const GameSetup& setUp) {
     auto manualClock = ManualClockFor(options);
     if (!manualClock) return cannotRun;
@@ -40,6 +48,7 @@ int RunHeadless(const LaunchOptions& options, const GameSetup& setUp) {
     World world(*manualClock ? static_cast<const WallClock&>(**manualClock) : systemClock);
     world.GetTime().SetTimeScale(options.timeScale);
     Input input; // nothing feeds it without a window
+    AudioSystem::Install(world, MakeHeadlessAudio(ResourcesRoot(options)));
     setUp(world, options, input);
 
     HeadlessBackend backend;
@@ -49,18 +58,19 @@ int RunHeadless(const LaunchOptions& options, const GameSetup& setUp) {
     return 0;
 }
 
-std::filesystem::path ResourcesRoot(const LaunchOptions& options) {
-    return options.resourcesDir.empty() ? TextResources::FindDefaultRoot()
-                                        : std::filesystem::path(options.resourcesDir);
-}
-
 std::filesystem::path ConfiguredFont(const LaunchOptions& options) {
     const std::filesystem::path root = ResourcesRoot(options);
     const Settings settings = Settings::Load(root / "settings.json", Settings::UserFile(options.settingsFile));
     return settings.GetString("fonts.cjk");
 }
 
-int RunWindowed(const LaunchOptions& options, const GameSetup& setUp) {
+std::unique_ptr<AudioBackend> WindowAudio(const std::filesystem::path& root) {
+    ClipLengths lengths;
+    lengths.LoadFile(root / "sound" / "lengths.json");
+    return OpenWindowAudio(root, std::move(lengths));
+}
+
+int RunWindowed(const LaunchOptions& options, const GameSetup& setUp, const WindowExtras& extras) {
     auto manualClock = ManualClockFor(options);
     if (!manualClock) return cannotRun;
     Input input;
@@ -69,11 +79,13 @@ int RunWindowed(const LaunchOptions& options, const GameSetup& setUp) {
     config.painter = DrawListFramePainter(ResourcesRoot(options));
     config.screenshotFile = options.screenshot;
     config.screenshotFrame = options.screenshotFrames;
+    config.advertSecondsLeft = extras.advertSecondsLeft;
     auto backend = SdlBackend::Open(input, std::move(config));
     if (!backend) return cannotRun;
 
     const SystemWallClock systemClock;
     World world(*manualClock ? static_cast<const WallClock&>(**manualClock) : systemClock);
+    AudioSystem::Install(world, WindowAudio(ResourcesRoot(options)));
     setUp(world, options, input);
     RunLoop loop(world, *backend, manualClock->get());
     while (loop.Frame(backend->FrameSeconds())) {
@@ -90,7 +102,7 @@ bool DisplayAvailable() {
     return (x11 && *x11) || (wayland && *wayland);
 }
 
-int Launch(const LaunchOptions& options, const GameSetup& setUp) {
+int Launch(const LaunchOptions& options, const GameSetup& setUp, const WindowExtras& extras) {
     if (options.headless && !options.screenshot.empty()) {
         Log::Error("--screenshot needs the window; run without --headless");
         return cannotRun;
@@ -100,7 +112,7 @@ int Launch(const LaunchOptions& options, const GameSetup& setUp) {
         Log::Error("No display found; run with --headless for the game without a window.");
         return cannotRun;
     }
-    return RunWindowed(options, setUp);
+    return RunWindowed(options, setUp, extras);
 }
 
 } // namespace engine

@@ -3,8 +3,9 @@
 // - Headless: a HeadlessBackend, `seconds` of game time (or until SIGINT/SIGTERM), as fast as possible.
 // - `clock` starts a manual wall clock at that "yyyy/MM/dd HH:mm:ss" time, advancing with the loop;
 //   a bad text is reported and nothing runs (exit 2).
-// - Windowed: an SdlBackend at the display's pace until the window closes. Without a display, or when the
-//   window cannot be opened, one line says so and names --headless (exit 2).
+// - Windowed: an SdlBackend at the display's pace until the window closes, with SDL_mixer sound (silent when no
+//   audio device opens). Without a display, or when the window cannot be opened, one line says so and names
+//   --headless (exit 2).
 // - `screenshot`: the window's picture after frame `screenshotFrames` is saved there, then the game quits
 //   (exit 0; 1 when the file could not be written).
 #include <functional>
@@ -32,7 +33,13 @@ struct LaunchOptions {
 // Registers the game's scenes and loads the first one; `input` is what the backend feeds (the interface reads it).
 using GameSetup = std::function<void(World& world, const LaunchOptions& options, Input& input)>;
 
-int Launch(const LaunchOptions& options, const GameSetup& setUp);
+// What the window shows beyond the game's own frame.
+struct WindowExtras {
+    // Seconds left of the advert being shown, or nothing: the window draws the advert card meanwhile.
+    std::function<std::optional<double>()> advertSecondsLeft;
+};
+
+int Launch(const LaunchOptions& options, const GameSetup& setUp, const WindowExtras& extras = {});
 bool DisplayAvailable();
 
 } // namespace engine
