@@ -3,17 +3,19 @@
 // - Headless: a HeadlessBackend, `seconds` of game time (or until SIGINT/SIGTERM), as fast as possible.
 // - `clock` starts a manual wall clock at that "yyyy/MM/dd HH:mm:ss" time, advancing with the loop;
 //   a bad text is reported and nothing runs (exit 2).
-// - Windowed: an SdlBackend at the display's pace until the window closes. Without a display, or when the
+// - Windowed: a WindowedRun at the display's pace until the window closes. Without a display, or when the
 //   window cannot be opened, one line says so and names --headless (exit 2).
 // - `screenshot`: the window's picture after frame `screenshotFrames` is saved there, then the game quits
 //   (exit 0; 1 when the file could not be written).
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace engine {
 
 class Input;
+class ManualWallClock;
 class World;
 
 struct LaunchOptions {
@@ -33,6 +35,8 @@ struct LaunchOptions {
 using GameSetup = std::function<void(World& world, const LaunchOptions& options, Input& input)>;
 
 int Launch(const LaunchOptions& options, const GameSetup& setUp);
+// The manual wall clock `clock` asks for: null when none was asked for; nothing (logged) when its text is bad.
+std::optional<std::unique_ptr<ManualWallClock>> ManualClockFor(const LaunchOptions& options);
 bool DisplayAvailable();
 
 } // namespace engine
