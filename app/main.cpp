@@ -1,67 +1,10 @@
 // kelmar2: the command line, then the game.
-#include "core/GameSetup.h"
-#include "core/HeadlessPlayer.h"
+#include "core/DesktopGame.h"
 #include "engine/backend/Launch.h"
-#include "engine/input/Input.h"
-#include "engine/platform/DesktopHost.h"
-#include "engine/platform/Notifications.h"
-#include "engine/platform/Random.h"
-#include "engine/platform/Settings.h"
-#include "engine/res/TextResources.h"
-#include "engine/scene/World.h"
-#include "engine/store/SqlitePrefsStore.h"
 
 #include <CLI/CLI.hpp>
 
-#include <algorithm>
-#include <filesystem>
-
-namespace {
-
-constexpr double kHeadlessReports = 10;
-constexpr double kEndlessReportSeconds = 60;
-
-engine::PointerSource PointerOf(const engine::Input& input) {
-    return [&input] {
-        const engine::ScreenPoint at = input.PointerPosition();
-        return engine::PointerState{{at.x, at.y}, input.PointerDown(), input.PointerUp(), input.PointerHeld()};
-    };
-}
-
-double ReportSeconds(const engine::LaunchOptions& options) {
-    return options.seconds ? std::max(1.0, *options.seconds / kHeadlessReports) : kEndlessReportSeconds;
-}
-
-int RunGame(const engine::LaunchOptions& options) {
-    const std::filesystem::path resourcesRoot = options.resourcesDir.empty()
-                                                    ? engine::TextResources::FindDefaultRoot()
-                                                    : std::filesystem::path(options.resourcesDir);
-    const engine::Settings settings =
-        engine::Settings::Load(resourcesRoot / "settings.json", engine::Settings::UserFile(options.settingsFile));
-    if (options.seed) engine::Random::Global().Seed(*options.seed);
-
-    const std::filesystem::path savePath =
-        options.savePath.empty() ? engine::DefaultPrefsPath() : std::filesystem::path(options.savePath);
-    engine::SqlitePrefsStore store(savePath);
-    engine::DesktopHost host(GameSetup::DesktopHostConfigFrom(settings, savePath.parent_path()),
-                             [] { return engine::World::Current().Clock().Now().Format(); });
-    engine::FileNotifications notifications(savePath.parent_path());
-    GameSetup game(settings, resourcesRoot, store, host, &notifications);
-
-    return engine::Launch(options,
-                          [&](engine::World& world, const engine::LaunchOptions& launched, engine::Input& input) {
-                              game.Install(world, PointerOf(input), [&host](double unscaled) { host.Tick(unscaled); });
-                              if (launched.headless) {
-                                  engine::GameObject& player = world.CreateGameObject("HeadlessPlayer");
-                                  world.DontDestroyOnLoad(player);
-                                  player.AddComponent<HeadlessPlayer>(ReportSeconds(launched));
-                              }
-                              game.Start(world);
-                          },
-                          {[&host] { return host.AdvertSecondsLeft(); }});
-}
-
-} // namespace
+#include <functional>
 
 int main(int argc, char** argv) {
     CLI::App cli{"kelmar2: an idle business game"};
@@ -83,5 +26,6 @@ int main(int argc, char** argv) {
         ->check(CLI::PositiveNumber)
         ->needs(screenshot);
     CLI11_PARSE(cli, argc, argv);
-    return RunGame(options);
+    DesktopGame game(options);
+    return engine::Launch(options, std::bind_front(&DesktopGame::SetUp, &game), game.Extras());
 }

@@ -192,6 +192,12 @@ Uint32 SdlBackend::WindowId() const {
     return SDL_GetWindowID(window.get());
 }
 
+bool SdlBackend::SaveFrame(const std::string& file) {
+    // What was presented may be gone from the renderer: the same primitives are painted again.
+    painter->Paint(primitives, CurrentLetterbox());
+    return SaveScreenshot(renderer.get(), file);
+}
+
 void SdlBackend::Present(World& world) {
     primitives.clear();
     if (config.painter) config.painter(world, primitives);

@@ -12,6 +12,7 @@
 //   the frame rate at 60 (a few frames a second while away).
 // - With a screenshot file set, the picture of frame N is saved, the game quits, and frames are exactly
 //   1/60 s long, so pictures of the same run match.
+// - SaveFrame saves the picture of the last presented frame at any time, and the game goes on.
 // - Screen() is the design size: every position the game sees is in design pixels.
 //   Present's primitives, though, are in design pixels from the top left (see Primitives).
 #include "engine/backend/Backend.h"
@@ -59,6 +60,8 @@ public:
     // The real length of the last presented frame.
     double FrameSeconds() const { return frameSeconds; }
     bool ScreenshotFailed() const { return screenshotFailed; }
+    // False, with a log line, when the picture could not be saved.
+    bool SaveFrame(const std::string& file);
     Letterbox CurrentLetterbox() const;
     Uint32 WindowId() const;
     const SdlPainter& Painter() const { return *painter; }

@@ -1,0 +1,47 @@
+#pragma once
+// WindowedRun: the game in its window, run a frame at a time by whoever holds it (Launch, until the window closes).
+// - Open makes the SdlBackend as the options ask (the configured font, the draw list of the resources root, the
+//   screenshot, the advert card), then the world on the system clock or the manual one `clock` asks for, with the
+//   window's sound, and lets `setUp` fill it.
+//   Nothing (logged) when the clock text is bad or no window opens.
+// - Frame runs one frame as long as the last one really took; false once the window asked to quit.
+// - Going away tells the world to quit.
+#include "engine/backend/Launch.h"
+#include "engine/backend/RunLoop.h"
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/input/Input.h"
+#include "engine/scene/World.h"
+#include "engine/time/WallClock.h"
+
+#include <memory>
+#include <optional>
+
+namespace engine {
+
+class WindowedRun {
+public:
+    static std::unique_ptr<WindowedRun> Open(const LaunchOptions& options, const GameSetup& setUp,
+                                             const WindowExtras& extras = {});
+    ~WindowedRun();
+    WindowedRun(const WindowedRun&) = delete;
+    WindowedRun& operator=(const WindowedRun&) = delete;
+
+    bool Frame();
+    // The process exit code: 1 when the screenshot asked for could not be saved, else 0.
+    int ExitCode() const { return backend->ScreenshotFailed() ? 1 : 0; }
+
+    World& GetWorld() { return *world; }
+    SdlBackend& Window() { return *backend; }
+
+private:
+    explicit WindowedRun(std::unique_ptr<ManualWallClock> manualClock);
+
+    Input input;
+    std::unique_ptr<ManualWallClock> manualClock;
+    SystemWallClock systemClock;
+    std::unique_ptr<SdlBackend> backend;
+    std::optional<World> world;
+    std::optional<RunLoop> loop;
+};
+
+} // namespace engine
