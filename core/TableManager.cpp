@@ -7,6 +7,7 @@
 #include "economy/CarModelUpgradeTable.h"
 #include "economy/FactoryTable.h"
 #include "economy/FactoryUnitTable.h"
+#include "economy/FactoryUnlockConditionTable.h"
 #include "economy/StaffLevelTable.h"
 #include "economy/UnitSellCoinTable.h"
 #include "economy/UnitUpgradeCoinTable.h"
@@ -53,7 +54,7 @@ constexpr std::array<TableFile, 23> tableFiles{{
     {"rocketUpgrade", &LoadTable<RocketUpgradeTable>},
     {"scene", &LoadTable<FactoryTable>},
     {"sceneUnit", &LoadTable<FactoryUnitTable>},
-    {"sceneUnlockCondition", nullptr},
+    {"sceneUnlockCondition", &LoadTable<FactoryUnlockConditionTable>},
     {"unitSellCoin", &LoadTable<UnitSellCoinTable>},
     {"unitUpgradeCoin", &LoadTable<UnitUpgradeCoinTable>},
     {"waiter", &LoadTable<WaiterTable>},

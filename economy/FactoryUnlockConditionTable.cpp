@@ -1,0 +1,45 @@
+#include "economy/FactoryUnlockConditionTable.h"
+
+#include "economy/TableText.h"
+
+void FactoryUnlockConditionInfo::Read(JsonRow& in, FactoryUnlockConditionInfo& row) {
+    in.Read("id", row.id);
+    in.Read("description", row.description);
+    in.Read("key", row.key);
+    in.Read("number", row.number);
+    in.Read("level", row.level);
+    in.Read("value", row.value);
+    in.Read("totalProgress", row.totalProgress);
+}
+
+FactoryUnlockConditionTable::FactoryUnlockConditionTable() : EconomyTable("sceneUnlockCondition") {}
+
+FactoryUnlockConditionTable& FactoryUnlockConditionTable::Instance() {
+    static FactoryUnlockConditionTable instance;
+    return instance;
+}
+
+const FactoryUnlockConditionInfo* FactoryUnlockConditionTable::GetSceneUnlockConditionInfo(int id) {
+    return FindFirst(&FactoryUnlockConditionInfo::id, id, "FactoryUnlockConditionTable error with ID: ");
+}
+
+const std::vector<FactoryUnlockConditionInfo>& FactoryUnlockConditionTable::GetFactoryConditions(int fid) {
+    static const std::vector<FactoryUnlockConditionInfo> none;
+    EnsureLoaded();
+    const auto found = itemDic.find(fid);
+    return found == itemDic.end() ? none : found->second;
+}
+
+std::string FactoryUnlockConditionTable::Refuse(const FactoryUnlockConditionInfo& row,
+                                                const std::vector<FactoryUnlockConditionInfo>&) const {
+    if (row.Key() == EnFactoryUnlockConditionKey::unitTopLevel && !tabletext::ParseInt(row.totalProgress))
+        return "totalProgress is not a whole number of units";
+    if (row.Key() == EnFactoryUnlockConditionKey::incomeSpeed && row.value.empty()) return "value holds no amount";
+    return {};
+}
+
+void FactoryUnlockConditionTable::BuildIndexes() {
+    itemDic.clear();
+    for (const FactoryUnlockConditionInfo& row : Rows())
+        itemDic[row.id].push_back(row);
+}
