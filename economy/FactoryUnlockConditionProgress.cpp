@@ -10,6 +10,7 @@
 #include "progression/RankManager.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
