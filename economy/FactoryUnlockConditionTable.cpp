@@ -1,5 +1,6 @@
 #include "economy/FactoryUnlockConditionTable.h"
 
+#include "core/BigNumber.h"
 #include "economy/TableText.h"
 
 void FactoryUnlockConditionInfo::Read(JsonRow& in, FactoryUnlockConditionInfo& row) {
@@ -34,7 +35,9 @@ std::string FactoryUnlockConditionTable::Refuse(const FactoryUnlockConditionInfo
                                                 const std::vector<FactoryUnlockConditionInfo>&) const {
     if (row.Key() == EnFactoryUnlockConditionKey::unitTopLevel && !tabletext::ParseInt(row.totalProgress))
         return "totalProgress is not a whole number of units";
-    if (row.Key() == EnFactoryUnlockConditionKey::incomeSpeed && row.value.empty()) return "value holds no amount";
+    // A zero target would open the factory at once.
+    if (row.Key() == EnFactoryUnlockConditionKey::incomeSpeed && BigNumber(row.value) == BigNumber::Zero)
+        return "value holds no amount above zero";
     return {};
 }
 

@@ -2,8 +2,8 @@
 // FactoryUnlockConditionTable: the table "sceneUnlockCondition", the conditions that open each factory after the
 // first, one row per condition, several rows per factory.
 // - itemDic keeps each factory's rows in file order: the n-th line of a factory's card shows its n-th row.
-// - A row is refused (logged, left out) when its unit count is not a whole number or its income amount is empty:
-//   such a condition could never be judged.
+// - A row is refused (logged, left out) when its unit count is not a whole number or its income amount is
+//   not above zero: such a condition could never be judged, or would hold at once.
 // - A lookup by id that finds nothing logs "FactoryUnlockConditionTable error with ID: " and answers null.
 #include "economy/EconomyTable.h"
 

@@ -22,8 +22,8 @@ namespace {
 
 using Key = EnFactoryUnlockConditionKey;
 
-// Factory 2 has one row of every kind, in this order; factory 3 a chef row (after the refused unit row) and a row
-// of an unknown kind.
+// Factory 2 has one row of every kind, in this order; factory 3 a chef row (after the refused unit and income rows) and
+// a row of an unknown kind.
 constexpr const char* kConditionRows = R"({"itemList": [
     {"id": 2, "description": "units", "key": 3, "number": 0, "level": 0, "value": "", "totalProgress": "2"},
     {"id": 2, "description": "chef", "key": 4, "number": 0, "level": 0, "value": "", "totalProgress": ""},
@@ -34,6 +34,7 @@ constexpr const char* kConditionRows = R"({"itemList": [
     {"id": 2, "description": "title", "key": 1, "number": 0, "level": 3, "value": "", "totalProgress": "1"},
     {"id": 2, "description": "rival", "key": 9, "number": 0, "level": 2, "value": "", "totalProgress": "1"},
     {"id": 3, "description": "units", "key": 3, "number": 0, "level": 0, "value": "", "totalProgress": "three"},
+    {"id": 3, "description": "earn", "key": 8, "number": 0, "level": 0, "value": "lots", "totalProgress": ""},
     {"id": 3, "description": "chef", "key": 4, "number": 0, "level": 0, "value": "", "totalProgress": ""},
     {"id": 3, "description": "odd", "key": 5, "number": 0, "level": 0, "value": "", "totalProgress": ""}]})";
 
@@ -203,6 +204,7 @@ TEST(FactoryUnlockConditionTable, RefusesARowItCouldNeverJudgeAndLogsAMissedLook
     engine::LogCapture capture;
     UnlockFixture fixture;
     EXPECT_TRUE(capture.Contains("totalProgress is not a whole number of units"));
+    EXPECT_TRUE(capture.Contains("value holds no amount above zero"));
     ASSERT_EQ(FactoryUnlockConditionTable::Instance().GetFactoryConditions(3).size(), 2u);
     EXPECT_EQ(FactoryUnlockConditionTable::Instance().GetFactoryConditions(3)[0].Key(), Key::chefLevel);
     EXPECT_EQ(FactoryUnlockConditionTable::Instance().GetSceneUnlockConditionInfo(9), nullptr);
