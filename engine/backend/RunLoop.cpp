@@ -5,8 +5,6 @@
 #include "engine/scene/World.h"
 #include "engine/time/WallClock.h"
 
-#include <algorithm>
-#include <cmath>
 
 namespace engine {
 
@@ -26,15 +24,9 @@ bool RunLoop::Frame(double realSeconds) {
 
 void RunLoop::RunHeadless(std::optional<double> gameSeconds, double frameSeconds) {
     const Time& time = world.GetTime();
-    // About ten progress lines over a run, at most one a game second.
-    const double interval = gameSeconds ? std::max(1.0, *gameSeconds / 10.0) : 60.0;
-    double nextReport = interval;
+    // Progress lines are the game's to write: it knows what is worth showing.
     while (!gameSeconds || time.GameTime() < *gameSeconds) {
         if (!Frame(frameSeconds)) break;
-        if (time.GameTime() >= nextReport) {
-            Log::Info("headless: {:.1f} s of game time, frame {}", time.GameTime(), time.FrameCount());
-            nextReport = std::floor(time.GameTime() / interval) * interval + interval;
-        }
     }
     Log::Info("headless run ended after {:.1f} s of game time in {} frames", time.GameTime(), framesRun);
     world.Quit();

@@ -4,7 +4,7 @@
 //   frame's real length, run the world's frame, present. While away the clock still advances (real time
 //   passes) but the world's frame does not run.
 // - RunHeadless runs frames of a fixed real length as fast as possible until the given game time has
-//   passed or the backend asks to quit, logging progress now and then; then it tells the world to quit.
+//   passed or the backend asks to quit, then logs one closing line and tells the world to quit.
 #include <cstdint>
 #include <optional>
 
