@@ -9,6 +9,7 @@
 #include "engine/ui/DrawList.h"
 #include "tests/engine/backend/sdl/XvfbDisplay.h"
 #include "tests/support/ScopedEnv.h"
+#include "tests/support/ScreenPixels.h"
 #include "tests/support/TempFolder.h"
 
 #include <SDL2/SDL_image.h>
@@ -28,32 +29,11 @@ using testing_support::TempFolder;
 
 namespace {
 
+using testing_support::DistinctColours;
+using testing_support::Pixel;
+using testing_support::PixelAt;
+
 constexpr int kMaxFrames = 600;
-
-struct Pixel {
-    int r, g, b;
-};
-
-Pixel PixelAt(SDL_Surface* surface, int x, int y) {
-    Uint32 value = 0;
-    const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
-    std::memcpy(&value, row + x * surface->format->BytesPerPixel, surface->format->BytesPerPixel);
-    Uint8 r, g, b;
-    SDL_GetRGB(value, surface->format, &r, &g, &b);
-    return {r, g, b};
-}
-
-// Colours told apart at 4 bits a channel, on a grid of every other pixel.
-std::size_t DistinctColours(SDL_Surface* picture) {
-    std::set<int> colours;
-    for (int y = 0; y < picture->h; y += 2) {
-        for (int x = 0; x < picture->w; x += 2) {
-            const Pixel p = PixelAt(picture, x, y);
-            colours.insert((p.r >> 4) << 8 | (p.g >> 4) << 4 | p.b >> 4);
-        }
-    }
-    return colours.size();
-}
 
 double ShareOfDifferentPixels(SDL_Surface* a, SDL_Surface* b) {
     int different = 0;

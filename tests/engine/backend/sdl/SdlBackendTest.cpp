@@ -7,6 +7,7 @@
 #include "engine/time/WallClock.h"
 #include "tests/engine/backend/sdl/XvfbDisplay.h"
 #include "tests/support/ScopedEnv.h"
+#include "tests/support/ScreenPixels.h"
 #include "tests/support/TempFolder.h"
 
 #include <SDL2/SDL_image.h>
@@ -24,6 +25,10 @@ using testing_support::ScopedEnv;
 using testing_support::TempFolder;
 
 namespace {
+
+using testing_support::DistinctColours;
+using testing_support::Pixel;
+using testing_support::PixelAt;
 
 const DesignRect button{160.0f, 900.0f, 400.0f, 120.0f};
 const DesignRect picture{100.0f, 200.0f, 240.0f, 120.0f};
@@ -75,19 +80,6 @@ PrimitiveList TestScene(const std::string& pictureFile) {
             title,
             FilledRect{button, {0.9f, 0.45f, 0.1f, 1.0f}, 24.0f},
             label};
-}
-
-struct Pixel {
-    int r, g, b;
-};
-
-Pixel PixelAt(SDL_Surface* surface, int x, int y) {
-    Uint32 value = 0;
-    const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
-    std::memcpy(&value, row + x * surface->format->BytesPerPixel, surface->format->BytesPerPixel);
-    Uint8 r, g, b;
-    SDL_GetRGB(value, surface->format, &r, &g, &b);
-    return {r, g, b};
 }
 
 int ProgramExitCode(const std::string& environment, const std::string& arguments, const std::string& output) {
@@ -176,14 +168,7 @@ TEST_F(SdlWindowTest, AScreenshotShowsTheScenesPictureTextAndButton) {
     const Letterbox box = backend->CurrentLetterbox();
     EXPECT_EQ(static_cast<float>(shot->w), box.Area().width + 2 * box.Area().x);
 
-    std::set<int> colours;
-    for (int y = 0; y < shot->h; y += 2) {
-        for (int x = 0; x < shot->w; x += 2) {
-            const Pixel p = PixelAt(shot.get(), x, y);
-            colours.insert((p.r >> 4) << 8 | (p.g >> 4) << 4 | p.b >> 4);
-        }
-    }
-    EXPECT_GE(colours.size(), 8u);
+    EXPECT_GE(DistinctColours(shot.get()), 8u);
 
     const WindowPoint logo = box.ToWindow({picture.x + picture.width / 2, picture.y + picture.height / 2});
     const Pixel red = PixelAt(shot.get(), static_cast<int>(logo.x), static_cast<int>(logo.y));
