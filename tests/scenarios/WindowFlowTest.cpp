@@ -117,15 +117,7 @@ protected:
     }
 
     static void Push(Uint32 type, engine::WindowPoint at, const engine::SdlBackend& window) {
-        SDL_Event event{};
-        event.type = type;
-        event.button.windowID = window.WindowId();
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        event.button.clicks = 1;
-        event.button.x = static_cast<Sint32>(at.x);
-        event.button.y = static_cast<Sint32>(at.y);
-        SDL_PushEvent(&event);
+        testing_support::PushLeftButton(type, window.WindowId(), at.x, at.y);
     }
 
     engine::SurfaceHandle Screenshot(engine::WindowedRun& run, const std::string& name) {

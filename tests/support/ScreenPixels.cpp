@@ -26,4 +26,16 @@ std::size_t DistinctColours(SDL_Surface* picture) {
     return colours.size();
 }
 
+void PushLeftButton(Uint32 type, Uint32 windowId, float x, float y) {
+    SDL_Event event{};
+    event.type = type;
+    event.button.windowID = windowId;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.button.clicks = 1;
+    event.button.x = static_cast<Sint32>(x);
+    event.button.y = static_cast<Sint32>(y);
+    SDL_PushEvent(&event);
+}
+
 } // namespace testing_support

@@ -1,5 +1,5 @@
 #pragma once
-// ScreenPixels: reading what a window test's screenshot shows.
+// ScreenPixels: reading what a window test's screenshot shows, and pressing on the window as a player would.
 #include <SDL.h>
 
 #include <cstddef>
@@ -13,5 +13,7 @@ struct Pixel {
 Pixel PixelAt(SDL_Surface* surface, int x, int y);
 // Colours told apart at 4 bits a channel, on a grid of every other pixel.
 std::size_t DistinctColours(SDL_Surface* picture);
+// Queues a left-button event (SDL_MOUSEBUTTONDOWN or SDL_MOUSEBUTTONUP) at window pixel (x, y).
+void PushLeftButton(Uint32 type, Uint32 windowId, float x, float y);
 
 } // namespace testing_support

@@ -118,15 +118,7 @@ protected:
 
     void Push(Uint32 type, ScreenPoint designAt, const SdlBackend& backend) {
         const WindowPoint at = backend.CurrentLetterbox().ToWindow(designAt);
-        SDL_Event event{};
-        event.type = type;
-        event.button.windowID = backend.WindowId();
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        event.button.clicks = 1;
-        event.button.x = static_cast<Sint32>(at.x);
-        event.button.y = static_cast<Sint32>(at.y);
-        SDL_PushEvent(&event);
+        testing_support::PushLeftButton(type, backend.WindowId(), at.x, at.y);
     }
 
     void Click(ScreenPoint designAt, SdlBackend& backend, RunLoop& loop) {
