@@ -86,13 +86,22 @@ protected:
     explicit JsonTable(std::string fileName, TableFolder folder = TableFolder::Json, std::string listName = "itemList")
         : JsonTableBase(std::move(fileName), folder, std::move(listName)) {}
 
+    // Why a row that reads well cannot be used, given the rows accepted before it; empty when it can.
+    virtual std::string Refuse(const Row& /*row*/, const std::vector<Row>& /*accepted*/) const { return {}; }
+
     // Loads the table if needed, then the first row whose `field` equals `key`; logs failureText + key on a miss.
     template <typename Key> const Row* FindFirst(Key Row::*field, const Key& key, std::string_view failureText) {
         EnsureLoaded();
+        if (const Row* row = FindAccepted(field, key)) return row;
+        engine::Log::Error("{}{}", failureText, key);
+        return nullptr;
+    }
+
+    // The first row whose `field` equals `key`, or null; neither loads nor logs.
+    template <typename Key> const Row* FindAccepted(Key Row::*field, const Key& key) const {
         for (const Row& row : rows) {
             if (row.*field == key) return &row;
         }
-        engine::Log::Error("{}{}", failureText, key);
         return nullptr;
     }
 
@@ -102,10 +111,8 @@ private:
         Row row;
         JsonRow in(json);
         Row::Read(in, row);
-        if (in.IsBad()) {
-            error = in.Error();
-            return false;
-        }
+        error = in.IsBad() ? in.Error() : Refuse(row, rows);
+        if (!error.empty()) return false;
         rows.push_back(std::move(row));
         return true;
     }
