@@ -1,5 +1,5 @@
 #pragma once
-// Runs the table tool as a separate program and works on copies of the shipped tables.
+// Runs the table tool (or another program) as a separate process and works on copies of the shipped tables.
 // (Inline: test programs build only their *Test.cpp files.)
 #include <cstdio>
 #include <filesystem>
@@ -14,8 +14,8 @@ struct ToolRun {
     std::string output;
 };
 
-inline std::filesystem::path ToolPath() {
-    return std::filesystem::path(KELMAR2_BINARY_DIR) / "tools" / "gen-tables";
+inline std::filesystem::path ToolPath(const std::string& tool = "gen-tables") {
+    return std::filesystem::path(KELMAR2_BINARY_DIR) / "tools" / tool;
 }
 
 inline std::filesystem::path ShippedResources() {
@@ -23,9 +23,9 @@ inline std::filesystem::path ShippedResources() {
 }
 
 // Arguments are paths this suite makes itself; they are quoted, never taken from outside.
-inline ToolRun RunTool(const std::string& arguments) {
+inline ToolRun RunCommand(const std::string& program, const std::string& arguments) {
     ToolRun run;
-    const std::string command = "'" + ToolPath().string() + "' " + arguments + " 2>&1";
+    const std::string command = "'" + program + "' " + arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
     char buffer[4096];
@@ -34,6 +34,10 @@ inline ToolRun RunTool(const std::string& arguments) {
     const int status = pclose(pipe);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
+}
+
+inline ToolRun RunTool(const std::string& arguments) {
+    return RunCommand(ToolPath().string(), arguments);
 }
 
 inline std::string Quoted(const std::filesystem::path& path) {
