@@ -69,9 +69,19 @@ std::unique_ptr<engine::BehaviorTree> WaitThenFlip(engine::TreeOwner owner) {
 void RegisterFigureSkeleton(engine::World& world) {
     engine::SkeletonData data{"figure", {}};
     engine::ArmatureData body{"figure", "walk", {}, {}};
-    body.animations.push_back({"walk", 0.8, 0, {{"step", 0.2}, {"step", 0.6}}});
-    body.animations.push_back({"idle", 2.0, 0, {}});
-    body.slots.push_back({"head", {"figure/head"}});
+    engine::AnimationData walk, idle;
+    walk.name = "walk";
+    walk.duration = 0.8;
+    walk.playTimes = 0;
+    walk.events = {{"step", 0.2}, {"step", 0.6}};
+    idle.name = "idle";
+    idle.duration = 2.0;
+    idle.playTimes = 0;
+    body.animations = {walk, idle};
+    engine::SlotData head;
+    head.name = "head";
+    head.displays.emplace_back().name = "figure/head";
+    body.slots.push_back(head);
     data.armatures.push_back(std::move(body));
     engine::ArmatureSystem::Of(world).Registry().Add(std::move(data));
 }

@@ -7,8 +7,15 @@
 namespace engine {
 
 namespace {
+
 const std::string kNoName;
+
+// Whether a moment is passed by an advance from `from` to `to` (the end included when the repeat ends there).
+bool Passed(double time, double from, double to, bool throughEnd) {
+    return time >= from && (time < to || (throughEnd && time <= to));
 }
+
+} // namespace
 
 Armature::Armature(const SkeletonRegistry& registry) : registry(registry) {}
 
@@ -30,8 +37,9 @@ bool Armature::Build(const std::string& dataName, const std::string& armatureNam
     data = std::move(found);
     armature = body;
     slotDisplays.clear();
-    for (const SlotData& slot : armature->slots)
-        slotDisplays[slot.name] = slot.displays.empty() ? std::string() : slot.displays.front();
+    for (const SlotData& slot : armature->slots) {
+        if (!slot.displays.empty()) slotDisplays[slot.name] = slot.displays.front();
+    }
     animation = nullptr;
     playing = false;
     position = 0.0;
@@ -90,6 +98,7 @@ void Armature::Start(const AnimationData& next, int times) {
     position = 0.0;
     playing = true;
     ++serial;
+    ShowKeyedDisplays(0.0, 0.0, true);
 }
 
 void Armature::Stop() {
@@ -127,11 +136,26 @@ void Armature::Advance(double seconds) {
 }
 
 bool Armature::FireEvents(double from, double to, bool throughEnd, const Guard& guard) {
+    ShowKeyedDisplays(from, to, throughEnd);
     for (const FrameEventData& event : animation->events) {
-        const bool passed = event.time >= from && (event.time < to || (throughEnd && event.time <= to));
-        if (passed && !Emit({ArmatureEventType::FrameEvent, animation->name, event.name}, guard)) return false;
+        const ArmatureEventType type =
+            event.kind == FrameEventKind::Sound ? ArmatureEventType::SoundEvent : ArmatureEventType::FrameEvent;
+        if (Passed(event.time, from, to, throughEnd) && !Emit({type, animation->name, event.name}, guard)) return false;
     }
     return true;
+}
+
+void Armature::ShowKeyedDisplays(double from, double to, bool throughEnd) {
+    for (const TimelineData& timeline : animation->timelines) {
+        for (const DisplayKey& key : timeline.displays) {
+            if (!Passed(key.time, from, to, throughEnd)) continue;
+            const DisplayData* display = key.display.empty() ? nullptr : armature->FindDisplay(key.display);
+            if (display)
+                slotDisplays[timeline.slot] = *display;
+            else
+                slotDisplays.erase(timeline.slot);
+        }
+    }
 }
 
 bool Armature::EndRepeat(const Guard& guard) {
@@ -155,24 +179,29 @@ ArmatureSubscription Armature::Subscribe(ArmatureEventType type, ArmatureListene
 
 bool Armature::SwapSlotDisplay(const std::string& slot, const std::string& dataName, const std::string& armatureName,
                                const std::string& displayPath) {
-    auto target = slotDisplays.find(slot);
-    if (target == slotDisplays.end()) {
+    if (armature == nullptr || armature->FindSlot(slot) == nullptr) {
         Log::Warn("armature \"{}\" has no slot \"{}\"", ArmatureName(), slot);
         return false;
     }
     std::shared_ptr<const SkeletonData> source = registry.Find(dataName);
     const ArmatureData* sourceArmature = source != nullptr ? source->FindArmature(armatureName) : nullptr;
-    if (sourceArmature == nullptr || !sourceArmature->HasDisplay(displayPath)) {
+    const DisplayData* display = sourceArmature != nullptr ? sourceArmature->FindDisplay(displayPath) : nullptr;
+    if (display == nullptr) {
         Log::Warn("display \"{}\" not found in skeleton \"{}\" armature \"{}\"", displayPath, dataName, armatureName);
         return false;
     }
-    target->second = displayPath;
+    slotDisplays[slot] = *display;
     return true;
 }
 
 std::string Armature::SlotDisplay(const std::string& slot) const {
     auto found = slotDisplays.find(slot);
-    return found == slotDisplays.end() ? std::string() : found->second;
+    return found == slotDisplays.end() ? std::string() : found->second.name;
+}
+
+std::vector<PartPose> Armature::Pose() const {
+    if (armature == nullptr) return {};
+    return PoseArmature(*armature, animation, position, slotDisplays);
 }
 
 } // namespace engine

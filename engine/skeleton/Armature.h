@@ -10,7 +10,13 @@
 //   events as their times pass and Complete after the last repeat. Nothing depends on drawing,
 //   so a hidden or off-screen armature completes as a shown one does.
 // - A listener may play, stop or destroy the armature; the rest of that Advance is then dropped.
+// - Slots: each shows one display, the first of its list when built. A swap, or a display key of the playing
+//   animation as its time passes (keys at 0 as soon as it starts), changes it until the next change: a
+//   display keyed once stays after its animation ends.
+// - Pose() is where every shown part is now (ArmaturePose): the current animation at its time, held where a
+//   stop or the last repeat left it; the setup pose before anything played.
 #include "engine/skeleton/ArmatureEvents.h"
+#include "engine/skeleton/ArmaturePose.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/skeleton/SkeletonRegistry.h"
 
@@ -18,6 +24,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -60,6 +67,9 @@ public:
     // Empty for an unknown slot or one showing nothing.
     std::string SlotDisplay(const std::string& slot) const;
 
+    // --- drawing
+    std::vector<PartPose> Pose() const;
+
 private:
     // Tells an Advance whether a listener destroyed the armature or changed its course.
     struct Guard {
@@ -72,13 +82,14 @@ private:
     void Start(const AnimationData& animation, int times);
     // Each returns false once the Advance must stop.
     bool FireEvents(double from, double to, bool throughEnd, const Guard& guard);
+    void ShowKeyedDisplays(double from, double to, bool throughEnd);
     bool EndRepeat(const Guard& guard);
     bool Emit(const ArmatureEvent& event, const Guard& guard);
 
     const SkeletonRegistry& registry;
     std::shared_ptr<const SkeletonData> data;
     const ArmatureData* armature = nullptr;
-    std::map<std::string, std::string> slotDisplays;
+    std::map<std::string, DisplayData> slotDisplays; // slots showing nothing are absent
 
     const AnimationData* animation = nullptr;
     int playTimes = 0;

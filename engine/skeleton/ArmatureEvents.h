@@ -12,12 +12,12 @@
 
 namespace engine {
 
-enum class ArmatureEventType { Complete, FrameEvent };
+enum class ArmatureEventType { Complete, FrameEvent, SoundEvent };
 
 struct ArmatureEvent {
     ArmatureEventType type;
     std::string animation; // the animation that completed or that holds the frame event
-    std::string name;      // the frame event's name; empty for Complete
+    std::string name;      // the frame or sound event's name; empty for Complete
 };
 
 using ArmatureListener = std::function<void(const ArmatureEvent&)>;

@@ -11,6 +11,12 @@ template <typename T> const T* FindNamed(const std::vector<T>& items, const std:
 }
 } // namespace
 
+const TimelineData* AnimationData::FindTimeline(const std::string& slot) const {
+    auto found = std::find_if(timelines.begin(), timelines.end(),
+                              [&slot](const TimelineData& timeline) { return timeline.slot == slot; });
+    return found == timelines.end() ? nullptr : &*found;
+}
+
 const AnimationData* ArmatureData::FindAnimation(const std::string& animation) const {
     return FindNamed(animations, animation);
 }
@@ -19,10 +25,11 @@ const SlotData* ArmatureData::FindSlot(const std::string& slot) const {
     return FindNamed(slots, slot);
 }
 
-bool ArmatureData::HasDisplay(const std::string& displayPath) const {
-    return std::any_of(slots.begin(), slots.end(), [&displayPath](const SlotData& slot) {
-        return std::find(slot.displays.begin(), slot.displays.end(), displayPath) != slot.displays.end();
-    });
+const DisplayData* ArmatureData::FindDisplay(const std::string& displayPath) const {
+    for (const SlotData& slot : slots) {
+        if (const DisplayData* display = FindNamed(slot.displays, displayPath)) return display;
+    }
+    return nullptr;
 }
 
 const ArmatureData* SkeletonData::FindArmature(const std::string& armature) const {

@@ -5,7 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <vector>
 
@@ -47,7 +49,63 @@ std::vector<T> ReadNamedRows(const json& parent, const char* key, const std::str
     return items;
 }
 
-AnimationData ReadAnimation(const json& row, const std::string& where) {
+template <typename T> void SortByTime(std::vector<T>& items) {
+    std::stable_sort(items.begin(), items.end(), [](const T& a, const T& b) { return a.time < b.time; });
+}
+
+SlotTransform ReadTransform(const json& row, const SlotTransform& identity) {
+    return {Number(row, "x", identity.x),
+            Number(row, "y", identity.y),
+            Number(row, "rotation", identity.rotation),
+            Number(row, "scaleX", identity.scaleX),
+            Number(row, "scaleY", identity.scaleY),
+            Number(row, "alpha", identity.alpha)};
+}
+
+KeyEase ReadEase(const json& row, const std::string& where) {
+    const std::string ease = Text(row, "ease");
+    if (ease.empty() || ease == "smooth") return KeyEase::Smooth;
+    if (ease == "linear") return KeyEase::Linear;
+    if (ease == "step") return KeyEase::Step;
+    Log::Warn("skeleton {}: ease \"{}\" is not smooth, linear or step; smooth used", where, ease);
+    return KeyEase::Smooth;
+}
+
+FrameEventData ReadEvent(const json& row, double duration, const std::string& where) {
+    FrameEventData event{Text(row, "name"), std::clamp(Number(row, "time", 0.0), 0.0, duration)};
+    const std::string type = Text(row, "type");
+    if (type == "sound")
+        event.kind = FrameEventKind::Sound;
+    else if (!type.empty() && type != "frame")
+        Log::Warn("skeleton {}: event \"{}\" has type \"{}\"; read as a frame event", where, event.name, type);
+    return event;
+}
+
+// Keys outside the animation are pulled onto its ends; the display of a display key must be the armature's.
+TimelineData ReadTimeline(const json& row, const ArmatureData& armature, double duration, const std::string& where) {
+    TimelineData timeline;
+    timeline.slot = Text(row, "slot");
+    const std::string here = where + " timeline \"" + timeline.slot + "\"";
+    for (const json& key : Rows(row, "keys")) {
+        if (!key.is_object()) continue;
+        timeline.keys.push_back(
+            {std::clamp(Number(key, "time", 0.0), 0.0, duration), ReadTransform(key, {}), ReadEase(key, here)});
+    }
+    for (const json& key : Rows(row, "displays")) {
+        if (!key.is_object()) continue;
+        DisplayKey display{std::clamp(Number(key, "time", 0.0), 0.0, duration), Text(key, "display")};
+        if (!display.display.empty() && !armature.HasDisplay(display.display)) {
+            Log::Warn("skeleton {}: display \"{}\" is not the armature's, key skipped", here, display.display);
+            continue;
+        }
+        timeline.displays.push_back(std::move(display));
+    }
+    SortByTime(timeline.keys);
+    SortByTime(timeline.displays);
+    return timeline;
+}
+
+AnimationData ReadAnimation(const json& row, const ArmatureData& armature, const std::string& where) {
     AnimationData animation;
     animation.name = Text(row, "name");
     const std::string here = where + " animation \"" + animation.name + "\"";
@@ -57,20 +115,58 @@ AnimationData ReadAnimation(const json& row, const std::string& where) {
         animation.duration = 0.0;
     }
     animation.playTimes = std::max(0, static_cast<int>(Number(row, "playTimes", 1)));
-    animation.events = ReadNamedRows<FrameEventData>(row, "events", here, [&](const json& event) {
-        return FrameEventData{Text(event, "name"), std::clamp(Number(event, "time", 0.0), 0.0, animation.duration)};
-    });
-    std::stable_sort(animation.events.begin(), animation.events.end(),
-                     [](const FrameEventData& a, const FrameEventData& b) { return a.time < b.time; });
+    animation.events = ReadNamedRows<FrameEventData>(
+        row, "events", here, [&](const json& event) { return ReadEvent(event, animation.duration, here); });
+    SortByTime(animation.events);
+    for (const json& timeline : Rows(row, "timelines")) {
+        const std::string slot = timeline.is_object() ? Text(timeline, "slot") : std::string();
+        if (armature.FindSlot(slot) == nullptr) {
+            Log::Warn("skeleton {}: a timeline names no slot of the armature (\"{}\"), skipped", here, slot);
+            continue;
+        }
+        animation.timelines.push_back(ReadTimeline(timeline, armature, animation.duration, here));
+    }
     return animation;
+}
+
+DisplayData ReadDisplay(const json& row) {
+    DisplayData display;
+    display.name = row.is_string() ? row.get<std::string>() : Text(row, "name");
+    if (row.is_object()) {
+        display.sprite = Text(row, "sprite");
+        display.x = Number(row, "x", 0.0);
+        display.y = Number(row, "y", 0.0);
+    }
+    return display;
 }
 
 SlotData ReadSlot(const json& row) {
     SlotData slot;
     slot.name = Text(row, "name");
-    for (const json& display : Rows(row, "displays"))
-        if (display.is_string()) slot.displays.push_back(display.get<std::string>());
+    slot.parent = Text(row, "parent");
+    slot.pose = ReadTransform(row, {});
+    slot.z = Number(row, "z", std::numeric_limits<double>::quiet_NaN()); // the list place, when not given
+    for (const json& display : Rows(row, "displays")) {
+        if (display.is_string() || (display.is_object() && !Text(display, "name").empty()))
+            slot.displays.push_back(ReadDisplay(display));
+    }
     return slot;
+}
+
+// A parent must be an earlier slot, so that poses compose front to back.
+void CheckParents(ArmatureData& armature, const std::string& where) {
+    for (std::size_t i = 0; i < armature.slots.size(); ++i) {
+        SlotData& slot = armature.slots[i];
+        if (slot.parent.empty()) continue;
+        const auto earlier = armature.slots.begin() + static_cast<std::ptrdiff_t>(i);
+        if (std::none_of(armature.slots.begin(), earlier,
+                         [&slot](const SlotData& other) { return other.name == slot.parent; })) {
+            Log::Warn("skeleton {}: slot \"{}\" hangs from \"{}\", which is not an earlier slot; it hangs from "
+                      "the root",
+                      where, slot.name, slot.parent);
+            slot.parent.clear();
+        }
+    }
 }
 
 ArmatureData ReadArmature(const json& row, const std::string& where) {
@@ -78,9 +174,13 @@ ArmatureData ReadArmature(const json& row, const std::string& where) {
     armature.name = Text(row, "name");
     const std::string here = where + " armature \"" + armature.name + "\"";
     armature.defaultAnimation = Text(row, "defaultAnimation");
-    armature.animations = ReadNamedRows<AnimationData>(
-        row, "animations", here, [&here](const json& animation) { return ReadAnimation(animation, here); });
     armature.slots = ReadNamedRows<SlotData>(row, "slots", here, ReadSlot);
+    for (std::size_t i = 0; i < armature.slots.size(); ++i) {
+        if (std::isnan(armature.slots[i].z)) armature.slots[i].z = static_cast<double>(i);
+    }
+    CheckParents(armature, here);
+    armature.animations = ReadNamedRows<AnimationData>(
+        row, "animations", here, [&](const json& animation) { return ReadAnimation(animation, armature, here); });
     return armature;
 }
 

@@ -1,7 +1,16 @@
 #pragma once
 // SkeletonRegistry: the skeleton data sets loaded so far, by name.
-// - Files are JSON: { "name", "armatures": [ { "name", "defaultAnimation", "animations": [ { "name",
-//   "duration", "playTimes", "events": [ { "name", "time" } ] } ], "slots": [ { "name", "displays" } ] } ] }.
+// - Files are JSON: { "name", "armatures": [ { "name", "defaultAnimation",
+//     "slots": [ { "name", "parent", "x", "y", "rotation", "scaleX", "scaleY", "alpha", "z",
+//                  "displays": [ "<sprite>" or { "name", "sprite", "x", "y" } ] } ],
+//     "animations": [ { "name", "duration", "playTimes", "events": [ { "name", "time", "type": "frame"|"sound" } ],
+//                       "timelines": [ { "slot", "keys": [ { "time", "x", "y", "rotation", "scaleX", "scaleY",
+//                                                            "alpha", "ease": "smooth"|"linear"|"step" } ],
+//                                        "displays": [ { "time", "display" } ] } ] } ] } ] }.
+//   Omitted numbers take the identity (0 for x, y and rotation, 1 for scales and alpha), z the slot's place in
+//   the list; omitted ease is smooth.
+// - A slot whose parent is not an earlier slot hangs from the root; a timeline of no slot, or a display key of
+//   no display of the armature, is skipped; each is logged.
 // - A file that will not parse is logged and skipped; a nameless or malformed row is logged and
 //   skipped, the rest of the file loads. Loading a name again replaces that data set; armatures
 //   built from the old one keep it.

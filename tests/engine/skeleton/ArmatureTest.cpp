@@ -214,6 +214,65 @@ TEST(Armature, ListenerMayDestroyTheArmature) {
     EXPECT_FALSE(after.IsActive()); // outlives the armature safely
 }
 
+// A face whose "turn" animation shows the side head from 0.5 s, and a hint that an empty key hides.
+constexpr const char* kFace = R"({ "name": "face", "armatures": [ { "name": "face",
+  "slots": [ { "name": "head", "displays": [ "front", "side" ] }, { "name": "hint", "displays": [ "hint" ] } ],
+  "animations": [
+    { "name": "turn", "duration": 1, "playTimes": 1,
+      "timelines": [ { "slot": "head", "displays": [ { "time": 0.5, "display": "side" } ] },
+                     { "slot": "hint", "displays": [ { "time": 0, "display": "" } ] } ],
+      "events": [ { "name": "vo1", "time": 0.2, "type": "sound" }, { "name": "w1", "time": 0.2 } ] },
+    { "name": "still", "duration": 1, "playTimes": 0 } ] } ] })";
+
+class KeyedDisplays : public testing::Test {
+protected:
+    KeyedDisplays() {
+        registry.LoadText(kFace, "face.json");
+        EXPECT_TRUE(armature.Build("face"));
+    }
+
+    SkeletonRegistry registry;
+    Armature armature{registry};
+};
+
+TEST_F(KeyedDisplays, AKeyedDisplayShowsAsItsTimePassesAndStaysAfterwards) {
+    armature.Play("turn");
+    EXPECT_EQ(armature.SlotDisplay("hint"), "") << "a key at 0 applies as the animation starts";
+    armature.Advance(0.25);
+    EXPECT_EQ(armature.SlotDisplay("head"), "front");
+    armature.Advance(0.5);
+    EXPECT_EQ(armature.SlotDisplay("head"), "side");
+    armature.Advance(1.0);
+    armature.Play("still");
+    armature.Advance(0.5);
+    EXPECT_EQ(armature.SlotDisplay("head"), "side") << "another animation keys nothing there";
+    const auto parts = armature.Pose();
+    ASSERT_EQ(parts.size(), 1u) << "the hidden hint draws nothing";
+    EXPECT_EQ(parts[0].sprite, "side");
+}
+
+TEST_F(KeyedDisplays, ASwapHoldsUntilTheNextKeyPasses) {
+    armature.Play("turn");
+    armature.Advance(0.75);
+    ASSERT_TRUE(armature.SwapSlotDisplay("head", "face", "face", "front"));
+    armature.Advance(0.1);
+    EXPECT_EQ(armature.SlotDisplay("head"), "front");
+    armature.Play("turn");
+    armature.Advance(0.6);
+    EXPECT_EQ(armature.SlotDisplay("head"), "side");
+}
+
+TEST_F(KeyedDisplays, SoundEventsAreHeardApartFromFrameEvents) {
+    std::vector<std::string> heard;
+    auto sounds = armature.Subscribe(ArmatureEventType::SoundEvent,
+                                     [&](const ArmatureEvent& e) { heard.push_back("sound:" + e.name); });
+    auto frames = armature.Subscribe(ArmatureEventType::FrameEvent,
+                                     [&](const ArmatureEvent& e) { heard.push_back("frame:" + e.name); });
+    armature.Play("turn");
+    armature.Advance(0.5);
+    EXPECT_EQ(heard, (std::vector<std::string>{"sound:vo1", "frame:w1"}));
+}
+
 TEST(SkeletonRegistry, LoadsAFolderAndSkipsWhatWillNotParse) {
     LogCapture capture;
     SkeletonRegistry registry;
@@ -243,6 +302,36 @@ TEST(SkeletonRegistry, BadRowsAreSkippedAndTheRestLoads) {
     EXPECT_EQ(run.events[0].time, 0.0);
     EXPECT_FALSE(registry.LoadText("[]", "list.json"));
     EXPECT_FALSE(registry.LoadText("{}", "nameless.json"));
+}
+
+TEST(SkeletonRegistry, PartsThatNameWhatIsNotThereAreMendedOrSkipped) {
+    LogCapture capture;
+    SkeletonRegistry registry;
+    ASSERT_TRUE(registry.LoadText(R"({ "name": "cat", "armatures": [ { "name": "cat",
+        "slots": [ { "name": "tail", "parent": "body" }, { "name": "body", "z": 7 }, { "name": "paw" } ],
+        "animations": [ { "name": "wag", "duration": 1, "timelines": [
+            { "slot": "fin" },
+            { "slot": "tail", "keys": [ { "time": 3, "rotation": 9, "ease": "bouncy" } ],
+              "displays": [ { "time": 0.5, "display": "wing" } ] } ],
+          "events": [ { "name": "purr", "type": "music" } ] } ] } ] })",
+                                  "cat.json"));
+    EXPECT_TRUE(capture.Contains("slot \"tail\" hangs from \"body\", which is not an earlier slot"));
+    EXPECT_TRUE(capture.Contains("a timeline names no slot of the armature (\"fin\")"));
+    EXPECT_TRUE(capture.Contains("display \"wing\" is not the armature's"));
+    EXPECT_TRUE(capture.Contains("ease \"bouncy\""));
+    EXPECT_TRUE(capture.Contains("has type \"music\""));
+    const ArmatureData* cat = registry.Find("cat")->FindArmature("cat");
+    ASSERT_NE(cat, nullptr);
+    EXPECT_EQ(cat->slots[0].parent, "");
+    EXPECT_EQ(cat->slots[1].z, 7.0);
+    EXPECT_EQ(cat->slots[2].z, 2.0) << "z defaults to the place in the list";
+    const AnimationData& wag = cat->animations[0];
+    ASSERT_EQ(wag.timelines.size(), 1u);
+    ASSERT_EQ(wag.timelines[0].keys.size(), 1u);
+    EXPECT_EQ(wag.timelines[0].keys[0].time, 1.0) << "pulled onto the end";
+    EXPECT_EQ(wag.timelines[0].keys[0].ease, KeyEase::Smooth);
+    EXPECT_TRUE(wag.timelines[0].displays.empty());
+    EXPECT_EQ(wag.events[0].kind, FrameEventKind::Frame);
 }
 
 } // namespace
