@@ -1,26 +1,58 @@
 #pragma once
-// ArmatureComponent: an Armature on a scene object, animated by the world's ArmatureSystem.
+// ArmatureComponent: an Armature on a scene object, animated by the world's ArmatureSystem and drawn as its
+// parts.
 // - Made on the current world, with its skeleton data; it advances while active and enabled.
-// - A copy builds the same body (data set and armature) and plays nothing until told.
+// - A copy builds the same body (data set and armature), keeps the drawing settings and plays nothing until told.
+// - Templates set "skeleton" (the data set; its first armature is built, or the one "armature" names), "animation"
+// (played with its own count when the component starts), "sortingLayer",
+//   "sortingOrder" and "color".
+// - Drawn like a sprite renderer at its layer and order (parts in slot order, at skeleton pixels / 100 in the
+//   object's space), tinted by the colour; under a canvas in the canvas's units.
+#include "engine/math/Color.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/skeleton/Armature.h"
 
+#include <string>
+
 namespace engine {
+
+template <class T> class ComponentFields;
 
 class ArmatureComponent : public Behaviour {
 public:
+    // Skeleton pixels per unit of the object's space.
+    static constexpr double kPixelsPerUnit = 100.0;
+
     ArmatureComponent();
     ArmatureComponent(const ArmatureComponent& other);
 
     Armature& GetArmature() { return armature; }
     const Armature& GetArmature() const { return armature; }
 
+    const std::string& SortingLayerName() const { return sortingLayerName; }
+    void SetSortingLayerName(std::string name) { sortingLayerName = std::move(name); }
+    int SortingOrder() const { return sortingOrder; }
+    void SetSortingOrder(int order) { sortingOrder = order; }
+    Color GetColor() const { return color; }
+    void SetColor(Color value) { color = value; }
+
+    static void Describe(ComponentFields<ArmatureComponent>& fields);
+
 protected:
     void OnEnable() override;
+    void Start() override;
     void OnDisable() override;
 
 private:
+    void SetSkeleton(std::string name);
+    void SetArmatureName(std::string name);
+
     Armature armature;
+    std::string skeleton;
+    std::string startAnimation;
+    std::string sortingLayerName = "Default";
+    int sortingOrder = 0;
+    Color color;
 };
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/res/ComponentRegistry.h"
 
+#include "engine/components/ArmatureComponent.h"
 #include "engine/render2d/Camera.h"
 #include "engine/render2d/ParticleSystem.h"
 #include "engine/render2d/Rigidbody2D.h"
@@ -59,6 +60,7 @@ void ComponentRegistry::RegisterEngineTypes() {
     Register<Camera>("Camera");
     Register<ParticleSystem>("ParticleSystem");
     Register<Rigidbody2D>("Rigidbody2D");
+    Register<ArmatureComponent>("ArmatureComponent");
 }
 
 const ComponentType* ComponentRegistry::Find(std::string_view name) const {

@@ -1,9 +1,12 @@
 #include "engine/ui/DrawList.h"
 
+#include "engine/components/ArmatureComponent.h"
+#include "engine/components/ArmatureParts.h"
 #include "engine/render2d/Camera.h"
 #include "engine/render2d/ParticleSystem.h"
 #include "engine/render2d/SortingGroup.h"
 #include "engine/render2d/SortingLayers.h"
+#include "engine/render2d/SpriteAtlas.h"
 #include "engine/render2d/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -98,6 +101,7 @@ public:
             AddGraphics(object, sequence, context);
         else
             AddWorldItems(object, sequence, context);
+        AddArmatures(object, sequence, context);
         ClipChildren(object, context);
         const Transform& transform = object.GetTransform();
         for (std::size_t i = 0; i < transform.ChildCount(); ++i)
@@ -223,6 +227,46 @@ private:
         }
     }
 
+    // Each part a sprite, in slot order at the armature's place.
+    void AddArmatures(const GameObject& object, std::int64_t sequence, const Context& context) {
+        if (!context.canvas && !camera) return;
+        const Transform& transform = object.GetTransform();
+        for (const auto* armature : object.GetComponents<ArmatureComponent>()) {
+            if (!armature->Enabled()) continue;
+            const KeyPart place = context.canvas
+                                      ? KeyPart{0, 0, 0, sequence}
+                                      : WorldPart(armature->SortingLayerName(), armature->SortingOrder(), sequence);
+            std::int64_t index = 0;
+            for (const ArmaturePart& part : ArmatureParts(armature->GetArmature(), SpriteAtlas::Current())) {
+                std::array<Vector2, 4> screen;
+                for (std::size_t i = 0; i < screen.size(); ++i) {
+                    const Vector3 world = transform.TransformPoint({part.corners[i].x, part.corners[i].y, 0});
+                    screen[i] = context.canvas ? context.canvas->WorldToScreen(world) : camera->WorldToScreen(world);
+                }
+                const Geometry geometry = FromCorners(screen);
+                DrawItem item;
+                item.kind = DrawKind::Sprite;
+                item.source = Ref<Component>(const_cast<ArmatureComponent*>(armature));
+                item.rect = geometry.rect;
+                item.rotation = geometry.rotation;
+                item.flipX = geometry.flipX;
+                item.alpha = context.group.alpha;
+                item.clip = context.clip;
+                item.sprite = part.sprite;
+                item.color = armature->GetColor();
+                item.color.a *= part.alpha;
+                if (!context.canvas) {
+                    item.sortingLayer = armature->SortingLayerName();
+                    item.sortingOrder = armature->SortingOrder();
+                }
+                SortKey key = context.unit;
+                key.push_back(place);
+                key.push_back({0, 0, 0, index++});
+                AddKeyed(context, std::move(key), std::move(item));
+            }
+        }
+    }
+
     DrawItem WorldItem(const Transform& transform, Vector2 min, Vector2 max, const Context& context) const {
         const std::array<Vector2, 4> corners = {camera->WorldToScreen(transform.TransformPoint({min.x, min.y, 0})),
                                                 camera->WorldToScreen(transform.TransformPoint({min.x, max.y, 0})),
@@ -242,12 +286,16 @@ private:
     }
 
     void Add(const Context& context, KeyPart part, DrawItem item) {
+        SortKey key = context.unit;
+        key.push_back(part);
+        AddKeyed(context, std::move(key), std::move(item));
+    }
+
+    void AddKeyed(const Context& context, SortKey key, DrawItem item) {
         if (item.sortingLayer.empty()) {
             item.sortingLayer = context.layerName;
             item.sortingOrder = context.order;
         }
-        SortKey key = context.unit;
-        key.push_back(part);
         keyed.push_back({std::move(key), std::move(item)});
     }
 

@@ -11,6 +11,8 @@
 // - Paint with `color` (the item's colour × tint) and `alpha` (the canvas groups' product): final alpha is
 //   color.a × alpha. `clip`, when set, is the screen rect the item is cut to.
 // - World sprites and particles map through the main camera; with no camera they are left out.
+// - An armature component draws as its parts, each a Sprite item, in slot order at the armature's place: its
+//   sorting layer and order in the world, its hierarchy place under a canvas.
 // - `vertices` / `indices` are set only for graphics with mesh hooks: paint those triangles instead.
 #include "engine/math/Color.h"
 #include "engine/render2d/Rect.h"

@@ -1,5 +1,6 @@
 #include "engine/components/ArmatureComponent.h"
 #include "engine/components/ArmatureSystem.h"
+#include "engine/res/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "tests/support/TestWorld.h"
 
@@ -92,4 +93,29 @@ TEST_F(ArmatureComponentTest, AClonedObjectHasTheSameBodyPlayingNothing) {
     EXPECT_EQ(copy.DataName(), "guest");
     EXPECT_TRUE(copy.HasAnimation("wave"));
     EXPECT_FALSE(copy.IsPlaying());
+}
+
+TEST_F(ArmatureComponentTest, TemplateSettingsBuildTheBodyAndStartItsAnimationAndACopyKeepsThem) {
+    const ComponentType* type = ComponentRegistry::Global().Find("ArmatureComponent");
+    ASSERT_NE(type, nullptr);
+    GameObject& visitor = test.GetWorld().CreateGameObject("visitor");
+    auto& made = visitor.AddComponent<ArmatureComponent>();
+    const std::vector<std::pair<std::string, nlohmann::json>> settings = {{"skeleton", "guest"},
+                                                                          {"animation", "walk"},
+                                                                          {"sortingLayer", "2D"},
+                                                                          {"sortingOrder", 7},
+                                                                          {"color", "#ff000080"}};
+    for (const auto& [name, value] : settings) {
+        ASSERT_NE(type->Field(name), nullptr) << name;
+        EXPECT_TRUE(type->Field(name)->read(made, value)) << name;
+    }
+    EXPECT_EQ(made.GetArmature().DataName(), "guest");
+    EXPECT_FALSE(made.GetArmature().IsPlaying());
+    test.Step(0.1);
+    EXPECT_EQ(made.GetArmature().LastAnimationName(), "walk") << "played when it starts";
+
+    const auto& copy = *test.GetWorld().Instantiate(visitor).GetComponent<ArmatureComponent>();
+    EXPECT_EQ(copy.SortingLayerName(), "2D");
+    EXPECT_EQ(copy.SortingOrder(), 7);
+    EXPECT_FLOAT_EQ(copy.GetColor().a, 128.0f / 255.0f);
 }

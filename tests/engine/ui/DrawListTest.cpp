@@ -1,7 +1,10 @@
 #include "engine/ui/DrawList.h"
 
+#include "engine/components/ArmatureComponent.h"
+#include "engine/components/ArmatureSystem.h"
 #include "engine/render2d/Camera.h"
 #include "engine/render2d/SortingGroup.h"
+#include "engine/render2d/SpriteAtlas.h"
 #include "engine/render2d/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask2D.h"
@@ -173,6 +176,37 @@ TEST_F(DrawListTest, MirroredSpritesAreFlippedAndWorldSpritesNeedACamera) {
     // A 10-unit-high view on 1280 pixels: one unit is 128 pixels both ways.
     EXPECT_NEAR(items[0].rect.width, 128, 1e-3);
     EXPECT_NEAR(items[0].rect.height, 128, 1e-3);
+}
+
+TEST_F(DrawListTest, AnArmatureDrawsItsPartsInSlotOrderAtItsOwnLayerAndOrder) {
+    engine::SpriteAtlas atlas;
+    atlas.AddFile(R"({ "sprites": { "leg": { "size": [20, 40] }, "torso": { "size": [50, 60] } } })", "test");
+    engine::ArmatureSystem::Of(world).Registry().LoadText(
+        R"({ "name": "walker", "armatures": [ { "name": "walker", "slots": [
+            { "name": "torso", "y": 60, "z": 2, "displays": [ "torso" ] },
+            { "name": "leg", "y": 20, "displays": [ "leg" ] } ] } ] })",
+        "walker.json");
+    MakeCamera();
+    MakeSprite("behind", "2D", 4);
+    MakeSprite("before", "2D", 6);
+    auto& walker = world.CreateGameObject("walker").AddComponent<engine::ArmatureComponent>();
+    ASSERT_TRUE(walker.GetArmature().Build("walker"));
+    walker.SetSortingLayerName("2D");
+    walker.SetSortingOrder(5);
+    walker.SetColor({1, 1, 1, 0.5f});
+    const auto items = engine::DrawList::Build(world).Items();
+    ASSERT_EQ(items.size(), 4u);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"behind", "walker", "walker", "before"}));
+    EXPECT_EQ(items[1].sprite, "leg");
+    EXPECT_EQ(items[2].sprite, "torso");
+    EXPECT_EQ(items[1].kind, engine::DrawKind::Sprite);
+    EXPECT_FLOAT_EQ(items[2].color.a, 0.5f);
+    // 128 screen pixels to the unit, 100 skeleton pixels to the unit.
+    EXPECT_NEAR(items[2].rect.height, 0.6 * 128, 1e-3);
+    EXPECT_NEAR(items[2].rect.Center().y - items[1].rect.Center().y, 0.4 * 128, 1e-3);
+
+    walker.SetEnabled(false);
+    EXPECT_EQ(engine::DrawList::Build(world).Items().size(), 2u);
 }
 
 TEST_F(DrawListTest, MeshHooksGiveTrianglesInScreenSpace) {

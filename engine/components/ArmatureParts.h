@@ -1,0 +1,26 @@
+#pragma once
+// ArmatureParts: an armature's shown parts as sprite quads in its object's space, ready to draw.
+// - One quad per part of the pose, in drawing order, sized by the part's sprite in the atlas (skeleton pixels
+//   at ArmatureComponent::kPixelsPerUnit to a unit). Parts whose sprite the atlas lacks are left out.
+// - Corners go lower-left, upper-left, upper-right, lower-right of the sprite as drawn (a mirrored part has
+//   them mirrored).
+#include "engine/math/Vector.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Armature;
+class SpriteAtlas;
+
+struct ArmaturePart {
+    std::string sprite;
+    std::array<Vector2, 4> corners;
+    float alpha = 1.0f;
+};
+
+std::vector<ArmaturePart> ArmatureParts(const Armature& armature, const SpriteAtlas& atlas);
+
+} // namespace engine
