@@ -1,20 +1,84 @@
 #include "engine/backend/sdl/PictureCache.h"
 
 #include "engine/platform/Log.h"
+#include "engine/res/SvgHeader.h"
 
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
 namespace engine {
 
+namespace {
+
+// Room for sprites drawn a little larger than their own size (world sprites, showcases).
+constexpr float kOversample = 1.25f;
+// Scales are kept to quarter steps, so resizing the window by a few pixels draws nothing again.
+constexpr float kScaleStep = 0.25f;
+
+bool IsSvg(const std::string& file) {
+    return file.size() > 4 && file.compare(file.size() - 4, 4, ".svg") == 0;
+}
+
+std::string ReadAll(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+} // namespace
+
+void PictureCache::SetWindowScale(float scale) {
+    const float wanted = std::clamp(std::round(scale * kOversample / kScaleStep) * kScaleStep, kScaleStep, 4.0f);
+    if (wanted == rasterScale) return;
+    rasterScale = wanted;
+    std::erase_if(textures, [](const auto& entry) { return IsSvg(entry.first); });
+}
+
 SDL_Texture* PictureCache::Find(const std::string& file) {
+    if (missing.count(file) != 0) return nullptr;
     auto known = textures.find(file);
     if (known != textures.end()) return known->second.get();
-    TextureHandle texture{IMG_LoadTexture(renderer, file.c_str())};
-    if (texture)
-        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    else
-        Log::Warn("picture \"{}\" did not load ({}); drawing a placeholder", file, IMG_GetError());
+    TextureHandle texture = Load(file);
+    if (!texture) {
+        missing.insert(file);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     return textures.emplace(file, std::move(texture)).first->second.get();
+}
+
+TextureHandle PictureCache::Load(const std::string& file) const {
+    if (IsSvg(file)) return LoadSvg(file);
+    TextureHandle texture{IMG_LoadTexture(renderer, file.c_str())};
+    if (!texture) Log::Warn("picture \"{}\" did not load ({}); drawing a placeholder", file, IMG_GetError());
+    return texture;
+}
+
+TextureHandle PictureCache::LoadSvg(const std::string& file) const {
+    const std::string text = ReadAll(file);
+    const auto header = ReadSvgHeader(text);
+    if (!header) {
+        Log::Warn("picture \"{}\" is not an SVG picture with a size; drawing a placeholder", file);
+        return TextureHandle{};
+    }
+    const int width = std::max(1, static_cast<int>(std::lround(header->width * rasterScale)));
+    const int height = std::max(1, static_cast<int>(std::lround(header->height * rasterScale)));
+    SDL_RWops* source = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+    SDL_Surface* surface = source ? IMG_LoadSizedSVG_RW(source, width, height) : nullptr;
+    if (source) SDL_RWclose(source);
+    if (!surface) {
+        Log::Warn("picture \"{}\" did not load ({}); drawing a placeholder", file, IMG_GetError());
+        return TextureHandle{};
+    }
+    TextureHandle texture{SDL_CreateTextureFromSurface(renderer, surface)};
+    SDL_FreeSurface(surface);
+    if (!texture) Log::Warn("picture \"{}\" did not become a texture ({})", file, SDL_GetError());
+    return texture;
 }
 
 } // namespace engine

@@ -99,6 +99,13 @@ Color LabelColor(Color box) {
     return light > 0.5f ? Color{0.1f, 0.1f, 0.1f, box.a} : Color{0.95f, 0.95f, 0.95f, box.a};
 }
 
+// Whether nothing of the rect, turned any way about its centre, reaches the design screen.
+bool OffScreen(const DesignRect& rect) {
+    const float reach = std::hypot(rect.width, rect.height) / 2.0f;
+    const float x = rect.x + rect.width / 2.0f, y = rect.y + rect.height / 2.0f;
+    return x + reach < 0.0f || y + reach < 0.0f || x - reach > designWidth || y - reach > designHeight;
+}
+
 struct Segment {
     TextTexture text;
     Color color;
@@ -112,6 +119,7 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, std::optional<std::filesystem::pa
 }
 
 void SdlPainter::Paint(const PrimitiveList& primitives, const Letterbox& letterbox) {
+    pictures.SetWindowScale(letterbox.Scale());
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
@@ -176,6 +184,7 @@ void SdlPainter::Draw(const OutlinedRect& outline, const Letterbox& letterbox) {
 }
 
 void SdlPainter::Draw(const PictureQuad& picture, const Letterbox& letterbox) {
+    if (OffScreen(picture.rect)) return; // nor is its picture loaded
     SDL_Texture* texture = picture.file.empty() ? nullptr : pictures.Find(picture.file);
     if (!texture) {
         DrawPlaceholder(picture, letterbox);

@@ -2,7 +2,9 @@
 // SdlPainter: draws a primitive list on an SDL renderer, through the letterbox.
 // - The whole target is cleared to black; drawing is clipped to the design area, so the bars stay black.
 // - Everything is drawn as triangles, so every primitive rotates the same way.
-// - Pictures are cached by file, in-memory pictures by id and version, texts by (text, pixel size); the
+// - Pictures wholly off the design screen are skipped, their files not even loaded.
+// - Pictures are cached by file (SVG ones rasterised at the window's scale), in-memory pictures by id and version,
+// texts by (text, pixel size); the
 //   font size scales with the window.
 #include "engine/backend/sdl/Letterbox.h"
 #include "engine/backend/sdl/PictureCache.h"

@@ -122,6 +122,16 @@ TEST_F(SdlPainterTest, AMissingPictureIsANamedPlaceholderLoggedOnce) {
     }
 }
 
+TEST_F(SdlPainterTest, APictureWhollyOffTheScreenIsNotEvenLoaded) {
+    LogCapture log;
+    target.Paint({PictureQuad{{-500.0f, 100.0f, 400.0f, 160.0f}, "/absent/left.png", "left", white},
+                  PictureQuad{{100.0f, 1600.0f, 400.0f, 160.0f}, "/absent/below.png", "below", white},
+                  PictureQuad{{-300.0f, 100.0f, 400.0f, 160.0f}, "/absent/edge.png", "edge", white}});
+    EXPECT_FALSE(log.Contains("left.png"));
+    EXPECT_FALSE(log.Contains("below.png"));
+    EXPECT_TRUE(log.Contains("edge.png")) << "partly on screen";
+}
+
 TEST_F(SdlPainterTest, TextRunsKeepTheirOwnColoursOnOneLine) {
     target.Paint({Text({40.0f, 100.0f, 640.0f, 200.0f}, {{"开始", red}, {"游戏", green}})});
     const DesignRect area{0.0f, 0.0f, 720.0f, 400.0f};
