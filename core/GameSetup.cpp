@@ -17,6 +17,7 @@
 #include "economy/CarModelManager.h"
 #include "economy/FactoryManager.h"
 #include "economy/FactoryUnitManager.h"
+#include "engine/components/ArmatureSystem.h"
 #include "engine/components/EngineSystems.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/System.h"
@@ -57,7 +58,8 @@ GameSetup::GameSetup(const engine::Settings& settings, std::filesystem::path res
                      engine::HostBridge& host, engine::LocalNotifications* notifications)
     : resources(std::move(resourcesRoot)), templates([this](const std::string& path) { return resources.Load(path); }) {
     RegisterComponents();
-    atlas.Load([this](const std::string& path) { return resources.Load(path); }, {"atlas/default"});
+    // The pictures' atlas comes last: its sprites replace placeholders of the same name.
+    atlas.Load([this](const std::string& path) { return resources.Load(path); }, {"atlas/default", "atlas/pictures"});
     LocalSave::SetStore(&store);
     TableManager::Instance().SetLoader(TableManager::DiskLoader(resources.Root()));
     GameContext::Set(&host, &settings, &templates, notifications);
@@ -124,6 +126,7 @@ engine::DesktopHostConfig GameSetup::DesktopHostConfigFrom(const engine::Setting
 
 void GameSetup::Install(engine::World& world, engine::PointerSource pointer, std::function<void(double)> hostTick) {
     engine::AddEngineSystems(world);
+    engine::ArmatureSystem::Of(world).Registry().LoadDirectory(resources.Root() / "skeleton");
     engine::InstallUi(world, std::move(pointer));
     if (hostTick) {
         world.AddSystem<FrameCall>(engine::SystemPhase::Input, [tick = std::move(hostTick)](const engine::Time& time) {

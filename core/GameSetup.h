@@ -4,7 +4,8 @@
 //   binds the
 //   saves to the store, the table loader, the sprite atlas and the templates to the resources root, and the game
 //   context.
-// - Install adds to the world: the engine's systems, the interface with its pointer, the bus (its later
+// - Install adds to the world: the engine's systems (with the skeleton data of "skeleton/"), the interface with its
+// pointer, the bus (its later
 //   broadcasts flushed after every update of the frame), the host's tick (unscaled time) and the three scenes,
 //   each built from "Scenes/<name>". Start loads "LoadingScene".
 // - ResetProcessState puts every static of the game back as a new process has it (tests stand for restarts).

@@ -1,0 +1,24 @@
+#pragma once
+// PictureAtlas: the atlas file of the game's pictures, made from the SVG sources under <resources>/art/.
+// - Every art/**/*.svg is one sprite, named after its file (without ".svg"); its size, nine-slice border and
+//   main colour come from the picture's root element (SvgHeader), its picture is the file's resource path.
+// - The text is the same for the same pictures on every machine: sprites in name order, one to a line.
+// - Problems (two pictures of one name, a picture without a size, with an unreadable border or colour) are listed;
+//   the pictures concerned are left out.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace genatlas {
+
+// The atlas file, relative to the resources root.
+inline constexpr const char* kAtlasFile = "atlas/pictures.json";
+
+struct AtlasText {
+    std::string text;
+    std::vector<std::string> problems;
+};
+
+AtlasText BuildAtlas(const std::filesystem::path& resourcesRoot);
+
+} // namespace genatlas
