@@ -152,8 +152,8 @@ TEST_F(WindowFlow, ClickingStartInTheWindowLeavesTheLoadingScreenForTheMainScene
     ASSERT_NE(first, nullptr) << IMG_GetError();
     const engine::Letterbox box = run->Window().CurrentLetterbox();
     EXPECT_GE(DistinctColours(first.get()), 8u);
-    // The label and the placeholder's name cover a little of it.
-    EXPECT_GT(ShareInColour(first.get(), box, *button), 0.6);
+    // The face of the button is drawn in its colour; its rim, shine and label cover the rest.
+    EXPECT_GT(ShareInColour(first.get(), box, *button), 0.3);
 
     const engine::WindowPoint centre =
         box.ToWindow({button->rect.x + button->rect.width / 2, button->rect.y + button->rect.height / 2});
