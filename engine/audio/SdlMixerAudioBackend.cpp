@@ -52,7 +52,8 @@ SdlMixerAudioBackend::SdlMixerAudioBackend(std::filesystem::path resourcesRoot)
 
 SdlMixerAudioBackend::~SdlMixerAudioBackend() {
     Mix_HaltChannel(-1);
-    chunks.clear();
+    Mix_HaltMusic();
+    sounds.clear();
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -85,14 +86,25 @@ std::optional<ClipInfo> SdlMixerAudioBackend::LoadClip(const std::string& path) 
     }
     const auto file = FindFile(path);
     if (!file) return std::nullopt;
+    if (Music music = LongMusic(*file)) {
+        const double length = Mix_MusicDuration(music.get());
+        sounds.push_back({nullptr, std::move(music)});
+        return ClipInfo{length, sounds.size()};
+    }
     Chunk chunk{Mix_LoadWAV(file->c_str())};
     if (!chunk) {
         Log::Warn("audio file \"{}\" did not decode ({})", file->string(), Mix_GetError());
         return std::nullopt;
     }
     const double length = Seconds(*chunk);
-    chunks.push_back(std::move(chunk));
-    return ClipInfo{length, chunks.size()};
+    sounds.push_back({std::move(chunk), nullptr});
+    return ClipInfo{length, sounds.size()};
+}
+
+SdlMixerAudioBackend::Music SdlMixerAudioBackend::LongMusic(const std::filesystem::path& file) const {
+    Music music{Mix_LoadMUS(file.c_str())};
+    if (music && Mix_MusicDuration(music.get()) > kStreamSeconds) return music;
+    return nullptr;
 }
 
 int SdlMixerAudioBackend::PlayOnFreeChannel(Mix_Chunk* chunk, bool loop) {
@@ -108,8 +120,18 @@ int SdlMixerAudioBackend::PlayOnFreeChannel(Mix_Chunk* chunk, bool loop) {
 
 VoiceId SdlMixerAudioBackend::StartVoice(const AudioClip& clip, bool loop, float volume) {
     const VoiceId voice = ++lastVoice;
-    if (clip.Handle() == 0 || clip.Handle() > chunks.size()) return voice;
-    const int channel = PlayOnFreeChannel(chunks[clip.Handle() - 1].get(), loop);
+    if (clip.Handle() == 0 || clip.Handle() > sounds.size()) return voice;
+    const Sound& sound = sounds[clip.Handle() - 1];
+    if (sound.music) {
+        if (Mix_PlayMusic(sound.music.get(), loop ? -1 : 1) != 0) {
+            Log::Warn("audio clip \"{}\" could not play ({})", clip.Path(), Mix_GetError());
+            return voice;
+        }
+        Mix_VolumeMusic(MixerVolume(volume));
+        musicVoice = voice;
+        return voice;
+    }
+    const int channel = PlayOnFreeChannel(sound.chunk.get(), loop);
     if (channel < 0) {
         Log::Warn("audio clip \"{}\" could not play ({})", clip.Path(), Mix_GetError());
         return voice;
@@ -126,18 +148,24 @@ int SdlMixerAudioBackend::ChannelOf(VoiceId voice) const {
     return Mix_Playing(channel) ? channel : -1;
 }
 
+bool SdlMixerAudioBackend::IsPlayingMusic(VoiceId voice) const {
+    return voice != 0 && voice == musicVoice && Mix_PlayingMusic();
+}
+
 void SdlMixerAudioBackend::StopVoice(VoiceId voice) {
+    if (IsPlayingMusic(voice)) Mix_HaltMusic();
     const int channel = ChannelOf(voice);
     if (channel >= 0) Mix_HaltChannel(channel);
 }
 
 void SdlMixerAudioBackend::SetVoiceVolume(VoiceId voice, float volume) {
+    if (IsPlayingMusic(voice)) Mix_VolumeMusic(MixerVolume(volume));
     const int channel = ChannelOf(voice);
     if (channel >= 0) Mix_Volume(channel, MixerVolume(volume));
 }
 
 bool SdlMixerAudioBackend::IsPlaying(VoiceId voice) const {
-    return ChannelOf(voice) >= 0;
+    return IsPlayingMusic(voice) || ChannelOf(voice) >= 0;
 }
 
 std::unique_ptr<AudioBackend> OpenWindowAudio(const std::filesystem::path& resourcesRoot, ClipLengths lengths) {

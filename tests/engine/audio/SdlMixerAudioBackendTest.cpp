@@ -112,3 +112,26 @@ TEST(SdlMixerAudioBackend, WithoutAnAudioDeviceTheGamePlaysSilently) {
     ASSERT_TRUE(clip);
     EXPECT_DOUBLE_EQ(clip->length, 0.8);
 }
+
+TEST_F(SdlMixerAudioBackendTest, ALongClipStreamsAsTheOneMusicPlaying) {
+    WriteWav(folder / "sound" / "long.wav", SdlMixerAudioBackend::kStreamSeconds + 2.0);
+    WriteWav(folder / "sound" / "longer.wav", SdlMixerAudioBackend::kStreamSeconds + 4.0);
+    const auto first = backend->LoadClip("sound/long");
+    const auto second = backend->LoadClip("sound/longer");
+    ASSERT_TRUE(first && second);
+    EXPECT_NEAR(first->length, SdlMixerAudioBackend::kStreamSeconds + 2.0, 0.01);
+    const AudioClip one("sound/long", first->length, first->handle);
+    const AudioClip other("sound/longer", second->length, second->handle);
+
+    const VoiceId playing = backend->StartVoice(one, true, 0.5f);
+    EXPECT_TRUE(backend->IsPlaying(playing));
+    backend->SetVoiceVolume(playing, 0.25f);
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 4);
+    const VoiceId next = backend->StartVoice(other, true, 1.0f);
+    EXPECT_FALSE(backend->IsPlaying(playing)) << "one music at a time";
+    EXPECT_TRUE(backend->IsPlaying(next));
+    backend->StopVoice(playing); // the one it replaced: nothing happens
+    EXPECT_TRUE(backend->IsPlaying(next));
+    backend->StopVoice(next);
+    EXPECT_FALSE(backend->IsPlaying(next));
+}
