@@ -58,8 +58,7 @@ GameSetup::GameSetup(const engine::Settings& settings, std::filesystem::path res
                      engine::HostBridge& host, engine::LocalNotifications* notifications)
     : resources(std::move(resourcesRoot)), templates([this](const std::string& path) { return resources.Load(path); }) {
     RegisterComponents();
-    // The pictures' atlas comes last: its sprites replace placeholders of the same name.
-    atlas.Load([this](const std::string& path) { return resources.Load(path); }, {"atlas/default", "atlas/pictures"});
+    atlas.Load([this](const std::string& path) { return resources.Load(path); }, AtlasFiles());
     LocalSave::SetStore(&store);
     TableManager::Instance().SetLoader(TableManager::DiskLoader(resources.Root()));
     GameContext::Set(&host, &settings, &templates, notifications);
@@ -68,6 +67,11 @@ GameSetup::GameSetup(const engine::Settings& settings, std::filesystem::path res
 GameSetup::~GameSetup() {
     GameContext::Reset();
     LocalSave::SetStore(nullptr);
+}
+
+const std::vector<std::string>& GameSetup::AtlasFiles() {
+    static const std::vector<std::string> files{"atlas/default", "atlas/pictures"};
+    return files;
 }
 
 void GameSetup::RegisterComponents() {
@@ -126,7 +130,7 @@ engine::DesktopHostConfig GameSetup::DesktopHostConfigFrom(const engine::Setting
 
 void GameSetup::Install(engine::World& world, engine::PointerSource pointer, std::function<void(double)> hostTick) {
     engine::AddEngineSystems(world);
-    engine::ArmatureSystem::Of(world).Registry().LoadDirectory(resources.Root() / "skeleton");
+    engine::ArmatureSystem::Of(world).Registry().AddFolder(resources.Root() / "skeleton");
     engine::InstallUi(world, std::move(pointer));
     if (hostTick) {
         world.AddSystem<FrameCall>(engine::SystemPhase::Input, [tick = std::move(hostTick)](const engine::Time& time) {

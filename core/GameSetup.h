@@ -4,8 +4,8 @@
 //   binds the
 //   saves to the store, the table loader, the sprite atlas and the templates to the resources root, and the game
 //   context.
-// - Install adds to the world: the engine's systems (with the skeleton data of "skeleton/"), the interface with its
-// pointer, the bus (its later
+// - Install adds to the world: the engine's systems (the skeleton data of "skeleton/" loaded as it is asked for), the
+// interface with its pointer, the bus (its later
 //   broadcasts flushed after every update of the frame), the host's tick (unscaled time) and the three scenes,
 //   each built from "Scenes/<name>". Start loads "LoadingScene".
 // - ResetProcessState puts every static of the game back as a new process has it (tests stand for restarts).
@@ -24,10 +24,15 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
 class GameSetup {
 public:
     static constexpr const char* FirstScene = "LoadingScene";
+    // The atlases, in loading order: the pictures' atlas comes last, so its sprites replace placeholders of the
+    // same name.
+    static const std::vector<std::string>& AtlasFiles();
 
     GameSetup(const engine::Settings& settings, std::filesystem::path resourcesRoot, engine::PrefsStore& store,
               engine::HostBridge& host, engine::LocalNotifications* notifications = nullptr);

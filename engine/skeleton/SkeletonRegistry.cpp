@@ -8,6 +8,7 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -184,36 +185,47 @@ ArmatureData ReadArmature(const json& row, const std::string& where) {
     return armature;
 }
 
-} // namespace
-
-bool SkeletonRegistry::LoadText(std::string_view text, const std::string& origin) {
+std::optional<SkeletonData> ParseData(std::string_view text, const std::string& origin) {
     const json document = json::parse(text, nullptr, false);
     if (document.is_discarded() || !document.is_object()) {
         Log::Error("skeleton {}: not a JSON object, skipped", origin);
-        return false;
+        return std::nullopt;
     }
     SkeletonData data;
     data.name = Text(document, "name");
     if (data.name.empty()) {
         Log::Error("skeleton {}: no data set name, skipped", origin);
-        return false;
+        return std::nullopt;
     }
     const std::string where = origin + " \"" + data.name + "\"";
     data.armatures = ReadNamedRows<ArmatureData>(document, "armatures", where,
                                                  [&where](const json& row) { return ReadArmature(row, where); });
-    Add(std::move(data));
-    return true;
+    return data;
 }
 
-bool SkeletonRegistry::LoadFile(const std::filesystem::path& file) {
+std::optional<SkeletonData> ReadDataFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         Log::Error("skeleton {}: cannot be read", file.string());
-        return false;
+        return std::nullopt;
     }
     std::ostringstream text;
     text << in.rdbuf();
-    return LoadText(text.str(), file.string());
+    return ParseData(text.str(), file.string());
+}
+
+} // namespace
+
+bool SkeletonRegistry::LoadText(std::string_view text, const std::string& origin) {
+    auto data = ParseData(text, origin);
+    if (data) Add(std::move(*data));
+    return data.has_value();
+}
+
+bool SkeletonRegistry::LoadFile(const std::filesystem::path& file) {
+    auto data = ReadDataFile(file);
+    if (data) Add(std::move(*data));
+    return data.has_value();
 }
 
 int SkeletonRegistry::LoadDirectory(const std::filesystem::path& folder) {
@@ -230,13 +242,32 @@ int SkeletonRegistry::LoadDirectory(const std::filesystem::path& folder) {
 }
 
 void SkeletonRegistry::Add(SkeletonData data) {
+    Keep(std::move(data));
+}
+
+void SkeletonRegistry::Keep(SkeletonData data) const {
     std::string name = data.name;
     sets[std::move(name)] = std::make_shared<const SkeletonData>(std::move(data));
 }
 
+void SkeletonRegistry::AddFolder(std::filesystem::path folder) {
+    folders.push_back(std::move(folder));
+}
+
 std::shared_ptr<const SkeletonData> SkeletonRegistry::Find(const std::string& name) const {
-    auto found = sets.find(name);
-    return found == sets.end() ? nullptr : found->second;
+    if (auto found = sets.find(name); found != sets.end()) return found->second;
+    const bool plain = !name.empty() && name.front() != '.' && name.find_first_of("/\\") == std::string::npos;
+    for (const auto& folder : plain ? folders : std::vector<std::filesystem::path>{}) {
+        const auto file = folder / (name + ".json");
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(file, error)) continue;
+        if (auto data = ReadDataFile(file)) {
+            const std::string loaded = data->name;
+            Keep(std::move(*data));
+            if (loaded == name) return sets.at(name);
+        }
+    }
+    return nullptr;
 }
 
 } // namespace engine

@@ -21,6 +21,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -31,13 +32,20 @@ public:
     bool LoadFile(const std::filesystem::path& file);
     // Loads every *.json file of the folder, in name order; returns how many loaded.
     int LoadDirectory(const std::filesystem::path& folder);
+    // Looks in the folder only when a name is first asked for: Find(name) then loads <folder>/<name>.json, a
+    // file holding the data set of its own name. A name that is not a plain file name is never looked up.
+    void AddFolder(std::filesystem::path folder);
 
     void Add(SkeletonData data);
     // nullptr when no data set of this name is loaded.
     std::shared_ptr<const SkeletonData> Find(const std::string& name) const;
 
 private:
-    std::map<std::string, std::shared_ptr<const SkeletonData>> sets;
+    void Keep(SkeletonData data) const;
+
+    // Found on first use (Find stays a query to its callers).
+    mutable std::map<std::string, std::shared_ptr<const SkeletonData>> sets;
+    std::vector<std::filesystem::path> folders;
 };
 
 } // namespace engine

@@ -1,9 +1,11 @@
 #include "engine/skeleton/Armature.h"
 #include "engine/platform/Log.h"
 #include "engine/skeleton/SkeletonRegistry.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -280,6 +282,26 @@ TEST(SkeletonRegistry, LoadsAFolderAndSkipsWhatWillNotParse) {
     EXPECT_TRUE(capture.Contains("broken.json: not a JSON object, skipped"));
     ASSERT_NE(registry.Find("faces"), nullptr);
     EXPECT_EQ(registry.Find("missing"), nullptr);
+}
+
+TEST(SkeletonRegistry, AFolderIsReadOnlyForTheNamesAskedFor) {
+    testing_support::TempFolder folder;
+    std::ofstream(folder / "tree.json") << R"({ "name": "tree", "armatures": [ { "name": "tree" } ] })";
+    std::ofstream(folder / "other.json") << R"({ "name": "bush", "armatures": [ { "name": "bush" } ] })";
+    std::ofstream(folder / "broken.json") << "{";
+    SkeletonRegistry registry;
+    registry.AddFolder(kFixtures);
+    registry.AddFolder(folder.Path());
+    LogCapture capture;
+    ASSERT_NE(registry.Find("guest"), nullptr) << "from the first folder";
+    ASSERT_NE(registry.Find("tree"), nullptr);
+    EXPECT_EQ(registry.Find("tree"), registry.Find("tree")) << "read once";
+    EXPECT_FALSE(capture.Contains("broken")) << "never asked for, never read";
+    EXPECT_EQ(registry.Find("other"), nullptr) << "the file holds another data set";
+    EXPECT_NE(registry.Find("bush"), nullptr) << "which is kept all the same";
+    EXPECT_EQ(registry.Find("../skeleton/guest"), nullptr);
+    EXPECT_EQ(registry.Find("broken"), nullptr);
+    EXPECT_TRUE(capture.Contains("broken.json: not a JSON object"));
 }
 
 TEST(SkeletonRegistry, BadRowsAreSkippedAndTheRestLoads) {
