@@ -76,6 +76,7 @@ std::optional<SvgHeader> ReadSvgHeader(std::string_view text) {
             header.borderUnreadable = true;
     }
     if (const auto color = Attribute(tag, "data-color")) header.color = std::string(*color);
+    if (const auto raster = Length(tag, "data-raster")) header.raster = *raster;
     return header;
 }
 

@@ -6,6 +6,8 @@
 //   numbers, which is flagged).
 // - Colour: data-color="#rrggbb[aa]", the picture's main colour (its placeholder's, should it not load); empty
 //   when absent.
+// - Raster: data-raster="<scale>", the picture ships drawn once into a PNG beside it at that scale (for large
+//   pictures, which draw too slowly in the window); 0 when absent or not a positive number.
 // - Nothing is read past the root element's start tag; text that is not an SVG root gives nothing.
 #include <array>
 #include <optional>
@@ -20,6 +22,7 @@ struct SvgHeader {
     std::optional<std::array<float, 4>> border;
     bool borderUnreadable = false; // the attribute is there but is not four numbers
     std::string color;
+    float raster = 0.0f;
 };
 
 std::optional<SvgHeader> ReadSvgHeader(std::string_view text);

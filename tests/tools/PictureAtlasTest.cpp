@@ -1,6 +1,8 @@
+#include "engine/backend/sdl/SdlHandles.h"
 #include "tests/support/TempFolder.h"
 #include "tests/tools/ToolProcess.h"
 
+#include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -48,6 +50,26 @@ TEST(PictureAtlas, EachPictureIsOneSpriteNamedAfterItsFile) {
     EXPECT_EQ(stale.output, "differs from a fresh run: atlas/pictures.json\n");
 }
 
+TEST(PictureAtlas, ALargePictureShipsDrawnIntoAPngBesideIt) {
+    testing_support::TempFolder root;
+    WritePicture(root / "art/floors/floor.svg", R"(width="40" height="20" data-raster="0.5" data-color="#ff0000")");
+    ASSERT_EQ(RunAtlasTool("--out " + Quoted(root.Path())).exitCode, 0);
+    EXPECT_NE(ReadAll(root / "atlas/pictures.json")
+                  .find(R"("floor": { "size": [40, 20], "color": "#ff0000", "picture": "art/floors/floor.png" })"),
+              std::string::npos);
+    const engine::SurfaceHandle png{IMG_Load((root / "art/floors/floor.png").c_str())};
+    ASSERT_NE(png, nullptr);
+    EXPECT_EQ(png->w, 20);
+    EXPECT_EQ(png->h, 10);
+    EXPECT_EQ(RunAtlasTool("--check " + Quoted(root.Path())).exitCode, 0);
+
+    WritePicture(root / "art/floors/floor.svg",
+                 R"(width="40" height="20" data-raster="0.5" data-color="#ff0000"><circle r="9" fill="#00f")");
+    const auto stale = RunAtlasTool("--check " + Quoted(root.Path()));
+    EXPECT_EQ(stale.exitCode, 1);
+    EXPECT_EQ(stale.output, "differs from a fresh run: art/floors/floor.png\n");
+}
+
 TEST(PictureAtlas, PicturesItCannotNameOrSizeAreListedAndLeftOut) {
     testing_support::TempFolder root;
     WritePicture(root / "art/a/coin.svg", R"(width="48" height="48")");
@@ -55,12 +77,14 @@ TEST(PictureAtlas, PicturesItCannotNameOrSizeAreListedAndLeftOut) {
     WritePicture(root / "art/a/blank.svg", R"(class="x")");
     WritePicture(root / "art/a/panel.svg", R"(width="48" height="48" data-border="1 2")");
     WritePicture(root / "art/a/star.svg", R"(width="32" height="32")");
+    WritePicture(root / "art/a/paint.svg", R"(width="32" height="32" data-color="red")");
     const auto run = RunAtlasTool("--out " + Quoted(root.Path()));
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.output.find("two pictures are named \"coin\": art/a/coin.svg and art/b/coin.svg"), std::string::npos)
         << run.output;
     EXPECT_NE(run.output.find("art/a/blank.svg: no width and height"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("art/a/panel.svg: data-border is not four numbers"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("art/a/paint.svg: data-color is not #rrggbb"), std::string::npos) << run.output;
     const std::string atlas = ReadAll(root / "atlas/pictures.json");
     EXPECT_NE(atlas.find("\"star\""), std::string::npos);
     EXPECT_EQ(atlas.find("\"coin\""), std::string::npos);

@@ -81,11 +81,19 @@ AtlasText BuildAtlas(const fs::path& resourcesRoot) {
             result.problems.push_back(picture + ": data-border is not four numbers (left bottom right top)");
             continue;
         }
-        sprites[name] = {picture, *header};
+        if (header->raster > 0) {
+            fs::path png = file;
+            png.replace_extension(".png");
+            result.rasters.push_back({file, png, header->raster});
+            sprites[name] = {fs::relative(png, resourcesRoot).generic_string(), *header};
+        } else {
+            sprites[name] = {picture, *header};
+        }
     }
     for (const auto& [name, count] : seen) {
         if (count > 1) sprites.erase(name);
     }
+    std::erase_if(result.rasters, [&](const RasterPicture& raster) { return seen[raster.source.stem().string()] > 1; });
     std::string text = "{\n  \"pixelsPerUnit\": 100,\n  \"sprites\": {\n";
     for (auto it = sprites.begin(); it != sprites.end(); ++it)
         text += Line(it->first, it->second) + (std::next(it) == sprites.end() ? "\n" : ",\n");

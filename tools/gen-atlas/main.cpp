@@ -1,5 +1,8 @@
-// gen-atlas: writes the atlas of the game's pictures from their SVG sources, or checks the shipped one.
+// gen-atlas: writes the atlas of the game's pictures from their SVG sources (and the PNGs of those that ship
+// drawn), or checks the shipped ones.
+#include "engine/backend/sdl/SdlLibraries.h"
 #include "tools/gen-atlas/PictureAtlas.h"
+#include "tools/gen-atlas/RasterPictures.h"
 
 #include <CLI/CLI.hpp>
 
@@ -10,10 +13,10 @@
 
 namespace {
 
-int Report(const genatlas::AtlasText& atlas) {
-    for (const auto& problem : atlas.problems)
+int Report(const std::vector<std::string>& problems) {
+    for (const auto& problem : problems)
         std::cout << problem << "\n";
-    return atlas.problems.empty() ? 0 : 1;
+    return problems.empty() ? 0 : 1;
 }
 
 int Write(const std::filesystem::path& root) {
@@ -25,7 +28,10 @@ int Write(const std::filesystem::path& root) {
         std::cout << "cannot write " << (root / genatlas::kAtlasFile).string() << "\n";
         return 1;
     }
-    return Report(atlas);
+    std::vector<std::string> problems = atlas.problems;
+    for (auto& problem : genatlas::WriteRasters(atlas.rasters, root))
+        problems.push_back(std::move(problem));
+    return Report(problems);
 }
 
 int Check(const std::filesystem::path& root) {
@@ -33,10 +39,12 @@ int Check(const std::filesystem::path& root) {
     std::ifstream in(root / genatlas::kAtlasFile, std::ios::binary);
     std::ostringstream shipped;
     shipped << in.rdbuf();
-    const int problems = Report(atlas);
-    if (shipped.str() == atlas.text) return problems;
-    std::cout << "differs from a fresh run: " << genatlas::kAtlasFile << "\n";
-    return 1;
+    std::vector<std::string> problems = atlas.problems;
+    if (shipped.str() != atlas.text)
+        problems.push_back(std::string("differs from a fresh run: ") + genatlas::kAtlasFile);
+    for (const auto& png : genatlas::DifferingRasters(atlas.rasters, root))
+        problems.push_back("differs from a fresh run: " + png);
+    return Report(problems);
 }
 
 } // namespace
@@ -50,5 +58,10 @@ int main(int argc, char** argv) {
     app.require_option(1);
     outOption->excludes(checkOption);
     CLI11_PARSE(app, argc, argv);
+    const engine::SdlLibraries libraries(0);
+    if (!libraries.Ready()) {
+        std::cout << "gen-atlas: " << libraries.Failure() << "\n";
+        return 2;
+    }
     return out.empty() ? Check(check) : Write(out);
 }

@@ -14,9 +14,7 @@ namespace engine {
 
 namespace {
 
-// Room for sprites drawn a little larger than their own size (world sprites, showcases).
-constexpr float kOversample = 1.25f;
-// Scales are kept to quarter steps, so resizing the window by a few pixels draws nothing again.
+// Scales go up to the next quarter step, so resizing the window by a few pixels draws nothing again.
 constexpr float kScaleStep = 0.25f;
 
 bool IsSvg(const std::string& file) {
@@ -33,7 +31,7 @@ std::string ReadAll(const std::string& file) {
 } // namespace
 
 void PictureCache::SetWindowScale(float scale) {
-    const float wanted = std::clamp(std::round(scale * kOversample / kScaleStep) * kScaleStep, kScaleStep, 4.0f);
+    const float wanted = std::clamp(std::ceil(scale / kScaleStep - 1e-3f) * kScaleStep, kScaleStep, 4.0f);
     if (wanted == rasterScale) return;
     rasterScale = wanted;
     std::erase_if(textures, [](const auto& entry) { return IsSvg(entry.first); });

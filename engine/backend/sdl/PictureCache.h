@@ -1,7 +1,7 @@
 #pragma once
 // PictureCache: picture files as textures of one renderer, loaded once per path and kept.
-// - SVG pictures are rasterised at their own size times the raster scale (the window's scale with some room
-//   for sprites drawn larger), so they stay sharp in any window; a new scale drops them to be drawn again.
+// - SVG pictures are rasterised at their own size times the raster scale (the window's scale, up to the next
+//   quarter), so they stay sharp in any window; a new scale drops them to be drawn again.
 // - Other pictures (PNG...) load as they are.
 // - A file that does not load is logged once and stays missing (nullptr) for the cache's life.
 #include "engine/backend/sdl/SdlHandles.h"

@@ -34,13 +34,13 @@ protected:
 
 TEST_F(PictureCacheTest, AnSvgPictureIsRasterisedAtTheWindowsScale) {
     const std::string file = (folder / "box.svg").string();
-    cache.SetWindowScale(0.8f); // with the room for larger sprites: its own size
+    cache.SetWindowScale(0.9f); // up to the next quarter: its own size
     SDL_Texture* first = cache.Find(file);
     EXPECT_EQ(Size(first).x, 40);
     EXPECT_EQ(Size(first).y, 20);
     EXPECT_EQ(cache.Find(file), first) << "kept";
 
-    cache.SetWindowScale(1.6f);
+    cache.SetWindowScale(1.8f);
     EXPECT_FLOAT_EQ(cache.RasterScale(), 2.0f);
     EXPECT_EQ(Size(cache.Find(file)).x, 80);
     EXPECT_EQ(Size(cache.Find(file)).y, 40);
