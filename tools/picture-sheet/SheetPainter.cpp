@@ -18,7 +18,7 @@ SheetPainter::SheetPainter(int width, int height, const std::optional<std::files
     if (!renderer) return;
     SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
     pictures.emplace(renderer.get());
-    pictures->SetWindowScale(0.8f); // pictures at their own size
+    pictures->SetWindowScale(1.0f); // pictures at their own size
     if (fontFile) {
         font.reset(TTF_OpenFont(fontFile->c_str(), kFontSize));
         boldFont.reset(TTF_OpenFont(fontFile->c_str(), kBoldSize));

@@ -1,10 +1,12 @@
 // picture-sheet: every sprite of the game's atlases and every animation of every figure on one image, to review
 // the art at a glance (build/screenshots/sheet.png by default).
+#include "core/GameSetup.h"
 #include "engine/backend/sdl/FontLocator.h"
 #include "engine/backend/sdl/SdlLibraries.h"
 #include "engine/components/ArmatureComponent.h"
 #include "engine/components/ArmatureParts.h"
 #include "engine/render2d/SpriteAtlas.h"
+#include "engine/res/TextResources.h"
 #include "engine/skeleton/Armature.h"
 #include "engine/skeleton/SkeletonRegistry.h"
 #include "tools/picture-sheet/SheetPainter.h"
@@ -28,21 +30,14 @@ using picturesheet::SheetPainter;
 
 constexpr float kMargin = 16;
 // Sizes of the sheet, its sprite cells and its figure frames, in sheet pixels (--width, --cell).
-float kWidth = 2400;
-float kSpriteCell = 124;
-float kFrameCell = 112;
+float kWidth = 4000;
+float kSpriteCell = 100;
+float kFrameCell = 88;
 constexpr float kLabel = 17;
 constexpr SDL_Color kInk{40, 40, 48, 255};
 constexpr SDL_Color kSoft{110, 110, 125, 255};
 constexpr SDL_Color kPaper{250, 248, 244, 255};
 constexpr SDL_Color kCellPaper{234, 232, 240, 255};
-
-std::string ReadAll(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 struct SpriteEntry {
     std::string name;
@@ -53,8 +48,9 @@ struct SpriteEntry {
 // The sprites of the atlases the game loads, by group (the picture's folder, or placeholders), in name order.
 std::map<std::string, std::vector<SpriteEntry>> ReadSprites(const fs::path& root, engine::SpriteAtlas& atlas) {
     std::map<std::string, SpriteEntry> merged;
-    for (const char* file : {"atlas/default.json", "atlas/pictures.json"}) {
-        const std::string text = ReadAll(root / file);
+    const engine::TextResources files(root);
+    for (const std::string& file : GameSetup::AtlasFiles()) {
+        const std::string text = files.Load(file).value_or("");
         atlas.AddFile(text, file);
         const auto json = nlohmann::json::parse(text, nullptr, false);
         if (!json.is_object() || !json.contains("sprites")) continue;
@@ -75,15 +71,17 @@ std::map<std::string, std::vector<SpriteEntry>> ReadSprites(const fs::path& root
 }
 
 // Loads every skeleton file; returns the data set names in file order.
-std::vector<std::string> ReadFigures(const fs::path& folder, engine::SkeletonRegistry& registry) {
-    std::vector<fs::path> files;
+std::vector<std::string> ReadFigures(const fs::path& root, engine::SkeletonRegistry& registry) {
+    std::vector<fs::path> found;
     std::error_code error;
-    for (const auto& entry : fs::directory_iterator(folder, error))
-        if (entry.path().extension() == ".json") files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
+    for (const auto& entry : fs::directory_iterator(root / "skeleton", error))
+        if (entry.path().extension() == ".json") found.push_back(entry.path());
+    std::sort(found.begin(), found.end());
+    const engine::TextResources files(root);
     std::vector<std::string> names;
-    for (const fs::path& file : files) {
-        const auto json = nlohmann::json::parse(ReadAll(file), nullptr, false);
+    for (const fs::path& file : found) {
+        const auto json =
+            nlohmann::json::parse(files.Load(fs::relative(file, root).string()).value_or(""), nullptr, false);
         if (registry.LoadFile(file) && json.is_object()) names.push_back(json.value("name", std::string()));
     }
     return names;
@@ -100,9 +98,10 @@ bool Selected(const std::string& name, const std::string& only) {
 
 std::vector<double> SampleTimes(const engine::AnimationData& animation) {
     if (animation.duration <= 0) return {0.0};
-    constexpr int frames = 4;
-    std::vector<double> times;
+    // A loop shows its start and middle; a single play its start, middle and end.
     const bool loops = animation.playTimes == 0;
+    const int frames = loops ? 2 : 3;
+    std::vector<double> times;
     for (int i = 0; i < frames; ++i)
         times.push_back(animation.duration * i / (loops ? frames : frames - 1));
     return times;
@@ -137,7 +136,7 @@ class Sheet {
 public:
     Sheet(const fs::path& root, std::string only) : root(root), only(std::move(only)) {
         groups = ReadSprites(root, atlas);
-        figures = ReadFigures(root / "skeleton", registry);
+        figures = ReadFigures(root, registry);
     }
 
     float Lay(SheetPainter* paint) {
@@ -147,9 +146,11 @@ public:
         for (const auto& [group, sprites] : groups)
             LaySprites(group, sprites);
         Heading("Figures", 26);
+        blockX = kMargin;
+        rowHeight = 0;
         for (const std::string& figure : figures)
             if (Selected(figure, only)) LayFigure(figure);
-        return y + kMargin;
+        return y + rowHeight + kMargin;
     }
 
 private:
@@ -179,60 +180,94 @@ private:
         y += static_cast<float>((shown.size() + columns - 1) / columns) * (kSpriteCell + kLabel) + 8;
     }
 
+    // A figure's block: its name, then one strip of frames per animation, wrapping inside the sheet's width.
+    // Blocks flow left to right like words.
     void LayFigure(const std::string& name) {
         const auto data = registry.Find(name);
         const engine::ArmatureData* body = data ? data->FindArmature("") : nullptr;
         if (!body) return;
-        // One scale for all of the figure's frames, so its animations compare.
         std::vector<std::pair<const engine::AnimationData*, std::vector<double>>> strips;
-        float minX = 0, maxX = 1, minY = 0, maxY = 1;
-        bool first = true;
-        for (const auto& animation : body->animations) {
+        for (const auto& animation : body->animations)
             strips.emplace_back(&animation, SampleTimes(animation));
-            for (double time : strips.back().second)
-                for (const auto& part : PoseAt(registry, atlas, name, animation.name, time))
-                    for (const auto& corner : part.corners) {
-                        if (first) minX = maxX = corner.x, minY = maxY = corner.y, first = false;
-                        minX = std::min(minX, corner.x), maxX = std::max(maxX, corner.x);
-                        minY = std::min(minY, corner.y), maxY = std::max(maxY, corner.y);
-                    }
-        }
+        const Bounds bounds = FigureBounds(name, strips);
         const float room = kFrameCell - 8;
-        const float scale = std::min({3.0f, room / std::max(1.0f, maxX - minX), room / std::max(1.0f, maxY - minY)});
-        std::string slots;
-        for (const auto& slot : body->slots)
-            if (slot.displays.size() > 1) slots += "  " + slot.name + ": " + std::to_string(slot.displays.size());
-        Heading(name + (slots.empty() ? "" : "   (slot displays" + slots + ")"), 22);
-        float x = kMargin;
+        const float scale = std::min(
+            {3.0f, room / std::max(1.0f, bounds.maxX - bounds.minX), room / std::max(1.0f, bounds.maxY - bounds.minY)});
+
+        // Where each strip goes inside the block.
+        const float inside = kWidth - 2 * kMargin;
+        std::vector<std::pair<float, float>> places;
+        float x = 0, row = 0, blockWidth = 0;
         for (const auto& [animation, times] : strips) {
-            const float width = std::max(static_cast<float>(times.size()) * kFrameCell, 200.0f) + 10;
-            if (x + width > kWidth - kMargin) {
-                x = kMargin;
-                y += kFrameCell + kLabel + 6;
+            const float width = std::max(static_cast<float>(times.size()) * kFrameCell, 150.0f) + 8;
+            if (x > 0 && x + width > inside) {
+                x = 0;
+                row += kFrameCell + kLabel + 4;
             }
-            if (painter) {
-                painter->Label(x, y, width - 10, Describe(*animation), kSoft);
-                for (std::size_t i = 0; i < times.size(); ++i) {
-                    const Box cell{x + static_cast<float>(i) * kFrameCell, y + kLabel, kFrameCell - 4, kFrameCell - 4};
-                    painter->Fill(cell, kCellPaper);
-                    const float left = cell.x + (cell.width - (maxX - minX) * scale) / 2;
-                    const float bottom = cell.y + cell.height - (cell.height - (maxY - minY) * scale) / 2;
-                    const auto place = [&](engine::Vector2 at) {
-                        return SDL_FPoint{left + (at.x - minX) * scale, bottom - (at.y - minY) * scale};
-                    };
-                    for (const auto& part : PoseAt(registry, atlas, name, animation->name, times[i])) {
-                        const engine::Sprite* sprite = atlas.Find(part.sprite);
-                        if (!sprite || sprite->picture.empty()) continue;
-                        painter->Quad((root / sprite->picture).string(),
-                                      {place(part.corners[1]), place(part.corners[2]), place(part.corners[3]),
-                                       place(part.corners[0])},
-                                      part.alpha);
-                    }
-                }
-            }
+            places.emplace_back(x, row);
             x += width;
+            blockWidth = std::max(blockWidth, x);
         }
-        y += kFrameCell + kLabel + 14;
+        const float blockHeight = 20 + row + kFrameCell + kLabel + 12;
+        if (blockX > kMargin && blockX + blockWidth > kWidth - kMargin) {
+            y += rowHeight;
+            blockX = kMargin;
+            rowHeight = 0;
+        }
+        if (painter) {
+            std::string slots;
+            for (const auto& slot : body->slots)
+                if (slot.displays.size() > 1) slots += "  " + slot.name + ": " + std::to_string(slot.displays.size());
+            painter->Label(blockX, y, blockWidth, name + (slots.empty() ? "" : "  (displays" + slots + ")"), kInk);
+            for (std::size_t s = 0; s < strips.size(); ++s)
+                PaintStrip(name, *strips[s].first, strips[s].second, blockX + places[s].first,
+                           y + 20 + places[s].second, bounds, scale);
+        }
+        blockX += blockWidth + 16;
+        rowHeight = std::max(rowHeight, blockHeight);
+    }
+
+    struct Bounds {
+        float minX = 0, maxX = 1, minY = 0, maxY = 1;
+    };
+
+    // One box round every frame of the figure, so its animations compare.
+    Bounds FigureBounds(const std::string& name,
+                        const std::vector<std::pair<const engine::AnimationData*, std::vector<double>>>& strips) {
+        Bounds bounds;
+        bool first = true;
+        for (const auto& [animation, times] : strips)
+            for (double time : times)
+                for (const auto& part : PoseAt(registry, atlas, name, animation->name, time))
+                    for (const auto& corner : part.corners) {
+                        if (first) bounds = {corner.x, corner.x, corner.y, corner.y}, first = false;
+                        bounds.minX = std::min(bounds.minX, corner.x), bounds.maxX = std::max(bounds.maxX, corner.x);
+                        bounds.minY = std::min(bounds.minY, corner.y), bounds.maxY = std::max(bounds.maxY, corner.y);
+                    }
+        return bounds;
+    }
+
+    void PaintStrip(const std::string& name, const engine::AnimationData& animation, const std::vector<double>& times,
+                    float x, float top, const Bounds& bounds, float scale) {
+        painter->Label(x, top, std::max(static_cast<float>(times.size()) * kFrameCell, 150.0f), Describe(animation),
+                       kSoft);
+        for (std::size_t i = 0; i < times.size(); ++i) {
+            const Box cell{x + static_cast<float>(i) * kFrameCell, top + kLabel, kFrameCell - 4, kFrameCell - 4};
+            painter->Fill(cell, kCellPaper);
+            const float left = cell.x + (cell.width - (bounds.maxX - bounds.minX) * scale) / 2;
+            const float bottom = cell.y + cell.height - (cell.height - (bounds.maxY - bounds.minY) * scale) / 2;
+            const auto place = [&](engine::Vector2 at) {
+                return SDL_FPoint{left + (at.x - bounds.minX) * scale, bottom - (at.y - bounds.minY) * scale};
+            };
+            for (const auto& part : PoseAt(registry, atlas, name, animation.name, times[i])) {
+                const engine::Sprite* sprite = atlas.Find(part.sprite);
+                if (!sprite || sprite->picture.empty()) continue;
+                painter->Quad(
+                    (root / sprite->picture).string(),
+                    {place(part.corners[1]), place(part.corners[2]), place(part.corners[3]), place(part.corners[0])},
+                    part.alpha);
+            }
+        }
     }
 
     fs::path root;
@@ -243,6 +278,8 @@ private:
     std::vector<std::string> figures;
     SheetPainter* painter = nullptr;
     float y = 0;
+    float blockX = 0;    // where the next figure's block starts on its row
+    float rowHeight = 0; // the tallest block of the row so far
 };
 
 } // namespace
