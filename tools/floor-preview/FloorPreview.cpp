@@ -1,0 +1,271 @@
+#include "tools/floor-preview/FloorPreview.h"
+
+#include "core/GameSetup.h"
+#include "engine/backend/HeadlessBackend.h"
+#include "engine/backend/RunLoop.h"
+#include "engine/backend/sdl/DrawListPainter.h"
+#include "engine/backend/sdl/FontLocator.h"
+#include "engine/backend/sdl/Letterbox.h"
+#include "engine/backend/sdl/SdlLibraries.h"
+#include "engine/backend/sdl/SdlPainter.h"
+#include "engine/components/ArmatureComponent.h"
+#include "engine/components/ArmatureSystem.h"
+#include "engine/components/EngineSystems.h"
+#include "engine/render2d/Camera.h"
+#include "engine/render2d/SpriteAtlas.h"
+#include "engine/render2d/SpriteRenderer.h"
+#include "engine/res/TextResources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/time/WallClock.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/DrawList.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+#include <SDL2/SDL_image.h>
+
+#include <cmath>
+
+namespace floorpreview {
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector2;
+
+constexpr float kViewWidth = 6.4f;
+
+class Builder {
+public:
+    Builder(engine::World& world, int factory) : world(world), factory(factory) {}
+
+    void Camera() {
+        auto& camera = world.CreateGameObject("Camera").AddComponent<engine::Camera>();
+        camera.SetOrthographicSize(kViewWidth / (2.0f * engine::designWidth / engine::designHeight));
+    }
+
+    void Sprite(const std::string& name, Vector2 at, Vector2 scale = {1, 1}, int order = -1000) {
+        GameObject& object = world.CreateGameObject(name);
+        object.GetTransform().SetLocalPosition({at.x, at.y, 0});
+        object.GetTransform().SetLocalScale({scale.x, scale.y, 1});
+        auto& renderer = object.AddComponent<engine::SpriteRenderer>();
+        renderer.SetSprite(name);
+        renderer.SetSortingOrder(order);
+    }
+
+    // A figure standing at `at`, drawn by its height as the game sorts figures.
+    engine::ArmatureComponent& Figure(const std::string& skeleton, const std::string& animation, Vector2 at,
+                                      bool facingLeft = false, float scale = 1.0f) {
+        GameObject& object = world.CreateGameObject(skeleton);
+        object.GetTransform().SetLocalPosition({at.x, at.y, 0});
+        object.GetTransform().SetLocalScale({facingLeft ? -scale : scale, scale, 1});
+        auto& figure = object.AddComponent<engine::ArmatureComponent>();
+        figure.GetArmature().Build(skeleton);
+        figure.SetSortingOrder(-static_cast<int>(std::lround(at.y * 100)));
+        if (!animation.empty()) figure.GetArmature().Play(animation);
+        return figure;
+    }
+
+    void Floor() {
+        GameObject& floor = world.CreateGameObject("floor");
+        auto& renderer = floor.AddComponent<engine::SpriteRenderer>();
+        renderer.SetSprite("floor_bg_" + std::to_string(factory));
+        renderer.SetSize({10.0f, 11.36f});
+        renderer.SetSortingOrder(-2000);
+    }
+
+    void Stations(const int looks[3]) {
+        for (int i = 0; i < 3; ++i) {
+            const int unit = 3 * factory - 2 + i;
+            const float x = -2.1f + 2.1f * static_cast<float>(i);
+            const std::string prefix = "unit_" + std::to_string(unit);
+            Figure("chef_" + std::to_string(ChefKind()), "work", {x + 0.45f, 0.62f}, true);
+            Figure(prefix + "_bottom", "hold" + std::to_string(looks[i]), {x, 0.3f});
+            Figure(prefix + "_top", "hold" + std::to_string(3 + looks[i]), {x, 2.0f});
+        }
+    }
+
+    void Guests() {
+        const char* kinds[] = {"guest_1", "guest_2", "guest_3", "guest_4", "guest_5", "guest_6", "guest_7", "guest_8"};
+        // the look spots in front of the stations
+        const Vector2 looking[] = {{-2.3f, -0.75f}, {-0.1f, -0.8f}, {1.9f, -0.75f}};
+        for (int i = 0; i < 3; ++i) {
+            auto& guest = Figure(kinds[(i * 3 + factory) % 8], "hold", looking[i]);
+            if (i == 1)
+                guest.GetArmature().SwapSlotDisplay("head", guest.GetArmature().DataName(),
+                                                    guest.GetArmature().ArmatureName(), "head_angry");
+            Bubble(looking[i] + Vector2{0.1f, 1.75f}, 3 * factory - 2 + i);
+        }
+        // the entry queue along the left and the exit on the right
+        for (int i = 0; i < 3; ++i)
+            Figure(kinds[(i + factory + 4) % 8], "walk", {-2.75f + 0.55f * static_cast<float>(i), -1.9f - 0.05f * i});
+        Figure(kinds[(factory + 2) % 8], "walk", {2.2f, -1.85f}, true);
+    }
+
+    void Staff() {
+        const int waiter = 1 + (factory - 1) % 4;
+        Figure("waiter_" + std::to_string(waiter), "walk2", {-1.05f, -1.25f});
+        Figure("waiter_" + std::to_string(waiter), "dichu", {1.05f, -1.3f}, true);
+    }
+
+    void Visitors() { Figure(factory % 2 ? "npc_braxil" : "npc_touzi_1", "walk", {2.75f, -1.15f}, true); }
+
+    // The van's cargo box is its own sprite, at the place its figure's notes give.
+    void Vehicle() {
+        auto& van = Figure("van", "qidong1", {0.6f, -2.75f}, false, 0.9f);
+        GameObject& box = world.CreateGameObject("chexiang", &van.GetTransform());
+        box.GetTransform().SetLocalPosition({-0.4f, 0.74f, 0});
+        auto& renderer = box.AddComponent<engine::SpriteRenderer>();
+        renderer.SetSprite("chexiang_" + std::to_string(3 * factory - 2));
+        renderer.SetSortingOrder(van.SortingOrder() + 1);
+    }
+
+    void Farm() {
+        Sprite("prop_fence", {-1.2f, -1.15f}, {1.2f, 1.0f}, 60);
+        Sprite("prop_hay", {-2.6f, -1.6f}, {0.8f, 0.8f}, 150);
+        const char* animals[] = {"animal_pig", "animal_cow", "animal_sheep", "animal_chicken", "animal_duck"};
+        const char* moves[] = {"hold", "hold1", "walk", "hold2", "hold"};
+        for (int i = 0; i < 5; ++i)
+            Figure(animals[i], moves[i], {-2.5f + 1.0f * static_cast<float>(i), -1.75f - 0.15f * (i % 2)}, i % 2);
+        Figure("truck_livestock", "kaiche1", {0.8f, -2.85f}, false, 0.9f);
+    }
+
+    void Screen() {
+        GameObject& root = world.CreateGameObject("Canvas");
+        root.AddComponent<engine::RectTransform>();
+        root.AddComponent<engine::Canvas>();
+        root.AddComponent<engine::CanvasScaler>();
+        Image(root, "panel_top_bar", {0, 1}, {1, 1}, {0, -60}, {0, 120});
+        Image(root, "panel_counter", {0, 1}, {0, 1}, {190, -60}, {260, 64});
+        Image(root, "icon_coin", {0, 1}, {0, 1}, {78, -60}, {72, 72});
+        Label(root, "1.25万", {0, 1}, {0, 1}, {205, -60}, {180, 56}, 34);
+        Image(root, "panel_counter", {1, 1}, {1, 1}, {-150, -60}, {200, 64});
+        Image(root, "icon_diamond", {1, 1}, {1, 1}, {-230, -60}, {64, 64});
+        Label(root, "86", {1, 1}, {1, 1}, {-130, -60}, {120, 56}, 34);
+        Image(root, "icon_star", {0, 1}, {0, 1}, {60, -175}, {72, 72});
+        Image(root, "bar_bg", {0, 1}, {0, 1}, {200, -175}, {200, 30});
+        Image(root, "bar_fill_yellow", {0, 1}, {0, 1}, {168, -175}, {130, 22});
+        Image(root, "panel_menu", {0, 0}, {1, 0}, {0, 75}, {0, 150});
+        const char* menu[] = {"icon_menu_shop", "icon_menu_task", "icon_menu_manager", "icon_menu_guaguale",
+                              "icon_menu_battle"};
+        for (int i = 0; i < 5; ++i)
+            Image(root, menu[i], {0.5f, 0}, {0.5f, 0}, {-280.0f + 140.0f * static_cast<float>(i), 80}, {100, 100});
+        const char* looks[] = {"btn_b_green", "btn_b_orange", "btn_b_grey"};
+        for (int i = 0; i < 3; ++i) {
+            const Vector2 at{-210.0f + 210.0f * static_cast<float>(i), 250};
+            Image(root, looks[i], {0.5f, 0}, {0.5f, 0}, at, {140, 140});
+            Image(root, "icon_product_" + std::to_string(3 * factory - 2 + i) + "_1", {0.5f, 0}, {0.5f, 0},
+                  at + Vector2{0, 10}, {84, 84});
+            Label(root, "Lv." + std::to_string(4 + 7 * i), {0.5f, 0}, {0.5f, 0}, at + Vector2{0, -48}, {120, 36}, 24);
+        }
+    }
+
+private:
+    int ChefKind() const { return factory <= 4 || factory == 9 ? 1 : factory <= 6 ? 2 : factory <= 8 ? 3 : 4; }
+
+    void Bubble(Vector2 at, int unit) {
+        GameObject& object = world.CreateGameObject("bubble");
+        object.GetTransform().SetLocalPosition({at.x, at.y, 0});
+        auto& back = object.AddComponent<engine::SpriteRenderer>();
+        back.SetSprite("panel_feel");
+        back.SetSortingOrder(900);
+        GameObject& icon = world.CreateGameObject("want", &object.GetTransform());
+        icon.GetTransform().SetLocalPosition({0, 0.03f, 0});
+        icon.GetTransform().SetLocalScale({0.75f, 0.75f, 1});
+        auto& product = icon.AddComponent<engine::SpriteRenderer>();
+        product.SetSprite("icon_product_" + std::to_string(unit) + "_1");
+        product.SetSortingOrder(901);
+    }
+
+    engine::RectTransform& Rect(GameObject& parent, const std::string& name, Vector2 anchorMin, Vector2 anchorMax,
+                                Vector2 at, Vector2 size) {
+        GameObject& object = world.CreateGameObject(name, &parent.GetTransform());
+        auto& rect = object.AddComponent<engine::RectTransform>();
+        rect.SetAnchorMin(anchorMin);
+        rect.SetAnchorMax(anchorMax);
+        rect.SetAnchoredPosition(at);
+        rect.SetSizeDelta(size);
+        return rect;
+    }
+
+    void Image(GameObject& parent, const std::string& sprite, Vector2 anchorMin, Vector2 anchorMax, Vector2 at,
+               Vector2 size) {
+        auto& image =
+            Rect(parent, sprite, anchorMin, anchorMax, at, size).GetGameObject().AddComponent<engine::Image>();
+        image.SetSprite(sprite);
+    }
+
+    void Label(GameObject& parent, const std::string& text, Vector2 anchorMin, Vector2 anchorMax, Vector2 at,
+               Vector2 size, int fontSize) {
+        auto& label =
+            Rect(parent, "label", anchorMin, anchorMax, at, size).GetGameObject().AddComponent<engine::Text>();
+        label.SetText(text);
+        label.SetFontSize(fontSize);
+        label.SetAlignment(engine::TextAnchor::MiddleCenter);
+        label.SetColor({1, 1, 1, 1});
+    }
+
+    engine::World& world;
+    int factory;
+};
+
+} // namespace
+
+bool DrawFloor(const PreviewOptions& options, std::string& failure) {
+    engine::SdlLibraries libraries(0);
+    if (!libraries.Ready()) {
+        failure = libraries.Failure();
+        return false;
+    }
+    engine::SpriteAtlas atlas;
+    const engine::TextResources files(options.resources);
+    atlas.Load([&files](const std::string& path) { return files.Load(path); }, GameSetup::AtlasFiles());
+    engine::ManualWallClock clock(engine::LocalDateTime{2024, 3, 15, 9, 30, 0});
+    engine::HeadlessBackend backend;
+    engine::World world(clock);
+    engine::RunLoop loop(world, backend, &clock);
+    engine::AddEngineSystems(world);
+    engine::ArmatureSystem::Of(world).Registry().LoadDirectory(options.resources / "skeleton");
+
+    Builder build(world, options.factory);
+    build.Camera();
+    build.Floor();
+    const int looks[3] = {1, 2, 3};
+    build.Stations(looks);
+    if (options.farm)
+        build.Farm();
+    else {
+        build.Guests();
+        build.Vehicle();
+    }
+    build.Staff();
+    build.Visitors();
+    build.Screen();
+    constexpr int fps = 60;
+    for (int frame = 0; frame < std::max(1, static_cast<int>(options.seconds * fps)); ++frame)
+        loop.Frame(1.0 / fps);
+
+    const int width = static_cast<int>(engine::designWidth), height = static_cast<int>(engine::designHeight);
+    engine::SurfaceHandle surface{SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)};
+    engine::RendererHandle renderer{surface ? SDL_CreateSoftwareRenderer(surface.get()) : nullptr};
+    if (!renderer) {
+        failure = SDL_GetError();
+        return false;
+    }
+    engine::PrimitiveList primitives;
+    engine::AddDrawItems(engine::DrawList::Build(world).Items(), atlas, options.resources, primitives);
+    engine::SdlPainter painter(renderer.get(), engine::FindTextFont({}));
+    painter.Paint(primitives, engine::Letterbox(width, height));
+    SDL_RenderPresent(renderer.get());
+    std::filesystem::create_directories(options.out.parent_path());
+    if (IMG_SavePNG(surface.get(), options.out.c_str()) != 0) {
+        failure = "cannot write " + options.out.string();
+        return false;
+    }
+    return true;
+}
+
+} // namespace floorpreview
