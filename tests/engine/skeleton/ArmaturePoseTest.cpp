@@ -89,6 +89,7 @@ TEST_F(ArmaturePoseTest, AStoppedArmatureHoldsItsPose) {
 }
 
 struct EaseCase {
+    const char* name;
     KeyEase ease;
     double time;
     double y;
@@ -108,9 +109,14 @@ TEST_P(KeyEasing, OffsetsMoveFromKeyToKeyByTheFirstKeysEase) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ArmaturePose, KeyEasing,
-                         testing::Values(EaseCase{KeyEase::Linear, 1.25, 2.5}, EaseCase{KeyEase::Smooth, 1.5, 5.0},
-                                         EaseCase{KeyEase::Smooth, 1.25, 10.0 * (1.0 - std::cos(M_PI / 4)) / 2.0},
-                                         EaseCase{KeyEase::Step, 1.9, 0.0}, EaseCase{KeyEase::Step, 2.0, 10.0},
-                                         EaseCase{KeyEase::Linear, 0.0, 0.0}, EaseCase{KeyEase::Linear, 3.0, 10.0}));
+                         testing::Values(EaseCase{"LinearAQuarterOn", KeyEase::Linear, 1.25, 2.5},
+                                         EaseCase{"SmoothHalfWay", KeyEase::Smooth, 1.5, 5.0},
+                                         EaseCase{"SmoothAQuarterOn", KeyEase::Smooth, 1.25,
+                                                  10.0 * (1.0 - std::cos(M_PI / 4)) / 2.0},
+                                         EaseCase{"StepJustBeforeTheNextKey", KeyEase::Step, 1.9, 0.0},
+                                         EaseCase{"StepAtTheNextKey", KeyEase::Step, 2.0, 10.0},
+                                         EaseCase{"BeforeTheFirstKey", KeyEase::Linear, 0.0, 0.0},
+                                         EaseCase{"AfterTheLastKey", KeyEase::Linear, 3.0, 10.0}),
+                         [](const testing::TestParamInfo<EaseCase>& info) { return std::string(info.param.name); });
 
 } // namespace
