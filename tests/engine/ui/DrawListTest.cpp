@@ -8,6 +8,7 @@
 #include "engine/render2d/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UiTestSupport.h"
 #include "tests/support/TestWorld.h"
@@ -207,6 +208,26 @@ TEST_F(DrawListTest, AnArmatureDrawsItsPartsInSlotOrderAtItsOwnLayerAndOrder) {
 
     walker.SetEnabled(false);
     EXPECT_EQ(engine::DrawList::Build(world).Items().size(), 2u);
+}
+
+TEST_F(DrawListTest, AnArmatureUnderACanvasDrawsInItsHierarchyPlaceInCanvasUnits) {
+    engine::SpriteAtlas atlas;
+    atlas.AddFile(R"({ "sprites": { "face": { "size": [60, 40] } } })", "test");
+    engine::ArmatureSystem::Of(world).Registry().LoadText(
+        R"({ "name": "host", "armatures": [ { "name": "host", "slots": [ { "name": "face", "displays": [ "face" ] } ] } ] })",
+        "host.json");
+    auto& canvas = uitest::MakeCanvas(world, "Page");
+    uitest::MakeImage(world, canvas.GetGameObject(), "back");
+    engine::RectTransform& holder = uitest::MakeRect(world, canvas.GetGameObject(), "holder", {100, 50});
+    holder.GetTransform().SetLocalScale({100, 100, 1}); // a figure in a page, as the new-factory page places one
+    auto& host = holder.GetGameObject().AddComponent<engine::ArmatureComponent>();
+    ASSERT_TRUE(host.GetArmature().Build("host"));
+    uitest::MakeImage(world, canvas.GetGameObject(), "front");
+    EXPECT_EQ(Names(), (std::vector<std::string>{"back", "holder", "front"}));
+    const auto items = engine::DrawList::Build(world).Items();
+    EXPECT_NEAR(items[1].rect.width, 60, 1e-3);
+    EXPECT_NEAR(items[1].rect.height, 40, 1e-3);
+    EXPECT_NEAR(items[1].rect.Center().x, 360 + 100, 1e-3);
 }
 
 TEST_F(DrawListTest, MeshHooksGiveTrianglesInScreenSpace) {
