@@ -9,6 +9,7 @@
 //   at the press; then drag each frame it moves, end drag on release.
 // - Exit goes to what the pointer was over when it moves off it.
 // - The list is only rebuilt in frames where the pointer did something.
+// - Pointer() is the pointer as this frame processed it, for world input that is not an interface event.
 #include "engine/scene/Ref.h"
 #include "engine/scene/System.h"
 #include "engine/ui/PointerEvents.h"
@@ -24,7 +25,7 @@ public:
 
     void Tick(const Time& time) override;
     // One frame of the pointer.
-    void Process(const PointerState& pointer);
+    void Process(const PointerState& state);
 
     // The object of the top-most graphic hit at a screen point, or null.
     GameObject* Raycast(Vector2 screenPoint) const;
@@ -32,6 +33,7 @@ public:
     // At the last position processed.
     bool IsPointerOverUI() const;
     bool IsDragging() const;
+    const PointerState& Pointer() const { return pointer; }
 
     float dragThreshold = 10;
 
@@ -51,6 +53,7 @@ private:
     bool dragging = false;
     Vector2 pressPosition;
     Vector2 lastPosition;
+    PointerState pointer;
 };
 
 } // namespace engine
