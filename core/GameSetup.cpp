@@ -14,14 +14,30 @@
 #include "core/SoundController.h"
 #include "core/SubScene.h"
 #include "core/TableManager.h"
+#include "economy/CameraManager.h"
 #include "economy/CarModelManager.h"
+#include "economy/FactoryItem.h"
 #include "economy/FactoryManager.h"
+#include "economy/FactoryStageObjFix.h"
 #include "economy/FactoryUnitManager.h"
+#include "economy/SceneSilder.h"
+#include "economy/UnitItem.h"
 #include "engine/components/EngineSystems.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/System.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UiSystem.h"
+#include "floor/AutoUpdateSortingOrder.h"
+#include "floor/GuestController.h"
+#include "floor/KeyPos.h"
+#include "floor/LookPos.h"
+#include "floor/MainNode.h"
+#include "floor/MainPathController.h"
+#include "floor/ObjInScreen.h"
+#include "floor/RoleArmatureInfo.h"
+#include "floor/RoleInScreen.h"
+#include "floor/UnitInScreen.h"
+#include "floor/WaiterController.h"
 #include "progression/RankManager.h"
 #include "progression/TitleManager.h"
 #include "services/AdVideoManager.h"
@@ -57,7 +73,7 @@ GameSetup::GameSetup(const engine::Settings& settings, std::filesystem::path res
                      engine::HostBridge& host, engine::LocalNotifications* notifications)
     : resources(std::move(resourcesRoot)), templates([this](const std::string& path) { return resources.Load(path); }) {
     RegisterComponents();
-    atlas.Load([this](const std::string& path) { return resources.Load(path); }, {"atlas/default"});
+    atlas.Load([this](const std::string& path) { return resources.Load(path); }, {"atlas/default", "atlas/floors"});
     LocalSave::SetStore(&store);
     TableManager::Instance().SetLoader(TableManager::DiskLoader(resources.Root()));
     GameContext::Set(&host, &settings, &templates, notifications);
@@ -91,6 +107,22 @@ void GameSetup::RegisterComponents() {
     registry.Register<FactoryManager>("FactoryManager");
     registry.Register<RankManager>("RankManager");
     registry.Register<TitleManager>("TitleManager");
+    registry.Register<CameraManager>("CameraManager");
+    registry.Register<SceneSilder>("SceneSilder");
+    registry.Register<FactoryItem>("FactoryItem");
+    registry.Register<FactoryStageObjFix>("FactoryStageObjFix");
+    registry.Register<UnitItem>("UnitItem");
+    registry.Register<MainNode>("MainNode");
+    registry.Register<MainPathController>("MainPathController");
+    registry.Register<LookPos>("LookPos");
+    registry.Register<KeyPos>("KeyPos");
+    registry.Register<GuestController>("GuestController");
+    registry.Register<WaiterController>("WaiterController");
+    registry.Register<ObjInScreen>("ObjInScreen");
+    registry.Register<RoleInScreen>("RoleInScreen");
+    registry.Register<UnitInScreen>("UnitInScreen");
+    registry.Register<RoleArmatureInfo>("RoleArmatureInfo");
+    registry.Register<AutoUpdateSortingOrder>("AutoUpdateSortingOrder");
     RegisterLanguageComponents(registry);
 }
 
@@ -101,6 +133,8 @@ void GameSetup::ResetProcessState() {
     SceneSwitchManager::Reset();
     GlobalConfig::IsLoadedGlobal = false;
     PageLoading::isTrack_GameBegin = false;
+    CameraManager::ResetProcessState();
+    SceneSilder::ResetProcessState();
 }
 
 engine::DesktopHostConfig GameSetup::DesktopHostConfigFrom(const engine::Settings& settings,
