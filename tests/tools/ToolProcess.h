@@ -3,6 +3,7 @@
 // (Inline: test programs build only their *Test.cpp files.)
 #include <cstdio>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,8 +15,8 @@ struct ToolRun {
     std::string output;
 };
 
-inline std::filesystem::path ToolPath() {
-    return std::filesystem::path(KELMAR2_BINARY_DIR) / "tools" / "gen-tables";
+inline std::filesystem::path ToolPath(const std::string& tool = "gen-tables") {
+    return std::filesystem::path(KELMAR2_BINARY_DIR) / "tools" / tool;
 }
 
 inline std::filesystem::path ShippedResources() {
@@ -23,9 +24,9 @@ inline std::filesystem::path ShippedResources() {
 }
 
 // Arguments are paths this suite makes itself; they are quoted, never taken from outside.
-inline ToolRun RunTool(const std::string& arguments) {
+inline ToolRun RunTool(const std::string& arguments, const std::string& tool = "gen-tables") {
     ToolRun run;
-    const std::string command = "'" + ToolPath().string() + "' " + arguments + " 2>&1";
+    const std::string command = "'" + ToolPath(tool).string() + "' " + arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
     char buffer[4096];
@@ -40,14 +41,14 @@ inline std::string Quoted(const std::filesystem::path& path) {
     return "'" + path.string() + "'";
 }
 
-// A scratch copy of the shipped tables, removed when the test ends.
+// A scratch copy of shipped resource folders (the tables unless told), removed when the test ends.
 class TableCopy {
 public:
-    explicit TableCopy(const std::string& name)
+    explicit TableCopy(const std::string& name, std::initializer_list<const char*> folders = {"json", "language"})
         : root(std::filesystem::temp_directory_path() / ("kelmar2-tables-" + name + "-" + std::to_string(getpid()))) {
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root);
-        for (const char* folder : {"json", "language"})
+        for (const char* folder : folders)
             std::filesystem::copy(ShippedResources() / folder, root / folder, std::filesystem::copy_options::recursive);
     }
     ~TableCopy() {

@@ -1,25 +1,11 @@
 #include "tools/gen-tables/TableFiles.h"
 
-#include <fstream>
-#include <iostream>
-#include <sstream>
+#include "tools/common/DocumentFiles.h"
 
 namespace gentables {
 
-namespace {
-
-std::optional<std::string> FileText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-} // namespace
-
 std::string DocumentText(const Json& document) {
-    return document.dump(2, ' ', false) + "\n";
+    return tooldocs::DocumentText(document);
 }
 
 std::filesystem::path TablePath(const std::filesystem::path& root, const std::string& name) {
@@ -28,15 +14,7 @@ std::filesystem::path TablePath(const std::filesystem::path& root, const std::st
 
 bool WriteTables(const std::filesystem::path& root, const TableSet& tables) {
     for (const auto& [name, document] : tables) {
-        const auto path = TablePath(root, name);
-        std::error_code error;
-        std::filesystem::create_directories(path.parent_path(), error);
-        std::ofstream out(path, std::ios::binary);
-        out << DocumentText(document);
-        if (!out) {
-            std::cerr << "cannot write " << path.string() << "\n";
-            return false;
-        }
+        if (!tooldocs::WriteDocument(TablePath(root, name), document)) return false;
     }
     return true;
 }
@@ -44,7 +22,7 @@ bool WriteTables(const std::filesystem::path& root, const TableSet& tables) {
 std::vector<std::string> DifferingTables(const std::filesystem::path& root, const TableSet& tables) {
     std::vector<std::string> differing;
     for (const auto& [name, document] : tables)
-        if (FileText(TablePath(root, name)) != DocumentText(document)) differing.push_back(name);
+        if (tooldocs::Differs(TablePath(root, name), document)) differing.push_back(name);
     return differing;
 }
 
@@ -52,7 +30,7 @@ TableSet ReadTables(const std::filesystem::path& root, std::vector<std::string>&
     TableSet tables;
     for (const std::string& name : AllTableNames()) {
         const auto path = TablePath(root, name);
-        const auto text = FileText(path);
+        const auto text = tooldocs::FileText(path);
         if (!text) continue; // the validator names missing tables
         Json document = Json::parse(*text, nullptr, false);
         if (document.is_discarded()) {
