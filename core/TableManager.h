@@ -39,7 +39,6 @@ public:
     void SetLoader(TextLoader loader);
     // The loading order Init walks; the entries must outlive their use.
     void UseTables(std::span<const TableFile> tables);
-    std::span<const TableFile> Tables() const { return tables; }
 
     void Init();
     // The text of the resource "json/" + name, or nothing when it cannot be read.
