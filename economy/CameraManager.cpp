@@ -1,8 +1,15 @@
 #include "economy/CameraManager.h"
 
+#include "core/ProcessReset.h"
 #include "engine/platform/Log.h"
 #include "engine/render2d/Camera.h"
 #include "engine/res/ComponentFields.h"
+
+namespace {
+
+const ProcessReset reset([] { CameraManager::ScreenHeight2D = CameraManager::DesignHeight2D; });
+
+} // namespace
 
 void CameraManager::Describe(engine::ComponentFields<CameraManager>& fields) {
     fields.Bind("mainCamera", &CameraManager::mainCamera);

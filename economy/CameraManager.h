@@ -24,7 +24,6 @@ public:
     engine::Ref<engine::Camera> mainCamera;
     engine::Ref<engine::Camera> CurCamera;
 
-    static void ResetProcessState() { ScreenHeight2D = DesignHeight2D; }
     static void Describe(engine::ComponentFields<CameraManager>& fields);
 
 protected:

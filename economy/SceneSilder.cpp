@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "core/GlobalData.h"
 #include "core/ObserverConfig.h"
+#include "core/ProcessReset.h"
 #include "economy/CameraManager.h"
 #include "economy/FactoryItem.h"
 #include "engine/coro/Wait.h"
@@ -26,6 +27,12 @@ bool IsOrigin(engine::Vector2 point) {
     return point.x * point.x + point.y * point.y < 1e-10f;
 }
 
+const ProcessReset reset([] {
+    SceneSilder::isSilding = false;
+    SceneSilder::devWidth = 10;
+    SceneSilder::isCanSilder = true;
+});
+
 bool PageOpen() {
     const PageManager* pages = PageManager::Instance();
     return pages && pages->IsHavePageActive();
@@ -35,12 +42,6 @@ bool PageOpen() {
 
 void SceneSilder::Describe(engine::ComponentFields<SceneSilder>& fields) {
     fields.Bind("items", &SceneSilder::items).Bind("mainCamera", &SceneSilder::mainCamera);
-}
-
-void SceneSilder::ResetProcessState() {
-    isSilding = false;
-    devWidth = 10;
-    isCanSilder = true;
 }
 
 void SceneSilder::Start() {

@@ -61,7 +61,6 @@ public:
     void HandleTouchMove(engine::Vector2 position);
     void HandleTouchOver(engine::Vector2 position);
 
-    static void ResetProcessState();
     static void Describe(engine::ComponentFields<SceneSilder>& fields);
 
 protected:

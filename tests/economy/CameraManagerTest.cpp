@@ -34,7 +34,6 @@ TEST(CameraManager, TheWorldIsSixPointFourUnitsWideOnEveryScreen) {
         EXPECT_FALSE(cameras.CurCamera);
         test.RunFrames(1);
         EXPECT_EQ(cameras.CurCamera.Get(), &camera);
-        CameraManager::ResetProcessState();
     }
 }
 

@@ -31,9 +31,9 @@ public:
 
     FloorFixture() {
         registry.Register<GuestController>("GuestController");
-        GameContext::Set(nullptr, nullptr, &templates);
+        GameContext::Current().bindings.templates = &templates;
     }
-    ~FloorFixture() { GameContext::Reset(); }
+    ~FloorFixture() { GameContext::Current().bindings.templates = nullptr; }
     FloorFixture(const FloorFixture&) = delete;
     FloorFixture& operator=(const FloorFixture&) = delete;
 

@@ -44,7 +44,6 @@ public:
         sliderObject.SetActive(true);
         economy.game.world.RunFrames(1);
     }
-    ~SliderFixture() { SceneSilder::ResetProcessState(); }
 
     float CameraY() const { return camera->GetTransform().Position().y; }
     void PutCamera(float y) { camera->GetTransform().SetPosition({0, y, -10}); }

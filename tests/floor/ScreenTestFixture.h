@@ -51,5 +51,5 @@ public:
 
     TestWorld test;
     std::vector<std::string> heard; // completed animations, in order
-    std::vector<engine::ArmatureSubscription> completes;
+    std::vector<engine::Connection> completes;
 };

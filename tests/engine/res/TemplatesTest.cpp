@@ -1,5 +1,6 @@
 #include "engine/res/Templates.h"
 
+#include "engine/components/EngineComponents.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -67,7 +68,7 @@ protected:
     engine::Canvas& canvas = uitest::MakeCanvas(world, "Canvas");
 
     TemplatesTest() {
-        registry.RegisterEngineTypes();
+        engine::RegisterEngineComponents(registry);
         registry.Register<SamplePage>("SamplePage");
     }
 
@@ -203,10 +204,7 @@ protected:
                                 },
                                 registry};
 
-    NestedTemplatesTest() {
-        registry.RegisterEngineTypes();
-        registry.Register<ItemList>("ItemList");
-    }
+    NestedTemplatesTest() { registry.Register<ItemList>("ItemList"); }
 };
 
 } // namespace

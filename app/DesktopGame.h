@@ -7,7 +7,7 @@
 //   tick, adds the headless player when there is no window or the run takes a screenshot, and loads the first
 //   scene.
 // - Extras: what the window draws of the desktop host (the advert card).
-#include "core/GameSetup.h"
+#include "app/GameSetup.h"
 #include "engine/backend/Launch.h"
 #include "engine/input/Input.h"
 #include "engine/platform/DesktopHost.h"
