@@ -260,12 +260,14 @@ private:
                     {Node("leaves", {0, 0.18f}, Json::array({Sprite("deco_plant", {0.5f, 0.6f}, kFigureLayer, 1)})),
                      Node("pot", {0, -0.3f}, Json::array({Sprite("deco_pot", {0.38f, 0.32f}, kFigureLayer, 2)}))}));
         };
+        // Posters in the gaps between the shelves, plants in the corners, a lamp under the sign, a rug.
+        const float gap = (g.stationX[0] + g.stationX[1]) / 2;
         Json decorations = Json::array({
-            flat(1, {-1.05f, 3.15f}, "floor_poster_a", {0.7f, 0.85f}, 6),
-            flat(2, {1.05f, 3.15f}, "floor_poster_b", {0.7f, 0.85f}, 6),
-            plant(3, -2.95f),
-            plant(4, 2.95f),
-            flat(5, {0, 2.95f}, "deco_lamp", {0.8f, 0.22f}, 6),
+            flat(1, {gap, 2.85f}, "floor_poster_a", {0.42f, 0.6f}, 6),
+            flat(2, {-gap, 2.85f}, "floor_poster_b", {0.42f, 0.6f}, 6),
+            plant(3, -2.9f),
+            plant(4, 2.9f),
+            flat(5, {0, 3.38f}, "deco_lamp", {0.8f, 0.22f}, 6),
             flat(6, {0, -0.6f}, "deco_rug", {2.6f, 0.55f}, 4),
         });
         return Node("decorations", {}, Json::array(), std::move(decorations));
