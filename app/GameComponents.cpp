@@ -18,6 +18,8 @@
 #include "economy/FactoryManager.h"
 #include "economy/FactoryStageObjFix.h"
 #include "economy/FactoryUnitManager.h"
+#include "economy/MapFactoryIcon.h"
+#include "economy/PageMap.h"
 #include "economy/SceneSilder.h"
 #include "economy/UnitItem.h"
 #include "engine/res/ComponentRegistry.h"
@@ -65,6 +67,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<FactoryManager>("FactoryManager");
     registry.Register<FactoryStageObjFix>("FactoryStageObjFix");
     registry.Register<FactoryUnitManager>("FactoryUnitManager");
+    registry.Register<MapFactoryIcon>("MapFactoryIcon");
+    registry.Register<PageMap>("PageMap");
     registry.Register<SceneSilder>("SceneSilder");
     registry.Register<UnitItem>("UnitItem");
 

@@ -1,5 +1,6 @@
 #include "app/DesktopGame.h"
 #include "app/GameSetup.h"
+#include "core/GameContext.h"
 #include "core/GameManager.h"
 #include "core/MainScene.h"
 #include "core/PageLoading.h"
@@ -7,6 +8,8 @@
 #include "economy/CameraManager.h"
 #include "economy/FactoryItem.h"
 #include "economy/FactoryManager.h"
+#include "economy/MapFactoryIcon.h"
+#include "economy/PageMap.h"
 #include "economy/SceneSilder.h"
 #include "economy/UnitItem.h"
 #include "engine/backend/WindowedRun.h"
@@ -17,6 +20,7 @@
 #include "engine/store/SqlitePrefsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/DrawList.h"
+#include "engine/ui/Image.h"
 #include "tests/engine/backend/sdl/XvfbDisplay.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/ScreenPixels.h"
@@ -145,6 +149,15 @@ protected:
         });
     }
 
+    // The game in a window, past the loading screen; null when it does not get there.
+    std::unique_ptr<engine::WindowedRun> RunToTheMainScene(DesktopGame& game) {
+        auto run = engine::WindowedRun::Open(options, std::bind_front(&DesktopGame::SetUp, &game), game.Extras());
+        if (!run) return nullptr;
+        const auto start = StartButton(*run);
+        if (!start || !ClickIntoTheMainScene(*run, *start)) return nullptr;
+        return run;
+    }
+
     // The start button's centre in the window, once it may be clicked.
     std::optional<engine::WindowPoint> StartButton(engine::WindowedRun& run) {
         engine::World& world = run.GetWorld();
@@ -227,11 +240,8 @@ engine::SpriteRenderer& Drawn(const FactoryItem& floor, const std::string& path)
 TEST_F(WindowFlow, TheWheelAndADragSlideBetweenTheFloors) {
     SaveAGrownGame(options.savePath);
     DesktopGame game(options);
-    const auto run = engine::WindowedRun::Open(options, std::bind_front(&DesktopGame::SetUp, &game), game.Extras());
+    const auto run = RunToTheMainScene(game);
     ASSERT_NE(run, nullptr);
-    const auto start = StartButton(*run);
-    ASSERT_TRUE(start);
-    ASSERT_TRUE(ClickIntoTheMainScene(*run, *start));
     engine::World& world = run->GetWorld();
     const SceneSilder* slider = world.FindObjectOfType<SceneSilder>();
     ASSERT_NE(slider, nullptr);
@@ -292,4 +302,33 @@ TEST_F(WindowFlow, TheWheelAndADragSlideBetweenTheFloors) {
     const auto sign = FindShown(world, Drawn(*floor(3), "art/top/sign"));
     ASSERT_TRUE(sign);
     EXPECT_GT(ShareInColour(locked.get(), box, *sign), 0.5);
+}
+
+TEST_F(WindowFlow, TheMapPageShowsTheRoadToANewFactory) {
+    SaveAGrownGame(options.savePath);
+    DesktopGame game(options);
+    const auto run = RunToTheMainScene(game);
+    ASSERT_NE(run, nullptr);
+    engine::World& world = run->GetWorld();
+    // Nothing opens the map in this build yet: it is made in the main screen's canvas as the page framework will.
+    engine::GameObject* canvas = world.FindByName("Canvas");
+    ASSERT_NE(canvas, nullptr);
+    engine::GameObject* object =
+        GameContext::GetTemplates()->Instantiate(world, "Prefab/UI/Page/PageMap", &canvas->GetTransform());
+    ASSERT_NE(object, nullptr);
+    PageMap& page = *object->GetComponent<PageMap>();
+    ASSERT_TRUE(run->Frame());
+    page.Open({true});
+    ASSERT_TRUE(RunUntil(*run, [&] { return page.roleIsMoving; }));
+    for (int frame = 0; frame < 60; ++frame)
+        ASSERT_TRUE(run->Frame());
+    const engine::SurfaceHandle picture = Screenshot(*run, "map.png");
+    ASSERT_NE(picture, nullptr) << IMG_GetError();
+    const engine::Letterbox box = run->Window().CurrentLetterbox();
+    // The first factory's icon is lit, the second's still grey under the walking marker.
+    const auto lit = FindShown(world, *page.getFactoryIconImage(1)->grayEffect);
+    ASSERT_TRUE(lit);
+    EXPECT_GT(ShareInColour(picture.get(), box, *lit), 0.5);
+    EXPECT_TRUE(page.roleIsMoving);
+    EXPECT_FALSE(page.getFactoryIconImage(2)->IsLight());
 }

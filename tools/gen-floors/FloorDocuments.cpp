@@ -1,6 +1,7 @@
 #include "tools/gen-floors/FloorDocuments.h"
 
 #include "tools/gen-floors/FloorParameters.h"
+#include "tools/gen-floors/MapPage.h"
 #include "tools/gen-floors/Walkway.h"
 
 #include <cmath>
@@ -353,6 +354,7 @@ Json Atlas(const FloorTable& table) {
         sprites["floor_wall_" + id] = Swatch(theme.wall);
         sprites["floor_sign_" + id] = Swatch(theme.sign);
         sprites["floor_shelf_" + id] = Swatch(theme.shelf);
+        sprites["map_icon_" + id] = Swatch(theme.wall);
         const auto found = table.find(theme.factoryID);
         if (found == table.end()) continue;
         for (const int uid : found->second.units) {
@@ -367,7 +369,8 @@ Json Atlas(const FloorTable& table) {
         {"floor_enter_post", "#7a5c1eff"}, {"floor_exit_mat", "#2c3e50aa"},   {"unit_top", "#ffffff59"},
         {"floor_poster_a", "#f7dc6fff"},   {"floor_poster_b", "#76d7c4ff"},   {"deco_plant", "#3e8e41ff"},
         {"deco_pot", "#a0522dff"},         {"deco_lamp", "#fff2a8ff"},        {"deco_rug", "#00000026"},
-        {"guest_1", "#5dade2ff"},
+        {"guest_1", "#5dade2ff"},          {"map_ground", "#9ccc8cff"},       {"map_dot", "#fffbe6ff"},
+        {"map_icon_outline", "#ffd54aff"}, {"map_role", "#e74c3cff"},         {"map_title_bar", "#2b3a55ff"},
     };
     for (const auto& [name, colour] : shared)
         sprites[name] = Swatch(colour);
@@ -388,6 +391,7 @@ DocumentSet BuildFloorDocuments(const FloorTable& table) {
         documents[FloorTemplatePath(theme.factoryID)] = FloorBuilder(theme, found->second).Build();
     }
     documents[std::string(kGuestTemplate) + ".json"] = GuestTemplate();
+    documents[MapPagePath] = BuildMapPage(table);
     documents["atlas/floors.json"] = Atlas(table);
     return documents;
 }

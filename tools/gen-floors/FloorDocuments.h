@@ -4,7 +4,8 @@
 //   stations with their look and key spots, walkway, entry and exit lines, decorations, visitors' stands), each
 //   a FactoryItem at its root;
 // - "Prefab/Role/Guest_1.json": the guest the floors spawn;
-// - "atlas/floors.json": the sprites the floors name, as colour swatches the floors size themselves.
+// - "Prefab/UI/Page/PageMap.json": the map of the ten factories (MapPage.h);
+// - "atlas/floors.json": the sprites the floors and the map name, as colour swatches they size themselves.
 #include <nlohmann/json.hpp>
 
 #include <array>
