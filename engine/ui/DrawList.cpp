@@ -165,7 +165,7 @@ private:
             item.fillAmount = image->FillAmount();
         } else if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
             item.kind = DrawKind::Text;
-            item.runs = text->Runs();
+            item.runs = text->LineRuns();
             const float scale = text->Rect().Size().y > 0 ? geometry.rect.height / text->Rect().Size().y : 1.0f;
             item.fontSize = static_cast<float>(text->FontSize()) * scale;
             item.alignment = text->Alignment();
