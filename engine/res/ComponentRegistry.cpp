@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RawImage.h"
@@ -53,6 +54,7 @@ void ComponentRegistry::RegisterEngineTypes() {
     Register<VerticalLayoutGroup>("VerticalLayoutGroup");
     Register<GridLayoutGroup>("GridLayoutGroup");
     Register<LayoutElement>("LayoutElement");
+    Register<ContentSizeFitter>("ContentSizeFitter");
     Register<SpriteFrameAnimation>("SpriteFrameAnimation");
     Register<SpriteRenderer>("SpriteRenderer");
     Register<SortingGroup>("SortingGroup");

@@ -23,14 +23,22 @@ float Of(Vector2 v, int axis) {
 
 } // namespace
 
-Vector2 PreferredSizeOf(const RectTransform& child) {
-    Vector2 size = child.Size();
-    if (const auto* graphic = child.GetComponent<Graphic>()) size = graphic->PreferredSize();
-    if (const auto* element = child.GetComponent<LayoutElement>()) {
+Vector2 PreferredSizeOf(const RectTransform& rect) {
+    Vector2 size = rect.Size();
+    if (const auto* group = rect.GetComponent<LayoutGroup>())
+        size = group->PreferredSize();
+    else if (const auto* graphic = rect.GetComponent<Graphic>())
+        size = graphic->PreferredSize();
+    if (const auto* element = rect.GetComponent<LayoutElement>()) {
         if (element->preferredWidth >= 0) size.x = element->preferredWidth;
         if (element->preferredHeight >= 0) size.y = element->preferredHeight;
     }
     return size;
+}
+
+void LayoutGroup::LayoutNow() {
+    LayoutAxis(0);
+    LayoutAxis(1);
 }
 
 std::vector<RectTransform*> LayoutGroup::LaidOutChildren() const {
@@ -45,12 +53,21 @@ std::vector<RectTransform*> LayoutGroup::LaidOutChildren() const {
     return children;
 }
 
-void LayoutGroup::Place(RectTransform& child, Vector2 topLeft, Vector2 size) const {
-    child.SetAnchorMin({0, 1});
-    child.SetAnchorMax({0, 1});
-    child.SetSizeDelta(size);
-    const Vector2 pivot = child.Pivot();
-    child.SetAnchoredPosition({topLeft.x + pivot.x * size.x, -topLeft.y - (1 - pivot.y) * size.y});
+bool LayoutGroup::Controls(int axis) const {
+    return axis == 0 ? childControlWidth : childControlHeight;
+}
+
+void LayoutGroup::Place(RectTransform& child, int axis, float start, float size) const {
+    Vector2 anchorMin = child.AnchorMin(), anchorMax = child.AnchorMax(), sizeDelta = child.SizeDelta();
+    On(anchorMin, axis) = On(anchorMax, axis) = axis == 0 ? 0.0f : 1.0f;
+    On(sizeDelta, axis) = size;
+    child.SetAnchorMin(anchorMin);
+    child.SetAnchorMax(anchorMax);
+    child.SetSizeDelta(sizeDelta);
+    Vector2 position = child.AnchoredPosition();
+    const float pivot = Of(child.Pivot(), axis);
+    On(position, axis) = axis == 0 ? start + pivot * size : -start - (1 - pivot) * size;
+    child.SetAnchoredPosition(position);
 }
 
 template <class T> void LayoutGroup::DescribeGroup(ComponentFields<T>& fields) {
@@ -94,71 +111,75 @@ void GridLayoutGroup::Describe(ComponentFields<GridLayoutGroup>& fields) {
         .Setting("constraintCount", &GridLayoutGroup::constraintCount);
 }
 
-void LinearLayoutGroup::LayoutNow() {
+void LinearLayoutGroup::LayoutAxis(int laidOut) {
     const auto children = LaidOutChildren();
     if (children.empty()) return;
-    const int cross = 1 - axis;
     const Vector2 size = GetComponent<RectTransform>() ? GetComponent<RectTransform>()->Size() : Vector2{};
-    const Vector2 inner{size.x - padding.left - padding.right, size.y - padding.top - padding.bottom};
-    const bool controlMain = axis == 0 ? childControlWidth : childControlHeight;
-    const bool controlCross = axis == 0 ? childControlHeight : childControlWidth;
-    const bool expandMain = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
-    const bool expandCross = axis == 0 ? childForceExpandHeight : childForceExpandWidth;
+    const float inner = laidOut == 0 ? size.x - padding.left - padding.right : size.y - padding.top - padding.bottom;
+    if (laidOut == axis)
+        LayOutAlong(children, inner);
+    else
+        LayOutAcross(children, inner);
+}
 
-    std::vector<Vector2> sizes;
+void LinearLayoutGroup::LayOutAlong(const std::vector<RectTransform*>& children, float inner) const {
+    const bool control = Controls(axis);
+    const bool expand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
+    std::vector<float> sizes;
     float used = spacing * static_cast<float>(children.size() - 1);
     for (const RectTransform* child : children) {
-        const Vector2 preferred = PreferredSizeOf(*child);
-        Vector2 childSize = child->Size();
-        if (controlMain) On(childSize, axis) = Of(preferred, axis);
-        if (controlCross) On(childSize, cross) = expandCross ? Of(inner, cross) : Of(preferred, cross);
-        used += Of(childSize, axis);
-        sizes.push_back(childSize);
+        sizes.push_back(Of(control ? PreferredSizeOf(*child) : child->Size(), axis));
+        used += sizes.back();
     }
-    const float free = std::max(0.0f, Of(inner, axis) - used);
-    const float share = expandMain ? free / static_cast<float>(children.size()) : 0.0f;
-    const Vector2 align = AlignmentFractions(childAlignment);
-    float along = axis == 0 ? padding.left : padding.top;
-    if (!expandMain) along += free * Of(align, axis);
+    const float free = std::max(0.0f, inner - used);
+    const float share = expand ? free / static_cast<float>(children.size()) : 0.0f;
+    const float align = Of(AlignmentFractions(childAlignment), axis);
+    float along = (axis == 0 ? padding.left : padding.top) + (expand ? 0.0f : free * align);
     for (std::size_t i = 0; i < children.size(); ++i) {
-        Vector2 childSize = sizes[i];
-        float slot = Of(childSize, axis) + share;
-        float offset = 0;
-        if (controlMain)
-            On(childSize, axis) = slot;
+        const float slot = sizes[i] + share;
+        if (control)
+            Place(*children[i], axis, along, slot);
         else
-            offset = (slot - Of(childSize, axis)) * Of(align, axis);
-        Vector2 topLeft{padding.left, padding.top};
-        On(topLeft, axis) = along + offset;
-        On(topLeft, cross) += (Of(inner, cross) - Of(childSize, cross)) * Of(align, cross);
-        Place(*children[i], topLeft, childSize);
+            Place(*children[i], axis, along + (slot - sizes[i]) * align, sizes[i]);
         along += slot + spacing;
     }
 }
 
-Vector2 LinearLayoutGroup::PreferredSize() const {
-    const auto children = LaidOutChildren();
+void LinearLayoutGroup::LayOutAcross(const std::vector<RectTransform*>& children, float inner) const {
     const int cross = 1 - axis;
+    const bool control = Controls(cross);
+    const bool expand = cross == 0 ? childForceExpandWidth : childForceExpandHeight;
+    const float align = Of(AlignmentFractions(childAlignment), cross);
+    const float start = cross == 0 ? padding.left : padding.top;
+    for (RectTransform* child : children) {
+        const float extent = !control ? Of(child->Size(), cross) : expand ? inner : Of(PreferredSizeOf(*child), cross);
+        Place(*child, cross, start + (inner - extent) * align, extent);
+    }
+}
+
+Vector2 LinearLayoutGroup::PreferredSize() const {
+    const int cross = 1 - axis;
+    const auto children = LaidOutChildren();
     Vector2 total;
     for (const RectTransform* child : children) {
-        const Vector2 size =
-            (axis == 0 ? childControlWidth : childControlHeight) ? PreferredSizeOf(*child) : child->Size();
+        const Vector2 preferred = Controls(0) || Controls(1) ? PreferredSizeOf(*child) : Vector2{};
+        const Vector2 own = child->Size();
+        const Vector2 size{Controls(0) ? preferred.x : own.x, Controls(1) ? preferred.y : own.y};
         On(total, axis) += Of(size, axis);
-        On(total, cross) = std::max(Of(total, cross), Of(PreferredSizeOf(*child), cross));
+        On(total, cross) = std::max(Of(total, cross), Of(size, cross));
     }
     if (!children.empty()) On(total, axis) += spacing * static_cast<float>(children.size() - 1);
     return {total.x + padding.left + padding.right, total.y + padding.top + padding.bottom};
 }
 
-void GridLayoutGroup::LayoutNow() {
+void GridLayoutGroup::LayoutAxis(int axis) {
     const auto children = LaidOutChildren();
     const int columns = Columns(children.size());
     for (std::size_t i = 0; i < children.size(); ++i) {
-        const float column = static_cast<float>(static_cast<int>(i) % columns);
-        const float row = static_cast<float>(static_cast<int>(i) / columns);
-        Place(*children[i],
-              {padding.left + column * (cellSize.x + cellSpacing.x), padding.top + row * (cellSize.y + cellSpacing.y)},
-              cellSize);
+        const int cell = axis == 0 ? static_cast<int>(i) % columns : static_cast<int>(i) / columns;
+        const float start = axis == 0 ? padding.left : padding.top;
+        Place(*children[i], axis, start + static_cast<float>(cell) * (Of(cellSize, axis) + Of(cellSpacing, axis)),
+              Of(cellSize, axis));
     }
 }
 

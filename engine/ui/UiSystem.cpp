@@ -3,8 +3,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/LayoutGroup.h"
+
+#include <vector>
 
 namespace engine {
 
@@ -15,16 +18,27 @@ void UiLayoutSystem::Tick(const Time&) {
 }
 
 void UiLayoutSystem::LayoutAll(World& world) {
+    // Depth first: parents before children.
+    std::vector<ContentSizeFitter*> fitters;
+    std::vector<LayoutGroup*> groups;
     for (const Scene* scene : {&world.ActiveScene(), &world.KeptScene()}) {
         for (const auto& root : scene->Roots()) {
-            // Depth first visits parents first, so a group sizing its children comes before their own groups.
-            root->FindInTree(false, [](GameObject& object) {
-                for (auto* group : object.GetComponents<LayoutGroup>()) {
-                    if (group->Enabled()) group->LayoutNow();
+            root->FindInTree(false, [&](GameObject& object) {
+                for (const auto& component : object.Components()) {
+                    if (auto* fitter = dynamic_cast<ContentSizeFitter*>(component.get()); fitter && fitter->Enabled())
+                        fitters.push_back(fitter);
+                    else if (auto* group = dynamic_cast<LayoutGroup*>(component.get()); group && group->Enabled())
+                        groups.push_back(group);
                 }
                 return false;
             });
         }
+    }
+    for (int axis : {0, 1}) {
+        for (auto fitter = fitters.rbegin(); fitter != fitters.rend(); ++fitter)
+            (*fitter)->FitAxis(axis);
+        for (LayoutGroup* group : groups)
+            group->LayoutAxis(axis);
     }
 }
 
