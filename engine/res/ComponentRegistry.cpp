@@ -10,13 +10,16 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Dissolve.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ImageEffect.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
+#include "engine/ui/Shadow.h"
 #include "engine/ui/SpriteFrameAnimation.h"
 #include "engine/ui/Text.h"
 
@@ -55,6 +58,9 @@ void ComponentRegistry::RegisterEngineTypes() {
     Register<GridLayoutGroup>("GridLayoutGroup");
     Register<LayoutElement>("LayoutElement");
     Register<ContentSizeFitter>("ContentSizeFitter");
+    Register<Shadow>("Shadow");
+    Register<ImageEffect>("ImageEffect");
+    Register<Dissolve>("Dissolve");
     Register<SpriteFrameAnimation>("SpriteFrameAnimation");
     Register<SpriteRenderer>("SpriteRenderer");
     Register<SortingGroup>("SortingGroup");

@@ -11,6 +11,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GraphicEffect.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
@@ -136,9 +137,19 @@ private:
     }
 
     void AddGraphics(const GameObject& object, std::int64_t sequence, const Context& context) {
-        for (const auto* graphic : object.GetComponents<Graphic>()) {
-            if (!graphic->Enabled()) continue;
+        graphics.clear();
+        effects.clear();
+        for (const auto& component : object.Components()) {
+            if (const auto* graphic = dynamic_cast<const Graphic*>(component.get())) {
+                if (graphic->Enabled()) graphics.push_back(graphic);
+            } else if (const auto* effect = dynamic_cast<const GraphicEffect*>(component.get())) {
+                if (effect->Enabled()) effects.push_back(effect);
+            }
+        }
+        for (const Graphic* graphic : graphics) {
             DrawItem item = GraphicItem(*graphic, context);
+            for (const GraphicEffect* effect : effects)
+                effect->Apply(item);
             Add(context, {0, 0, 0, sequence}, std::move(item));
         }
     }
@@ -151,6 +162,8 @@ private:
         item.rect = geometry.rect;
         item.rotation = geometry.rotation;
         item.flipX = geometry.flipX;
+        const Vector2 local = graphic.Rect().Size();
+        item.scale = local.y > 0 ? geometry.rect.height / local.y : local.x > 0 ? geometry.rect.width / local.x : 1.0f;
         item.color = Times(graphic.GetColor(), graphic.Tint());
         item.alpha = context.group.alpha;
         item.clip = context.clip;
@@ -166,9 +179,9 @@ private:
         } else if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
             item.kind = DrawKind::Text;
             item.runs = text->LineRuns();
-            const float scale = text->Rect().Size().y > 0 ? geometry.rect.height / text->Rect().Size().y : 1.0f;
-            item.fontSize = static_cast<float>(text->FontSize()) * scale;
+            item.fontSize = static_cast<float>(text->FontSize()) * item.scale;
             item.alignment = text->Alignment();
+            if (graphic.HasMeshHooks()) item.glyphs = text->MeshGlyphs();
         } else if (const auto* raw = dynamic_cast<const RawImage*>(&graphic)) {
             item.kind = DrawKind::RawImage;
             item.texture = raw->Texture();
@@ -180,9 +193,12 @@ private:
     void AddMesh(const Graphic& graphic, const Canvas& canvas, DrawItem& item) const {
         const Mesh mesh = graphic.BuildMesh();
         const Transform& transform = graphic.GetTransform();
+        const Color tint = graphic.Tint();
+        item.hasMesh = true;
+        item.vertices.reserve(mesh.vertices.size());
         for (const auto& vertex : mesh.vertices) {
             const Vector3 world = transform.TransformPoint({vertex.position.x, vertex.position.y, 0});
-            item.vertices.push_back({canvas.WorldToScreen(world), vertex.color, vertex.uv});
+            item.vertices.push_back({canvas.WorldToScreen(world), Times(vertex.color, tint), vertex.uv});
         }
         item.indices = mesh.indices;
     }
@@ -268,6 +284,9 @@ private:
     const Camera* camera;
     std::int64_t next = 0;
     std::vector<Keyed> keyed;
+    // Reused from object to object.
+    std::vector<const Graphic*> graphics;
+    std::vector<const GraphicEffect*> effects;
 };
 
 } // namespace
