@@ -233,6 +233,17 @@ TEST_F(SdlWindowTest, LosingFocusOrMinimisingIsAwayAndClosingIsQuit) {
     EXPECT_TRUE(backend->QuitRequested());
 }
 
+TEST_F(SdlWindowTest, TheMouseLeavingTheWindowTakesThePointerOffScreen) {
+    auto backend = OpenWindow();
+    ASSERT_NE(backend, nullptr);
+    backend->PollEvents();
+    PushWindowEvent(SDL_WINDOWEVENT_LEAVE, *backend);
+    backend->PollEvents();
+    EXPECT_LT(input.PointerPosition().x, 0.0f);
+    EXPECT_LT(input.PointerPosition().y, 0.0f);
+    EXPECT_FALSE(input.PointerHeld());
+}
+
 TEST_F(SdlWindowTest, TheProgramSavesAScreenshotAndExits) {
     const std::string environment = "env DISPLAY=" + display.Name() + " SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy";
     const auto shot = folder / "program.png";
