@@ -12,7 +12,7 @@ const std::vector<std::pair<std::string, FitMode>>& FitModeNames() {
     return names;
 }
 
-void ContentSizeFitter::FitAxis(int axis) {
+void ContentSizeFitter::LayoutAxis(int axis) {
     auto* rect = GetComponent<RectTransform>();
     if (!rect || (axis == 0 ? horizontalFit : verticalFit) == FitMode::Unconstrained) return;
     const Vector2 preferred = PreferredSizeOf(*rect);
@@ -22,8 +22,8 @@ void ContentSizeFitter::FitAxis(int axis) {
 }
 
 void ContentSizeFitter::FitNow() {
-    FitAxis(0);
-    FitAxis(1);
+    LayoutAxis(0);
+    LayoutAxis(1);
 }
 
 void ContentSizeFitter::Describe(ComponentFields<ContentSizeFitter>& fields) {

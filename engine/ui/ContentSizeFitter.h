@@ -6,7 +6,7 @@
 // - The size changes about the pivot, anchors untouched.
 // - The layout pass fits widths before heights, children before parents: a wrapping text is measured at
 //   the width it ends up with, and a fitted group sees its fitted children.
-#include "engine/scene/Behaviour.h"
+#include "engine/ui/LayoutController.h"
 
 #include <string>
 #include <utility>
@@ -20,16 +20,20 @@ enum class FitMode { Unconstrained, Preferred };
 
 const std::vector<std::pair<std::string, FitMode>>& FitModeNames();
 
-class ContentSizeFitter : public Behaviour {
+class ContentSizeFitter : public LayoutController {
 public:
+    ContentSizeFitter() : LayoutController(true) {}
+
     FitMode horizontalFit = FitMode::Unconstrained;
     FitMode verticalFit = FitMode::Unconstrained;
 
-    // Axis 0 across, 1 down.
-    void FitAxis(int axis);
+    // Fits both axes now.
     void FitNow();
 
     static void Describe(ComponentFields<ContentSizeFitter>& fields);
+
+protected:
+    void LayoutAxis(int axis) override;
 };
 
 } // namespace engine

@@ -37,8 +37,16 @@ Vector2 PreferredSizeOf(const RectTransform& rect) {
 }
 
 void LayoutGroup::LayoutNow() {
-    LayoutAxis(0);
-    LayoutAxis(1);
+    const auto children = LaidOutChildren();
+    LayOut(0, children);
+    LayOut(1, children);
+}
+
+// The children are listed once a pass: the tree does not change between its two axes.
+void LayoutGroup::LayoutAxis(int axis) {
+    if (axis == 0) passChildren = LaidOutChildren();
+    LayOut(axis, passChildren);
+    if (axis == 1) passChildren.clear();
 }
 
 std::vector<RectTransform*> LayoutGroup::LaidOutChildren() const {
@@ -66,7 +74,9 @@ void LayoutGroup::Place(RectTransform& child, int axis, float start, float size)
     child.SetSizeDelta(sizeDelta);
     Vector2 position = child.AnchoredPosition();
     const float pivot = Of(child.Pivot(), axis);
-    On(position, axis) = axis == 0 ? start + pivot * size : -start - (1 - pivot) * size;
+    const float placed = axis == 0 ? start + pivot * size : -start - (1 - pivot) * size;
+    if (Of(position, axis) == placed) return; // laid out as last frame
+    On(position, axis) = placed;
     child.SetAnchoredPosition(position);
 }
 
@@ -111,8 +121,7 @@ void GridLayoutGroup::Describe(ComponentFields<GridLayoutGroup>& fields) {
         .Setting("constraintCount", &GridLayoutGroup::constraintCount);
 }
 
-void LinearLayoutGroup::LayoutAxis(int laidOut) {
-    const auto children = LaidOutChildren();
+void LinearLayoutGroup::LayOut(int laidOut, const std::vector<RectTransform*>& children) {
     if (children.empty()) return;
     const Vector2 size = GetComponent<RectTransform>() ? GetComponent<RectTransform>()->Size() : Vector2{};
     const float inner = laidOut == 0 ? size.x - padding.left - padding.right : size.y - padding.top - padding.bottom;
@@ -172,8 +181,7 @@ Vector2 LinearLayoutGroup::PreferredSize() const {
     return {total.x + padding.left + padding.right, total.y + padding.top + padding.bottom};
 }
 
-void GridLayoutGroup::LayoutAxis(int axis) {
-    const auto children = LaidOutChildren();
+void GridLayoutGroup::LayOut(int axis, const std::vector<RectTransform*>& children) {
     const int columns = Columns(children.size());
     for (std::size_t i = 0; i < children.size(); ++i) {
         const int cell = axis == 0 ? static_cast<int>(i) % columns : static_cast<int>(i) / columns;

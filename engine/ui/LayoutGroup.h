@@ -13,6 +13,7 @@
 //   preferred size on an axis the group controls, its own size on the others.
 #include "engine/math/Vector.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/ui/LayoutController.h"
 #include "engine/ui/Text.h"
 
 #include <vector>
@@ -39,8 +40,10 @@ public:
     static void Describe(ComponentFields<LayoutElement>& fields);
 };
 
-class LayoutGroup : public Behaviour {
+class LayoutGroup : public LayoutController {
 public:
+    LayoutGroup() : LayoutController(false) {}
+
     Padding padding;
     float spacing = 0;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
@@ -49,17 +52,22 @@ public:
     bool childForceExpandWidth = false;
     bool childForceExpandHeight = false;
 
+    // Both axes now.
     void LayoutNow();
-    // Sizes and places the children along one axis: 0 across, 1 down.
-    virtual void LayoutAxis(int axis) = 0;
     virtual Vector2 PreferredSize() const = 0;
 
 protected:
+    void LayoutAxis(int axis) override;
+    // Sizes and places the children along one axis: 0 across, 1 down.
+    virtual void LayOut(int axis, const std::vector<RectTransform*>& children) = 0;
     std::vector<RectTransform*> LaidOutChildren() const;
     bool Controls(int axis) const;
     // Puts a child's rect on one axis `start` from the group's left (axis 0) or top (axis 1) edge.
     void Place(RectTransform& child, int axis, float start, float size) const;
     template <class T> static void DescribeGroup(ComponentFields<T>& fields);
+
+private:
+    std::vector<RectTransform*> passChildren; // from axis 0 to axis 1 of the layout pass
 };
 
 // Preferred size of an object: its layout group's, else its graphic's, else its rect's; a LayoutElement's
@@ -68,11 +76,11 @@ Vector2 PreferredSizeOf(const RectTransform& rect);
 
 class LinearLayoutGroup : public LayoutGroup {
 public:
-    void LayoutAxis(int axis) override;
     Vector2 PreferredSize() const override;
 
 protected:
     explicit LinearLayoutGroup(int axis) : axis(axis) {}
+    void LayOut(int axis, const std::vector<RectTransform*>& children) override;
 
 private:
     void LayOutAlong(const std::vector<RectTransform*>& children, float inner) const;
@@ -99,10 +107,12 @@ public:
     Vector2 cellSpacing;
     int constraintCount = 0;
 
-    void LayoutAxis(int axis) override;
     Vector2 PreferredSize() const override;
 
     static void Describe(ComponentFields<GridLayoutGroup>& fields);
+
+protected:
+    void LayOut(int axis, const std::vector<RectTransform*>& children) override;
 
 private:
     int Columns(std::size_t count) const;

@@ -3,9 +3,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
-#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LayoutController.h"
 
 #include <vector>
 
@@ -19,16 +18,15 @@ void UiLayoutSystem::Tick(const Time&) {
 
 void UiLayoutSystem::LayoutAll(World& world) {
     // Depth first: parents before children.
-    std::vector<ContentSizeFitter*> fitters;
-    std::vector<LayoutGroup*> groups;
+    std::vector<LayoutController*> fitters;
+    std::vector<LayoutController*> groups;
     for (const Scene* scene : {&world.ActiveScene(), &world.KeptScene()}) {
         for (const auto& root : scene->Roots()) {
             root->FindInTree(false, [&](GameObject& object) {
                 for (const auto& component : object.Components()) {
-                    if (auto* fitter = dynamic_cast<ContentSizeFitter*>(component.get()); fitter && fitter->Enabled())
-                        fitters.push_back(fitter);
-                    else if (auto* group = dynamic_cast<LayoutGroup*>(component.get()); group && group->Enabled())
-                        groups.push_back(group);
+                    auto* controller = dynamic_cast<LayoutController*>(component.get());
+                    if (controller && controller->Enabled())
+                        (controller->SizesItself() ? fitters : groups).push_back(controller);
                 }
                 return false;
             });
@@ -36,8 +34,8 @@ void UiLayoutSystem::LayoutAll(World& world) {
     }
     for (int axis : {0, 1}) {
         for (auto fitter = fitters.rbegin(); fitter != fitters.rend(); ++fitter)
-            (*fitter)->FitAxis(axis);
-        for (LayoutGroup* group : groups)
+            (*fitter)->LayoutAxis(axis);
+        for (LayoutController* group : groups)
             group->LayoutAxis(axis);
     }
 }
