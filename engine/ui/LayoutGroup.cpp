@@ -21,15 +21,36 @@ float Of(Vector2 v, int axis) {
     return axis == 0 ? v.x : v.y;
 }
 
+// What layout asks of an object, found in one look at its components (enabled or not).
+struct LayoutParts {
+    const LayoutGroup* group = nullptr;
+    const Graphic* graphic = nullptr;
+    const LayoutElement* element = nullptr;
+};
+
+LayoutParts PartsOf(const GameObject& object) {
+    LayoutParts parts;
+    for (const auto& component : object.Components()) {
+        const auto* ui = dynamic_cast<const UiBehaviour*>(component.get());
+        if (!ui) continue;
+        if (ui->Role() == UiRole::LayoutGroup && !parts.group) parts.group = static_cast<const LayoutGroup*>(ui);
+        if (ui->Role() == UiRole::Graphic && !parts.graphic) parts.graphic = static_cast<const Graphic*>(ui);
+        if (ui->Role() == UiRole::LayoutElement && !parts.element)
+            parts.element = static_cast<const LayoutElement*>(ui);
+    }
+    return parts;
+}
+
 } // namespace
 
 Vector2 PreferredSizeOf(const RectTransform& rect) {
+    const LayoutParts parts = PartsOf(rect.GetGameObject());
     Vector2 size = rect.Size();
-    if (const auto* group = rect.GetComponent<LayoutGroup>())
-        size = group->PreferredSize();
-    else if (const auto* graphic = rect.GetComponent<Graphic>())
-        size = graphic->PreferredSize();
-    if (const auto* element = rect.GetComponent<LayoutElement>()) {
+    if (parts.group)
+        size = parts.group->PreferredSize();
+    else if (parts.graphic)
+        size = parts.graphic->PreferredSize();
+    if (const auto* element = parts.element) {
         if (element->preferredWidth >= 0) size.x = element->preferredWidth;
         if (element->preferredHeight >= 0) size.y = element->preferredHeight;
     }
@@ -54,7 +75,7 @@ std::vector<RectTransform*> LayoutGroup::LaidOutChildren() const {
     const Transform& transform = GetTransform();
     for (std::size_t i = 0; i < transform.ChildCount(); ++i) {
         const GameObject& child = transform.GetChild(i).GetGameObject();
-        const auto* element = child.GetComponent<LayoutElement>();
+        const auto* element = child.ActiveSelf() ? PartsOf(child).element : nullptr;
         if (!child.ActiveSelf() || (element && element->ignoreLayout)) continue;
         if (auto* rect = RectTransform::Of(child)) children.push_back(rect);
     }

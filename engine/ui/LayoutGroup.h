@@ -31,8 +31,10 @@ struct Padding {
 };
 
 // Overrides a child's preferred size for layout, or keeps it out of layout.
-class LayoutElement : public Behaviour {
+class LayoutElement : public UiBehaviour {
 public:
+    LayoutElement() : UiBehaviour(UiRole::LayoutElement) {}
+
     float preferredWidth = -1; // negative: the content's own
     float preferredHeight = -1;
     bool ignoreLayout = false;

@@ -141,7 +141,12 @@ RectTransform* RectTransform::Of(const GameObject& object) {
 
 RectTransform* RectTransform::ParentRect() const {
     const Transform* parent = GetTransform().Parent();
-    return parent ? Of(parent->GetGameObject()) : nullptr;
+    if (!parent) return nullptr;
+    if (parent == knownParent && knownParentRect) return knownParentRect.Get();
+    RectTransform* rect = Of(parent->GetGameObject());
+    knownParent = parent;
+    knownParentRect = rect;
+    return rect;
 }
 
 Vector2 RectTransform::AnchorReference() const {

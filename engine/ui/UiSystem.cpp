@@ -24,9 +24,10 @@ void UiLayoutSystem::LayoutAll(World& world) {
         for (const auto& root : scene->Roots()) {
             root->FindInTree(false, [&](GameObject& object) {
                 for (const auto& component : object.Components()) {
-                    auto* controller = dynamic_cast<LayoutController*>(component.get());
-                    if (controller && controller->Enabled())
-                        (controller->SizesItself() ? fitters : groups).push_back(controller);
+                    auto* ui = dynamic_cast<UiBehaviour*>(component.get());
+                    if (!ui || !ui->Enabled()) continue;
+                    if (ui->Role() == UiRole::Fitter) fitters.push_back(static_cast<LayoutController*>(ui));
+                    if (ui->Role() == UiRole::LayoutGroup) groups.push_back(static_cast<LayoutController*>(ui));
                 }
                 return false;
             });
