@@ -17,7 +17,7 @@
 // - Graphic effects on the object add `shadows` (copies in one colour behind the item, offset in screen
 //   units) and an overlay (a colour laid over the item's shape, `overlayStrength` strong), and fade `alpha`.
 #include "engine/math/Color.h"
-#include "engine/render2d/Rect.h"
+#include "engine/math/Rect.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Image.h"

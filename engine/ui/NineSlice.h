@@ -5,7 +5,7 @@
 //   its two borders on an axis shrinks both in proportion, so the corners never overlap.
 // - Each piece carries the part of the picture it shows, as fractions from the lower-left corner
 //   (u right, v up). Pieces of no size are left out.
-#include "engine/render2d/Rect.h"
+#include "engine/math/Rect.h"
 #include "engine/render2d/SpriteAtlas.h"
 
 #include <vector>
