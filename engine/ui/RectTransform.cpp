@@ -113,8 +113,11 @@ std::array<Vector3, 4> RectTransform::WorldCorners() const {
     const Rect rect = GetRect();
     const Transform& transform = GetTransform();
     const Vector2 min = rect.Min(), max = rect.Max();
-    return {transform.TransformPoint({min.x, min.y, 0}), transform.TransformPoint({min.x, max.y, 0}),
-            transform.TransformPoint({max.x, max.y, 0}), transform.TransformPoint({max.x, min.y, 0})};
+    // The world map is affine: the fourth corner follows from the other three (one walk up the tree fewer).
+    const Vector3 lowerLeft = transform.TransformPoint({min.x, min.y, 0});
+    const Vector3 upperLeft = transform.TransformPoint({min.x, max.y, 0});
+    const Vector3 lowerRight = transform.TransformPoint({max.x, min.y, 0});
+    return {lowerLeft, upperLeft, upperLeft + lowerRight - lowerLeft, lowerRight};
 }
 
 Vector2 RectTransform::ScreenPoint() const {
