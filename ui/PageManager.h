@@ -1,7 +1,9 @@
 #pragma once
 // PageManager (stand-in until the page framework lands): records every page request, in order.
-// - ShowPage is the queued page call: the request is kept with its arguments; nothing is shown.
-// - GetPageIsActive answers for the names put in `shown` (a test marks what stands open).
+// - ShowPage is the queued page call, ShowPage_noPool the call that opens at once: each request is kept with its
+//   arguments; nothing is shown.
+// - GetPageIsActive answers for the names put in `shown` (a test marks what stands open); IsHavePageActive is
+//   true while any is.
 #include "core/BigNumber.h"
 #include "core/SingletonMoonBehaviour.h"
 
@@ -20,11 +22,16 @@ public:
     struct Request {
         std::string name;
         PageArgs args;
+        bool noPool = false;
     };
 
-    void ShowPage(const std::string& name, PageArgs args = {}) { requests.push_back({name, std::move(args)}); }
+    void ShowPage(const std::string& name, PageArgs args = {}) { requests.push_back({name, std::move(args), false}); }
+    void ShowPage_noPool(const std::string& name, PageArgs args = {}) {
+        requests.push_back({name, std::move(args), true});
+    }
 
     bool GetPageIsActive(const std::string& name) const { return shown.contains(name); }
+    bool IsHavePageActive() const { return !shown.empty(); }
 
     std::vector<Request> requests;
     std::set<std::string> shown;

@@ -70,6 +70,7 @@ bool Armature::Play(const std::string& name, int times) {
         return false;
     }
     Start(*found, times < 0 ? found->playTimes : times);
+    requestedTimes = times < 0 ? -1 : times;
     return true;
 }
 
@@ -88,6 +89,7 @@ bool Armature::Play() {
     const AnimationData* chosen = armature->FindAnimation(armature->defaultAnimation);
     if (chosen == nullptr) chosen = &armature->animations.front();
     Start(*chosen, chosen->playTimes);
+    requestedTimes = -1;
     return true;
 }
 
@@ -173,7 +175,7 @@ bool Armature::Emit(const ArmatureEvent& event, const Guard& guard) {
     return guard.Holds();
 }
 
-ArmatureSubscription Armature::Subscribe(ArmatureEventType type, ArmatureListener listener) {
+Connection Armature::Subscribe(ArmatureEventType type, ArmatureListener listener) {
     return events.Subscribe(type, std::move(listener));
 }
 

@@ -48,9 +48,7 @@ protected:
             Write(root / "sound" / (std::string(clip) + ".ogg"), "");
     }
 
-    tooltest::ToolRun Run() {
-        return tooltest::RunCommand(tooltest::ToolPath("check-art").string(), "--resources " + Quoted(root.Path()));
-    }
+    tooltest::ToolRun Run() { return tooltest::RunTool("--resources " + Quoted(root.Path()), "check-art"); }
 
     static bool Lists(const tooltest::ToolRun& run, const std::string& line) {
         return run.output.find(line) != std::string::npos;
@@ -64,17 +62,16 @@ TEST_F(ArtCheck, ListsEveryNameWithoutItsPictureFigureOrSound) {
     EXPECT_EQ(run.exitCode, 1);
     for (const char* line :
          {"sprite \"panel\": a placeholder without a picture  (Prefab/UI/Page/PageTest.json (PageTest/frame))",
-          "sprite \"logo_en\": not in the atlas", "sprite \"gone\": its picture art/gone.svg is missing",
-          "sprite \"cap\": not in the atlas", "animation \"run\" of figure \"walker\": not there",
-          "slot display \"mad\" of figure \"walker\": not there", "figure \"nobody\": no skeleton data",
-          "sprite \"icon_product_7_1\": not in the atlas  (json/sceneUnit.json)",
+          "sprite \"white\": a placeholder without a picture", "sprite \"logo_en\": not in the atlas",
+          "sprite \"gone\": its picture art/gone.svg is missing", "sprite \"cap\": not in the atlas",
+          "animation \"run\" of figure \"walker\": not there", "slot display \"mad\" of figure \"walker\": not there",
+          "figure \"nobody\": no skeleton data", "sprite \"icon_product_7_1\": not in the atlas  (json/sceneUnit.json)",
           "sprite \"chexiang_7\": not in the atlas", "sprite \"battle_x\": not in the atlas  (json/battle.json)",
           "clip \"sound/level_up\": no sound file  (EnSound)",
           "sprite \"beret\": not in the atlas  (figure \"walker\", slot \"head\")"}) {
         EXPECT_TRUE(Lists(run, line)) << line << "\n" << run.output;
     }
-    for (const char* fine :
-         {"\"white\"", "\"logo\"", "\"logo_fan\"", "\"hat\"", "\"calm\"", "sound/money\"", "sound/bgm\""})
+    for (const char* fine : {"\"logo\"", "\"logo_fan\"", "\"hat\"", "\"calm\"", "sound/money\"", "sound/bgm\""})
         EXPECT_FALSE(Lists(run, fine)) << fine << "\n" << run.output;
 }
 

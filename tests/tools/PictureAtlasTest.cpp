@@ -8,12 +8,11 @@
 #include <fstream>
 
 using tooltest::Quoted;
-using tooltest::RunCommand;
 
 namespace {
 
 tooltest::ToolRun RunAtlasTool(const std::string& arguments) {
-    return RunCommand(tooltest::ToolPath("gen-atlas").string(), arguments);
+    return tooltest::RunTool(arguments, "gen-atlas");
 }
 
 void WritePicture(const std::filesystem::path& file, const std::string& attributes) {
@@ -78,6 +77,7 @@ TEST(PictureAtlas, PicturesItCannotNameOrSizeAreListedAndLeftOut) {
     WritePicture(root / "art/a/panel.svg", R"(width="48" height="48" data-border="1 2")");
     WritePicture(root / "art/a/star.svg", R"(width="32" height="32")");
     WritePicture(root / "art/a/paint.svg", R"(width="32" height="32" data-color="red")");
+    WritePicture(root / "art/a/tight.svg", R"(width="32" height="32" data-border="10 20 10 20")");
     const auto run = RunAtlasTool("--out " + Quoted(root.Path()));
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.output.find("two pictures are named \"coin\": art/a/coin.svg and art/b/coin.svg"), std::string::npos)
@@ -85,6 +85,8 @@ TEST(PictureAtlas, PicturesItCannotNameOrSizeAreListedAndLeftOut) {
     EXPECT_NE(run.output.find("art/a/blank.svg: no width and height"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("art/a/panel.svg: data-border is not four numbers"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("art/a/paint.svg: data-color is not #rrggbb"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("art/a/tight.svg: data-border is wider or taller than the picture"), std::string::npos)
+        << run.output;
     const std::string atlas = ReadAll(root / "atlas/pictures.json");
     EXPECT_NE(atlas.find("\"star\""), std::string::npos);
     EXPECT_EQ(atlas.find("\"coin\""), std::string::npos);

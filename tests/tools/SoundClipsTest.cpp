@@ -16,7 +16,8 @@ std::string ReadAll(const std::filesystem::path& file) {
 TEST(SoundClips, ShippedClipsEqualAFreshRunOfTheSoundScript) {
     testing_support::TempFolder out;
     const auto script = std::filesystem::path(KELMAR2_SOURCE_DIR) / "scripts" / "make-sounds";
-    const auto run = tooltest::RunCommand("bash", tooltest::Quoted(script) + " --out " + tooltest::Quoted(out.Path()));
+    const auto run =
+        testing_support::RunProgram("bash " + tooltest::Quoted(script) + " --out " + tooltest::Quoted(out.Path()));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const auto shipped = tooltest::ShippedResources() / "sound";
     std::size_t made = 0;

@@ -1,18 +1,18 @@
 #pragma once
-// Runs the table tool (or another program) as a separate process and works on copies of the shipped tables.
+// Runs the table tool as a separate program and works on copies of the shipped tables.
 // (Inline: test programs build only their *Test.cpp files.)
-#include <cstdio>
-#include <filesystem>
-#include <string>
-#include <sys/wait.h>
+#include "tests/support/ProgramRun.h"
+
 #include <unistd.h>
+
+#include <filesystem>
+#include <initializer_list>
+#include <string>
 
 namespace tooltest {
 
-struct ToolRun {
-    int exitCode = -1;
-    std::string output;
-};
+using ToolRun = testing_support::ProgramRun;
+using testing_support::Quoted;
 
 inline std::filesystem::path ToolPath(const std::string& tool = "gen-tables") {
     return std::filesystem::path(KELMAR2_BINARY_DIR) / "tools" / tool;
@@ -23,35 +23,18 @@ inline std::filesystem::path ShippedResources() {
 }
 
 // Arguments are paths this suite makes itself; they are quoted, never taken from outside.
-inline ToolRun RunCommand(const std::string& program, const std::string& arguments) {
-    ToolRun run;
-    const std::string command = "'" + program + "' " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[4096];
-    for (size_t read; (read = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        run.output.append(buffer, read);
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+inline ToolRun RunTool(const std::string& arguments, const std::string& tool = "gen-tables") {
+    return testing_support::RunProgram(Quoted(ToolPath(tool)) + " " + arguments);
 }
 
-inline ToolRun RunTool(const std::string& arguments) {
-    return RunCommand(ToolPath().string(), arguments);
-}
-
-inline std::string Quoted(const std::filesystem::path& path) {
-    return "'" + path.string() + "'";
-}
-
-// A scratch copy of the shipped tables, removed when the test ends.
+// A scratch copy of shipped resource folders (the tables unless told), removed when the test ends.
 class TableCopy {
 public:
-    explicit TableCopy(const std::string& name)
+    explicit TableCopy(const std::string& name, std::initializer_list<const char*> folders = {"json", "language"})
         : root(std::filesystem::temp_directory_path() / ("kelmar2-tables-" + name + "-" + std::to_string(getpid()))) {
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root);
-        for (const char* folder : {"json", "language"})
+        for (const char* folder : folders)
             std::filesystem::copy(ShippedResources() / folder, root / folder, std::filesystem::copy_options::recursive);
     }
     ~TableCopy() {

@@ -113,6 +113,8 @@ private:
             }
             if (!value.is_string()) continue;
             const std::string name = value.get<std::string>();
+            if (name.find('/') != std::string::npos && key != "angryName" && key != "noAngryName")
+                continue; // a binding: the path of a node, not a name
             if (IsSpriteSetting(key)) Add(ArtKind::Sprite, name, where);
             if (key == "skeleton" || key == "SkeletonDataName") Add(ArtKind::Figure, name, where);
             if (key == "sound" || key == "clip" || key == "clip_bg") Add(ArtKind::Clip, name, where);

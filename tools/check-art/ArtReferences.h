@@ -4,7 +4,8 @@
 //   sprites ("sprite", "img_fileName", "sprite_*", "*_sprite", "*Sprite", "spriteName"; lists: "frames",
 //   "sprites"), figures ("skeleton", "SkeletonDataName"), armatures ("armature", "AmatureName"), animations
 //   ("animation", "*AniName") and slot displays ("angryName", "noAngryName", after "PathName/") of the figure
-//   named on the same node, and clips ("sound", "clip", "clip_bg"). A node with a language picture also names
+//   named on the same node, and clips ("sound", "clip", "clip_bg"); a value with a "/" is a node binding and names
+//   nothing. A node with a language picture also names
 //   the picture's "_fan" and "_en" variants.
 // - Tables (json/*): the rivals' photos, heads and assets, the icons of tasks, achievements and the business
 //   war's options, and for every unit and manager the pictures named after its id (product icons of the three

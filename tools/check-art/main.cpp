@@ -1,6 +1,6 @@
 // check-art: lists every sprite, figure, animation, slot display and clip that the shipped templates, scenes,
 // tables, skeletons and sound effects name but that has no picture, figure or sound; exits 1 when any is missing.
-#include "core/GameSetup.h"
+#include "app/GameSetup.h"
 #include "engine/render2d/SpriteAtlas.h"
 #include "engine/res/TextResources.h"
 #include "engine/skeleton/SkeletonRegistry.h"
@@ -16,8 +16,6 @@ namespace {
 namespace fs = std::filesystem;
 using checkart::ArtKind;
 
-constexpr float kPlainFill = 8.0f; // sprites this small are solid fills, a colour is all they need
-
 // What the game can show and play: the atlases, the skeleton data and the sound files.
 class Inventory {
 public:
@@ -27,15 +25,12 @@ public:
         registry.LoadDirectory(this->root / "skeleton");
     }
 
-    // Empty when the sprite has a picture (or needs none); else why not.
+    // Empty when the sprite has its picture; else why not.
     std::string SpriteProblem(const std::string& name) const {
         if (!atlas.Contains(name)) return "not in the atlas";
         const engine::Sprite* sprite = atlas.Find(name);
-        if (!sprite->picture.empty()) {
-            return fs::is_regular_file(root / sprite->picture) ? "" : "its picture " + sprite->picture + " is missing";
-        }
-        const bool plain = sprite->size.x <= kPlainFill && sprite->size.y <= kPlainFill;
-        return plain ? "" : "a placeholder without a picture";
+        if (sprite->picture.empty()) return "a placeholder without a picture";
+        return fs::is_regular_file(root / sprite->picture) ? "" : "its picture " + sprite->picture + " is missing";
     }
 
     const engine::ArmatureData* Figure(const std::string& name) const {

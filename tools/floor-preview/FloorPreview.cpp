@@ -1,6 +1,6 @@
 #include "tools/floor-preview/FloorPreview.h"
 
-#include "core/GameSetup.h"
+#include "app/GameSetup.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/backend/RunLoop.h"
 #include "engine/backend/sdl/DrawListPainter.h"
@@ -10,10 +10,14 @@
 #include "engine/backend/sdl/SdlPainter.h"
 #include "engine/components/ArmatureComponent.h"
 #include "engine/components/ArmatureSystem.h"
+#include "engine/components/EngineComponents.h"
 #include "engine/components/EngineSystems.h"
+#include "engine/platform/Log.h"
 #include "engine/render2d/Camera.h"
 #include "engine/render2d/SpriteAtlas.h"
 #include "engine/render2d/SpriteRenderer.h"
+#include "engine/res/ComponentRegistry.h"
+#include "engine/res/Templates.h"
 #include "engine/res/TextResources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -53,6 +57,7 @@ public:
         object.GetTransform().SetLocalScale({scale.x, scale.y, 1});
         auto& renderer = object.AddComponent<engine::SpriteRenderer>();
         renderer.SetSprite(name);
+        renderer.SetSortingLayerName("2D");
         renderer.SetSortingOrder(order);
     }
 
@@ -64,45 +69,51 @@ public:
         object.GetTransform().SetLocalScale({facingLeft ? -scale : scale, scale, 1});
         auto& figure = object.AddComponent<engine::ArmatureComponent>();
         figure.GetArmature().Build(skeleton);
+        figure.SetSortingLayerName("2D");
         figure.SetSortingOrder(-static_cast<int>(std::lround(at.y * 100)));
         if (!animation.empty()) figure.GetArmature().Play(animation);
         return figure;
     }
 
-    void Floor() {
-        GameObject& floor = world.CreateGameObject("floor");
-        auto& renderer = floor.AddComponent<engine::SpriteRenderer>();
-        renderer.SetSprite("floor_bg_" + std::to_string(factory));
-        renderer.SetSize({10.0f, 11.36f});
-        renderer.SetSortingOrder(-2000);
+    // The factory's own floor, as the game lays it out; only the engine's parts of it are built (its pictures
+    // and texts), the game's behaviours are left out.
+    bool Floor(const engine::TextResources& files) {
+        engine::ComponentRegistry registry;
+        engine::RegisterEngineComponents(registry);
+        engine::Templates templates([&files](const std::string& path) { return files.Load(path); }, registry);
+        auto& log = engine::Log::Get();
+        const auto level = log.level();
+        log.set_level(spdlog::level::off); // it would name each of the game's components it leaves out
+        floor = templates.Instantiate(world, "Prefab/Floor/Factory_" + std::to_string(factory));
+        log.set_level(level);
+        return floor != nullptr;
     }
 
-    void Stations(const int looks[3]) {
+    // Chefs behind the stations and a guest wanting each one's product in front of it.
+    void Stations() {
         for (int i = 0; i < 3; ++i) {
             const int unit = 3 * factory - 2 + i;
-            const float x = -2.1f + 2.1f * static_cast<float>(i);
-            const std::string prefix = "unit_" + std::to_string(unit);
-            Figure("chef_" + std::to_string(ChefKind()), "work", {x + 0.45f, 0.62f}, true);
-            Figure(prefix + "_bottom", "hold" + std::to_string(looks[i]), {x, 0.3f});
-            Figure(prefix + "_top", "hold" + std::to_string(3 + looks[i]), {x, 2.0f});
+            const Vector2 at = Place("factoryLayer/units/unit_" + std::to_string(unit));
+            Figure("chef_" + std::to_string(ChefKind()), "work", at + Vector2{0.45f, 0.2f}, true);
         }
     }
 
     void Guests() {
         const char* kinds[] = {"guest_1", "guest_2", "guest_3", "guest_4", "guest_5", "guest_6", "guest_7", "guest_8"};
-        // the look spots in front of the stations
-        const Vector2 looking[] = {{-2.3f, -0.75f}, {-0.1f, -0.8f}, {1.9f, -0.75f}};
         for (int i = 0; i < 3; ++i) {
-            auto& guest = Figure(kinds[(i * 3 + factory) % 8], "hold", looking[i]);
+            const int unit = 3 * factory - 2 + i;
+            const Vector2 at = Place("factoryLayer/units/unit_" + std::to_string(unit)) + Vector2{-0.25f, -1.45f};
+            auto& guest = Figure(kinds[(i * 3 + factory) % 8], "hold", at);
             if (i == 1)
                 guest.GetArmature().SwapSlotDisplay("head", guest.GetArmature().DataName(),
                                                     guest.GetArmature().ArmatureName(), "head_angry");
-            Bubble(looking[i] + Vector2{0.1f, 1.75f}, 3 * factory - 2 + i);
+            Bubble(at + Vector2{0.1f, 1.75f}, unit);
         }
-        // the entry queue along the left and the exit on the right
-        for (int i = 0; i < 3; ++i)
-            Figure(kinds[(i + factory + 4) % 8], "walk", {-2.75f + 0.55f * static_cast<float>(i), -1.9f - 0.05f * i});
-        Figure(kinds[(factory + 2) % 8], "walk", {2.2f, -1.85f}, true);
+        // the entry queue along its lane, and a guest leaving by the exit
+        const Vector2 lane = Place("factoryLayer/enter_line");
+        for (int i = 0; i < 4; ++i)
+            Figure(kinds[(i + factory + 4) % 8], "walk", lane + Vector2{-1.1f + 0.6f * static_cast<float>(i), -0.2f});
+        Figure(kinds[(factory + 2) % 8], "walk", Place("factoryLayer/exit_mat") + Vector2{0, -0.1f}, true);
     }
 
     void Staff() {
@@ -115,22 +126,24 @@ public:
 
     // The van's cargo box is its own sprite, at the place its figure's notes give.
     void Vehicle() {
-        auto& van = Figure("van", "qidong1", {0.6f, -2.75f}, false, 0.9f);
+        auto& van = Figure("van", "qidong1", Street() + Vector2{0.6f, -0.55f}, false, 0.9f);
         GameObject& box = world.CreateGameObject("chexiang", &van.GetTransform());
         box.GetTransform().SetLocalPosition({-0.4f, 0.74f, 0});
         auto& renderer = box.AddComponent<engine::SpriteRenderer>();
         renderer.SetSprite("chexiang_" + std::to_string(3 * factory - 2));
+        renderer.SetSortingLayerName("2D");
         renderer.SetSortingOrder(van.SortingOrder() + 1);
     }
 
     void Farm() {
-        Sprite("prop_fence", {-1.2f, -1.15f}, {1.2f, 1.0f}, 60);
-        Sprite("prop_hay", {-2.6f, -1.6f}, {0.8f, 0.8f}, 150);
+        const Vector2 pen = Place("factoryLayer/units/unit_" + std::to_string(3 * factory - 1)) + Vector2{0, -1.3f};
+        Sprite("prop_fence", pen + Vector2{-1.2f, 0.55f}, {1.2f, 1.0f}, -static_cast<int>(pen.y * 100) + 60);
+        Sprite("prop_hay", pen + Vector2{-2.5f, 0.1f}, {0.8f, 0.8f}, -static_cast<int>(pen.y * 100) + 20);
         const char* animals[] = {"animal_pig", "animal_cow", "animal_sheep", "animal_chicken", "animal_duck"};
         const char* moves[] = {"hold", "hold1", "walk", "hold2", "hold"};
         for (int i = 0; i < 5; ++i)
-            Figure(animals[i], moves[i], {-2.5f + 1.0f * static_cast<float>(i), -1.75f - 0.15f * (i % 2)}, i % 2);
-        Figure("truck_livestock", "kaiche1", {0.8f, -2.85f}, false, 0.9f);
+            Figure(animals[i], moves[i], pen + Vector2{-2.4f + 1.05f * static_cast<float>(i), -0.15f * (i % 2)}, i % 2);
+        Figure("truck_livestock", "kaiche1", Street() + Vector2{0.8f, -0.6f}, false, 0.9f);
     }
 
     void Screen() {
@@ -164,6 +177,16 @@ public:
     }
 
 private:
+    // Where a node of the floor stands in the world.
+    Vector2 Place(const std::string& path) const {
+        const engine::Transform* node = floor ? floor->GetTransform().Find(path) : nullptr;
+        if (!node) return {};
+        const engine::Vector3 at = node->Position();
+        return {at.x, at.y};
+    }
+
+    Vector2 Street() const { return Place("art/bottom/street"); }
+
     int ChefKind() const { return factory <= 4 || factory == 9 ? 1 : factory <= 6 ? 2 : factory <= 8 ? 3 : 4; }
 
     void Bubble(Vector2 at, int unit) {
@@ -171,12 +194,14 @@ private:
         object.GetTransform().SetLocalPosition({at.x, at.y, 0});
         auto& back = object.AddComponent<engine::SpriteRenderer>();
         back.SetSprite("panel_feel");
+        back.SetSortingLayerName("2D");
         back.SetSortingOrder(900);
         GameObject& icon = world.CreateGameObject("want", &object.GetTransform());
         icon.GetTransform().SetLocalPosition({0, 0.03f, 0});
         icon.GetTransform().SetLocalScale({0.75f, 0.75f, 1});
         auto& product = icon.AddComponent<engine::SpriteRenderer>();
         product.SetSprite("icon_product_" + std::to_string(unit) + "_1");
+        product.SetSortingLayerName("2D");
         product.SetSortingOrder(901);
     }
 
@@ -210,6 +235,7 @@ private:
 
     engine::World& world;
     int factory;
+    GameObject* floor = nullptr;
 };
 
 } // namespace
@@ -232,9 +258,11 @@ bool DrawFloor(const PreviewOptions& options, std::string& failure) {
 
     Builder build(world, options.factory);
     build.Camera();
-    build.Floor();
-    const int looks[3] = {1, 2, 3};
-    build.Stations(looks);
+    if (!build.Floor(files)) {
+        failure = "no floor template for factory " + std::to_string(options.factory);
+        return false;
+    }
+    build.Stations();
     if (options.farm)
         build.Farm();
     else {

@@ -1,6 +1,6 @@
 #include "tools/gen-atlas/PictureAtlas.h"
 
-#include "engine/render2d/HexColor.h"
+#include "engine/math/HexColor.h"
 #include "engine/res/SvgHeader.h"
 
 #include <algorithm>
@@ -76,6 +76,13 @@ AtlasText BuildAtlas(const fs::path& resourcesRoot) {
         if (!header->color.empty() && !engine::ParseHexColor(header->color)) {
             result.problems.push_back(picture + ": data-color is not #rrggbb or #rrggbbaa");
             continue;
+        }
+        if (header->border) {
+            const auto& b = *header->border;
+            if (b[0] + b[2] > header->width || b[1] + b[3] > header->height) {
+                result.problems.push_back(picture + ": data-border is wider or taller than the picture");
+                continue;
+            }
         }
         if (header->borderUnreadable) {
             result.problems.push_back(picture + ": data-border is not four numbers (left bottom right top)");

@@ -1,6 +1,6 @@
 // picture-sheet: every sprite of the game's atlases and every animation of every figure on one image, to review
 // the art at a glance (build/screenshots/sheet.png by default).
-#include "core/GameSetup.h"
+#include "app/GameSetup.h"
 #include "engine/backend/sdl/FontLocator.h"
 #include "engine/backend/sdl/SdlLibraries.h"
 #include "engine/components/ArmatureComponent.h"

@@ -32,5 +32,21 @@ void EffectManager::Record(Flight flight, engine::GameObject* flyTarget, engine:
 void EffectManager::PlayFullScreenEffect(std::vector<std::string> spriteNames, engine::GameObject* target,
                                          std::string text, std::function<void()> completeCallback) {
     engine::Log::Debug("EffectManager: showcase \"{}\" onto {}", text, target ? target->Name() : "nothing");
-    showcases.push_back({std::move(spriteNames), target, std::move(text), std::move(completeCallback)});
+    showcases.push_back({std::move(spriteNames), target, std::move(text), std::move(completeCallback), nullptr, {}});
+}
+
+void EffectManager::PlayFullScreenEffect_2dActor(engine::GameObject& actor, engine::Vector2 targetPos, std::string text,
+                                                 std::function<void()> completeCallback) {
+    engine::Log::Debug("EffectManager: showcase \"{}\" of {}", text, actor.Name());
+    showcases.push_back({{}, nullptr, std::move(text), std::move(completeCallback), &actor, targetPos});
+}
+
+void EffectManager::PlayPiaoZiEffect(std::string info, engine::GameObject* origin, bool isShowCoinIcon, int fontSize) {
+    engine::Log::Debug("EffectManager: \"{}\" floats over {}", info, origin ? origin->Name() : "nothing");
+    floatingTexts.push_back({std::move(info), origin, isShowCoinIcon, fontSize});
+}
+
+void EffectManager::PlayXiala(std::string info) {
+    engine::Log::Debug("EffectManager: swipe-down hint \"{}\"", info);
+    xialaShown.push_back(std::move(info));
 }

@@ -4,6 +4,7 @@
 //   effects can be checked; a showcase's callback runs only when its caller's test ends it.
 // - The fly targets are objects of the main screen, set when the scene is built.
 #include "core/SingletonMoonBehaviour.h"
+#include "engine/math/Vector.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 
@@ -21,12 +22,22 @@ public:
         bool is2D;
     };
 
-    // A full-screen showcase of interface sprites that end on `target`; `completeCallback` runs at its end.
+    // A full-screen showcase of interface sprites that end on `target`, or of a 2D actor (a waiter, a chef, a
+    // decoration) that goes back to `targetPos`; `completeCallback` runs at its end.
     struct ShowcaseRequest {
         std::vector<std::string> spriteNames;
         engine::Ref<engine::GameObject> target;
         std::string text;
         std::function<void()> completeCallback;
+        engine::Ref<engine::GameObject> actor;
+        engine::Vector2 targetPos;
+    };
+    // A text floating up from one world unit above `origin`.
+    struct FloatingText {
+        std::string info;
+        engine::Ref<engine::GameObject> origin;
+        bool isShowCoinIcon;
+        int fontSize;
     };
 
     engine::Ref<engine::GameObject> coinFlyTarget;
@@ -40,12 +51,19 @@ public:
 
     void PlayFullScreenEffect(std::vector<std::string> spriteNames, engine::GameObject* target, std::string text,
                               std::function<void()> completeCallback);
+    void PlayFullScreenEffect_2dActor(engine::GameObject& actor, engine::Vector2 targetPos, std::string text,
+                                      std::function<void()> completeCallback);
+    void PlayPiaoZiEffect(std::string info, engine::GameObject* origin, bool isShowCoinIcon, int fontSize);
+    // The swipe-down hint with its text, until the player taps it.
+    void PlayXiala(std::string info);
 
     const std::vector<FlyRequest>& Played() const { return played; }
     // The origin of each coins-spent burst, in order.
     const std::vector<engine::Ref<engine::GameObject>>& SpendCoinPlayed() const { return spendCoinPlayed; }
     // Kept until a test ends them by running their callbacks.
     std::vector<ShowcaseRequest>& Showcases() { return showcases; }
+    const std::vector<FloatingText>& FloatingTexts() const { return floatingTexts; }
+    const std::vector<std::string>& XialaShown() const { return xialaShown; }
 
 private:
     void Record(Flight flight, engine::GameObject* flyTarget, engine::GameObject* origin, bool is2D);
@@ -53,4 +71,6 @@ private:
     std::vector<FlyRequest> played;
     std::vector<engine::Ref<engine::GameObject>> spendCoinPlayed;
     std::vector<ShowcaseRequest> showcases;
+    std::vector<FloatingText> floatingTexts;
+    std::vector<std::string> xialaShown;
 };

@@ -1,5 +1,6 @@
 #include "engine/components/ArmatureComponent.h"
 #include "engine/components/ArmatureSystem.h"
+#include "engine/components/EngineComponents.h"
 #include "engine/res/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "tests/support/TestWorld.h"
@@ -33,8 +34,8 @@ protected:
     GameObject& object = test.GetWorld().CreateGameObject("guest");
     ArmatureComponent* component = nullptr;
     std::vector<std::string> heard;
-    ArmatureSubscription frames;
-    ArmatureSubscription completes;
+    Connection frames;
+    Connection completes;
 };
 
 } // namespace
@@ -96,7 +97,9 @@ TEST_F(ArmatureComponentTest, AClonedObjectHasTheSameBodyPlayingNothing) {
 }
 
 TEST_F(ArmatureComponentTest, TemplateSettingsBuildTheBodyAndStartItsAnimationAndACopyKeepsThem) {
-    const ComponentType* type = ComponentRegistry::Global().Find("ArmatureComponent");
+    ComponentRegistry registry;
+    RegisterEngineComponents(registry);
+    const ComponentType* type = registry.Find("ArmatureComponent");
     ASSERT_NE(type, nullptr);
     GameObject& visitor = test.GetWorld().CreateGameObject("visitor");
     auto& made = visitor.AddComponent<ArmatureComponent>();

@@ -38,14 +38,15 @@ protected:
     SkeletonRegistry registry;
     Armature armature{registry};
     std::vector<std::string> heard;
-    ArmatureSubscription frames;
-    ArmatureSubscription completes;
+    Connection frames;
+    Connection completes;
 };
 
 TEST_F(ArmatureTest, CompletesAfterAllRepeatsAtItsSpeedWithoutEverBeingDrawn) {
     armature.SetSpeed(2.0);
     ASSERT_TRUE(armature.Play("wave")); // the asset's count: 2 repeats of 1 s, at double speed
     EXPECT_EQ(armature.LastPlayTimes(), 2);
+    EXPECT_EQ(armature.LastRequestedTimes(), -1);
     Step(0.625);
     EXPECT_TRUE(armature.IsPlaying());
     EXPECT_EQ(heard, (std::vector<std::string>{"wave:start", "wave:hit", "wave:start"}));
@@ -60,6 +61,7 @@ TEST_F(ArmatureTest, CompletesAfterAllRepeatsAtItsSpeedWithoutEverBeingDrawn) {
 
 TEST_F(ArmatureTest, OneLongAdvanceFiresWhatManyShortOnesDo) {
     armature.Play("wave", 3);
+    EXPECT_EQ(armature.LastRequestedTimes(), 3);
     Step(3.0);
     const std::vector<std::string> stepped = heard;
     heard.clear();
@@ -182,11 +184,11 @@ TEST_F(ArmatureTest, ListenerChangingCourseDropsTheRestOfTheAdvance) {
 
 TEST_F(ArmatureTest, ListenersMayUnsubscribeDuringDispatch) {
     std::vector<std::string> order;
-    ArmatureSubscription second;
-    ArmatureSubscription first = armature.Subscribe(ArmatureEventType::Complete, [&](const ArmatureEvent&) {
+    Connection second;
+    Connection first = armature.Subscribe(ArmatureEventType::Complete, [&](const ArmatureEvent&) {
         order.push_back("first");
-        first.Reset();
-        second.Reset(); // removed before its turn: not called
+        first.Disconnect();
+        second.Disconnect(); // removed before its turn: not called
     });
     second = armature.Subscribe(ArmatureEventType::Complete, [&](const ArmatureEvent&) { order.push_back("second"); });
     armature.Play("hold", 1);
@@ -194,7 +196,7 @@ TEST_F(ArmatureTest, ListenersMayUnsubscribeDuringDispatch) {
     armature.Play("hold", 1);
     armature.Advance(2.0);
     EXPECT_EQ(order, std::vector<std::string>{"first"});
-    EXPECT_FALSE(first.IsActive());
+    EXPECT_FALSE(first.IsConnected());
 }
 
 TEST(Armature, ListenerMayDestroyTheArmature) {
@@ -203,17 +205,16 @@ TEST(Armature, ListenerMayDestroyTheArmature) {
     auto armature = std::make_unique<Armature>(registry);
     armature->Build("guest");
     int heard = 0;
-    ArmatureSubscription kill = armature->Subscribe(ArmatureEventType::FrameEvent, [&](const ArmatureEvent&) {
+    Connection kill = armature->Subscribe(ArmatureEventType::FrameEvent, [&](const ArmatureEvent&) {
         ++heard;
         armature.reset();
     });
-    ArmatureSubscription after =
-        armature->Subscribe(ArmatureEventType::FrameEvent, [&](const ArmatureEvent&) { ++heard; });
+    Connection after = armature->Subscribe(ArmatureEventType::FrameEvent, [&](const ArmatureEvent&) { ++heard; });
     armature->Play("wave", 2);
     armature->Advance(5.0);
     EXPECT_EQ(armature, nullptr);
     EXPECT_EQ(heard, 1);
-    EXPECT_FALSE(after.IsActive()); // outlives the armature safely
+    EXPECT_FALSE(after.IsConnected()); // outlives the armature safely
 }
 
 // A face whose "turn" animation shows the side head from 0.5 s, and a hint that an empty key hides.

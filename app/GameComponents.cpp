@@ -1,0 +1,103 @@
+#include "app/GameComponents.h"
+
+#include "core/Debug_panel.h"
+#include "core/GameManager.h"
+#include "core/ImageLanguageUtils.h"
+#include "core/LanguageUtils.h"
+#include "core/LoadingScene.h"
+#include "core/MainScene.h"
+#include "core/PageLoading.h"
+#include "core/SceneSwitchManager.h"
+#include "core/SoundController.h"
+#include "core/SpriteLanguageUtils.h"
+#include "core/SpriteManager.h"
+#include "core/SubScene.h"
+#include "economy/CameraManager.h"
+#include "economy/CarModelManager.h"
+#include "economy/FactoryItem.h"
+#include "economy/FactoryManager.h"
+#include "economy/FactoryStageObjFix.h"
+#include "economy/FactoryUnitManager.h"
+#include "economy/MapFactoryIcon.h"
+#include "economy/PageMap.h"
+#include "economy/SceneSilder.h"
+#include "economy/UnitItem.h"
+#include "engine/res/ComponentRegistry.h"
+#include "floor/AutoUpdateSortingOrder.h"
+#include "floor/GuestController.h"
+#include "floor/KeyPos.h"
+#include "floor/LookPos.h"
+#include "floor/MainNode.h"
+#include "floor/MainPathController.h"
+#include "floor/ObjInScreen.h"
+#include "floor/RoleArmatureInfo.h"
+#include "floor/RoleInScreen.h"
+#include "floor/UnitInScreen.h"
+#include "floor/WaiterController.h"
+#include "progression/RankManager.h"
+#include "progression/TitleManager.h"
+#include "services/AdVideoManager.h"
+#include "services/AnnouncementManager.h"
+#include "services/FcmManager.h"
+#include "services/NotificationManager.h"
+#include "ui/CoinCounter.h"
+#include "ui/FlyMsgManager.h"
+#include "ui/PageManager.h"
+#include "ui/effects/EffectManager.h"
+
+void RegisterGameComponents(engine::ComponentRegistry& registry) {
+    // core
+    registry.Register<Debug_panel>("Debug_panel");
+    registry.Register<GameManager>("GameManager");
+    registry.Register<ImageLanguageUtils>("ImageLanguageUtils");
+    registry.Register<LanguageUtils>("LanguageUtils");
+    registry.Register<LoadingScene>("LoadingScene");
+    registry.Register<MainScene>("MainScene");
+    registry.Register<PageLoading>("PageLoading");
+    registry.Register<SceneSwitchManager>("SceneSwitchManager");
+    registry.Register<SoundController>("SoundController");
+    registry.Register<SpriteLanguageUtils>("SpriteLanguageUtils");
+    registry.Register<SpriteManager>("SpriteManager");
+    registry.Register<SubScene>("SubScene");
+
+    // economy
+    registry.Register<CameraManager>("CameraManager");
+    registry.Register<CarModelManager>("CarModelManager");
+    registry.Register<FactoryItem>("FactoryItem");
+    registry.Register<FactoryManager>("FactoryManager");
+    registry.Register<FactoryStageObjFix>("FactoryStageObjFix");
+    registry.Register<FactoryUnitManager>("FactoryUnitManager");
+    registry.Register<MapFactoryIcon>("MapFactoryIcon");
+    registry.Register<PageMap>("PageMap");
+    registry.Register<SceneSilder>("SceneSilder");
+    registry.Register<UnitItem>("UnitItem");
+
+    // floor
+    registry.Register<AutoUpdateSortingOrder>("AutoUpdateSortingOrder");
+    registry.Register<GuestController>("GuestController");
+    registry.Register<KeyPos>("KeyPos");
+    registry.Register<LookPos>("LookPos");
+    registry.Register<MainNode>("MainNode");
+    registry.Register<MainPathController>("MainPathController");
+    registry.Register<ObjInScreen>("ObjInScreen");
+    registry.Register<RoleArmatureInfo>("RoleArmatureInfo");
+    registry.Register<RoleInScreen>("RoleInScreen");
+    registry.Register<UnitInScreen>("UnitInScreen");
+    registry.Register<WaiterController>("WaiterController");
+
+    // progression
+    registry.Register<RankManager>("RankManager");
+    registry.Register<TitleManager>("TitleManager");
+
+    // services
+    registry.Register<AdVideoManager>("AdVideoManager");
+    registry.Register<AnnouncementManager>("AnnouncementManager");
+    registry.Register<FcmManager>("FcmManager");
+    registry.Register<NotificationManager>("NotificationManager");
+
+    // ui
+    registry.Register<CoinCounter>("CoinCounter");
+    registry.Register<EffectManager>("EffectManager");
+    registry.Register<FlyMsgManager>("FlyMsgManager");
+    registry.Register<PageManager>("PageManager");
+}
