@@ -28,10 +28,7 @@
 #include "services/AnnouncementManager.h"
 #include "services/FcmManager.h"
 #include "services/NotificationManager.h"
-#include "ui/CoinCounter.h"
-#include "ui/FlyMsgManager.h"
-#include "ui/PageManager.h"
-#include "ui/effects/EffectManager.h"
+#include "ui/UiComponents.h"
 
 #include <array>
 #include <string>
@@ -77,21 +74,18 @@ void GameSetup::RegisterComponents() {
     registry.Register<AnnouncementManager>("AnnouncementManager");
     registry.Register<NotificationManager>("NotificationManager");
     registry.Register<SceneSwitchManager>("SceneSwitchManager");
-    registry.Register<FlyMsgManager>("FlyMsgManager");
-    registry.Register<EffectManager>("EffectManager");
-    registry.Register<PageManager>("PageManager");
     registry.Register<LoadingScene>("LoadingScene");
     registry.Register<PageLoading>("PageLoading");
     registry.Register<Debug_panel>("Debug_panel");
     registry.Register<MainScene>("MainScene");
     registry.Register<SubScene>("SubScene");
-    registry.Register<CoinCounter>("CoinCounter");
     registry.Register<CarModelManager>("CarModelManager");
     registry.Register<FactoryUnitManager>("FactoryUnitManager");
     registry.Register<FactoryManager>("FactoryManager");
     registry.Register<RankManager>("RankManager");
     registry.Register<TitleManager>("TitleManager");
     RegisterLanguageComponents(registry);
+    RegisterUiComponents(registry);
 }
 
 void GameSetup::ResetProcessState() {
@@ -101,6 +95,7 @@ void GameSetup::ResetProcessState() {
     SceneSwitchManager::Reset();
     GlobalConfig::IsLoadedGlobal = false;
     PageLoading::isTrack_GameBegin = false;
+    ResetUiState();
 }
 
 engine::DesktopHostConfig GameSetup::DesktopHostConfigFrom(const engine::Settings& settings,

@@ -16,7 +16,7 @@
 #include "progression/SignInTable.h"
 #include "progression/TitleManager.h"
 #include "services/AnnouncementManager.h"
-#include "ui/PageManager.h"
+#include "ui/pages/PageManager.h"
 
 #include <algorithm>
 #include <array>

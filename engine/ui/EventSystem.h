@@ -31,6 +31,7 @@ public:
     bool IsPointerOverUI(Vector2 screenPoint) const;
     // At the last position processed.
     bool IsPointerOverUI() const;
+    Vector2 PointerPosition() const { return lastPosition; }
     bool IsDragging() const;
 
     float dragThreshold = 10;

@@ -24,7 +24,7 @@ std::vector<std::string> TitleChanges(const ProgressionFixture& f) {
 
 std::vector<int> PopupTitles(const ProgressionFixture& f) {
     std::vector<int> ids;
-    for (const auto& request : f.pages->requests) {
+    for (const auto& request : PageRequests()) {
         EXPECT_EQ(request.name, "PageGetTitle");
         ids.push_back(std::get<int>(request.args.at(0)));
     }
@@ -92,7 +92,7 @@ TEST(TitleManager, DuringTheTutorialTheTitleRisesWithoutPopupOrAward) {
 
     EXPECT_EQ(f.Scene().CurTitleID(), 2);
     EXPECT_EQ(TitleChanges(f).size(), 1u);
-    EXPECT_TRUE(f.pages->requests.empty());
+    EXPECT_TRUE(PageRequests().empty());
     EXPECT_FALSE(f.titles->ReceiveAward(2, 1));
     EXPECT_TRUE(AmountNear(f.Scene().Coin(), 3000));
 }

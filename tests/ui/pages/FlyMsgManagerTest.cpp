@@ -1,8 +1,9 @@
-#include "ui/FlyMsgManager.h"
+#include "ui/pages/FlyMsgManager.h"
 
 #include "core/ObserverConfig.h"
 #include "tests/support/GameFixture.h"
-#include "ui/PageManager.h"
+#include "ui/pages/PageBase.h"
+#include "ui/pages/PageManager.h"
 
 #include <gtest/gtest.h>
 
@@ -14,18 +15,19 @@ namespace {
 TEST(FlyMsgManager, MessageBarLineGoesOutUnlessTheScratchCardPageIsShown) {
     GameFixture game;
     game.StartGame();
-    auto& pages = game.world.GetWorld().CreateGameObject("Pages").AddComponent<PageManager>();
     std::vector<std::string> lines;
     Subscription listener = game.bus.AddListener(ObserverConfig::play_move_msg,
                                                  [&lines](const std::string& line) { lines.push_back(line); });
 
     FlyMsgManager::Instance()->PlayMoveMsg("第一条");
-    pages.shown.insert("PageGuaguale");
+    PageBase* scratch = PageManager::Instance()->ShowPage_noPool("PageGuaguale");
     FlyMsgManager::Instance()->PlayMoveMsg("第二条");
-    pages.shown.clear();
-    FlyMsgManager::Instance()->PlayMoveMsg("第三条");
+    scratch->Close(false);
+    FlyMsgManager::Instance()->PlayMoveMsg("第三条"); // still fading out: still shown
+    game.world.Step(0.5);
+    FlyMsgManager::Instance()->PlayMoveMsg("第四条");
 
-    EXPECT_EQ(lines, (std::vector<std::string>{"第一条", "第三条"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"第一条", "第四条"}));
 }
 
 } // namespace
