@@ -1,5 +1,5 @@
 // kelmar2: the command line, then the game.
-#include "core/DesktopGame.h"
+#include "app/DesktopGame.h"
 #include "engine/backend/Launch.h"
 
 #include <CLI/CLI.hpp>

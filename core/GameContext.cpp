@@ -5,44 +5,60 @@
 
 namespace {
 
-engine::HostBridge* host = nullptr;
-const engine::Settings* settings = nullptr;
-engine::Templates* templates = nullptr;
-engine::LocalNotifications* notifications = nullptr;
+GameContext* current = nullptr;
 
 } // namespace
 
-void GameContext::Set(engine::HostBridge* newHost, const engine::Settings* newSettings, engine::Templates* newTemplates,
-                      engine::LocalNotifications* newNotifications) {
-    host = newHost;
-    notifications = newNotifications;
-    settings = newSettings;
-    templates = newTemplates;
+GameContext& GameContext::Unbound() {
+    static GameContext unbound{UnboundTag{}};
+    return unbound;
 }
 
-void GameContext::Reset() {
-    Set(nullptr, nullptr, nullptr);
+void GameContext::ResetUnbound() {
+    GameContext& unbound = Unbound();
+    unbound.bindings = {};
+    unbound.unboundStore.reset();
+    unbound.unboundStoreLogged = false;
+    unbound.managerTerms->clear();
+}
+
+const ProcessReset GameContext::reset(&GameContext::ResetUnbound);
+
+GameContext::GameContext() : GameContext(Bindings{}) {}
+
+GameContext::GameContext(Bindings bindings) : bindings(std::move(bindings)), previous(current) {
+    current = this;
+}
+
+GameContext::~GameContext() {
+    if (current == this) current = previous;
+}
+
+GameContext& GameContext::Current() {
+    return current ? *current : Unbound();
 }
 
 engine::HostBridge* GameContext::Host() {
-    return host;
+    return Current().bindings.host;
 }
 
 const engine::Settings& GameContext::GetSettings() {
     static const engine::Settings none;
+    const engine::Settings* settings = Current().bindings.settings;
     return settings ? *settings : none;
 }
 
 engine::Templates* GameContext::GetTemplates() {
-    return templates;
+    return Current().bindings.templates;
 }
 
 engine::LocalNotifications* GameContext::Notifications() {
-    return notifications;
+    return Current().bindings.notifications;
 }
 
 void GameContext::EnsureGlobal(engine::World& world, std::optional<engine::Placement> at) {
     if (GlobalConfig::IsLoadedGlobal) return;
+    engine::Templates* templates = GetTemplates();
     if (!templates) {
         engine::Log::Error("GameContext: no templates; the global object is not created");
         return;

@@ -5,6 +5,7 @@
 #include "core/LanguageManager.h"
 #include "core/MainThreadManager.h"
 #include "core/ObserverConfig.h"
+#include "core/ProcessReset.h"
 #include "core/TableManager.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/World.h"
@@ -23,12 +24,10 @@ constexpr std::string_view kMainScene = "MainScene";
 constexpr std::string_view kSubScene = "SubScene";
 constexpr float kToastDelay = 2;
 
+const ProcessReset reset(&GameManager::Reset);
+
 auto CalendarDate(const engine::LocalDateTime& at) {
     return std::tie(at.year, at.month, at.day);
-}
-
-void RunHook(const std::function<void()>& hook) {
-    if (hook) hook();
 }
 
 std::string GainToast(std::string_view iconTag, const std::string& amount) {
@@ -46,16 +45,14 @@ GameSceneData* GameManager::CurGameSceneData = nullptr;
 std::string_view GameManager::TargetGameScene = kMainScene;
 bool GameManager::IsBack = false;
 bool GameManager::IsCrizying = false;
-std::function<void()> GameManager::HandleCrossDailyOr12Hook;
-std::function<void()> GameManager::HandleDayPassHook;
+engine::Signal<> GameManager::OnCrossDailyOr12;
+engine::Signal<> GameManager::OnDayPass;
 
 void GameManager::Reset() {
     CurGameSceneData = nullptr;
     TargetGameScene = kMainScene;
     IsBack = false;
     IsCrizying = false;
-    HandleCrossDailyOr12Hook = nullptr;
-    HandleDayPassHook = nullptr;
 }
 
 void GameManager::Init() {
@@ -214,14 +211,14 @@ void GameManager::CheckClock() {
         return;
     }
     if (lastTime.hour <= 11 && now.hour >= 12) {
-        RunHook(HandleCrossDailyOr12Hook);
+        OnCrossDailyOr12.Emit();
         Announce(ObserverConfig::online_cross_12);
     }
     if (CalendarDate(now) > CalendarDate(lastTime)) {
         handleCrossDay();
         GlobalData::GameSceneData_main.HandleCrossDay();
-        RunHook(HandleDayPassHook);
-        RunHook(HandleCrossDailyOr12Hook);
+        OnDayPass.Emit();
+        OnCrossDailyOr12.Emit();
         Announce(ObserverConfig::online_cross_daily);
     }
     lastTime = now;

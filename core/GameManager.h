@@ -7,7 +7,9 @@
 // - Unused assets are released every 180 s of unscaled play, never during the frenzy.
 // - Focus loss and quit stamp the leave times, but only once a game scene has been entered in this process, so
 //   a focus loss on the loading screen never overwrites the last stay's times.
-// - The managers of the factories and of the daily tasks join the clock through the two hooks.
+// - The managers of the factories and of the daily tasks join the clock through the two signals, each listener
+//   holding its own Connection: OnCrossDailyOr12 at noon and at a new day (after OnDayPass), OnDayPass at a new
+//   day. The scene driver raises them too when the day check at entry finds them due.
 #include "core/BigNumber.h"
 #include "core/GameSceneData.h"
 #include "core/ObserverManager.h"
@@ -15,6 +17,7 @@
 #include "engine/coro/AsyncOperation.h"
 #include "engine/coro/Wait.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Signal.h"
 #include "engine/time/LocalDateTime.h"
 
 #include <functional>
@@ -34,10 +37,10 @@ public:
     static bool IsBack;
     // The hot-sale frenzy is running.
     static bool IsCrizying;
-    // Clears the factories' time-profit flags at noon and at a new day.
-    static std::function<void()> HandleCrossDailyOr12Hook;
-    // The daily tasks' day pass.
-    static std::function<void()> HandleDayPassHook;
+    // Noon or a new day: the factories clear their time-profit flags.
+    static engine::Signal<> OnCrossDailyOr12;
+    // A new day: the daily tasks' day pass.
+    static engine::Signal<> OnDayPass;
     // What a new process starts with (tests stand for a restart with it).
     static void Reset();
 

@@ -1,5 +1,6 @@
 #include "core/GeneralUtils.h"
 
+#include "core/ProcessReset.h"
 #include "progression/NicknameTable.h"
 
 #include <fmt/format.h>
@@ -7,7 +8,9 @@
 #include <algorithm>
 
 namespace {
-SystemLanguage systemLanguage = SystemLanguage::ChineseSimplified;
+constexpr SystemLanguage kDefaultLanguage = SystemLanguage::ChineseSimplified;
+SystemLanguage systemLanguage = kDefaultLanguage;
+const ProcessReset reset([] { systemLanguage = kDefaultLanguage; });
 
 // The id's clock counts from 1970-01-01 08:00 UTC.
 constexpr std::int64_t kIdEpochOffsetSeconds = 8 * 3600;

@@ -5,12 +5,15 @@
 #include "core/GlobalConfig.h"
 #include "core/LocalSave.h"
 #include "core/ObserverConfig.h"
+#include "core/ProcessReset.h"
 #include "core/SoundController.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/World.h"
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <type_traits>
 
 namespace {
 
@@ -24,7 +27,15 @@ constexpr int kStarMaxNum = 10;
 constexpr int kStarMaxNumAfterFrenzy = 20;
 constexpr int kDailyMaxTaskNum = 4;
 
-struct Profile {
+const ProcessReset reset(&GlobalData::Reset);
+
+using Setter = GlobalData::Setter;
+using Period = GlobalData::Period;
+using Field = GlobalData::Field;
+
+} // namespace
+
+struct GlobalData::Profile {
     int headID = 0;
     bool isSound = false;
     bool isMusic = false;
@@ -72,156 +83,130 @@ struct Profile {
     bool isNewUser = false;
 };
 
-Profile profile;
+namespace {
 
-template <typename T> struct Slot {
-    std::string_view key;
-    T Profile::*field;
-    T defaultValue;
-};
-using IntSlot = Slot<int>;
-using BoolSlot = Slot<bool>;
-struct TextSlot {
-    std::string_view key;
-    std::string Profile::*field;
-};
+using P = GlobalData::Profile;
+constexpr auto kFloor = Setter::FloorZero;
+constexpr auto kOnChange = Setter::OnChange;
+constexpr auto kPlain = Setter::Plain;
+constexpr auto kDaily = Period::Daily;
 
-constexpr IntSlot headID{"KELMAR2_headID", &Profile::headID, 1};
-constexpr BoolSlot isSound{"KELMAR2_ISSOUND", &Profile::isSound, true};
-constexpr BoolSlot isMusic{"KELMAR2_ISMUSIC", &Profile::isMusic, true};
-constexpr IntSlot curGameSceneID{"KELMAR2_curGameSceneID", &Profile::curGameSceneID, 0};
-constexpr TextSlot userId{"KELMAR2_userId", &Profile::userId};
-constexpr IntSlot diamond{"KELMAR2_money", &Profile::diamond, 0};
-constexpr TextSlot leaveTime{"KELMAR2_leaveTime", &Profile::leaveTime};
-constexpr IntSlot guideStep{"KELMAR2_guideStep", &Profile::guideStep, 0};
-constexpr TextSlot nickname{"KELMAR2_nickname", &Profile::nickname};
-constexpr IntSlot curMainLineID{"KELMAR2_curMainLineID", &Profile::curMainLineID, 10};
-constexpr IntSlot curMainLineProgress{"KELMAR2_curMainLineProgress", &Profile::curMainLineProgress, 0};
-constexpr IntSlot shopDiamondNeedAdNum{"KELMAR2_shopDiamondNeedAdNum", &Profile::shopDiamondNeedAdNum, 0};
-constexpr IntSlot hotSaleTimeSpan{"KELMAR2_hotSaleTimeSpan", &Profile::hotSaleTimeSpan, 30};
-constexpr IntSlot offlineProfitTime{"KELMAR2_offlineProfitTime", &Profile::offlineProfitTime,
-                                    GlobalConfig::DefultOfflineTime};
-constexpr IntSlot loginRewardDay{"KELMAR2_loginRewardDay", &Profile::loginRewardDay, 0};
-constexpr IntSlot noviceGiftBagCountdown{"KELMAR2_noviceGiftBagCountdown", &Profile::noviceGiftBagCountdown,
-                                         GlobalConfig::NoviceGiftBagTimeLimit};
-constexpr IntSlot totalBattleNum{"KELMAR2_totalBattleNum", &Profile::totalBattleNum, 0};
-constexpr IntSlot totalStockNum{"KELMAR2_totalStockNum", &Profile::totalStockNum, 0};
-constexpr IntSlot totalEntertainGuest{"KELMAR2_totalEntertainGuest", &Profile::totalEntertainGuest, 0};
-constexpr IntSlot totalEntertainBraxil{"KELMAR2_totalEntertainBraxil", &Profile::totalEntertainBraxil, 0};
-constexpr IntSlot stockNpcShowNum{"KELMAR2_stockNpcShowNum", &Profile::stockNpcShowNum, 0};
-constexpr IntSlot touziNpcShowNum{"KELMAR2_touziNpcShowNum", &Profile::touziNpcShowNum, 0};
-constexpr IntSlot curGuagualeUp{"KELMAR2_curGuagualeUp", &Profile::curGuagualeUp, 0};
-constexpr IntSlot curTouziRenUp{"KELMAR2_curTouziRenUp", &Profile::curTouziRenUp, 0};
-constexpr BoolSlot isGuideGuaguale{"KELMAR2_isGuideGuaguale", &Profile::isGuideGuaguale, false};
-constexpr BoolSlot isGuideZhubo{"KELMAR2_isGuideZhubo", &Profile::isGuideZhubo, false};
-constexpr IntSlot crizyNum{"KELMAR2_crizyNum", &Profile::crizyNum, 0};
-constexpr BoolSlot isShowFiveStar{"KELMAR2_isShowFiveStar", &Profile::isShowFiveStar, false};
-constexpr BoolSlot isGuideManager{"KELMAR2_isGuideManager", &Profile::isGuideManager, false};
+// clang-format off
+constexpr auto kFields = std::to_array<Field>({
+    {"KELMAR2_headID",                       &P::headID,                       1},
+    {"KELMAR2_ISSOUND",                      &P::isSound,                      true},
+    {"KELMAR2_ISMUSIC",                      &P::isMusic,                      true},
+    {"KELMAR2_curGameSceneID",               &P::curGameSceneID,               0},
+    {"KELMAR2_userId",                       &P::userId},
+    {"KELMAR2_money",                        &P::diamond,                      0},
+    {"KELMAR2_leaveTime",                    &P::leaveTime},
+    {"KELMAR2_guideStep",                    &P::guideStep,                    0},
+    {"KELMAR2_nickname",                     &P::nickname},
+    {"KELMAR2_curMainLineID",                &P::curMainLineID,                10},
+    {"KELMAR2_curMainLineProgress",          &P::curMainLineProgress,          0},
+    {"KELMAR2_shopDiamondNeedAdNum",         &P::shopDiamondNeedAdNum,         0, kFloor},
+    {"KELMAR2_hotSaleTimeSpan",              &P::hotSaleTimeSpan,              30},
+    {"KELMAR2_offlineProfitTime",            &P::offlineProfitTime,            GlobalConfig::DefultOfflineTime},
+    {"KELMAR2_loginRewardDay",               &P::loginRewardDay,               0},
+    {"KELMAR2_noviceGiftBagCountdown",       &P::noviceGiftBagCountdown,       GlobalConfig::NoviceGiftBagTimeLimit, kFloor},
+    {"KELMAR2_totalBattleNum",               &P::totalBattleNum,               0},
+    {"KELMAR2_totalStockNum",                &P::totalStockNum,                0, kOnChange, Period::Kept, kStockRounds},
+    {"KELMAR2_totalEntertainGuest",          &P::totalEntertainGuest,          0, kOnChange, Period::Kept, kGuestsServed},
+    {"KELMAR2_totalEntertainBraxil",         &P::totalEntertainBraxil,         0, kOnChange, Period::Kept, kSpecialGuestsServed},
+    {"KELMAR2_stockNpcShowNum",              &P::stockNpcShowNum,              0, kOnChange},
+    {"KELMAR2_touziNpcShowNum",              &P::touziNpcShowNum,              0, kOnChange},
+    {"KELMAR2_curGuagualeUp",                &P::curGuagualeUp,                0, kFloor},
+    {"KELMAR2_curTouziRenUp",                &P::curTouziRenUp,                0, kFloor},
+    {"KELMAR2_isGuideGuaguale",              &P::isGuideGuaguale,              false},
+    {"KELMAR2_isGuideZhubo",                 &P::isGuideZhubo,                 false},
+    {"KELMAR2_crizyNum",                     &P::crizyNum,                     0},
+    {"KELMAR2_isShowFiveStar",               &P::isShowFiveStar,               false},
+    {"KELMAR2_isGuideManager",               &P::isGuideManager,               false},
 
-constexpr IntSlot dailyCanBuyCoinNum{"KELMAR2_dailyCanBuyCoinNum", &Profile::dailyCanBuyCoinNum,
-                                     GlobalConfig::DailyCanBuyCoinNumLimit};
-constexpr IntSlot dailyCanStockNum{"KELMAR2_dailyCanStockNum", &Profile::dailyCanStockNum,
-                                   GlobalConfig::DailyCanStockNumLimit};
-constexpr IntSlot dailyCanBraxilNum{"KELMAR2_dailyCanBraxilNum", &Profile::dailyCanBraxilNum,
-                                    GlobalConfig::DailyCanBraxilNumLimit};
-constexpr BoolSlot isReceiveDailyLoginReward{"KELMAR2_isReceiveDailyLoginReward", &Profile::isReceiveDailyLoginReward,
-                                             false};
-constexpr IntSlot dailyGuagualeNum{"KELMAR2_dailyGuagualeNum", &Profile::dailyGuagualeNum, 0};
-constexpr IntSlot guagualeCountdown{"KELMAR2_guagualeCountdown", &Profile::guagualeCountdown, 0};
-constexpr IntSlot guagualeFreeNum{"KELMAR2_guagualeFreeNum", &Profile::guagualeFreeNum, 2};
-constexpr IntSlot dayBattleNum{"KELMAR2_dayBattleNum", &Profile::dayBattleNum, 0};
-constexpr IntSlot dailyTousuNum{"KELMAR2_dailyTousuNum", &Profile::dailyTousuNum, 0};
-constexpr IntSlot dailyEmergencyGonguanNum{"KELMAR2_dailyEmergencyGonguanNum", &Profile::dailyEmergencyGonguanNum, 0};
-// The key keeps the name it has always been stored under.
-constexpr IntSlot dailyBuyBraxilNum{"KELMAR2_dailyCanBuyBraxilNum", &Profile::dailyBuyBraxilNum, 0};
-constexpr IntSlot dailyBuyManagerNum{"KELMAR2_dailyBuyManagerNum", &Profile::dailyBuyManagerNum, 1};
-constexpr IntSlot dailyCoinNotEnoughReceiveNum{"KELMAR2_dailyCoinNotEnoughReceiveNum",
-                                               &Profile::dailyCoinNotEnoughReceiveNum, 0};
-constexpr IntSlot dailyViewADNum{"KELMAR2_dailyViewADNum", &Profile::dailyViewADNum, 0};
-constexpr BoolSlot isNewUser{"KELMAR2_isNewUser", &Profile::isNewUser, true};
-
-// Read by Init after the id and the nickname, in this order.
-constexpr auto kProfileInts = std::to_array<const IntSlot*>({
-    &curMainLineID,
-    &curMainLineProgress,
-    &shopDiamondNeedAdNum,
-    &hotSaleTimeSpan,
-    &offlineProfitTime,
-    &loginRewardDay,
-    &noviceGiftBagCountdown,
-    &totalBattleNum,
-    &totalStockNum,
-    &totalEntertainGuest,
-    &totalEntertainBraxil,
-    &stockNpcShowNum,
-    &touziNpcShowNum,
-    &curGuagualeUp,
-    &curTouziRenUp,
+    {"KELMAR2_dailyCanBuyCoinNum",           &P::dailyCanBuyCoinNum,           GlobalConfig::DailyCanBuyCoinNumLimit, kFloor, kDaily},
+    {"KELMAR2_dailyCanStockNum",             &P::dailyCanStockNum,             GlobalConfig::DailyCanStockNumLimit, kFloor, kDaily},
+    {"KELMAR2_dailyCanBraxilNum",            &P::dailyCanBraxilNum,            GlobalConfig::DailyCanBraxilNumLimit, kFloor, kDaily},
+    {"KELMAR2_isReceiveDailyLoginReward",    &P::isReceiveDailyLoginReward,    false, kPlain, kDaily},
+    {"KELMAR2_dailyGuagualeNum",             &P::dailyGuagualeNum,             0, kPlain, kDaily},
+    {"KELMAR2_guagualeCountdown",            &P::guagualeCountdown,            0, kFloor, kDaily},
+    {"KELMAR2_guagualeFreeNum",              &P::guagualeFreeNum,              2, kPlain, kDaily},
+    {"KELMAR2_dayBattleNum",                 &P::dayBattleNum,                 0, kPlain, kDaily},
+    {"KELMAR2_dailyTousuNum",                &P::dailyTousuNum,                0, kOnChange, kDaily},
+    {"KELMAR2_dailyEmergencyGonguanNum",     &P::dailyEmergencyGonguanNum,     0, kOnChange, kDaily},
+    // The key keeps the name it has always been stored under.
+    {"KELMAR2_dailyCanBuyBraxilNum",         &P::dailyBuyBraxilNum,            0, kFloor, kDaily},
+    {"KELMAR2_dailyBuyManagerNum",           &P::dailyBuyManagerNum,           1, kFloor, kDaily},
+    {"KELMAR2_dailyCoinNotEnoughReceiveNum", &P::dailyCoinNotEnoughReceiveNum, 0, kFloor, kDaily},
+    {"KELMAR2_dailyViewADNum",               &P::dailyViewADNum,               0, kPlain, kDaily},
+    {"KELMAR2_isNewUser",                    &P::isNewUser,                    true, kPlain, Period::NewUser},
 });
-constexpr auto kProfileBools =
-    std::to_array<const BoolSlot*>({&isGuideGuaguale, &isGuideZhubo, &isShowFiveStar, &isGuideManager});
-constexpr auto kDailyInts = std::to_array<const IntSlot*>({
-    &dailyCanBuyCoinNum,
-    &dailyCanStockNum,
-    &dailyCanBraxilNum,
-    &dailyGuagualeNum,
-    &guagualeCountdown,
-    &guagualeFreeNum,
-    &dayBattleNum,
-    &dailyTousuNum,
-    &dailyEmergencyGonguanNum,
-    &dailyBuyBraxilNum,
-    &dailyBuyManagerNum,
-    &dailyCoinNotEnoughReceiveNum,
-    &dailyViewADNum,
-});
-constexpr auto kDailyBools = std::to_array<const BoolSlot*>({&isReceiveDailyLoginReward, &isNewUser});
+// clang-format on
 
-void Load(const IntSlot& slot) {
-    profile.*slot.field = LocalSave::LoadData_int(std::string(slot.key), slot.defaultValue);
+GlobalData::Profile profile;
+
+template <typename T> const Field& FieldOf(T P::*member) {
+    for (const Field& field : kFields) {
+        const auto* candidate = std::get_if<T P::*>(&field.member);
+        if (candidate && *candidate == member) return field;
+    }
+    // Every member has a row; reaching here is a fault of the table above.
+    std::abort();
 }
 
-void Load(const BoolSlot& slot) {
-    profile.*slot.field = LocalSave::LoadData_bool(std::string(slot.key), slot.defaultValue);
+void Save(const Field& field, int value) {
+    LocalSave::SaveData_int(std::string(field.key), value);
+}
+void Save(const Field& field, bool value) {
+    LocalSave::SaveData_bool(std::string(field.key), value);
+}
+void Save(const Field& field, const std::string& value) {
+    LocalSave::SaveData_string(std::string(field.key), value);
 }
 
-void Load(const TextSlot& slot) {
-    profile.*slot.field = LocalSave::LoadData_string(std::string(slot.key), "");
+void Load(const Field& field) {
+    const std::string key(field.key);
+    std::visit(
+        [&](auto P::*member) {
+            using T = std::remove_reference_t<decltype(profile.*member)>;
+            if constexpr (std::is_same_v<T, int>)
+                profile.*member = LocalSave::LoadData_int(key, field.defaultValue);
+            else if constexpr (std::is_same_v<T, bool>)
+                profile.*member = LocalSave::LoadData_bool(key, field.defaultValue != 0);
+            else
+                profile.*member = LocalSave::LoadData_string(key, "");
+        },
+        field.member);
 }
 
-template <typename Slots> void LoadAll(const Slots& slots) {
-    for (const auto* slot : slots)
-        Load(*slot);
+void LoadPeriod(Period period) {
+    for (const Field& field : kFields)
+        if (field.period == period) Load(field);
 }
 
-void Store(const IntSlot& slot, int value) {
-    profile.*slot.field = value;
-    LocalSave::SaveData_int(std::string(slot.key), value);
+// Through the row's setter kind; an on-change setter given the value already there does nothing.
+template <typename T> void Set(T P::*member, T value) {
+    const Field& field = FieldOf(member);
+    if constexpr (std::is_same_v<T, int>) {
+        if (field.setter == Setter::FloorZero) value = std::max(0, value);
+    }
+    if (field.setter == Setter::OnChange && profile.*member == value) return;
+    profile.*member = value;
+    Save(field, value);
+    if (field.achievement) Announce(ObserverConfig::achi_check, *field.achievement);
 }
 
-void Store(const BoolSlot& slot, bool value) {
-    profile.*slot.field = value;
-    LocalSave::SaveData_bool(std::string(slot.key), value);
-}
-
-void Store(const TextSlot& slot, const std::string& value) {
-    profile.*slot.field = value;
-    LocalSave::SaveData_string(std::string(slot.key), value);
-}
-
-void StoreFloorZero(const IntSlot& slot, int value) {
-    Store(slot, std::max(0, value));
-}
-
-// False when the value was already there: then nothing is stored or saved.
-bool StoreOnChange(const IntSlot& slot, int value) {
-    if (profile.*slot.field == value) return false;
-    Store(slot, value);
-    return true;
-}
-
-void StoreOnChange(const IntSlot& slot, int value, EAchievementType kind) {
-    if (StoreOnChange(slot, value)) Announce(ObserverConfig::achi_check, kind);
+void SetToDefault(const Field& field) {
+    std::visit(
+        [&](auto P::*member) {
+            using T = std::remove_reference_t<decltype(profile.*member)>;
+            if constexpr (std::is_same_v<T, int>)
+                Set(member, field.defaultValue);
+            else if constexpr (std::is_same_v<T, bool>)
+                Set(member, field.defaultValue != 0);
+            else
+                Set(member, std::string());
+        },
+        field.member);
 }
 
 std::string NewUserID() {
@@ -241,48 +226,29 @@ BigNumber GlobalData::HotSaleCoin;
 int GlobalData::StarMaxNum = kStarMaxNum;
 bool GlobalData::IsInit = false;
 
+std::span<const Field> GlobalData::Fields() {
+    return kFields;
+}
+
 void GlobalData::Init() {
     SoundController::SetSwitches({&GlobalData::IsSound, &GlobalData::IsMusic});
     GameSceneData_main.Init();
     GameSceneData_sub.Init();
-    Load(headID);
-    Load(isSound);
-    Load(isMusic);
-    Load(curGameSceneID);
-    Load(userId);
+    LoadPeriod(Period::Kept);
     if (profile.userId.empty()) SetUserID(NewUserID());
-    Load(diamond);
-    Load(leaveTime);
-    Load(guideStep);
-    Load(nickname);
     if (profile.nickname.empty()) SetNickname(GeneralUtils::GetRandomNickname());
-    LoadAll(kProfileInts);
-    LoadAll(kProfileBools);
-    Load(crizyNum);
     if (profile.crizyNum > 0) StarMaxNum = kStarMaxNumAfterFrenzy;
     LoadDaily();
 }
 
 void GlobalData::LoadDaily() {
-    LoadAll(kDailyInts);
-    LoadAll(kDailyBools);
+    LoadPeriod(Period::Daily);
+    LoadPeriod(Period::NewUser);
 }
 
 void GlobalData::HandleCrossDay() {
-    SetShopDailyCanBuyCoinNum(GlobalConfig::DailyCanBuyCoinNumLimit);
-    SetDailyCanStockNum(GlobalConfig::DailyCanStockNumLimit);
-    SetDailyCanBraxilNum(GlobalConfig::DailyCanBraxilNumLimit);
-    SetIsReceiveDailyLoginReward(false);
-    SetDailyGuagualeNum(0);
-    SetGuagualeCountdown(0);
-    SetGugualeFreeNum(2);
-    SetDayBattleNum(0);
-    SetDailyTousuNum(0);
-    SetDailyEmergencyGonguanNum(0);
-    SetShopDailyBuyBraxilNum(0);
-    SetShopDailyBuyManagerNum(1);
-    SetDailyCoinNotEnoughReceiveNum(0);
-    SetDailyViewADNum(0);
+    for (const Field& field : kFields)
+        if (field.period == Period::Daily) SetToDefault(field);
 }
 
 void GlobalData::HandleNewUserCrossDay() {
@@ -290,7 +256,6 @@ void GlobalData::HandleNewUserCrossDay() {
 }
 
 void GlobalData::Reset() {
-    SoundController::SetSwitches({});
     profile = Profile{};
     GameSceneData_main = GameSceneData(0);
     GameSceneData_sub = GameSceneData(1);
@@ -303,107 +268,107 @@ void GlobalData::Reset() {
 
 // clang-format off
 int GlobalData::HeadID() { return profile.headID; }
-void GlobalData::SetHeadID(int value) { Store(headID, value); }
+void GlobalData::SetHeadID(int value) { Set(&P::headID, value); }
 bool GlobalData::IsSound() { return profile.isSound; }
-void GlobalData::SetIsSound(bool value) { Store(isSound, value); }
+void GlobalData::SetIsSound(bool value) { Set(&P::isSound, value); }
 bool GlobalData::IsMusic() { return profile.isMusic; }
-void GlobalData::SetIsMusic(bool value) { Store(isMusic, value); }
+void GlobalData::SetIsMusic(bool value) { Set(&P::isMusic, value); }
 int GlobalData::CurGameSceneID() { return profile.curGameSceneID; }
-void GlobalData::SetCurGameSceneID(int value) { Store(curGameSceneID, value); }
+void GlobalData::SetCurGameSceneID(int value) { Set(&P::curGameSceneID, value); }
 const std::string& GlobalData::UserID() { return profile.userId; }
-void GlobalData::SetUserID(const std::string& value) { Store(userId, value); }
+void GlobalData::SetUserID(const std::string& value) { Set(&P::userId, value); }
 int GlobalData::Diamond() { return profile.diamond; }
 const std::string& GlobalData::LeaveTime() { return profile.leaveTime; }
-void GlobalData::SetLeaveTime(const std::string& value) { Store(leaveTime, value); }
+void GlobalData::SetLeaveTime(const std::string& value) { Set(&P::leaveTime, value); }
 int GlobalData::GuideStage() { return profile.guideStep; }
-void GlobalData::SetGuideStage(int value) { Store(guideStep, value); }
+void GlobalData::SetGuideStage(int value) { Set(&P::guideStep, value); }
 const std::string& GlobalData::Nickname() { return profile.nickname; }
-void GlobalData::SetNickname(const std::string& value) { Store(nickname, value); }
+void GlobalData::SetNickname(const std::string& value) { Set(&P::nickname, value); }
 int GlobalData::CurMainLineID() { return profile.curMainLineID; }
-void GlobalData::SetCurMainLineID(int value) { Store(curMainLineID, value); }
+void GlobalData::SetCurMainLineID(int value) { Set(&P::curMainLineID, value); }
 int GlobalData::CurMainLineProgress() { return profile.curMainLineProgress; }
-void GlobalData::SetCurMainLineProgress(int value) { Store(curMainLineProgress, value); }
+void GlobalData::SetCurMainLineProgress(int value) { Set(&P::curMainLineProgress, value); }
 int GlobalData::ShopDiamondNeedAdNum() { return profile.shopDiamondNeedAdNum; }
-void GlobalData::SetShopDiamondNeedAdNum(int value) { StoreFloorZero(shopDiamondNeedAdNum, value); }
+void GlobalData::SetShopDiamondNeedAdNum(int value) { Set(&P::shopDiamondNeedAdNum, value); }
 int GlobalData::HotSaleTimeSpan() { return profile.hotSaleTimeSpan; }
-void GlobalData::SetHotSaleTimeSpan(int value) { Store(hotSaleTimeSpan, value); }
+void GlobalData::SetHotSaleTimeSpan(int value) { Set(&P::hotSaleTimeSpan, value); }
 int GlobalData::OfflineProfitTime() { return profile.offlineProfitTime; }
-void GlobalData::SetOfflineProfitTime(int value) { Store(offlineProfitTime, value); }
+void GlobalData::SetOfflineProfitTime(int value) { Set(&P::offlineProfitTime, value); }
 int GlobalData::LoginRewardDay() { return profile.loginRewardDay; }
-void GlobalData::SetLoginRewardDay(int value) { Store(loginRewardDay, value); }
+void GlobalData::SetLoginRewardDay(int value) { Set(&P::loginRewardDay, value); }
 int GlobalData::NoviceGiftBagCountdown() { return profile.noviceGiftBagCountdown; }
-void GlobalData::SetNoviceGiftBagCountdown(int value) { StoreFloorZero(noviceGiftBagCountdown, value); }
+void GlobalData::SetNoviceGiftBagCountdown(int value) { Set(&P::noviceGiftBagCountdown, value); }
 int GlobalData::TotalBattleNum() { return profile.totalBattleNum; }
 int GlobalData::TotalStockNum() { return profile.totalStockNum; }
-void GlobalData::SetTotalStockNum(int value) { StoreOnChange(totalStockNum, value, kStockRounds); }
+void GlobalData::SetTotalStockNum(int value) { Set(&P::totalStockNum, value); }
 int GlobalData::TotalEntertainGuest() { return profile.totalEntertainGuest; }
-void GlobalData::SetTotalEntertainGuest(int value) { StoreOnChange(totalEntertainGuest, value, kGuestsServed); }
+void GlobalData::SetTotalEntertainGuest(int value) { Set(&P::totalEntertainGuest, value); }
 int GlobalData::TotalEntertainBraxil() { return profile.totalEntertainBraxil; }
-void GlobalData::SetTotalEntertainBraxil(int value) { StoreOnChange(totalEntertainBraxil, value, kSpecialGuestsServed); }
+void GlobalData::SetTotalEntertainBraxil(int value) { Set(&P::totalEntertainBraxil, value); }
 int GlobalData::StockNpcShowNum() { return profile.stockNpcShowNum; }
-void GlobalData::SetStockNpcShowNum(int value) { StoreOnChange(stockNpcShowNum, value); }
+void GlobalData::SetStockNpcShowNum(int value) { Set(&P::stockNpcShowNum, value); }
 int GlobalData::TouziNpcShowNum() { return profile.touziNpcShowNum; }
-void GlobalData::SetTouziNpcShowNum(int value) { StoreOnChange(touziNpcShowNum, value); }
+void GlobalData::SetTouziNpcShowNum(int value) { Set(&P::touziNpcShowNum, value); }
 int GlobalData::ShopCurGuagualeUp() { return profile.curGuagualeUp; }
-void GlobalData::SetShopCurGuagualeUp(int value) { StoreFloorZero(curGuagualeUp, value); }
+void GlobalData::SetShopCurGuagualeUp(int value) { Set(&P::curGuagualeUp, value); }
 int GlobalData::ShopCurTouziRenUp() { return profile.curTouziRenUp; }
-void GlobalData::SetShopCurTouziRenUp(int value) { StoreFloorZero(curTouziRenUp, value); }
+void GlobalData::SetShopCurTouziRenUp(int value) { Set(&P::curTouziRenUp, value); }
 bool GlobalData::IsGuideGuaguale() { return profile.isGuideGuaguale; }
-void GlobalData::SetIsGuideGuaguale(bool value) { Store(isGuideGuaguale, value); }
+void GlobalData::SetIsGuideGuaguale(bool value) { Set(&P::isGuideGuaguale, value); }
 bool GlobalData::IsGuideZhubo() { return profile.isGuideZhubo; }
-void GlobalData::SetIsGuideZhubo(bool value) { Store(isGuideZhubo, value); }
+void GlobalData::SetIsGuideZhubo(bool value) { Set(&P::isGuideZhubo, value); }
 int GlobalData::CrizyNum() { return profile.crizyNum; }
 bool GlobalData::IsShowFiveStar() { return profile.isShowFiveStar; }
-void GlobalData::SetIsShowFiveStar(bool value) { Store(isShowFiveStar, value); }
+void GlobalData::SetIsShowFiveStar(bool value) { Set(&P::isShowFiveStar, value); }
 bool GlobalData::IsGuideManager() { return profile.isGuideManager; }
-void GlobalData::SetIsGuideManager(bool value) { Store(isGuideManager, value); }
+void GlobalData::SetIsGuideManager(bool value) { Set(&P::isGuideManager, value); }
 
 int GlobalData::ShopDailyCanBuyCoinNum() { return profile.dailyCanBuyCoinNum; }
-void GlobalData::SetShopDailyCanBuyCoinNum(int value) { StoreFloorZero(dailyCanBuyCoinNum, value); }
+void GlobalData::SetShopDailyCanBuyCoinNum(int value) { Set(&P::dailyCanBuyCoinNum, value); }
 int GlobalData::DailyCanStockNum() { return profile.dailyCanStockNum; }
-void GlobalData::SetDailyCanStockNum(int value) { StoreFloorZero(dailyCanStockNum, value); }
+void GlobalData::SetDailyCanStockNum(int value) { Set(&P::dailyCanStockNum, value); }
 int GlobalData::DailyCanBraxilNum() { return profile.dailyCanBraxilNum; }
-void GlobalData::SetDailyCanBraxilNum(int value) { StoreFloorZero(dailyCanBraxilNum, value); }
+void GlobalData::SetDailyCanBraxilNum(int value) { Set(&P::dailyCanBraxilNum, value); }
 bool GlobalData::IsReceiveDailyLoginReward() { return profile.isReceiveDailyLoginReward; }
-void GlobalData::SetIsReceiveDailyLoginReward(bool value) { Store(isReceiveDailyLoginReward, value); }
+void GlobalData::SetIsReceiveDailyLoginReward(bool value) { Set(&P::isReceiveDailyLoginReward, value); }
 int GlobalData::DailyGuagualeNum() { return profile.dailyGuagualeNum; }
-void GlobalData::SetDailyGuagualeNum(int value) { Store(dailyGuagualeNum, value); }
+void GlobalData::SetDailyGuagualeNum(int value) { Set(&P::dailyGuagualeNum, value); }
 int GlobalData::GuagualeCountdown() { return profile.guagualeCountdown; }
-void GlobalData::SetGuagualeCountdown(int value) { StoreFloorZero(guagualeCountdown, value); }
+void GlobalData::SetGuagualeCountdown(int value) { Set(&P::guagualeCountdown, value); }
 int GlobalData::GugualeFreeNum() { return profile.guagualeFreeNum; }
-void GlobalData::SetGugualeFreeNum(int value) { Store(guagualeFreeNum, value); }
+void GlobalData::SetGugualeFreeNum(int value) { Set(&P::guagualeFreeNum, value); }
 int GlobalData::DayBattleNum() { return profile.dayBattleNum; }
-void GlobalData::SetDayBattleNum(int value) { Store(dayBattleNum, value); }
+void GlobalData::SetDayBattleNum(int value) { Set(&P::dayBattleNum, value); }
 int GlobalData::DailyTousuNum() { return profile.dailyTousuNum; }
-void GlobalData::SetDailyTousuNum(int value) { StoreOnChange(dailyTousuNum, value); }
+void GlobalData::SetDailyTousuNum(int value) { Set(&P::dailyTousuNum, value); }
 int GlobalData::DailyEmergencyGonguanNum() { return profile.dailyEmergencyGonguanNum; }
-void GlobalData::SetDailyEmergencyGonguanNum(int value) { StoreOnChange(dailyEmergencyGonguanNum, value); }
+void GlobalData::SetDailyEmergencyGonguanNum(int value) { Set(&P::dailyEmergencyGonguanNum, value); }
 int GlobalData::ShopDailyBuyBraxilNum() { return profile.dailyBuyBraxilNum; }
-void GlobalData::SetShopDailyBuyBraxilNum(int value) { StoreFloorZero(dailyBuyBraxilNum, value); }
+void GlobalData::SetShopDailyBuyBraxilNum(int value) { Set(&P::dailyBuyBraxilNum, value); }
 int GlobalData::ShopDailyBuyManagerNum() { return profile.dailyBuyManagerNum; }
-void GlobalData::SetShopDailyBuyManagerNum(int value) { StoreFloorZero(dailyBuyManagerNum, value); }
+void GlobalData::SetShopDailyBuyManagerNum(int value) { Set(&P::dailyBuyManagerNum, value); }
 int GlobalData::DailyCoinNotEnoughReceiveNum() { return profile.dailyCoinNotEnoughReceiveNum; }
-void GlobalData::SetDailyCoinNotEnoughReceiveNum(int value) { StoreFloorZero(dailyCoinNotEnoughReceiveNum, value); }
+void GlobalData::SetDailyCoinNotEnoughReceiveNum(int value) { Set(&P::dailyCoinNotEnoughReceiveNum, value); }
 int GlobalData::DailyViewADNum() { return profile.dailyViewADNum; }
-void GlobalData::SetDailyViewADNum(int value) { Store(dailyViewADNum, value); }
+void GlobalData::SetDailyViewADNum(int value) { Set(&P::dailyViewADNum, value); }
 bool GlobalData::IsNewUser() { return profile.isNewUser; }
-void GlobalData::SetIsNewUser(bool value) { Store(isNewUser, value); }
+void GlobalData::SetIsNewUser(bool value) { Set(&P::isNewUser, value); }
 // clang-format on
 
 void GlobalData::SetDiamond(int value) {
     if (value < profile.diamond) {
         if (SoundController* sound = SoundController::Instance()) sound->PlaySound(EnSound::diamond);
     }
-    Store(diamond, value);
+    Set(&P::diamond, value);
     Announce(ObserverConfig::diamond_change);
 }
 
 void GlobalData::SetTotalBattleNum(int value) {
-    Store(totalBattleNum, value);
+    Set(&P::totalBattleNum, value);
     Announce(ObserverConfig::achi_check, kBusinessWars);
 }
 
 void GlobalData::SetCrizyNum(int value) {
-    Store(crizyNum, value);
+    Set(&P::crizyNum, value);
     if (profile.crizyNum > 0) StarMaxNum = kStarMaxNumAfterFrenzy;
 }

@@ -2,18 +2,27 @@
 // GlobalData: the player's profile, one for the whole process, and the owner of the two scene states.
 // - Init reads every stored value straight into the fields (no setter, no event), except the user id and the
 //   nickname, which are generated and saved at once when none is stored. The tables must be loaded first.
+// - Each stored field is one row of Fields(): its key, its member, its default, its setter kind and the
+//   achievement it announces. Init, LoadDaily, the setters and HandleCrossDay walk the rows.
 // - Every setter saves its key at once. Setters come in kinds: plain (store, save); floor 0 (a negative value is
-//   stored as 0); on change (an equal value does nothing at all, not even a save). Diamond, TotalBattleNum and
-//   CrizyNum add their own effects.
-// - The 14 daily counters are read by LoadDaily (no events) and reset through their setters by HandleCrossDay.
+//   stored as 0); on change (an equal value does nothing at all, not even a save; a change announces the row's
+//   achievement). Diamond, TotalBattleNum and CrizyNum add their own effects.
+// - The 14 daily counters are read by LoadDaily (no events) and put back to their rows' defaults through their
+//   setters by HandleCrossDay; the new-user flag is read with them and cleared by HandleNewUserCrossDay.
 // - Init hands the sound and music switches to the sound controller.
-// - Reset() puts back what a new process starts with, so a test can stand for a restart.
+// - Reset() puts back what a new process starts with, so a test can stand for a restart; it is registered as
+//   this holder's process reset.
 // - Main thread only.
 #include "core/BigNumber.h"
 #include "core/GameSceneData.h"
+#include "core/ObserverConfig.h"
 #include "engine/time/LocalDateTime.h"
 
+#include <optional>
+#include <span>
 #include <string>
+#include <string_view>
+#include <variant>
 
 class GlobalData {
 public:
@@ -23,6 +32,21 @@ public:
     static void HandleCrossDay();
     static void HandleNewUserCrossDay();
     static void Reset();
+
+    // --- the stored fields, one row each
+    struct Profile;
+    enum class Setter { Plain, FloorZero, OnChange };
+    // Kept: read by Init. Daily: read by LoadDaily, back to the default at a new day. NewUser: read by LoadDaily.
+    enum class Period { Kept, Daily, NewUser };
+    struct Field {
+        std::string_view key;
+        std::variant<int Profile::*, bool Profile::*, std::string Profile::*> member;
+        int defaultValue = 0; // of an int, or of a bool as 0 or 1; a text starts empty
+        Setter setter = Setter::Plain;
+        Period period = Period::Kept;
+        std::optional<EAchievementType> achievement = std::nullopt; // announced when an on-change setter stores
+    };
+    static std::span<const Field> Fields();
 
     // --- not stored
     static GameSceneData GameSceneData_main;

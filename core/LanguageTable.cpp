@@ -12,11 +12,6 @@ void LanguageInfo::Read(JsonRow& in, LanguageInfo& row) {
 
 LanguageTable::LanguageTable() : JsonTable("language", TableFolder::Language, "languageList") {}
 
-LanguageTable& LanguageTable::Instance() {
-    static LanguageTable instance;
-    return instance;
-}
-
 void LanguageTable::BuildIndexes() {
     SwitchLanguage(GeneralUtils::GetSystemLanguage());
 }

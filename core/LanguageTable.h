@@ -5,6 +5,7 @@
 //   and the English text for every other language.
 #include "core/GeneralUtils.h"
 #include "core/JsonTable.h"
+#include "core/Singleton.h"
 
 #include <string>
 #include <unordered_map>
@@ -19,10 +20,9 @@ struct LanguageInfo {
     static void Read(JsonRow& in, LanguageInfo& row);
 };
 
-class LanguageTable : public JsonTable<LanguageInfo> {
+class LanguageTable : public JsonTable<LanguageInfo>, public Singleton<LanguageTable> {
 public:
     LanguageTable();
-    static LanguageTable& Instance();
 
     // Rebuilds the dictionary for the given language.
     void SwitchLanguage(SystemLanguage lan);

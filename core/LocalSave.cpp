@@ -1,5 +1,6 @@
 #include "core/LocalSave.h"
 
+#include "core/GameContext.h"
 #include "core/NumberText.h"
 #include "engine/store/MemoryPrefsStore.h"
 
@@ -7,24 +8,20 @@ namespace {
 
 constexpr int kMantissaDigits = 15;
 
-engine::PrefsStore*& BoundStore() {
-    static engine::PrefsStore* store = nullptr;
-    return store;
-}
-
 } // namespace
 
 void LocalSave::SetStore(engine::PrefsStore* store) {
-    BoundStore() = store;
+    GameContext::Current().bindings.store = store;
 }
 
 engine::PrefsStore& LocalSave::Store() {
-    if (BoundStore() != nullptr) return *BoundStore();
-    static engine::MemoryPrefsStore unbound;
-    static bool logged = false;
-    if (!logged) engine::Log::Error("LocalSave: no preference store bound; values are kept in memory only");
-    logged = true;
-    return unbound;
+    GameContext& context = GameContext::Current();
+    if (context.bindings.store) return *context.bindings.store;
+    if (!context.unboundStore) context.unboundStore = std::make_unique<engine::MemoryPrefsStore>();
+    if (!context.unboundStoreLogged)
+        engine::Log::Error("LocalSave: no preference store bound; values are kept in memory only");
+    context.unboundStoreLogged = true;
+    return *context.unboundStore;
 }
 
 void LocalSave::DeleteAll() {

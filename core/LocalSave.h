@@ -6,7 +6,7 @@
 //   mantissa (at most 15 significant digits, plain notation), "|", level; a record as a JSON object.
 // - Number texts use "." whatever the machine's locale.
 // - A stored text that does not read as its type gives the default and one log line.
-// - Until a store is bound, values live in memory only (logged once).
+// - The store is the current GameContext's; until one is bound, values live in memory only (logged once).
 #include "core/BigNumber.h"
 #include "engine/platform/Log.h"
 #include "engine/store/PrefsStore.h"
@@ -20,7 +20,7 @@
 
 class LocalSave {
 public:
-    // The store every later call uses; nullptr unbinds it.
+    // Binds the current context to the store every later call uses; nullptr unbinds it.
     static void SetStore(engine::PrefsStore* store);
     // Deletes every stored value and flushes the store.
     static void DeleteAll();

@@ -3,60 +3,31 @@
 #include "core/GameManager.h"
 #include "core/GlobalData.h"
 #include "core/SoundController.h"
-#include "economy/CarModelManager.h"
 #include "economy/FactoryManager.h"
-#include "economy/FactoryUnitManager.h"
 #include "engine/coro/Wait.h"
 #include "engine/platform/Log.h"
 #include "engine/res/ComponentFields.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
-#include "progression/RankManager.h"
 #include "progression/SignInTable.h"
-#include "progression/TitleManager.h"
 #include "services/AnnouncementManager.h"
 #include "ui/pages/PageManager.h"
 
 #include <algorithm>
-#include <array>
 #include <string_view>
 
 namespace {
 
-struct SceneManagerEntry {
-    std::string_view name;
-    void (*init)(std::string_view name); // null: not part of this build
-};
-
-template <class T> void InitManager(std::string_view name) {
-    if (T* manager = T::Instance())
-        manager->Init();
-    else
-        engine::Log::Error("MainScene Init: the scene has no {}", name);
-}
-
-// The scene's managers, in the order they start.
-constexpr std::array<SceneManagerEntry, 10> kSceneManagers{{
-    {"MainLineManager", nullptr},
-    {"CarModelManager", InitManager<CarModelManager>},
-    {"FactoryUnitManager", InitManager<FactoryUnitManager>},
-    {"FactoryManager", InitManager<FactoryManager>},
-    {"TaskManager", nullptr},
-    {"AchievementManager", nullptr},
-    {"RankManager", InitManager<RankManager>},
-    {"BattleManager", nullptr},
-    {"NpcManager", nullptr},
-    {"TitleManager", InitManager<TitleManager>},
-}};
-
-void RunHook(const std::function<void()>& hook) {
-    if (hook) hook();
-}
+std::span<const SceneManagerEntry> sceneManagers;
 
 } // namespace
 
 MainScene::MainScene() : GameSceneDriver(EnGameSceneType::MainScene, GlobalData::GameSceneData_main) {}
+
+void MainScene::UseManagers(std::span<const SceneManagerEntry> managers) {
+    sceneManagers = managers;
+}
 
 void MainScene::Describe(engine::ComponentFields<MainScene>& fields) {
     using Watermark = engine::Ref<engine::GameObject> MainScene::*;
@@ -72,7 +43,7 @@ void MainScene::Awake() {
 }
 
 void MainScene::Init() {
-    for (const SceneManagerEntry& manager : kSceneManagers) {
+    for (const SceneManagerEntry& manager : sceneManagers) {
         if (manager.init)
             manager.init(manager.name);
         else
@@ -100,13 +71,13 @@ void MainScene::OnDaily(bool isDaily) {
     if (isDaily) {
         State().LoadDaily();
         HandleCross12([](bool crossed) {
-            if (crossed) RunHook(GameManager::HandleCrossDailyOr12Hook);
+            if (crossed) GameManager::OnCrossDailyOr12.Emit();
         });
         return;
     }
     State().HandleCrossDay();
-    RunHook(GameManager::HandleDayPassHook);
-    RunHook(GameManager::HandleCrossDailyOr12Hook);
+    GameManager::OnDayPass.Emit();
+    GameManager::OnCrossDailyOr12.Emit();
 }
 
 void MainScene::OnTimeAway(int s, int ds) {

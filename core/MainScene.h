@@ -1,7 +1,8 @@
 #pragma once
 // MainScene: the driver of the scene that is played.
-// - Created: the scene's managers are initialised in their fixed order (those this build lacks are skipped with
-//   a log line), then the scene is entered.
+// - Created: the scene's managers are initialised in the order the program registered (UseManagers; entries
+//   this build lacks are skipped with a log line, a manager missing from the scene is logged), then the scene is
+//   entered.
 // - Entry, once the tutorial is over: the pending announcement page, the day handling, the time away, and the
 //   sign-in page while today's reward is untaken.
 // - Same day: the daily values are loaded; a noon passed while away clears the factories' time-profit flags.
@@ -11,12 +12,30 @@
 //   "PageOfflineProfit" (profit, s) once the tutorial is over.
 // - Started: the watermark goes, the scene fades in from black (1 s, unscaled) and the music plays.
 #include "core/GameSceneDriver.h"
+#include "engine/platform/Log.h"
 
 #include <functional>
+#include <span>
+#include <string_view>
 
 namespace engine {
 template <class T> class ComponentFields;
 }
+
+// One manager the scene starts: its name and how it is started; without a start it is not part of this build.
+struct SceneManagerEntry {
+    std::string_view name;
+    void (*init)(std::string_view name) = nullptr;
+
+    template <class Manager> static constexpr SceneManagerEntry Of(std::string_view name) {
+        return {name, [](std::string_view missing) {
+                    if (Manager* manager = Manager::Instance())
+                        manager->Init();
+                    else
+                        engine::Log::Error("MainScene Init: the scene has no {}", missing);
+                }};
+    }
+};
 
 class MainScene : public GameSceneDriver {
 public:
@@ -25,6 +44,9 @@ public:
     static constexpr double FadeSeconds = 1;
 
     MainScene();
+
+    // The managers Init starts, in order; the entries must outlive their use.
+    static void UseManagers(std::span<const SceneManagerEntry> managers);
 
     void Init();
     void Enter();

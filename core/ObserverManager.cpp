@@ -45,11 +45,17 @@ Subscription ObserverManager::Add(std::string_view id, std::type_index signature
         return {};
     }
     slot->second.listeners.push_back(listener);
-    return Subscription(state, std::string(id), std::move(listener));
+    std::weak_ptr<State> bus = state;
+    return Subscription(
+        [bus, id = std::string(id), listener] {
+            listener->removed = true;
+            if (auto live = bus.lock()) live->Remove(id, listener);
+        },
+        [bus, listener] { return !listener->removed && !bus.expired(); });
 }
 
 void ObserverManager::RemoveListener(Subscription& subscription) {
-    subscription.Remove();
+    subscription.Disconnect();
 }
 
 std::vector<std::shared_ptr<ObserverManager::Listener>> ObserverManager::Snapshot(std::string_view id,
@@ -65,37 +71,4 @@ void ObserverManager::FlushLater() {
         entry.broadcast();
         remainLaterBroadcastEventList.erase(entry.id);
     }
-}
-
-Subscription::Subscription(std::weak_ptr<ObserverManager::State> bus, std::string id,
-                           std::shared_ptr<ObserverManager::Listener> listener)
-    : bus(std::move(bus)), id(std::move(id)), listener(std::move(listener)) {}
-
-Subscription::~Subscription() {
-    Remove();
-}
-
-Subscription::Subscription(Subscription&& other) noexcept
-    : bus(std::move(other.bus)), id(std::move(other.id)), listener(std::move(other.listener)) {}
-
-Subscription& Subscription::operator=(Subscription&& other) noexcept {
-    if (this != &other) {
-        Remove();
-        bus = std::move(other.bus);
-        id = std::move(other.id);
-        listener = std::move(other.listener);
-    }
-    return *this;
-}
-
-bool Subscription::IsActive() const {
-    return listener && !listener->removed && !bus.expired();
-}
-
-void Subscription::Remove() {
-    if (!listener) return;
-    listener->removed = true;
-    if (auto state = bus.lock()) state->Remove(id, listener);
-    listener.reset();
-    bus.reset();
 }

@@ -2,9 +2,9 @@
 // ObserverManager: the game's event bus. Parts that hold no reference to each other announce changes here.
 // - An event is a typed descriptor (ObserverEvent<Args...>, see ObserverConfig.h): a broadcast or a listener
 //   whose argument types differ from the descriptor's does not compile.
-// - AddListener returns a Subscription; the listener stays registered while the Subscription lives. Keep it as a
-//   member of the listening object, so the listener goes when its owner goes. A Subscription outliving the bus
-//   does nothing when it goes.
+// - AddListener returns a Subscription (an engine::Connection); the listener stays registered while it lives.
+//   Keep it as a member of the listening object, so the listener goes when its owner goes. A Subscription
+//   outliving the bus does nothing when it goes.
 // - Broadcast calls the listeners at once, in the order they were added, over the set registered when it began:
 //   a listener added during a broadcast is first called by the next one; a listener removed during a broadcast is
 //   not called afterwards, not even by the broadcast under way.
@@ -13,6 +13,8 @@
 // - Two descriptors may share an id text with different argument types: a listener of the second kind is refused
 //   (logged) while listeners of the first are registered, and a broadcast of the other kind reaches nobody.
 // - Main thread only.
+#include "engine/scene/Connection.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,7 +31,8 @@ template <typename... Args> struct ObserverEvent {
     std::string_view id;
 };
 
-class Subscription;
+// A listener's registration; removes it when destroyed or reassigned. Empty when default-made or refused.
+using Subscription = engine::Connection;
 
 class ObserverManager {
 public:
@@ -82,29 +85,6 @@ private:
     std::shared_ptr<State> state;
     std::unordered_set<std::string> remainLaterBroadcastEventList;
     std::vector<LaterBroadcastEntry> laterBroadcasts;
-};
-
-// A listener's registration; removes it when destroyed or reassigned. Empty when default-made or refused.
-class Subscription {
-public:
-    Subscription() = default;
-    ~Subscription();
-    Subscription(Subscription&& other) noexcept;
-    Subscription& operator=(Subscription&& other) noexcept;
-    Subscription(const Subscription&) = delete;
-    Subscription& operator=(const Subscription&) = delete;
-
-    bool IsActive() const;
-
-private:
-    friend class ObserverManager;
-    Subscription(std::weak_ptr<ObserverManager::State> bus, std::string id,
-                 std::shared_ptr<ObserverManager::Listener> listener);
-    void Remove();
-
-    std::weak_ptr<ObserverManager::State> bus;
-    std::string id;
-    std::shared_ptr<ObserverManager::Listener> listener;
 };
 
 template <typename... Args>

@@ -6,6 +6,7 @@
 #include "core/GlobalData.h"
 #include "core/LanguageManager.h"
 #include "core/LocalSave.h"
+#include "core/ProcessReset.h"
 #include "core/SceneSwitchManager.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
@@ -32,6 +33,10 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
 } // namespace
 
 bool PageLoading::isTrack_GameBegin = false;
+
+namespace {
+const ProcessReset reset([] { PageLoading::isTrack_GameBegin = false; });
+}
 
 void PageLoading::Describe(engine::ComponentFields<PageLoading>& fields) {
     fields.Bind("image_progress", &PageLoading::image_progress)

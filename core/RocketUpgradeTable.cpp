@@ -6,11 +6,6 @@ void RocketUpgradeInfo::Read(JsonRow& in, RocketUpgradeInfo& row) {
 
 RocketUpgradeTable::RocketUpgradeTable() : JsonTable("rocketUpgrade") {}
 
-RocketUpgradeTable& RocketUpgradeTable::Instance() {
-    static RocketUpgradeTable instance;
-    return instance;
-}
-
 const RocketUpgradeInfo* RocketUpgradeTable::GetRocketUpgradeInfo(int id) {
     return FindFirst(&RocketUpgradeInfo::id, id, "RocketUpgradeTable error with ID: ");
 }

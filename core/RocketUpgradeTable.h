@@ -1,6 +1,7 @@
 #pragma once
 // RocketUpgradeTable: the table "rocketUpgrade"; loaded at start-up, looked up by id.
 #include "core/JsonTable.h"
+#include "core/Singleton.h"
 
 struct RocketUpgradeInfo {
     int id = 0;
@@ -8,10 +9,9 @@ struct RocketUpgradeInfo {
     static void Read(JsonRow& in, RocketUpgradeInfo& row);
 };
 
-class RocketUpgradeTable : public JsonTable<RocketUpgradeInfo> {
+class RocketUpgradeTable : public JsonTable<RocketUpgradeInfo>, public Singleton<RocketUpgradeTable> {
 public:
     RocketUpgradeTable();
-    static RocketUpgradeTable& Instance();
 
     const RocketUpgradeInfo* GetRocketUpgradeInfo(int id);
 };

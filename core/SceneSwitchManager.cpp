@@ -4,12 +4,17 @@
 #include "core/GameManager.h"
 #include "core/GlobalData.h"
 #include "core/ObserverConfig.h"
+#include "core/ProcessReset.h"
 #include "engine/platform/Log.h"
 
 #include <string>
 
 bool SceneSwitchManager::IsBeginGame = true;
 EnGameSceneType SceneSwitchManager::CurrentGameScene = EnGameSceneType::LoadingScene;
+
+namespace {
+const ProcessReset reset(&SceneSwitchManager::Reset);
+}
 
 std::string_view SceneName(EnGameSceneType scene) {
     switch (scene) {

@@ -2,6 +2,7 @@
 
 #include "core/GeneralUtils.h"
 #include "core/ObserverConfig.h"
+#include "core/ProcessReset.h"
 #include "core/SoundPlayer.h"
 #include "engine/components/AudioSystem.h"
 #include "engine/scene/GameObject.h"
@@ -13,6 +14,8 @@ SoundSwitches& Switches() {
     static SoundSwitches switches;
     return switches;
 }
+
+const ProcessReset reset([] { Switches() = {}; });
 
 bool IsOn(const std::function<bool()>& isOn) {
     return !isOn || isOn();

@@ -1,6 +1,7 @@
 #include "core/ZarnObjectPool.h"
 
 #include "core/PooledObject.h"
+#include "core/ProcessReset.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -10,6 +11,11 @@
 namespace {
 constexpr const char* kContainerName = "Zarn Object Pools Container";
 } // namespace
+
+const ProcessReset ZarnObjectPool::reset([] {
+    SharedPools.clear();
+    Marker = {};
+});
 
 PoolTemplate::PoolTemplate(const engine::GameObject& original) : name(original.Name()), original(&original) {}
 

@@ -6,6 +6,7 @@
 //   takes the container away; the next CreateObjectPool makes a new one and forgets every shared pool.
 // - Shared pools are found by name: a second shared pool of a registered name is refused (logged).
 // - Objects are tracked by Ref: one destroyed elsewhere is never touched again.
+#include "core/ProcessReset.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Vector.h"
@@ -53,6 +54,7 @@ public:
 
     static inline std::map<std::string, engine::Ref<ZarnObjectPool>> SharedPools;
     static inline engine::Ref<engine::GameObject> Marker;
+    static const ProcessReset reset;
 
     // A new pool object under the container, or the shared pool of that name when one is registered.
     static ZarnObjectPool& CreateObjectPool(const PoolTemplate& poolTemplate, const std::string& name, int size,

@@ -12,11 +12,6 @@ void CarModelGroupInfo::Read(JsonRow& in, CarModelGroupInfo& row) {
 
 CarModelGroupTable::CarModelGroupTable() : EconomyTable("managerGroup") {}
 
-CarModelGroupTable& CarModelGroupTable::Instance() {
-    static CarModelGroupTable instance;
-    return instance;
-}
-
 std::string CarModelGroupTable::Refuse(const CarModelGroupInfo& row,
                                        const std::vector<CarModelGroupInfo>& accepted) const {
     if (std::ranges::any_of(accepted, [&](const CarModelGroupInfo& other) { return other.groupId == row.groupId; }))

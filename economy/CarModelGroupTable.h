@@ -1,6 +1,7 @@
 #pragma once
 // CarModelGroupTable: the table "managerGroup", one row per manager group.
 // - A second row with a group id already taken is refused (logged); the first one stays.
+#include "core/Singleton.h"
 #include "economy/EconomyTable.h"
 
 #include <string>
@@ -15,10 +16,9 @@ struct CarModelGroupInfo {
     static void Read(JsonRow& in, CarModelGroupInfo& row);
 };
 
-class CarModelGroupTable : public EconomyTable<CarModelGroupInfo> {
+class CarModelGroupTable : public EconomyTable<CarModelGroupInfo>, public Singleton<CarModelGroupTable> {
 public:
     CarModelGroupTable();
-    static CarModelGroupTable& Instance();
 
     const CarModelGroupInfo* GetCarModelGroupInfo(int gid);
 

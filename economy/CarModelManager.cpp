@@ -50,10 +50,6 @@ BigNumber SceneCoins() {
 
 } // namespace
 
-CarModelManager::~CarModelManager() {
-    LeaveProfitModel();
-}
-
 void CarModelManager::Init() {
     carModelDataList.clear();
     for (const CarModelInfo& row : CarModelTable::Instance().Rows()) {
@@ -66,7 +62,7 @@ void CarModelManager::Init() {
         modelGroupList.emplace_back(row.groupId);
         modelGroupList.back().Load();
     }
-    ManagerTerms::Use(this);
+    profitModel = ManagerTerms::Use(*this);
 }
 
 void CarModelManager::Start() {
@@ -81,11 +77,7 @@ void CarModelManager::Start() {
 }
 
 void CarModelManager::OnDestroy() {
-    LeaveProfitModel();
-}
-
-void CarModelManager::LeaveProfitModel() {
-    if (&ManagerTerms::Current() == this) ManagerTerms::Use(nullptr);
+    profitModel.Disconnect();
 }
 
 CarModelData* CarModelManager::GetCarModelData(int mid) {

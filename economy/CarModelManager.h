@@ -32,7 +32,6 @@ public:
     // The profit model and the listeners refer to this one object.
     CarModelManager(const CarModelManager&) = delete;
     CarModelManager& operator=(const CarModelManager&) = delete;
-    ~CarModelManager() override;
 
     std::vector<CarModelData> carModelDataList;
     std::vector<ModelGroupData> modelGroupList;
@@ -92,7 +91,7 @@ private:
     void Recompute(CarModelData& data) const;
     void AnnounceRedDot();
     void OnCoinChange();
-    void LeaveProfitModel();
 
     std::vector<Subscription> subscriptions;
+    engine::Connection profitModel; // this registry's terms in the profit model
 };

@@ -48,11 +48,6 @@ void CarModelInfo::Read(JsonRow& in, CarModelInfo& row) {
 
 CarModelTable::CarModelTable() : EconomyTable("manager") {}
 
-CarModelTable& CarModelTable::Instance() {
-    static CarModelTable instance;
-    return instance;
-}
-
 std::string CarModelTable::Refuse(const CarModelInfo& row, const std::vector<CarModelInfo>& accepted) const {
     if (std::ranges::any_of(accepted, [&](const CarModelInfo& other) { return other.id == row.id; }))
         return fmt::format("manager {} has a row already", row.id);

@@ -5,6 +5,7 @@
 // - Stars: with the need list e1..ek and c copies, the largest j with e1 + ... + ej <= c.
 // - Questions about a manager without a row log the miss once and give 0.
 // - A random draw from a source no manager has gives 0 (no manager), logged.
+#include "core/Singleton.h"
 #include "economy/EconomyTable.h"
 
 #include <map>
@@ -37,10 +38,9 @@ struct CarModelInfo {
     static void Read(JsonRow& in, CarModelInfo& row);
 };
 
-class CarModelTable : public EconomyTable<CarModelInfo> {
+class CarModelTable : public EconomyTable<CarModelInfo>, public Singleton<CarModelTable> {
 public:
     CarModelTable();
-    static CarModelTable& Instance();
 
     const CarModelInfo* GetCarModelInfo(int id);
     // The group's rows in table order; null when no row has that group.

@@ -14,11 +14,6 @@ void CarModelUpgradeInfo::Read(JsonRow& in, CarModelUpgradeInfo& row) {
 
 CarModelUpgradeTable::CarModelUpgradeTable() : EconomyTable("managerUpgrade") {}
 
-CarModelUpgradeTable& CarModelUpgradeTable::Instance() {
-    static CarModelUpgradeTable instance;
-    return instance;
-}
-
 std::string CarModelUpgradeTable::Refuse(const CarModelUpgradeInfo& row,
                                          const std::vector<CarModelUpgradeInfo>& accepted) const {
     if (std::ranges::any_of(accepted, [&](const CarModelUpgradeInfo& other) { return other.level == row.level; }))

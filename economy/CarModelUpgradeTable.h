@@ -4,6 +4,7 @@
 // - The highest level is the last row's level, whatever the order of the rows; an empty table has only level 1.
 // - A second row for a level already listed is refused (logged); the first one stays.
 #include "core/BigNumber.h"
+#include "core/Singleton.h"
 #include "economy/EconomyTable.h"
 
 #include <string>
@@ -24,10 +25,9 @@ struct CarModelUpgradeInfo {
     static void Read(JsonRow& in, CarModelUpgradeInfo& row);
 };
 
-class CarModelUpgradeTable : public EconomyTable<CarModelUpgradeInfo> {
+class CarModelUpgradeTable : public EconomyTable<CarModelUpgradeInfo>, public Singleton<CarModelUpgradeTable> {
 public:
     CarModelUpgradeTable();
-    static CarModelUpgradeTable& Instance();
 
     const CarModelUpgradeInfo* GetCarModelUpgradeInfo(int lv);
     int GetMavLevel();

@@ -52,7 +52,7 @@ void FactoryManager::Init() {
 }
 
 void FactoryManager::Start() {
-    GameManager::HandleCrossDailyOr12Hook = [this] { HandleCrossDailyOr12(); };
+    crossDailyOr12 = GameManager::OnCrossDailyOr12.Connect([this] { HandleCrossDailyOr12(); });
     ObserverManager* bus = ObserverManager::Instance();
     if (!bus) return;
     subscriptions.push_back(bus->AddListener(ObserverConfig::coinSpeed_refresh, [this] { CountMinuteProfit(); }));
@@ -66,7 +66,7 @@ void FactoryManager::Start() {
 }
 
 void FactoryManager::OnDestroy() {
-    GameManager::HandleCrossDailyOr12Hook = nullptr;
+    crossDailyOr12.Disconnect();
 }
 
 BigNumber FactoryManager::SceneMinuteProfit() const {

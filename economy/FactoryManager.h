@@ -87,4 +87,5 @@ private:
     std::map<int, Credit> credits;
     std::vector<engine::Ref<IFactoryFloor>> factoryItemList;
     std::vector<Subscription> subscriptions;
+    engine::Connection crossDailyOr12;
 };

@@ -1,11 +1,7 @@
 #pragma once
-// FactoryProfit: the profit model of one factory, in coins per minute.
-// - A = the mean sell price of the factory's unlocked units (zero without one).
-// - T = A × (4.87013 + (w + n − 1) + 2 × (c + k − 1) + 0.4 × g), with w, c, g the waiter, chef and guest-flow
-//   bonuses and n, k the waiters and chefs at work (a negative count counts as 1); each term is its own
-//   product with A, added in that order, so a negative factor adds nothing.
-// - The result is T + T × groups − or + T × |reputation|: manager groups and reputation both apply to T.
-// - Factors are single precision, widened to double for the big-number products.
+// FactoryProfit: the profit of one factory of the game scene being played, in coins per minute.
+// - The formula is MinuteProfit's; this gathers its terms: the unlocked units' sell prices (managers included),
+//   the staff lines at the factory's levels, the manager groups in use and the scene's reputation.
 #include "core/BigNumber.h"
 
 class FactoryData;

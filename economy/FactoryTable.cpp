@@ -16,11 +16,6 @@ void FactoryInfo::Read(JsonRow& in, FactoryInfo& row) {
 
 FactoryTable::FactoryTable() : JsonTable("scene") {}
 
-FactoryTable& FactoryTable::Instance() {
-    static FactoryTable instance;
-    return instance;
-}
-
 const FactoryInfo* FactoryTable::GetFactoryInfo(int id) {
     return FindFirst(&FactoryInfo::id, id, "FactoryTable error with ID: ");
 }

@@ -2,6 +2,7 @@
 // FactoryTable: the table "scene", the shown names of the ten factories, looked up by factory id.
 // - A factory id from 1 to 10 without a row is logged once at load; its lookup logs again and gives nothing.
 #include "core/JsonTable.h"
+#include "core/Singleton.h"
 
 #include <string>
 
@@ -19,12 +20,11 @@ struct FactoryInfo {
     static void Read(JsonRow& in, FactoryInfo& row);
 };
 
-class FactoryTable : public JsonTable<FactoryInfo> {
+class FactoryTable : public JsonTable<FactoryInfo>, public Singleton<FactoryTable> {
 public:
     static constexpr int FactoryCount = 10;
 
     FactoryTable();
-    static FactoryTable& Instance();
 
     const FactoryInfo* GetFactoryInfo(int id);
 

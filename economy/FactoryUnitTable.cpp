@@ -40,11 +40,6 @@ void FactoryUnitInfo::Read(JsonRow& in, FactoryUnitInfo& row) {
 
 FactoryUnitTable::FactoryUnitTable() : EconomyTable("sceneUnit") {}
 
-FactoryUnitTable& FactoryUnitTable::Instance() {
-    static FactoryUnitTable instance;
-    return instance;
-}
-
 std::string FactoryUnitTable::Refuse(const FactoryUnitInfo& row, const std::vector<FactoryUnitInfo>& accepted) const {
     if (std::ranges::any_of(accepted, [&](const FactoryUnitInfo& other) { return other.id == row.id; }))
         return fmt::format("unit {} has a row already", row.id);

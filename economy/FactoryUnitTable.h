@@ -6,6 +6,7 @@
 //   digits (further characters ignored).
 // - A row is refused (logged, left out) when its unit id is taken already, or its stage list has fewer than 25
 //   entries or a malformed one.
+#include "core/Singleton.h"
 #include "economy/EconomyTable.h"
 
 #include <map>
@@ -32,12 +33,11 @@ struct RactoryUnitLeveldata {
     int subStage_limit = 0;
 };
 
-class FactoryUnitTable : public EconomyTable<FactoryUnitInfo> {
+class FactoryUnitTable : public EconomyTable<FactoryUnitInfo>, public Singleton<FactoryUnitTable> {
 public:
     static constexpr int UnitLevelLimit = 24;
 
     FactoryUnitTable();
-    static FactoryUnitTable& Instance();
 
     const FactoryUnitInfo* GetFactoryUnitInfo(int carID);
     // The factory's rows in file order; nullptr for a factory without units.

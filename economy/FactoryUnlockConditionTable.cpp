@@ -15,11 +15,6 @@ void FactoryUnlockConditionInfo::Read(JsonRow& in, FactoryUnlockConditionInfo& r
 
 FactoryUnlockConditionTable::FactoryUnlockConditionTable() : EconomyTable("sceneUnlockCondition") {}
 
-FactoryUnlockConditionTable& FactoryUnlockConditionTable::Instance() {
-    static FactoryUnlockConditionTable instance;
-    return instance;
-}
-
 const FactoryUnlockConditionInfo* FactoryUnlockConditionTable::GetSceneUnlockConditionInfo(int id) {
     return FindFirst(&FactoryUnlockConditionInfo::id, id, "FactoryUnlockConditionTable error with ID: ");
 }

@@ -5,6 +5,7 @@
 // - A row is refused (logged, left out) when its unit count is not a whole number or its income amount is
 //   not above zero: such a condition could never be judged, or would hold at once.
 // - A lookup by id that finds nothing logs "FactoryUnlockConditionTable error with ID: " and answers null.
+#include "core/Singleton.h"
 #include "economy/EconomyTable.h"
 
 #include <map>
@@ -35,10 +36,10 @@ struct FactoryUnlockConditionInfo {
     static void Read(JsonRow& in, FactoryUnlockConditionInfo& row);
 };
 
-class FactoryUnlockConditionTable : public EconomyTable<FactoryUnlockConditionInfo> {
+class FactoryUnlockConditionTable : public EconomyTable<FactoryUnlockConditionInfo>,
+                                    public Singleton<FactoryUnlockConditionTable> {
 public:
     FactoryUnlockConditionTable();
-    static FactoryUnlockConditionTable& Instance();
 
     const FactoryUnlockConditionInfo* GetSceneUnlockConditionInfo(int id);
     // The factory's rows in file order; empty when it has none.

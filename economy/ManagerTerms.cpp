@@ -1,5 +1,9 @@
 #include "economy/ManagerTerms.h"
 
+#include "core/GameContext.h"
+
+#include <algorithm>
+
 namespace {
 
 class NoManagers : public ManagerTerms {
@@ -13,17 +17,24 @@ const ManagerTerms& None() {
     return none;
 }
 
-const ManagerTerms*& InUse() {
-    static const ManagerTerms* terms = &None();
-    return terms;
-}
-
 } // namespace
 
 const ManagerTerms& ManagerTerms::Current() {
-    return *InUse();
+    const GameContext::ManagerTermsList& inUse = *GameContext::Current().managerTerms;
+    return inUse.empty() ? None() : **inUse.back();
 }
 
-void ManagerTerms::Use(const ManagerTerms* terms) {
-    InUse() = terms ? terms : &None();
+engine::Connection ManagerTerms::Use(const ManagerTerms& terms) {
+    const std::shared_ptr<GameContext::ManagerTermsList>& inUse = GameContext::Current().managerTerms;
+    auto entry = std::make_shared<const ManagerTerms*>(&terms);
+    inUse->push_back(entry);
+    std::weak_ptr<GameContext::ManagerTermsList> list = inUse;
+    return engine::Connection(
+        [list, entry] {
+            if (auto live = list.lock()) std::erase(*live, entry);
+        },
+        [list, entry] {
+            const auto live = list.lock();
+            return live && std::ranges::find(*live, entry) != live->end();
+        });
 }

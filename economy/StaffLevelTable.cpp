@@ -129,11 +129,6 @@ int StaffLevelTable::MaxStaff(int fid) const {
 
 GuestTable::GuestTable() : StaffLevelTable({"guest", "GuestTable error with ID: ", 0}) {}
 
-GuestTable& GuestTable::Instance() {
-    static GuestTable instance;
-    return instance;
-}
-
 const GuestInfo* GuestTable::GetGuestInfo(int id) {
     return FindInfo(id);
 }
@@ -143,11 +138,6 @@ float GuestTable::GetGuestTimeSpanAddition(int fid, int level) const {
 }
 
 WaiterTable::WaiterTable() : StaffLevelTable({"waiter", "WaiterTable error with ID: ", 999}) {}
-
-WaiterTable& WaiterTable::Instance() {
-    static WaiterTable instance;
-    return instance;
-}
 
 const WaiterInfo* WaiterTable::GetWaiterInfo(int id) {
     return FindInfo(id);
@@ -166,11 +156,6 @@ int WaiterTable::GetMaxWaiterNum(int fid) const {
 }
 
 ChefTable::ChefTable() : StaffLevelTable({"chef", "ChefTable error with sceneId: ", 999}) {}
-
-ChefTable& ChefTable::Instance() {
-    static ChefTable instance;
-    return instance;
-}
 
 const ChefInfo* ChefTable::GetChefInfo(int sceneId) {
     return FindInfo(sceneId);

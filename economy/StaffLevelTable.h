@@ -9,6 +9,7 @@
 //   bonus list is shorter than levelLimit, a bonus or count entry is not an integer, or a stage code is neither
 //   "0" nor three digits.
 #include "core/BigNumber.h"
+#include "core/Singleton.h"
 #include "economy/EconomyTable.h"
 
 #include <map>
@@ -74,19 +75,17 @@ private:
     std::map<int, std::vector<int>> staffCounts;
 };
 
-class GuestTable : public StaffLevelTable {
+class GuestTable : public StaffLevelTable, public Singleton<GuestTable> {
 public:
     GuestTable();
-    static GuestTable& Instance();
 
     const GuestInfo* GetGuestInfo(int id);
     float GetGuestTimeSpanAddition(int fid, int level) const;
 };
 
-class WaiterTable : public StaffLevelTable {
+class WaiterTable : public StaffLevelTable, public Singleton<WaiterTable> {
 public:
     WaiterTable();
-    static WaiterTable& Instance();
 
     const WaiterInfo* GetWaiterInfo(int id);
     float GetWaiterSpeedAddition(int fid, int level) const;
@@ -94,10 +93,9 @@ public:
     int GetMaxWaiterNum(int fid) const;
 };
 
-class ChefTable : public StaffLevelTable {
+class ChefTable : public StaffLevelTable, public Singleton<ChefTable> {
 public:
     ChefTable();
-    static ChefTable& Instance();
 
     const ChefInfo* GetChefInfo(int sceneId);
     float GetMakeSpeedAddition(int fid, int level) const;

@@ -10,11 +10,6 @@ void UnitSellCoinInfo::Read(JsonRow& in, UnitSellCoinInfo& row) {
 
 UnitSellCoinTable::UnitSellCoinTable() : EconomyTable("unitSellCoin") {}
 
-UnitSellCoinTable& UnitSellCoinTable::Instance() {
-    static UnitSellCoinTable instance;
-    return instance;
-}
-
 std::string UnitSellCoinTable::Refuse(const UnitSellCoinInfo& row,
                                       const std::vector<UnitSellCoinInfo>& accepted) const {
     if (std::ranges::any_of(accepted, [&](const UnitSellCoinInfo& other) { return other.id == row.id; }))

@@ -2,6 +2,7 @@
 // UnitSellCoinTable: the table "unitSellCoin", the raw sell price of every unit at levels 0 to 24.
 // - Prices are read into big numbers once, at load. A row whose unit id is taken already is refused (logged).
 #include "core/BigNumber.h"
+#include "core/Singleton.h"
 #include "economy/EconomyTable.h"
 #include "economy/LevelCells.h"
 
@@ -20,10 +21,9 @@ struct UnitSellCoinData {
     std::array<BigNumber, 25> coinDic; // by level
 };
 
-class UnitSellCoinTable : public EconomyTable<UnitSellCoinInfo> {
+class UnitSellCoinTable : public EconomyTable<UnitSellCoinInfo>, public Singleton<UnitSellCoinTable> {
 public:
     UnitSellCoinTable();
-    static UnitSellCoinTable& Instance();
 
     // The table price; zero when the unit or the level is not in the table.
     BigNumber GetSellPrice(int id, int level) const;

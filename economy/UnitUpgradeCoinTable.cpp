@@ -10,11 +10,6 @@ void UnitUpgradeCoinInfo::Read(JsonRow& in, UnitUpgradeCoinInfo& row) {
 
 UnitUpgradeCoinTable::UnitUpgradeCoinTable() : EconomyTable("unitUpgradeCoin") {}
 
-UnitUpgradeCoinTable& UnitUpgradeCoinTable::Instance() {
-    static UnitUpgradeCoinTable instance;
-    return instance;
-}
-
 std::string UnitUpgradeCoinTable::Refuse(const UnitUpgradeCoinInfo& row,
                                          const std::vector<UnitUpgradeCoinInfo>& accepted) const {
     if (std::ranges::any_of(accepted, [&](const UnitUpgradeCoinInfo& other) { return other.id == row.id; }))

@@ -2,6 +2,7 @@
 // UnitUpgradeCoinTable: the table "unitUpgradeCoin", the coins that raise a unit from level L to L+1 (L = 0..23).
 // - Costs are read into big numbers once, at load. A row whose unit id is taken already is refused (logged).
 #include "core/BigNumber.h"
+#include "core/Singleton.h"
 #include "economy/EconomyTable.h"
 #include "economy/LevelCells.h"
 
@@ -21,10 +22,9 @@ struct UnitUpgradeCoinData {
     std::array<BigNumber, 24> coinList; // by the level the step starts from
 };
 
-class UnitUpgradeCoinTable : public EconomyTable<UnitUpgradeCoinInfo> {
+class UnitUpgradeCoinTable : public EconomyTable<UnitUpgradeCoinInfo>, public Singleton<UnitUpgradeCoinTable> {
 public:
     UnitUpgradeCoinTable();
-    static UnitUpgradeCoinTable& Instance();
 
     const UnitUpgradeCoinInfo* GetUnitUpgradeCoinInfo(int id);
     // The cost of the step out of `level`; nothing for an unknown unit or at the top level.

@@ -10,11 +10,6 @@ void ReputationInfo::Read(JsonRow& in, ReputationInfo& row) {
 
 ReputationTable::ReputationTable() : JsonTable("reputation") {}
 
-ReputationTable& ReputationTable::Instance() {
-    static ReputationTable instance;
-    return instance;
-}
-
 const ReputationInfo* ReputationTable::GetReputationInfo(int stage) {
     return FindFirst(&ReputationInfo::stage, stage, "Can't get reputation meta info with stage: ");
 }

@@ -3,6 +3,7 @@
 // - Rows are expected in ascending stages with contiguous ranges; the last row is the top stage.
 // - Both lookups load the table on first use. A table without rows yields no row (logged), never a crash.
 #include "core/JsonTable.h"
+#include "core/Singleton.h"
 
 struct ReputationInfo {
     int stage = 0;
@@ -14,10 +15,9 @@ struct ReputationInfo {
     static void Read(JsonRow& in, ReputationInfo& row);
 };
 
-class ReputationTable : public JsonTable<ReputationInfo> {
+class ReputationTable : public JsonTable<ReputationInfo>, public Singleton<ReputationTable> {
 public:
     ReputationTable();
-    static ReputationTable& Instance();
 
     // The first row of that stage; null (logged) when there is none.
     const ReputationInfo* GetReputationInfo(int stage);

@@ -20,11 +20,6 @@ void AchiInfo::Read(JsonRow& in, AchiInfo& row) {
 
 AchievementTable::AchievementTable() : JsonTable("achievement") {}
 
-AchievementTable& AchievementTable::Instance() {
-    static AchievementTable instance;
-    return instance;
-}
-
 void AchievementTable::BuildIndexes() {
     achiGroupDic.clear();
     for (const AchiInfo& row : Rows()) {

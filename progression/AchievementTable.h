@@ -2,6 +2,7 @@
 // AchievementTable: the table "achievement", looked up by ID and grouped into chains by group_id.
 // - Chains come in the order of their first row; each holds its rows in file order.
 #include "core/JsonTable.h"
+#include "core/Singleton.h"
 
 #include <string>
 #include <vector>
@@ -29,10 +30,9 @@ struct AchiGroup {
     std::vector<const AchiInfo*> rows;
 };
 
-class AchievementTable : public JsonTable<AchiInfo> {
+class AchievementTable : public JsonTable<AchiInfo>, public Singleton<AchievementTable> {
 public:
     AchievementTable();
-    static AchievementTable& Instance();
 
     const AchiInfo* GetAchiInfo(int id);
     // The chains of the rows loaded (empty before loading).

@@ -10,11 +10,6 @@ void MainLineInfo::Read(JsonRow& in, MainLineInfo& row) {
 
 MainLineTable::MainLineTable() : JsonTable("mainLine") {}
 
-MainLineTable& MainLineTable::Instance() {
-    static MainLineTable instance;
-    return instance;
-}
-
 const MainLineInfo* MainLineTable::GetMainLineInfo(int id) {
     return FindFirst(&MainLineInfo::id, id, "Can't get MainLine meta info with ID: ");
 }

@@ -1,6 +1,7 @@
 #pragma once
 // MainLineTable: the table "mainLine", the main-line quests in the order they are played, looked up by id.
 #include "core/JsonTable.h"
+#include "core/Singleton.h"
 
 #include <string>
 
@@ -14,10 +15,9 @@ struct MainLineInfo {
     static void Read(JsonRow& in, MainLineInfo& row);
 };
 
-class MainLineTable : public JsonTable<MainLineInfo> {
+class MainLineTable : public JsonTable<MainLineInfo>, public Singleton<MainLineTable> {
 public:
     MainLineTable();
-    static MainLineTable& Instance();
 
     const MainLineInfo* GetMainLineInfo(int id);
 };

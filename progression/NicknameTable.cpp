@@ -10,11 +10,6 @@ void NicknameInfo::Read(JsonRow& in, NicknameInfo& row) {
 
 NicknameTable::NicknameTable() : JsonTable("randomName") {}
 
-NicknameTable& NicknameTable::Instance() {
-    static NicknameTable instance;
-    return instance;
-}
-
 std::string NicknameTable::GetRandomName() {
     EnsureLoaded();
     const auto& rows = Rows();

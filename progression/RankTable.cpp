@@ -19,11 +19,6 @@ void RankInfo::Read(JsonRow& in, RankInfo& row) {
 
 RankTable::RankTable() : JsonTable("rank") {}
 
-RankTable& RankTable::Instance() {
-    static RankTable instance;
-    return instance;
-}
-
 void RankTable::BuildIndexes() {
     DicRank.clear();
     for (const RankInfo& row : Rows())

@@ -2,6 +2,7 @@
 // RankTable: the table "rank", one row per rival of the wealth ladder, looked up by id.
 // - Big numbers (`num`, `price`) stay texts here; their readers parse them.
 #include "core/JsonTable.h"
+#include "core/Singleton.h"
 
 #include <string>
 #include <unordered_map>
@@ -25,10 +26,9 @@ struct RankInfo {
     static void Read(JsonRow& in, RankInfo& row);
 };
 
-class RankTable : public JsonTable<RankInfo> {
+class RankTable : public JsonTable<RankInfo>, public Singleton<RankTable> {
 public:
     RankTable();
-    static RankTable& Instance();
 
     const RankInfo* GetRankInfo(int id);
 

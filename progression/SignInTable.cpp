@@ -9,11 +9,6 @@ void SignInInfo::Read(JsonRow& in, SignInInfo& row) {
 
 SignInTable::SignInTable() : JsonTable("signIn") {}
 
-SignInTable& SignInTable::Instance() {
-    static SignInTable instance;
-    return instance;
-}
-
 const SignInInfo* SignInTable::GetSignInInfo(int day) {
     return FindFirst(&SignInInfo::day, day, "Can't get SignIn meta info with ID: ");
 }

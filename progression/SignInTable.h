@@ -1,6 +1,7 @@
 #pragma once
 // SignInTable: the table "signIn", one row per day of the sign-in cycle, looked up by day.
 #include "core/JsonTable.h"
+#include "core/Singleton.h"
 
 struct SignInInfo {
     int day = 0;
@@ -11,10 +12,9 @@ struct SignInInfo {
     static void Read(JsonRow& in, SignInInfo& row);
 };
 
-class SignInTable : public JsonTable<SignInInfo> {
+class SignInTable : public JsonTable<SignInInfo>, public Singleton<SignInTable> {
 public:
     SignInTable();
-    static SignInTable& Instance();
 
     // The days of the sign-in cycle: the number of rows loaded (0 before loading).
     int SigninMaxDay() const { return static_cast<int>(Rows().size()); }

@@ -10,11 +10,6 @@ void TaskInfo::Read(JsonRow& in, TaskInfo& row) {
 
 TaskTable::TaskTable() : JsonTable("task") {}
 
-TaskTable& TaskTable::Instance() {
-    static TaskTable instance;
-    return instance;
-}
-
 const TaskInfo& TaskTable::GetTaskInfo(int id) {
     static const TaskInfo empty;
     const TaskInfo* row = FindFirst(&TaskInfo::id, id, "Can't get Task meta info with ID: ");

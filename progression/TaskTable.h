@@ -2,6 +2,7 @@
 // TaskTable: the table "task", the catalogue of daily tasks, looked up by id.
 // - A lookup that finds no row logs and answers an empty row (id 0), never nothing.
 #include "core/JsonTable.h"
+#include "core/Singleton.h"
 
 #include <string>
 
@@ -15,10 +16,9 @@ struct TaskInfo {
     static void Read(JsonRow& in, TaskInfo& row);
 };
 
-class TaskTable : public JsonTable<TaskInfo> {
+class TaskTable : public JsonTable<TaskInfo>, public Singleton<TaskTable> {
 public:
     TaskTable();
-    static TaskTable& Instance();
 
     const TaskInfo& GetTaskInfo(int id);
 };

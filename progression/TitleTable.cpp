@@ -9,11 +9,6 @@ void TitleInfo::Read(JsonRow& in, TitleInfo& row) {
 
 TitleTable::TitleTable() : JsonTable("title") {}
 
-TitleTable& TitleTable::Instance() {
-    static TitleTable instance;
-    return instance;
-}
-
 const TitleInfo& TitleTable::GetTitleInfo(int id) {
     static const TitleInfo empty;
     const TitleInfo* row = FindFirst(&TitleInfo::id, id, "Can't get title meta info with ID: ");

@@ -3,6 +3,7 @@
 // - Ids run from 1 without gaps, the last row holding the highest.
 // - A lookup that finds no row logs and answers an empty row (id 0), never nothing.
 #include "core/JsonTable.h"
+#include "core/Singleton.h"
 
 #include <string>
 
@@ -15,10 +16,9 @@ struct TitleInfo {
     static void Read(JsonRow& in, TitleInfo& row);
 };
 
-class TitleTable : public JsonTable<TitleInfo> {
+class TitleTable : public JsonTable<TitleInfo>, public Singleton<TitleTable> {
 public:
     TitleTable();
-    static TitleTable& Instance();
 
     const TitleInfo& GetTitleInfo(int id);
 };

@@ -1,6 +1,7 @@
 #include "services/AnnouncementManager.h"
 
 #include "core/GameContext.h"
+#include "core/ProcessReset.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/WebUrl.h"
 #include "engine/platform/Application.h"
@@ -52,6 +53,10 @@ std::string AnnouncementManager::AnnouncementMsg;
 bool AnnouncementManager::IsForceUpdata = false;
 bool AnnouncementManager::FCMIsOpen = true;
 std::string AnnouncementManager::Announcement_version = "0.0.0";
+
+namespace {
+const ProcessReset reset(&AnnouncementManager::Reset);
+}
 
 void AnnouncementManager::Reset() {
     AnnouncementMsg.clear();

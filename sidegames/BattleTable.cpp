@@ -11,11 +11,6 @@ void BattleInfo::Read(JsonRow& in, BattleInfo& row) {
 
 BattleTable::BattleTable() : JsonTable("battle") {}
 
-BattleTable& BattleTable::Instance() {
-    static BattleTable instance;
-    return instance;
-}
-
 const BattleInfo* BattleTable::GetBattleInfo(int id) {
     return FindFirst(&BattleInfo::id, id, "Can't get battle meta info with ID: ");
 }

@@ -2,6 +2,7 @@
 // BattleTable: the table "battle", the projects of the business war, looked up by id.
 // - `option` and `icon` hold two parts separated by ";"; `process` holds the report entries (read by the war).
 #include "core/JsonTable.h"
+#include "core/Singleton.h"
 
 #include <string>
 
@@ -16,10 +17,9 @@ struct BattleInfo {
     static void Read(JsonRow& in, BattleInfo& row);
 };
 
-class BattleTable : public JsonTable<BattleInfo> {
+class BattleTable : public JsonTable<BattleInfo>, public Singleton<BattleTable> {
 public:
     BattleTable();
-    static BattleTable& Instance();
 
     const BattleInfo* GetBattleInfo(int id);
 };

@@ -1,5 +1,11 @@
 #include "ui/UiLinks.h"
 
+#include "core/ProcessReset.h"
+
+namespace {
+const ProcessReset reset(&UiLinks::Reset);
+} // namespace
+
 void UiLinks::Reset() {
     IsGuideManagerIng = nullptr;
     GuideManagerBeginCallback = nullptr;

@@ -25,18 +25,15 @@ struct HostBridge::Listeners {
     }
 };
 
-HostSubscription::HostSubscription(std::shared_ptr<void> token) : token(std::move(token)) {}
-
-void HostSubscription::Reset() {
-    token.reset();
-}
-
 HostBridge::HostBridge() : listeners(std::make_shared<Listeners>()) {}
 
-HostSubscription HostBridge::Listen(const std::string& message, MessageHandler handler) {
+Connection HostBridge::Listen(const std::string& message, MessageHandler handler) {
     auto shared = std::make_shared<MessageHandler>(std::move(handler));
     listeners->byMessage[message].push_back(shared);
-    return HostSubscription(std::move(shared));
+    // The handler lives as long as the connection holds it; the host keeps only a weak reference.
+    auto held = std::make_shared<std::shared_ptr<MessageHandler>>(std::move(shared));
+    std::weak_ptr<Listeners> host = listeners;
+    return Connection([held] { held->reset(); }, [held, host] { return *held != nullptr && !host.expired(); });
 }
 
 void HostBridge::PostMessage(MainThreadQueue& queue, std::string message, std::string argument) {

@@ -6,6 +6,8 @@
 // - A message reaches every live subscription for its name; a subscription ends when its object goes, so a
 //   manager or page that is gone is never called.
 // - Implementations never log secrets (passwords, keys, user names).
+#include "engine/scene/Connection.h"
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -24,17 +26,6 @@ inline constexpr char VideoError[] = "OnHandleVideoError";                 // er
 inline constexpr char VideoClose[] = "OnHandleVideoClose";                 // no argument
 inline constexpr char RewardVerify[] = "OnHandleVideoSuccessRewardVerify"; // no argument
 } // namespace HostMessage
-
-// Ends its subscription when destroyed or reset.
-class HostSubscription {
-public:
-    HostSubscription() = default;
-    explicit HostSubscription(std::shared_ptr<void> token);
-    void Reset();
-
-private:
-    std::shared_ptr<void> token;
-};
 
 // What the anti-addiction SDK is started with. `defaultPassword` is a secret.
 struct FcmParams {
@@ -87,7 +78,8 @@ public:
     HostBridge& operator=(const HostBridge&) = delete;
 
     // --- messages from the host
-    [[nodiscard]] HostSubscription Listen(const std::string& message, MessageHandler handler);
+    // The handler is called while the returned Connection lives.
+    [[nodiscard]] Connection Listen(const std::string& message, MessageHandler handler);
 
     // --- rewarded video; answered by the HostMessage advert messages
     virtual void LoadAd(const std::string& unitId) = 0;

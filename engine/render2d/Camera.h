@@ -7,7 +7,7 @@
 //   screen size, origin at the lower left, y up.
 // - IsOnScreen(point) is strict on all four sides; IsOnScreen(bounds) is true when any part is in view.
 // - Main() is the first active camera of the current world, or null.
-#include "engine/render2d/Rect.h"
+#include "engine/math/Rect.h"
 #include "engine/scene/Behaviour.h"
 
 namespace engine {

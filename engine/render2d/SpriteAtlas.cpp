@@ -1,7 +1,7 @@
 #include "engine/render2d/SpriteAtlas.h"
 
+#include "engine/math/HexColor.h"
 #include "engine/platform/Log.h"
-#include "engine/render2d/HexColor.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,6 +1,6 @@
 #include "engine/res/ComponentFields.h"
 
-#include "engine/render2d/HexColor.h"
+#include "engine/math/HexColor.h"
 
 namespace engine {
 

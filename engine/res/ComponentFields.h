@@ -9,8 +9,8 @@
 // - Values: bool, int, float, string, list of strings, [x, y] and [x, y, z] vectors, colours ("#rrggbb[aa]"
 //   or [r, g, b, a] in 0..1) and rects [x, y, w, h].
 #include "engine/math/Color.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
-#include "engine/render2d/Rect.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"

@@ -3,7 +3,8 @@
 // - Register<T>(name) takes T's field table from its static Describe(ComponentFields<T>&), if it has one.
 // - Adding a type to an object reuses a component of that type already there (templates may set up what
 //   another component added), else adds one.
-// - Global() holds the engine's types (interface, 2D); the game registers its own classes there at start.
+// - Global() is the registry templates use unless given another; it starts empty, and the start-up fills it
+//   (engine/components/EngineComponents.h for the engine's own types).
 #include "engine/res/ComponentFields.h"
 
 #include <functional>
@@ -37,7 +38,6 @@ public:
                            std::move(table).Take()};
         types.insert_or_assign(std::move(name), std::move(type));
     }
-    void RegisterEngineTypes();
 
     const ComponentType* Find(std::string_view name) const;
 

@@ -4,6 +4,8 @@
 // - Emit calls a snapshot: listeners connected during an emit wait for the next one, listeners
 //   disconnected during an emit are not called.
 // - A Connection may outlive its Signal.
+#include "engine/scene/Connection.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -11,28 +13,6 @@
 #include <vector>
 
 namespace engine {
-
-class Connection {
-public:
-    Connection() = default;
-    explicit Connection(std::function<void()> disconnect) : disconnect(std::move(disconnect)) {}
-    Connection(Connection&& other) noexcept : disconnect(std::exchange(other.disconnect, nullptr)) {}
-    Connection& operator=(Connection&& other) noexcept {
-        if (this != &other) {
-            Disconnect();
-            disconnect = std::exchange(other.disconnect, nullptr);
-        }
-        return *this;
-    }
-    ~Connection() { Disconnect(); }
-
-    void Disconnect() {
-        if (disconnect) std::exchange(disconnect, nullptr)();
-    }
-
-private:
-    std::function<void()> disconnect;
-};
 
 template <class... Args> class Signal {
 public:
@@ -44,10 +24,12 @@ public:
         auto entry = std::make_shared<Entry>(Entry{std::move(listener), true});
         listeners->push_back(entry);
         std::weak_ptr<std::vector<std::shared_ptr<Entry>>> weakList = listeners;
-        return Connection([weakList, entry] {
-            entry->connected = false;
-            if (auto list = weakList.lock()) std::erase(*list, entry);
-        });
+        return Connection(
+            [weakList, entry] {
+                entry->connected = false;
+                if (auto list = weakList.lock()) std::erase(*list, entry);
+            },
+            [weakList, entry] { return entry->connected && !weakList.expired(); });
     }
 
     void Emit(Args... args) const {

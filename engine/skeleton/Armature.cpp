@@ -149,7 +149,7 @@ bool Armature::Emit(const ArmatureEvent& event, const Guard& guard) {
     return guard.Holds();
 }
 
-ArmatureSubscription Armature::Subscribe(ArmatureEventType type, ArmatureListener listener) {
+Connection Armature::Subscribe(ArmatureEventType type, ArmatureListener listener) {
     return events.Subscribe(type, std::move(listener));
 }
 

@@ -51,7 +51,7 @@ public:
     void Advance(double seconds);
 
     // --- events
-    ArmatureSubscription Subscribe(ArmatureEventType type, ArmatureListener listener);
+    Connection Subscribe(ArmatureEventType type, ArmatureListener listener);
 
     // --- slots
     // Shows, in this armature's slot, a display found in the given data set and armature.

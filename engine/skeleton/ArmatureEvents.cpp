@@ -5,7 +5,7 @@
 
 namespace engine {
 
-struct ArmatureSubscription::Table {
+struct ArmatureEvents::Table {
     struct Entry {
         std::uint64_t id;
         ArmatureEventType type;
@@ -20,47 +20,26 @@ struct ArmatureSubscription::Table {
     }
 };
 
-ArmatureSubscription::ArmatureSubscription(std::weak_ptr<Table> table, std::uint64_t id)
-    : table(std::move(table)), id(id) {}
+ArmatureEvents::ArmatureEvents() : table(std::make_shared<Table>()) {}
 
-ArmatureSubscription::~ArmatureSubscription() {
-    Reset();
-}
-
-ArmatureSubscription::ArmatureSubscription(ArmatureSubscription&& other) noexcept
-    : table(std::move(other.table)), id(std::exchange(other.id, 0)) {}
-
-ArmatureSubscription& ArmatureSubscription::operator=(ArmatureSubscription&& other) noexcept {
-    if (this != &other) {
-        Reset();
-        table = std::move(other.table);
-        id = std::exchange(other.id, 0);
-    }
-    return *this;
-}
-
-void ArmatureSubscription::Reset() {
-    if (auto live = table.lock()) std::erase_if(live->entries, [this](const Table::Entry& e) { return e.id == id; });
-    table.reset();
-    id = 0;
-}
-
-bool ArmatureSubscription::IsActive() const {
-    auto live = table.lock();
-    return live != nullptr && live->Find(id) != nullptr;
-}
-
-ArmatureEvents::ArmatureEvents() : table(std::make_shared<ArmatureSubscription::Table>()) {}
-
-ArmatureSubscription ArmatureEvents::Subscribe(ArmatureEventType type, ArmatureListener listener) {
+Connection ArmatureEvents::Subscribe(ArmatureEventType type, ArmatureListener listener) {
     const std::uint64_t id = table->nextId++;
     table->entries.push_back({id, type, std::make_shared<ArmatureListener>(std::move(listener))});
-    return ArmatureSubscription(table, id);
+    std::weak_ptr<Table> weak = table;
+    return Connection(
+        [weak, id] {
+            if (auto live = weak.lock())
+                std::erase_if(live->entries, [id](const Table::Entry& e) { return e.id == id; });
+        },
+        [weak, id] {
+            auto live = weak.lock();
+            return live != nullptr && live->Find(id) != nullptr;
+        });
 }
 
 bool ArmatureEvents::Dispatch(const ArmatureEvent& event, const std::function<bool()>& keepGoing) const {
     // The table is held for the whole dispatch: a listener may destroy the armature.
-    const std::shared_ptr<ArmatureSubscription::Table> held = table;
+    const std::shared_ptr<Table> held = table;
     std::vector<std::uint64_t> ids;
     for (const auto& entry : held->entries)
         if (entry.type == event.type) ids.push_back(entry.id);

@@ -1,9 +1,11 @@
 #pragma once
-// ArmatureEvents: the listeners of one armature and the subscriptions that keep them.
-// - A subscription is an object: destroying or resetting it removes the listener, and it may
+// ArmatureEvents: the listeners of one armature and the connections that keep them.
+// - A connection is an object: destroying or disconnecting it removes the listener, and it may
 //   safely outlive the armature.
 // - Dispatch runs over the listeners present when it began: one removed meanwhile is not called,
 //   one added meanwhile waits for the next event.
+#include "engine/scene/Connection.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -22,39 +24,18 @@ struct ArmatureEvent {
 
 using ArmatureListener = std::function<void(const ArmatureEvent&)>;
 
-class ArmatureEvents;
-
-class ArmatureSubscription {
-public:
-    ArmatureSubscription() = default;
-    ~ArmatureSubscription();
-    ArmatureSubscription(ArmatureSubscription&& other) noexcept;
-    ArmatureSubscription& operator=(ArmatureSubscription&& other) noexcept;
-    ArmatureSubscription(const ArmatureSubscription&) = delete;
-    ArmatureSubscription& operator=(const ArmatureSubscription&) = delete;
-
-    void Reset();
-    bool IsActive() const;
-
-private:
-    friend class ArmatureEvents;
-    struct Table;
-    ArmatureSubscription(std::weak_ptr<Table> table, std::uint64_t id);
-
-    std::weak_ptr<Table> table;
-    std::uint64_t id = 0;
-};
-
 class ArmatureEvents {
 public:
     ArmatureEvents();
 
-    ArmatureSubscription Subscribe(ArmatureEventType type, ArmatureListener listener);
+    // The listener is called while the returned Connection lives.
+    Connection Subscribe(ArmatureEventType type, ArmatureListener listener);
     // Stops early, returning false, once `keepGoing` says the dispatcher is gone.
     bool Dispatch(const ArmatureEvent& event, const std::function<bool()>& keepGoing) const;
 
 private:
-    std::shared_ptr<ArmatureSubscription::Table> table;
+    struct Table;
+    std::shared_ptr<Table> table;
 };
 
 } // namespace engine

@@ -7,18 +7,15 @@
 // - Writes go into one transaction, begun at the first write after a Commit().
 // - The first failing write or commit is logged; from then on the file is "out of step" and writes are skipped
 //   until a Commit() manages to write the caller's whole set of values again.
+#include "engine/store/PrefsValue.h"
+
 #include <sqlite3.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unordered_map>
-#include <variant>
 
 namespace engine {
-
-using PrefsValue = std::variant<int, float, std::string>;
-using PrefsValues = std::unordered_map<std::string, PrefsValue>;
 
 class PrefsDatabase {
 public:

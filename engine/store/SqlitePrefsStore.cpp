@@ -26,57 +26,25 @@ std::filesystem::path DefaultPrefsPath() {
     return base / "kelmar2" / "prefs.sqlite";
 }
 
-SqlitePrefsStore::SqlitePrefsStore(std::filesystem::path path)
-    : path(std::move(path)), db(this->path), values(db.ReadAll()) {}
+SqlitePrefsStore::SqlitePrefsStore(std::filesystem::path path) : path(std::move(path)), db(this->path) {
+    Fill(db.ReadAll());
+}
 
 SqlitePrefsStore::~SqlitePrefsStore() {
-    db.Commit(values);
+    db.Commit(Values());
 }
 
-template <typename T> T SqlitePrefsStore::Get(const std::string& key, T fallback) const {
-    auto it = values.find(key);
-    if (it == values.end()) return fallback;
-    const T* value = std::get_if<T>(&it->second);
-    return value ? *value : fallback;
+void SqlitePrefsStore::Written(const std::string& key, const PrefsValue& value) {
+    db.Write(key, value);
 }
-
-bool SqlitePrefsStore::HasKey(const std::string& key) const {
-    return values.count(key) != 0;
-}
-int SqlitePrefsStore::GetInt(const std::string& key, int fallback) const {
-    return Get(key, fallback);
-}
-float SqlitePrefsStore::GetFloat(const std::string& key, float fallback) const {
-    return Get(key, fallback);
-}
-std::string SqlitePrefsStore::GetString(const std::string& key, const std::string& fallback) const {
-    return Get(key, fallback);
-}
-
-void SqlitePrefsStore::Set(const std::string& key, PrefsValue value) {
-    auto [it, inserted] = values.insert_or_assign(key, std::move(value));
-    db.Write(it->first, it->second);
-}
-void SqlitePrefsStore::SetInt(const std::string& key, int value) {
-    Set(key, value);
-}
-void SqlitePrefsStore::SetFloat(const std::string& key, float value) {
-    Set(key, value);
-}
-void SqlitePrefsStore::SetString(const std::string& key, const std::string& value) {
-    Set(key, value);
-}
-
-void SqlitePrefsStore::DeleteKey(const std::string& key) {
-    values.erase(key);
+void SqlitePrefsStore::Erased(const std::string& key) {
     db.Erase(key);
 }
-void SqlitePrefsStore::DeleteAll() {
-    values.clear();
+void SqlitePrefsStore::ErasedAll() {
     db.EraseAll();
 }
 void SqlitePrefsStore::Save() {
-    db.Commit(values);
+    db.Commit(Values());
 }
 
 bool SqlitePrefsStore::InStep() const {

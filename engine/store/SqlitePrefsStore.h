@@ -10,8 +10,8 @@
 // - A failing write (disk full, I/O error) is logged once and the value stays in memory; the next
 //   Save() writes the whole store again, so nothing set since is lost once the disk takes writes again.
 // - Floats are kept as their bit pattern, so every float (NaN, -0, denormals) reads back exactly.
+#include "engine/store/MapPrefsStore.h"
 #include "engine/store/PrefsDatabase.h"
-#include "engine/store/PrefsStore.h"
 
 #include <filesystem>
 #include <string>
@@ -21,24 +21,13 @@ namespace engine {
 // $XDG_DATA_HOME/kelmar2/prefs.sqlite, or ~/.local/share/kelmar2/prefs.sqlite without it.
 std::filesystem::path DefaultPrefsPath();
 
-class SqlitePrefsStore : public PrefsStore {
+class SqlitePrefsStore : public MapPrefsStore {
 public:
     explicit SqlitePrefsStore(std::filesystem::path path);
     ~SqlitePrefsStore() override;
     SqlitePrefsStore(const SqlitePrefsStore&) = delete;
     SqlitePrefsStore& operator=(const SqlitePrefsStore&) = delete;
 
-    bool HasKey(const std::string& key) const override;
-    int GetInt(const std::string& key, int fallback = 0) const override;
-    float GetFloat(const std::string& key, float fallback = 0.0f) const override;
-    std::string GetString(const std::string& key, const std::string& fallback = "") const override;
-
-    void SetInt(const std::string& key, int value) override;
-    void SetFloat(const std::string& key, float value) override;
-    void SetString(const std::string& key, const std::string& value) override;
-
-    void DeleteKey(const std::string& key) override;
-    void DeleteAll() override;
     void Save() override;
 
     const std::filesystem::path& Path() const { return path; }
@@ -46,12 +35,12 @@ public:
     bool InStep() const;
 
 private:
-    template <typename T> T Get(const std::string& key, T fallback) const;
-    void Set(const std::string& key, PrefsValue value);
+    void Written(const std::string& key, const PrefsValue& value) override;
+    void Erased(const std::string& key) override;
+    void ErasedAll() override;
 
     std::filesystem::path path;
     PrefsDatabase db;
-    PrefsValues values;
 };
 
 } // namespace engine

@@ -13,7 +13,7 @@
 // - World sprites and particles map through the main camera; with no camera they are left out.
 // - `vertices` / `indices` are set only for graphics with mesh hooks: paint those triangles instead.
 #include "engine/math/Color.h"
-#include "engine/render2d/Rect.h"
+#include "engine/math/Rect.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Image.h"

@@ -10,8 +10,8 @@
 // - Changing a rect (size, anchors, pivot, offsets) keeps every descendant's anchoredPosition: children
 //   anchored to an edge follow it.
 // - GetRect is in the object's own local space: its lower-left corner at −pivot × size.
+#include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
-#include "engine/render2d/Rect.h"
 #include "engine/scene/Component.h"
 
 #include <array>

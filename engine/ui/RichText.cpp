@@ -1,6 +1,6 @@
 #include "engine/ui/RichText.h"
 
-#include "engine/render2d/HexColor.h"
+#include "engine/math/HexColor.h"
 
 #include <optional>
 

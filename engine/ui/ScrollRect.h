@@ -6,7 +6,7 @@
 //   start). Setting it clamps to 0..1.
 // - Linked scrollbars show the position and the visible share, and scroll the content when moved.
 // - The viewport is its own rect unless set; the content is normally the viewport's child.
-#include "engine/render2d/Rect.h"
+#include "engine/math/Rect.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/PointerEvents.h"

@@ -83,8 +83,8 @@ TEST(GameManagerClock, AnnouncesNoonAndNewDaysBetweenTwoChecks) {
         gameManager.IsHandleOffline = true;
         int crossHooks = 0;
         int dayPasses = 0;
-        GameManager::HandleCrossDailyOr12Hook = [&] { ++crossHooks; };
-        GameManager::HandleDayPassHook = [&] { ++dayPasses; };
+        const engine::Connection crossHook = GameManager::OnCrossDailyOr12.Connect([&] { ++crossHooks; });
+        const engine::Connection dayPassHook = GameManager::OnDayPass.Connect([&] { ++dayPasses; });
         const auto checkAt = [&](const LocalDateTime& at) {
             fresh.world.Clock().Set(at.AddSeconds(-10));
             gameManager.time = 0;

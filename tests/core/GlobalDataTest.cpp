@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -262,6 +263,34 @@ TEST_F(GlobalDataTest, DailyResetRestoresEveryDailyCounterAndLeavesTheNewPlayerF
     EXPECT_EQ(GlobalData::CurMainLineID(), 7); // not a daily value
     GlobalData::HandleNewUserCrossDay();
     EXPECT_FALSE(GlobalData::IsNewUser());
+}
+
+TEST_F(GlobalDataTest, DailyResetLeavesEveryDailyRowAtItsDefaultAndNoOtherRowChanged) {
+    // Every stored value away from its default, the texts non-empty.
+    const auto away = [](const GlobalData::Field& field) { return field.defaultValue == 0 ? 1 : 0; };
+    for (const GlobalData::Field& field : GlobalData::Fields()) {
+        const std::string key(field.key);
+        if (std::holds_alternative<std::string GlobalData::Profile::*>(field.member))
+            Store().SetString(key, "kept");
+        else
+            Store().SetInt(key, away(field));
+    }
+    GlobalData::Init();
+    int daily = 0;
+
+    GlobalData::HandleCrossDay();
+
+    for (const GlobalData::Field& field : GlobalData::Fields()) {
+        const std::string key(field.key);
+        if (std::holds_alternative<std::string GlobalData::Profile::*>(field.member)) {
+            EXPECT_EQ(Store().GetString(key), "kept") << key;
+            continue;
+        }
+        const bool isDaily = field.period == GlobalData::Period::Daily;
+        daily += isDaily ? 1 : 0;
+        EXPECT_EQ(Store().GetInt(key, -1), isDaily ? field.defaultValue : away(field)) << key;
+    }
+    EXPECT_EQ(daily, 14);
 }
 
 TEST_F(GlobalDataTest, LoadDailyReadsTheStoredCountersWithoutEvents) {

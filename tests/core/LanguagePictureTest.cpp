@@ -1,8 +1,9 @@
+#include "app/GameComponents.h"
 #include "core/ImageLanguageUtils.h"
-#include "core/LanguageComponents.h"
 #include "core/SpriteLanguageUtils.h"
 
 #include "core/GeneralUtils.h"
+#include "engine/components/EngineComponents.h"
 #include "engine/platform/Log.h"
 #include "engine/render2d/SpriteAtlas.h"
 #include "engine/res/Templates.h"
@@ -135,8 +136,8 @@ TEST_F(LanguagePictureTest, ACopyShowsThePictureOnItsOwnImage) {
 TEST_F(LanguagePictureTest, TemplatesLayOutLocalisedPicturesByTheirRegisteredNames) {
     ScopedSystemLanguage language(SystemLanguage::English);
     engine::ComponentRegistry registry;
-    registry.RegisterEngineTypes();
-    RegisterLanguageComponents(registry);
+    engine::RegisterEngineComponents(registry);
+    RegisterGameComponents(registry);
     engine::LogCapture log;
     engine::Templates templates(
         [](const std::string&) {

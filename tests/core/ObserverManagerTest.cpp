@@ -106,7 +106,7 @@ TEST_F(ObserverManagerTest, ListenerRemovingItselfMidBroadcastLetsTheOthersRunAn
     bus.Broadcast(ObserverConfig::factory_unlock, 2);
 
     EXPECT_EQ(selfCalls, 1);
-    EXPECT_FALSE(self.IsActive());
+    EXPECT_FALSE(self.IsConnected());
     EXPECT_EQ(calls, (std::vector<std::string>{"before:1", "after:1", "before:2", "after:2"}));
 }
 
@@ -124,7 +124,7 @@ TEST_F(ObserverManagerTest, ListenerRemovedByAnotherMidBroadcastIsNotCalledAfter
 TEST_F(ObserverManagerTest, ListenerAddedMidBroadcastIsFirstCalledByTheNextOne) {
     Subscription late;
     auto adder = bus.AddListener(ObserverConfig::factory_unlock, [&](int) {
-        if (!late.IsActive()) late = Record("late");
+        if (!late.IsConnected()) late = Record("late");
     });
 
     bus.Broadcast(ObserverConfig::factory_unlock, 1);
@@ -171,7 +171,7 @@ TEST_F(ObserverManagerTest, ListenerAddedTwiceIsCalledTwiceAndRemovingOneLeavesT
 TEST_F(ObserverManagerTest, MovedSubscriptionKeepsTheListenerAndReassigningRemovesTheOldOne) {
     Subscription moved = Record("kept");
     Subscription holder = std::move(moved);
-    EXPECT_FALSE(moved.IsActive());
+    EXPECT_FALSE(moved.IsConnected());
     bus.Broadcast(ObserverConfig::factory_unlock, 1);
 
     holder = Record("replacement");
@@ -185,9 +185,9 @@ TEST(ObserverManager, SubscriptionOutlivingTheBusDoesNothingWhenItGoes) {
     {
         ObserverManager bus;
         subscription = bus.AddListener(ObserverConfig::total_coin_change, [] {});
-        EXPECT_TRUE(subscription.IsActive());
+        EXPECT_TRUE(subscription.IsConnected());
     }
-    EXPECT_FALSE(subscription.IsActive());
+    EXPECT_FALSE(subscription.IsConnected());
 }
 
 TEST(ObserverManager, InstanceIsTheLiveBusAndNullOnceItIsGone) {
@@ -208,7 +208,7 @@ TEST_F(ObserverManagerTest, SharedIdRefusesListenersOfOtherArgumentTypesUntilIts
 
     engine::LogCapture capture;
     auto refused = bus.AddListener(ObserverConfig::power_change, [&] { ++powerCalls; });
-    EXPECT_FALSE(refused.IsActive());
+    EXPECT_FALSE(refused.IsConnected());
     EXPECT_TRUE(capture.Contains("Listener of event \"42\" refused"));
 
     bus.Broadcast(ObserverConfig::power_change);
@@ -219,7 +219,7 @@ TEST_F(ObserverManagerTest, SharedIdRefusesListenersOfOtherArgumentTypesUntilIts
     bus.RemoveListener(resultListener);
     auto accepted = bus.AddListener(ObserverConfig::power_change, [&] { ++powerCalls; });
     bus.Broadcast(ObserverConfig::power_change);
-    EXPECT_TRUE(accepted.IsActive());
+    EXPECT_TRUE(accepted.IsConnected());
     EXPECT_EQ(powerCalls, 1);
 }
 

@@ -1,5 +1,7 @@
 #include "core/TableManager.h"
 
+#include "app/GameTables.h"
+#include "core/GameContext.h"
 #include "core/LanguageTable.h"
 #include "core/RocketUpgradeTable.h"
 #include "engine/platform/Log.h"
@@ -15,7 +17,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -24,39 +26,31 @@
 
 namespace {
 
-const std::vector<std::string> kLoadOrder = {
-    "language/language",  "json/signIn",          "json/guestTalk", "json/battle",
-    "json/reputation",    "json/randomName",      "json/rank",      "json/manager",
-    "json/managerGroup",  "json/managerUpgrade",  "json/chef",      "json/guest",
-    "json/rocketUpgrade", "json/scene",           "json/sceneUnit", "json/sceneUnlockCondition",
-    "json/unitSellCoin",  "json/unitUpgradeCoin", "json/waiter",    "json/task",
-    "json/achievement",   "json/mainLine",        "json/title",
-};
-
+// The tables of this game that have a class, with empty rows.
 const std::vector<std::string> kTablesOfThisGame = {
     "language/language",  "json/signIn", "json/battle",      "json/reputation", "json/randomName", "json/rank",
     "json/rocketUpgrade", "json/task",   "json/achievement", "json/mainLine",   "json/title",
 };
 
 void ServeEmptyTables(FakeTableFiles& files) {
+    TableManager::Instance().UseTables(GameTables());
     for (const auto& path : kTablesOfThisGame)
         files.files[path] = R"({"itemList": [], "languageList": []})";
 }
 
-TEST(TableManager, InitReadsEachTableFileOnceInTheLoadingOrder) {
+TEST(TableManager, InitLoadsTheRegisteredTablesInTheirOrderAndReadsNoFileForAnEntryWithoutAClass) {
     FakeTableFiles files;
-    ServeEmptyTables(files);
+    const auto order = std::to_array<TableFile>({
+        TableFile::Of<TitleTable>("title"),
+        {"guestTalk"},
+        TableFile::Of<LanguageTable>("language"),
+        TableFile::Of<RankTable>("rank"),
+    });
+    TableManager::Instance().UseTables(order);
 
     TableManager::Instance().Init();
 
-    for (const auto& path : kTablesOfThisGame)
-        EXPECT_EQ(files.reads[path], 1) << path;
-    // What was read is the loading order with the tables the game has no class for left out.
-    auto next = kLoadOrder.begin();
-    for (const auto& path : files.readOrder) {
-        next = std::find(next, kLoadOrder.end(), path);
-        ASSERT_NE(next, kLoadOrder.end()) << path << " read out of order";
-    }
+    EXPECT_EQ(files.readOrder, (std::vector<std::string>{"json/title", "language/language", "json/rank"}));
 }
 
 TEST(TableManager, MissingTableFileIsLoggedByNameAndTheOtherTablesStillLoad) {
@@ -117,8 +111,9 @@ TEST(TableManager, DiskLoaderReadsTheResourcePathAsAJsonFileUnderTheRoot) {
 } // namespace
 
 TEST(TableManager, ShippedTablesLoadWithoutAProblem) {
-    TableManager::Instance().SetLoader(
-        TableManager::DiskLoader(std::filesystem::path(KELMAR2_SOURCE_DIR) / "resources"));
+    const GameContext context(
+        {.tableFiles = TableManager::DiskLoader(std::filesystem::path(KELMAR2_SOURCE_DIR) / "resources")});
+    TableManager::Instance().UseTables(GameTables());
     engine::LogCapture capture;
 
     TableManager::Instance().Init();

@@ -17,11 +17,11 @@ namespace {
 constexpr double kOpeningProfit = 11 * 6.10213;
 
 struct ScopedManagerTerms : ManagerTerms {
-    explicit ScopedManagerTerms(float groupPercent) : groupPercent(groupPercent) { ManagerTerms::Use(this); }
-    ~ScopedManagerTerms() override { ManagerTerms::Use(nullptr); }
+    explicit ScopedManagerTerms(float groupPercent) : groupPercent(groupPercent), inUse(ManagerTerms::Use(*this)) {}
     float GetModelGroupProfit() const override { return groupPercent; }
     std::optional<ManagerPrice> GetManagerPrice(int) const override { return std::nullopt; }
     float groupPercent;
+    engine::Connection inUse;
 };
 
 class FakeFloor : public IFactoryFloor {
@@ -78,8 +78,8 @@ TEST(FactoryManager, ReputationGroupsAndDoubleTimeScaleTheProfit) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ScopedManagerTerms terms(c.groupPercent);
         EconomyFixture economy;
+        ScopedManagerTerms terms(c.groupPercent); // in the fixture's game context
         economy.Scene().SetHappy(c.happy);
         economy.Scene().SetDoubleTime(c.doubleTime);
         economy.factories->CountMinuteProfit();
@@ -266,7 +266,7 @@ TEST(FactoryManager, NoonClearsEveryFactorysTimedProfit) {
     economy.Factory(1).SetIsReceiveTimeProfit(true);
     economy.Factory(7).SetIsReceiveTimeProfit(true);
 
-    GameManager::HandleCrossDailyOr12Hook();
+    GameManager::OnCrossDailyOr12.Emit();
 
     EXPECT_FALSE(economy.Factory(1).IsReceiveTimeProfit());
     EXPECT_FALSE(economy.Factory(7).IsReceiveTimeProfit());

@@ -1,3 +1,5 @@
+#include "app/GameTables.h"
+#include "core/GameContext.h"
 #include "core/TableManager.h"
 #include "economy/CarModelGroupTable.h"
 #include "economy/CarModelTable.h"
@@ -17,8 +19,9 @@ namespace {
 
 // Every shipped economy row passes the loaders' checks: nothing is skipped and every factory is complete.
 TEST(ShippedEconomyTables, LoadWithoutASkippedRow) {
-    TableManager::Instance().SetLoader(
-        TableManager::DiskLoader(std::filesystem::path(KELMAR2_SOURCE_DIR) / "resources"));
+    const GameContext context(
+        {.tableFiles = TableManager::DiskLoader(std::filesystem::path(KELMAR2_SOURCE_DIR) / "resources")});
+    TableManager::Instance().UseTables(GameTables());
     engine::LogCapture capture;
 
     TableManager::Instance().Init();
@@ -37,7 +40,6 @@ TEST(ShippedEconomyTables, LoadWithoutASkippedRow) {
         EXPECT_NE(WaiterTable::Instance().GetLevels(fid), nullptr) << fid;
         EXPECT_NE(ChefTable::Instance().GetLevels(fid), nullptr) << fid;
     }
-    TableManager::Instance().SetLoader(TableManager::DiskLoader("resources"));
 }
 
 } // namespace

@@ -11,8 +11,7 @@
 namespace {
 
 struct FakeManagers : ManagerTerms {
-    FakeManagers() { ManagerTerms::Use(this); }
-    ~FakeManagers() override { ManagerTerms::Use(nullptr); }
+    FakeManagers() : inUse(ManagerTerms::Use(*this)) {}
     float GetModelGroupProfit() const override { return 0.0f; }
     std::optional<ManagerPrice> GetManagerPrice(int id) const override {
         const auto found = managers.find(id);
@@ -20,6 +19,7 @@ struct FakeManagers : ManagerTerms {
         return found->second;
     }
     std::map<int, ManagerPrice> managers;
+    engine::Connection inUse;
 };
 
 TEST(UnitData, SellPriceCountsLevelZeroAsOneAndAddsTheManager) {
@@ -37,9 +37,9 @@ TEST(UnitData, SellPriceCountsLevelZeroAsOneAndAddsTheManager) {
         {"unit missing from the price table, no manager", 99, 5, 0, 0},
         {"unit missing from the price table, with a manager", 99, 5, 2, 100 * 1.25},
     };
-    FakeManagers managers;
-    managers.managers = {{1, {BigNumber(100), 0}}, {2, {BigNumber(100), 25}}};
     EconomyFixture economy;
+    FakeManagers managers; // in the fixture's game context
+    managers.managers = {{1, {BigNumber(100), 0}}, {2, {BigNumber(100), 25}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         UnitData unit(c.unit);

@@ -1,32 +1,19 @@
+#include "tests/support/ProgramRun.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
-struct GameRun {
-    int exitCode = -1;
-    std::string output;
-};
+using GameRun = testing_support::ProgramRun;
 
 GameRun RunGame(const std::string& arguments) {
-    const std::string command =
-        "'" + (std::filesystem::path(KELMAR2_BINARY_DIR) / "kelmar2").string() + "' " + arguments + " 2>&1";
-    GameRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[4096];
-    for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        run.output.append(buffer, read);
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return testing_support::RunProgram(testing_support::Quoted(std::filesystem::path(KELMAR2_BINARY_DIR) / "kelmar2") +
+                                       " " + arguments);
 }
 
 } // namespace

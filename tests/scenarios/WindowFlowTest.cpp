@@ -1,7 +1,8 @@
-#include "core/DesktopGame.h"
-#include "core/GameSetup.h"
+#include "app/DesktopGame.h"
+#include "app/GameSetup.h"
 #include "core/MainScene.h"
 #include "core/PageLoading.h"
+#include "core/ProcessReset.h"
 #include "engine/backend/WindowedRun.h"
 #include "engine/backend/sdl/SdlHandles.h"
 #include "engine/render2d/SpriteAtlas.h"
@@ -97,7 +98,7 @@ protected:
         driver.emplace("SDL_VIDEODRIVER", "x11");
         audio.emplace("SDL_AUDIODRIVER", "dummy");
         wayland.emplace("WAYLAND_DISPLAY", nullptr);
-        GameSetup::ResetProcessState();
+        ProcessReset::ResetAll();
 
         // The shipped settings, pinned to no configuration server and a host that clears the gate.
         std::ofstream(folder / "settings.json")
@@ -107,7 +108,7 @@ protected:
         options.settingsFile = (folder / "settings.json").string();
     }
 
-    void TearDown() override { GameSetup::ResetProcessState(); }
+    void TearDown() override { ProcessReset::ResetAll(); }
 
     bool RunUntil(engine::WindowedRun& run, const std::function<bool()>& done) {
         for (int frame = 0; frame < kMaxFrames && !done(); ++frame) {

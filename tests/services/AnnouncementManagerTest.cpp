@@ -19,15 +19,12 @@ class Request {
 public:
     explicit Request(const std::string& baseUrl, double timeoutSeconds = 2.0)
         : settings(engine::Settings::FromJson(
-              {{"server", {{"configBaseUrl", baseUrl}, {"timeoutSeconds", timeoutSeconds}}}})) {
+              {{"server", {{"configBaseUrl", baseUrl}, {"timeoutSeconds", timeoutSeconds}}}})),
+          context({.settings = &settings}) {
         AnnouncementManager::Reset();
-        GameContext::Set(nullptr, &settings, nullptr);
         manager = &world.GetWorld().CreateGameObject("Global").AddComponent<AnnouncementManager>();
     }
-    ~Request() {
-        GameContext::Reset();
-        AnnouncementManager::Reset();
-    }
+    ~Request() { AnnouncementManager::Reset(); }
 
     // Asks, runs frames until answered (and some more, to see a second answer if there were one).
     std::vector<std::string> Ask() {
@@ -43,6 +40,7 @@ public:
 
 private:
     engine::Settings settings;
+    GameContext context;
     TestWorld world;
     AnnouncementManager* manager = nullptr;
 };
@@ -128,10 +126,9 @@ TEST(AnnouncementManager, AServerThatNeverAnswersIsAConnectionErrorAtTheTimeOut)
 
 TEST(AnnouncementManager, WaitsTenSecondsWhenNoTimeOutIsSet) {
     const engine::Settings settings = engine::Settings::FromJson({{"server", {{"configBaseUrl", "https://x.test"}}}});
-    GameContext::Set(nullptr, &settings, nullptr);
+    const GameContext context({.settings = &settings});
     TestWorld world;
     auto& manager = world.GetWorld().CreateGameObject("Global").AddComponent<AnnouncementManager>();
     EXPECT_EQ(manager.Timeout(), std::chrono::seconds(10));
     EXPECT_EQ(manager.AnnouncementURL(), "https://x.test/api/sysconfig?appid=10002&channel=");
-    GameContext::Reset();
 }

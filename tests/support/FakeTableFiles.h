@@ -1,5 +1,7 @@
 #pragma once
-// FakeTableFiles: serves table files from memory while alive, counting reads; the disk loader is back afterwards.
+// FakeTableFiles: serves table files from memory to the current game context while alive, counting reads; the
+// context's loader before it is back afterwards.
+#include "core/GameContext.h"
 #include "core/TableManager.h"
 
 #include <map>
@@ -12,7 +14,7 @@ struct FakeTableFiles {
     std::map<std::string, int> reads;
     std::vector<std::string> readOrder;
 
-    FakeTableFiles() {
+    FakeTableFiles() : previous(GameContext::Current().bindings.tableFiles) {
         TableManager::Instance().SetLoader([this](const std::string& path) -> std::optional<std::string> {
             ++reads[path];
             readOrder.push_back(path);
@@ -21,7 +23,10 @@ struct FakeTableFiles {
             return file->second;
         });
     }
-    ~FakeTableFiles() { TableManager::Instance().SetLoader(TableManager::DiskLoader("resources")); }
+    ~FakeTableFiles() { TableManager::Instance().SetLoader(previous); }
     FakeTableFiles(const FakeTableFiles&) = delete;
     FakeTableFiles& operator=(const FakeTableFiles&) = delete;
+
+private:
+    TableManager::TextLoader previous;
 };

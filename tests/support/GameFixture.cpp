@@ -1,7 +1,8 @@
 #include "tests/support/GameFixture.h"
 
-#include "core/GlobalData.h"
+#include "app/GameSetup.h"
 #include "core/LocalSave.h"
+#include "core/ProcessReset.h"
 #include "core/SoundController.h"
 #include "engine/audio/ClipLengths.h"
 #include "engine/components/AudioSystem.h"
@@ -27,20 +28,18 @@ constexpr const char* kNames =
 GameFixture::GameFixture(const engine::LocalDateTime& start, std::unique_ptr<engine::PrefsStore> store) : world(start) {
     tables.files["json/reputation"] = kReputation;
     tables.files["json/randomName"] = kNames;
+    ProcessReset::ResetAll();
+    GameSetup::Register();
     ReputationTable::Instance().Initialize(kReputation);
     NicknameTable::Instance().Initialize(kNames);
     world.UseStore(store ? std::move(store) : std::make_unique<engine::MemoryPrefsStore>());
     LocalSave::SetStore(world.Store());
-    GlobalData::Reset();
-    GameManager::Reset();
     for (const char* scene : {"LoadingScene", "MainScene", "SubScene"})
         world.GetWorld().Scenes().Register(scene, [](engine::Scene&) {});
 }
 
 GameFixture::~GameFixture() {
-    LocalSave::SetStore(nullptr);
-    GlobalData::Reset();
-    GameManager::Reset();
+    ProcessReset::ResetAll();
 }
 
 void GameFixture::LoadScene(const std::string& name) {

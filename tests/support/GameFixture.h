@@ -1,11 +1,13 @@
 #pragma once
-// GameFixture: a headless world as a new process of the game has it: a store bound to the saves (memory unless
-// given one), a bus with an EventLog, small reputation and nickname tables, and the profile and the game manager
-// not yet initialised.
+// GameFixture: a headless world as a new process of the game has it: every process reset run, the program's
+// registrations made, a game context of its own with a store bound to the saves (memory unless given one), a bus
+// with an EventLog, small reputation and nickname tables, and the profile and the game manager not yet
+// initialised. Going away runs the process resets again.
 // - StartGame builds the kept global object (game manager, services) and enters the main scene with the shipped
 //   interface (main screen, pages, toasts, effects); pages still to be built open as stand-ins (see GameUi).
 // - The reputation rows: stage 1 is 0..49 (-30 %), stage 2 is 50..99 (-15 %), stage 3 is 100..299 (0 %), stage 4
 //   is 300..9999 (+10 %).
+#include "core/GameContext.h"
 #include "core/GameManager.h"
 #include "core/ObserverManager.h"
 #include "engine/audio/RecordingAudioBackend.h"
@@ -36,6 +38,7 @@ public:
     engine::RecordingAudioBackend& AddSoundController();
     engine::PrefsStore& Store() { return *world.Store(); }
 
+    GameContext context;
     FakeTableFiles tables;
     TestWorld world;
     ObserverManager bus;

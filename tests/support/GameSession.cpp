@@ -1,5 +1,6 @@
 #include "tests/support/GameSession.h"
 
+#include "core/ProcessReset.h"
 #include "engine/store/MemoryPrefsStore.h"
 #include "engine/store/SqlitePrefsStore.h"
 #include "engine/ui/Button.h"
@@ -31,7 +32,6 @@ GameSession::GameSession(Options options)
     : store(OpenStore(options.savePath)),
       settings(engine::Settings::FromJson(ReadJson(ResourcesRoot() / "settings.json"), options.settings)),
       host(options.host), world(options.start) {
-    GameSetup::ResetProcessState();
     for (const auto& put : options.stored)
         put(*store);
     store->Save();
@@ -52,7 +52,7 @@ GameSession::GameSession(Options options)
 
 GameSession::~GameSession() {
     world.GetWorld().Quit();
-    GameSetup::ResetProcessState();
+    ProcessReset::ResetAll();
 }
 
 void GameSession::Boot() {

@@ -6,7 +6,7 @@
 // - Boot loads the loading scene; PlayToMainScene also taps start once it may and runs until the main scene is in.
 // - Away(seconds) is a focus loss of that many whole seconds of wall-clock time (negative: the clock was set back),
 //   then the return and one frame.
-#include "core/GameSetup.h"
+#include "app/GameSetup.h"
 #include "core/PageLoading.h"
 #include "engine/platform/DesktopHost.h"
 #include "engine/platform/HostBridge.h"

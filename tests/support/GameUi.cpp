@@ -1,7 +1,7 @@
 #include "tests/support/GameUi.h"
 
+#include "app/GameSetup.h"
 #include "core/GameContext.h"
-#include "core/GameSetup.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
@@ -28,10 +28,6 @@ std::string StandInPage(std::string_view name) {
         {{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
         {{"type": "PageBase", "IsPopup": true}}]}})",
                        name);
-}
-
-void SetTemplates(engine::Templates* templates) {
-    GameContext::Set(GameContext::Host(), &GameContext::GetSettings(), templates, GameContext::Notifications());
 }
 
 FullScreenEffect* FirstShowcase(const engine::RectTransform* layer) {
@@ -66,17 +62,20 @@ UiTemplates::UiTemplates()
           if (path.starts_with(kPages)) return StandInPage(std::string_view(path).substr(kPages.size()));
           return std::nullopt;
       }),
-      previous(GameContext::GetTemplates()) {
-    GameSetup::RegisterComponents();
-    SetTemplates(&templates);
+      previous(nullptr) {
+    GameSetup::Register();
+    Install();
 }
 
 void UiTemplates::Install() {
-    SetTemplates(&templates);
+    engine::Templates*& bound = GameContext::Current().bindings.templates;
+    if (bound == &templates) return;
+    previous = bound;
+    bound = &templates;
 }
 
 UiTemplates::~UiTemplates() {
-    if (GameContext::GetTemplates() == &templates) SetTemplates(previous);
+    if (GameContext::GetTemplates() == &templates) GameContext::Current().bindings.templates = previous;
 }
 
 void UiTemplates::Add(std::string path, std::string text) {

@@ -2,7 +2,7 @@
 // GameUi: the game's interface in tests, as a game scene has it.
 // - UiTemplates: the shipped templates, over which a test may lay files of its own; a page that has no template
 //   yet opens as a plain popup stand-in, so that requests for pages still to be built can be followed. While it
-//   lives it is the game context's template library.
+//   lives it is the current game context's template library (the program's registrations made).
 // - BuildMainUi builds the shipped scene interface (main screen, pages, toasts, effects) into the active scene.
 // - PageRequests lists what the scene's page manager holds of its requests: per page, in the order of the latest
 //   requests, each argument entry not yet used up by a closing. ForgetPageRequests closes every page at once and

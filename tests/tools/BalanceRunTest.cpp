@@ -14,16 +14,10 @@ double Hours(const std::string& output, const std::string& pattern) {
 }
 
 std::string RunBalance() {
-    const std::string command = "'" + (std::filesystem::path(KELMAR2_BINARY_DIR) / "tools" / "balance").string() +
-                                "' --resources " + tooltest::Quoted(tooltest::ShippedResources()) + " 2>&1";
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return output;
-    char buffer[4096];
-    for (size_t read; (read = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        output.append(buffer, read);
-    pclose(pipe);
-    return output;
+    return testing_support::RunProgram(
+               tooltest::Quoted(std::filesystem::path(KELMAR2_BINARY_DIR) / "tools" / "balance") + " --resources " +
+               tooltest::Quoted(tooltest::ShippedResources()))
+        .output;
 }
 
 // The game's own classes, bought greedily without boosts, open factory 10 when the generator's model says.

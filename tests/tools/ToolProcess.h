@@ -1,18 +1,17 @@
 #pragma once
 // Runs the table tool as a separate program and works on copies of the shipped tables.
 // (Inline: test programs build only their *Test.cpp files.)
-#include <cstdio>
+#include "tests/support/ProgramRun.h"
+
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace tooltest {
 
-struct ToolRun {
-    int exitCode = -1;
-    std::string output;
-};
+using ToolRun = testing_support::ProgramRun;
+using testing_support::Quoted;
 
 inline std::filesystem::path ToolPath() {
     return std::filesystem::path(KELMAR2_BINARY_DIR) / "tools" / "gen-tables";
@@ -24,20 +23,7 @@ inline std::filesystem::path ShippedResources() {
 
 // Arguments are paths this suite makes itself; they are quoted, never taken from outside.
 inline ToolRun RunTool(const std::string& arguments) {
-    ToolRun run;
-    const std::string command = "'" + ToolPath().string() + "' " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[4096];
-    for (size_t read; (read = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        run.output.append(buffer, read);
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
-
-inline std::string Quoted(const std::filesystem::path& path) {
-    return "'" + path.string() + "'";
+    return testing_support::RunProgram(Quoted(ToolPath()) + " " + arguments);
 }
 
 // A scratch copy of the shipped tables, removed when the test ends.

@@ -1,8 +1,10 @@
 #include "tools/balance/GreedyBuyer.h"
 
+#include "app/GameTables.h"
+#include "core/GameContext.h"
 #include "core/GameManager.h"
 #include "core/GlobalData.h"
-#include "core/LocalSave.h"
+#include "core/ProcessReset.h"
 #include "core/TableManager.h"
 #include "economy/CoinPurchase.h"
 #include "economy/FactoryManager.h"
@@ -66,11 +68,10 @@ class Run {
 public:
     Run(const std::string& root, const Boosts& boosts)
         : boosts(boosts), conditions(ReadLadderConditions(root)), clock(*engine::LocalDateTime::Parse(kStart)),
-          world(clock) {
-        LocalSave::SetStore(&store);
-        TableManager::Instance().SetLoader(TableManager::DiskLoader(root));
+          context({.store = &store, .tableFiles = TableManager::DiskLoader(root)}), world(clock) {
+        ProcessReset::ResetAll();
+        TableManager::Instance().UseTables(GameTables());
         TableManager::Instance().Init();
-        GlobalData::Reset();
         GlobalData::Init();
         GameManager::OnSceneChange();
         scene = GameManager::CurGameSceneData;
@@ -82,7 +83,6 @@ public:
         if (boosts.doubleTime) scene->SetDoubleTime(kForever);
         factories->CountMinuteProfit();
     }
-    ~Run() { LocalSave::SetStore(nullptr); }
     Run(const Run&) = delete;
     Run& operator=(const Run&) = delete;
 
@@ -239,6 +239,7 @@ private:
     std::vector<std::vector<Condition>> conditions;
     engine::ManualWallClock clock;
     engine::MemoryPrefsStore store;
+    GameContext context;
     engine::World world;
     GameSceneData* scene = nullptr;
     FactoryUnitManager* units = nullptr;

@@ -1,7 +1,13 @@
 #pragma once
-// The profit model over parsed table rows, as the game computes it.
-// - Staff records follow the game's reading of a staff row: stage codes, count steps, the bonus lag.
-// - Amounts are doubles: precise enough for balance figures, never written back to a table.
+// The profit model over the economy tables, as the game computes it.
+// - The documents are read through the game's own table types (units, sell and upgrade prices, the three staff
+//   lines), and a factory's minute profit is the game's MinuteProfit over the terms read from them.
+// - Amounts handed to the generator are doubles: precise enough for balance figures, never written back as they
+//   are.
+#include "economy/FactoryUnitTable.h"
+#include "economy/StaffLevelTable.h"
+#include "economy/UnitSellCoinTable.h"
+#include "economy/UnitUpgradeCoinTable.h"
 #include "tools/gen-tables/Parameters.h"
 
 #include <nlohmann/json.hpp>
@@ -11,30 +17,27 @@
 #include <string>
 #include <vector>
 
+class BigNumber;
+
 namespace gentables {
 
 using Json = nlohmann::ordered_json;
 using TableSet = std::map<std::string, Json>; // file name (without ".json") -> document
 
+double AsDouble(const BigNumber& amount);
+
 struct StaffModel {
     int levelLimit = 0;
-    std::vector<double> costs;      // cost of the step out of level L, difficulty applied
-    std::vector<int> types;         // 1 bonus step, 2 count step, 0 top
-    std::vector<int> curAttributes; // bonus percent at level L
-    std::vector<int> stages;
-    std::vector<int> counts; // staff at work per stage
-
-    float Bonus(int level) const;
-    int Count(int level) const;
+    std::vector<double> costs; // cost of the step out of level L, difficulty applied
 };
 
 struct UnitModel {
     int id = 0;
-    std::array<double, kUnitTopLevel + 1> prices{};
     std::array<double, kUnitTopLevel> costs{};
 };
 
 struct FactoryModel {
+    int id = 0;
     std::vector<UnitModel> units;
     StaffModel guest;
     StaffModel waiter;
@@ -48,12 +51,35 @@ struct FactoryState {
     int chefLevel = 1;
 };
 
-// Factories 1..10 from the "sceneUnit", "unitSellCoin", "unitUpgradeCoin", "guest", "waiter" and "chef" documents.
-std::vector<FactoryModel> LoadFactoryModels(const TableSet& tables);
-StaffModel LoadStaffModel(const Json& row);
+// The "sceneUnit", "unitSellCoin", "unitUpgradeCoin", "guest", "waiter" and "chef" documents in the game's
+// table types, and factories 1..10 as they give them.
+class EconomyModel {
+public:
+    explicit EconomyModel(const TableSet& tables);
+    EconomyModel(const EconomyModel&) = delete;
+    EconomyModel& operator=(const EconomyModel&) = delete;
 
-// Coins per minute of one factory, without groups, reputation or double profit.
-double MinuteProfit(const FactoryModel& factory, const FactoryState& state);
+    // Reads one document into a table of the game.
+    static void Load(JsonTableBase& table, const Json& document);
+
+    const std::vector<FactoryModel>& Factories() const { return factories; }
+    // Coins per minute of one factory, without groups, reputation or double profit.
+    double MinuteProfit(const FactoryModel& factory, const FactoryState& state) const;
+    // The guest-flow bonus at a level (0.1 for 10 %).
+    float GuestBonus(const FactoryModel& factory, int level) const;
+
+private:
+    StaffModel Staff(const StaffLevelTable& table, int factoryId) const;
+
+    FactoryUnitTable units;
+    UnitSellCoinTable sells;
+    UnitUpgradeCoinTable upgrades;
+    GuestTable guests;
+    WaiterTable waiters;
+    ChefTable chefs;
+    std::vector<FactoryModel> factories;
+};
+
 FactoryState MaxedState(const FactoryModel& factory);
 // Every coin that buys a factory from its opening state to the maxed state.
 double CostToMax(const FactoryModel& factory);

@@ -1,5 +1,7 @@
 // Rules of the factory, unit, staff, unlock and manager tables.
+#include "economy/StaffLevelTable.h"
 #include "tools/gen-tables/AmountText.h"
+#include "tools/gen-tables/EconomyModel.h"
 #include "tools/gen-tables/Parameters.h"
 #include "tools/gen-tables/TableChecker.h"
 
@@ -156,10 +158,12 @@ void CheckTutorialCosts(TableChecker& checker) {
     const auto cost = checker.Find("unitUpgradeCoin", "id", 1);
     const auto guest = checker.Find("guest", "sceneId", 1);
     if (!cost || !guest) return;
-    const StaffModel line = LoadStaffModel(checker.Rows("guest")[*guest]);
-    if (line.levelLimit < kFirstDecorationLevel) return;
+    GuestTable guests;
+    EconomyModel::Load(guests, Json{{"itemList", checker.Rows("guest")}});
+    const auto* levels = guests.GetLevels(1);
+    if (!levels || static_cast<int>(levels->size()) <= kFirstDecorationLevel) return;
     const double total = ReadAmount(TableChecker::Text(checker.Rows("unitUpgradeCoin")[*cost], Cell(1))).value_or(0.0) +
-                         line.costs[kFirstDecorationLevel - 1];
+                         AsDouble((*levels)[kFirstDecorationLevel - 1].upgradeNeedCoin);
     if (total > kTutorialCoins)
         checker.Fail("guest", *guest, "levelToUpgradeCostCoinList_id1",
                      "the tutorial's unit and guest steps cost more than its 100 coins");
@@ -209,16 +213,24 @@ void CheckStaffRow(TableChecker& checker, const std::string& table, size_t i, co
             checker.Fail(table, i, "order", "code " + std::to_string(level) + " is neither 0 nor three digits");
     if (order[0] != "0") checker.Fail(table, i, "order", "code 0 is not 0");
     if (guest) return;
-    const StaffModel line = LoadStaffModel(row);
+    std::vector<int> counts;
+    for (const auto& count : SplitText(TableChecker::Text(row, "levelToAttributeList_id2"), ','))
+        counts.push_back(static_cast<int>(ReadInteger(count).value_or(0)));
+    // Staff at work at a level: the count of its stage, the last count past the end.
+    const auto countAt = [&](int level) {
+        if (counts.empty()) return 0;
+        const int stage = order[level] == "0" ? 0 : order[level][0] - '0';
+        return counts[std::min<size_t>(static_cast<size_t>(std::max(stage, 0)), counts.size() - 1)];
+    };
     const int most = table == "waiter" ? kMaxWaiters : kMaxChefs;
-    if (line.counts.empty()) checker.Fail(table, i, "levelToAttributeList_id2", "empty");
-    for (const int count : line.counts)
+    if (counts.empty()) checker.Fail(table, i, "levelToAttributeList_id2", "empty");
+    for (const int count : counts)
         if (count < 1 || count > most)
             checker.Fail(table, i, "levelToAttributeList_id2",
                          "count " + std::to_string(count) + " outside 1.." + std::to_string(most));
     for (int level = 0; level < limit; ++level) {
         const bool countStep = costs[level].find('n') != std::string::npos;
-        if (countStep != (line.Count(level + 1) > line.Count(level)))
+        if (countStep != (countAt(level + 1) > countAt(level)))
             checker.Fail(
                 table, i, "levelToUpgradeCostCoinList_id1",
                 "entry " + std::to_string(level) +

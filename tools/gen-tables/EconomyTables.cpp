@@ -173,13 +173,13 @@ double RivalWealth(const EconomyParameters& p, const Milestones& m, int rivalId)
 
 Milestones ComputeMilestones(const EconomyParameters& p, const TableSet& tables) {
     Milestones m;
-    const auto factories = LoadFactoryModels(tables);
+    const EconomyModel model(tables);
     double spent = 0.0;
     for (int f = 1; f <= kFactoryCount; ++f) {
-        const FactoryModel& factory = factories[f - 1];
+        const FactoryModel& factory = model.Factories()[f - 1];
         spent += CostToMax(factory);
         m.finishCost.push_back(spent);
-        m.maxedProfit.push_back(MinuteProfit(factory, MaxedState(factory)));
+        m.maxedProfit.push_back(model.MinuteProfit(factory, MaxedState(factory)));
         spent += p.rivalPriceShare * p.richerRivalShare * spent;
     }
     return m;

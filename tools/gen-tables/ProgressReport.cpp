@@ -59,15 +59,16 @@ std::vector<Purchase> PurchasesOf(const FactoryModel& factory, const FactoryStat
     return purchases;
 }
 
-std::optional<Purchase> BestPurchase(const FactoryModel& factory, const FactoryState& state) {
+std::optional<Purchase> BestPurchase(const EconomyModel& model, const FactoryModel& factory,
+                                     const FactoryState& state) {
     const auto purchases = PurchasesOf(factory, state);
     if (purchases.empty()) return std::nullopt;
-    const double now = MinuteProfit(factory, state);
+    const double now = model.MinuteProfit(factory, state);
     const Purchase* best = nullptr;
     double bestRatio = 0.0;
     const Purchase* cheapest = &purchases.front();
     for (const Purchase& purchase : purchases) {
-        const double ratio = (MinuteProfit(factory, purchase.after) - now) / std::max(purchase.cost, 1.0);
+        const double ratio = (model.MinuteProfit(factory, purchase.after) - now) / std::max(purchase.cost, 1.0);
         if (ratio > bestRatio) {
             bestRatio = ratio;
             best = &purchase;
@@ -80,7 +81,8 @@ std::optional<Purchase> BestPurchase(const FactoryModel& factory, const FactoryS
 class GreedyPlayer {
 public:
     GreedyPlayer(const TableSet& tables, const EconomyParameters& parameters, const Boosts& boosts)
-        : factories(LoadFactoryModels(tables)), ladder(ReadLadder(tables)), parameters(parameters), boosts(boosts) {
+        : model(tables), factories(model.Factories()), ladder(ReadLadder(tables)), parameters(parameters),
+          boosts(boosts) {
         states.push_back(OpeningState(factories[0]));
     }
 
@@ -89,7 +91,7 @@ public:
         for (int f = 1; f < kFactoryCount; ++f) {
             sponsorsLeft = boosts.sponsorOffers;
             int purchases = 0;
-            while (const auto purchase = BestPurchase(factories[f - 1], states.back())) {
+            while (const auto purchase = BestPurchase(model, factories[f - 1], states.back())) {
                 Pay(purchase->cost);
                 states.back() = purchase->after;
                 ++purchases;
@@ -116,7 +118,7 @@ private:
     double Income() const {
         double perMinute = 0.0;
         for (size_t f = 0; f < states.size(); ++f)
-            perMinute += MinuteProfit(factories[f], states[f]);
+            perMinute += model.MinuteProfit(factories[f], states[f]);
         return perMinute / 60.0 * boosts.profitFactor;
     }
 
@@ -125,7 +127,8 @@ private:
     double FrenzyFactor() const {
         if (!boosts.frenzy) return 1.0;
         const FactoryModel& newest = factories[states.size() - 1];
-        const double guestSpan = parameters.guestSpanSeconds / (1.0 + newest.guest.Bonus(states.back().guestLevel));
+        const double guestSpan =
+            parameters.guestSpanSeconds / (1.0 + model.GuestBonus(newest, states.back().guestLevel));
         const double fill = parameters.frenzyStars / parameters.starChance * guestSpan;
         const double frenzy = parameters.frenzySeconds;
         return (fill + 4.0 * frenzy) / (fill + frenzy);
@@ -163,7 +166,8 @@ private:
         coins -= cost;
     }
 
-    std::vector<FactoryModel> factories;
+    EconomyModel model;
+    const std::vector<FactoryModel>& factories;
     Ladder ladder;
     const EconomyParameters& parameters;
     Boosts boosts;

@@ -1,19 +1,18 @@
 #include "tools/gen-tables/TableFiles.h"
 
+#include "app/GameTables.h"
+#include "core/TableManager.h"
+
 #include <fstream>
 #include <iostream>
-#include <sstream>
 
 namespace gentables {
 
 namespace {
 
-std::optional<std::string> FileText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+// The file of a table as the game reads it.
+std::optional<std::string> TableText(const std::filesystem::path& root, const std::string& name) {
+    return TableManager::DiskLoader(root)(name == "language" ? "language/language" : "json/" + name);
 }
 
 } // namespace
@@ -44,15 +43,14 @@ bool WriteTables(const std::filesystem::path& root, const TableSet& tables) {
 std::vector<std::string> DifferingTables(const std::filesystem::path& root, const TableSet& tables) {
     std::vector<std::string> differing;
     for (const auto& [name, document] : tables)
-        if (FileText(TablePath(root, name)) != DocumentText(document)) differing.push_back(name);
+        if (TableText(root, name) != DocumentText(document)) differing.push_back(name);
     return differing;
 }
 
 TableSet ReadTables(const std::filesystem::path& root, std::vector<std::string>& errors) {
     TableSet tables;
     for (const std::string& name : AllTableNames()) {
-        const auto path = TablePath(root, name);
-        const auto text = FileText(path);
+        const auto text = TableText(root, name);
         if (!text) continue; // the validator names missing tables
         Json document = Json::parse(*text, nullptr, false);
         if (document.is_discarded()) {
@@ -65,12 +63,12 @@ TableSet ReadTables(const std::filesystem::path& root, std::vector<std::string>&
 }
 
 const std::vector<std::string>& AllTableNames() {
-    static const std::vector<std::string> names{"language",      "signIn",          "guestTalk", "battle",
-                                                "reputation",    "randomName",      "rank",      "manager",
-                                                "managerGroup",  "managerUpgrade",  "chef",      "guest",
-                                                "rocketUpgrade", "scene",           "sceneUnit", "sceneUnlockCondition",
-                                                "unitSellCoin",  "unitUpgradeCoin", "waiter",    "task",
-                                                "achievement",   "mainLine",        "title"};
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all;
+        for (const TableFile& table : GameTables())
+            all.emplace_back(table.name);
+        return all;
+    }();
     return names;
 }
 

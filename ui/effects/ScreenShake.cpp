@@ -1,9 +1,14 @@
 #include "ui/effects/ScreenShake.h"
 
+#include "core/ProcessReset.h"
 #include "engine/platform/Random.h"
 #include "engine/render2d/Camera.h"
 #include "engine/res/ComponentFields.h"
 #include "engine/scene/World.h"
+
+namespace {
+const ProcessReset reset([] { ScreenShake::isshakeCamera = false; });
+} // namespace
 
 void ScreenShake::Describe(engine::ComponentFields<ScreenShake>& fields) {
     fields.Bind("cam", &ScreenShake::cam);

@@ -1,10 +1,18 @@
 #include "ui/pages/GameUI.h"
 
+#include "core/ProcessReset.h"
 #include "engine/coro/Wait.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
+
+namespace {
+const ProcessReset reset([] {
+    GameUI::GameUIWidth = 0;
+    GameUI::GameUIHeight = 0;
+});
+} // namespace
 
 float GameUI::MatchFor(float screenWidth, float screenHeight) {
     return screenHeight > 0 && screenWidth / screenHeight > TallestMatchedByWidth ? 1.0f : 0.0f;

@@ -32,8 +32,8 @@ protected:
     GameObject& object = test.GetWorld().CreateGameObject("guest");
     ArmatureComponent* component = nullptr;
     std::vector<std::string> heard;
-    ArmatureSubscription frames;
-    ArmatureSubscription completes;
+    Connection frames;
+    Connection completes;
 };
 
 } // namespace

@@ -26,7 +26,7 @@ protected:
     engine::MainThreadQueue queue;
     std::string clockText = "2024/03/05 08:00:00";
     Messages received;
-    std::vector<engine::HostSubscription> subscriptions;
+    std::vector<engine::Connection> subscriptions;
 
     std::unique_ptr<DesktopHost> MakeHost(DesktopHostConfig config) {
         config.dataDirectory = directory.Path() / "data";
@@ -107,7 +107,7 @@ TEST_F(DesktopHostTest, AnEndedSubscriptionAndAGoneHostHearNothing) {
     auto host = MakeHost(config);
     int heard = 0;
     auto subscription = host->Listen(HostMessage::LoadResult, [&](const std::string&) { ++heard; });
-    subscription.Reset();
+    subscription.Disconnect();
     host->LoadAd("900000001");
     host->Tick(0);
     host.reset(); // the answer is queued; its host is gone before the drain

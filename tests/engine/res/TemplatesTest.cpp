@@ -1,5 +1,6 @@
 #include "engine/res/Templates.h"
 
+#include "engine/components/EngineComponents.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -66,7 +67,7 @@ protected:
     engine::Canvas& canvas = uitest::MakeCanvas(world, "Canvas");
 
     TemplatesTest() {
-        registry.RegisterEngineTypes();
+        engine::RegisterEngineComponents(registry);
         registry.Register<SamplePage>("SamplePage");
     }
 

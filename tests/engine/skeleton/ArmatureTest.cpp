@@ -36,8 +36,8 @@ protected:
     SkeletonRegistry registry;
     Armature armature{registry};
     std::vector<std::string> heard;
-    ArmatureSubscription frames;
-    ArmatureSubscription completes;
+    Connection frames;
+    Connection completes;
 };
 
 TEST_F(ArmatureTest, CompletesAfterAllRepeatsAtItsSpeedWithoutEverBeingDrawn) {
@@ -180,11 +180,11 @@ TEST_F(ArmatureTest, ListenerChangingCourseDropsTheRestOfTheAdvance) {
 
 TEST_F(ArmatureTest, ListenersMayUnsubscribeDuringDispatch) {
     std::vector<std::string> order;
-    ArmatureSubscription second;
-    ArmatureSubscription first = armature.Subscribe(ArmatureEventType::Complete, [&](const ArmatureEvent&) {
+    Connection second;
+    Connection first = armature.Subscribe(ArmatureEventType::Complete, [&](const ArmatureEvent&) {
         order.push_back("first");
-        first.Reset();
-        second.Reset(); // removed before its turn: not called
+        first.Disconnect();
+        second.Disconnect(); // removed before its turn: not called
     });
     second = armature.Subscribe(ArmatureEventType::Complete, [&](const ArmatureEvent&) { order.push_back("second"); });
     armature.Play("hold", 1);
@@ -192,7 +192,7 @@ TEST_F(ArmatureTest, ListenersMayUnsubscribeDuringDispatch) {
     armature.Play("hold", 1);
     armature.Advance(2.0);
     EXPECT_EQ(order, std::vector<std::string>{"first"});
-    EXPECT_FALSE(first.IsActive());
+    EXPECT_FALSE(first.IsConnected());
 }
 
 TEST(Armature, ListenerMayDestroyTheArmature) {
@@ -201,17 +201,16 @@ TEST(Armature, ListenerMayDestroyTheArmature) {
     auto armature = std::make_unique<Armature>(registry);
     armature->Build("guest");
     int heard = 0;
-    ArmatureSubscription kill = armature->Subscribe(ArmatureEventType::FrameEvent, [&](const ArmatureEvent&) {
+    Connection kill = armature->Subscribe(ArmatureEventType::FrameEvent, [&](const ArmatureEvent&) {
         ++heard;
         armature.reset();
     });
-    ArmatureSubscription after =
-        armature->Subscribe(ArmatureEventType::FrameEvent, [&](const ArmatureEvent&) { ++heard; });
+    Connection after = armature->Subscribe(ArmatureEventType::FrameEvent, [&](const ArmatureEvent&) { ++heard; });
     armature->Play("wave", 2);
     armature->Advance(5.0);
     EXPECT_EQ(armature, nullptr);
     EXPECT_EQ(heard, 1);
-    EXPECT_FALSE(after.IsActive()); // outlives the armature safely
+    EXPECT_FALSE(after.IsConnected()); // outlives the armature safely
 }
 
 TEST(SkeletonRegistry, LoadsAFolderAndSkipsWhatWillNotParse) {

@@ -1,4 +1,4 @@
-#include "core/HeadlessPlayer.h"
+#include "app/HeadlessPlayer.h"
 
 #include "core/GameManager.h"
 #include "core/PageLoading.h"

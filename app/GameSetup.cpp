@@ -1,34 +1,18 @@
-#include "core/GameSetup.h"
+#include "app/GameSetup.h"
 
-#include "core/Debug_panel.h"
-#include "core/GameContext.h"
-#include "core/GameManager.h"
-#include "core/GlobalConfig.h"
-#include "core/GlobalData.h"
-#include "core/LanguageComponents.h"
-#include "core/LoadingScene.h"
-#include "core/LocalSave.h"
+#include "app/GameComponents.h"
+#include "app/GameTables.h"
+#include "app/MainSceneManagers.h"
 #include "core/MainScene.h"
-#include "core/PageLoading.h"
-#include "core/SceneSwitchManager.h"
-#include "core/SoundController.h"
-#include "core/SubScene.h"
+#include "core/ProcessReset.h"
 #include "core/TableManager.h"
-#include "economy/CarModelManager.h"
-#include "economy/FactoryManager.h"
-#include "economy/FactoryUnitManager.h"
+#include "engine/components/EngineComponents.h"
 #include "engine/components/EngineSystems.h"
 #include "engine/platform/Log.h"
+#include "engine/res/ComponentRegistry.h"
 #include "engine/scene/System.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UiSystem.h"
-#include "progression/RankManager.h"
-#include "progression/TitleManager.h"
-#include "services/AdVideoManager.h"
-#include "services/AnnouncementManager.h"
-#include "services/FcmManager.h"
-#include "services/NotificationManager.h"
-#include "ui/UiComponents.h"
 
 #include <array>
 #include <string>
@@ -52,50 +36,24 @@ private:
 
 GameSetup::GameSetup(const engine::Settings& settings, std::filesystem::path resourcesRoot, engine::PrefsStore& store,
                      engine::HostBridge& host, engine::LocalNotifications* notifications)
-    : resources(std::move(resourcesRoot)), templates([this](const std::string& path) { return resources.Load(path); }) {
-    RegisterComponents();
+    : resources(std::move(resourcesRoot)), templates([this](const std::string& path) { return resources.Load(path); }),
+      context({.host = &host,
+               .settings = &settings,
+               .templates = &templates,
+               .notifications = notifications,
+               .store = &store,
+               .tableFiles = TableManager::DiskLoader(resources.Root())}) {
+    ProcessReset::ResetAll();
+    Register();
     atlas.Load([this](const std::string& path) { return resources.Load(path); }, {"atlas/default"});
-    LocalSave::SetStore(&store);
-    TableManager::Instance().SetLoader(TableManager::DiskLoader(resources.Root()));
-    GameContext::Set(&host, &settings, &templates, notifications);
 }
 
-GameSetup::~GameSetup() {
-    GameContext::Reset();
-    LocalSave::SetStore(nullptr);
-}
-
-void GameSetup::RegisterComponents() {
+void GameSetup::Register() {
     engine::ComponentRegistry& registry = engine::ComponentRegistry::Global();
-    registry.Register<GameManager>("GameManager");
-    registry.Register<SoundController>("SoundController");
-    registry.Register<FcmManager>("FcmManager");
-    registry.Register<AdVideoManager>("AdVideoManager");
-    registry.Register<AnnouncementManager>("AnnouncementManager");
-    registry.Register<NotificationManager>("NotificationManager");
-    registry.Register<SceneSwitchManager>("SceneSwitchManager");
-    registry.Register<LoadingScene>("LoadingScene");
-    registry.Register<PageLoading>("PageLoading");
-    registry.Register<Debug_panel>("Debug_panel");
-    registry.Register<MainScene>("MainScene");
-    registry.Register<SubScene>("SubScene");
-    registry.Register<CarModelManager>("CarModelManager");
-    registry.Register<FactoryUnitManager>("FactoryUnitManager");
-    registry.Register<FactoryManager>("FactoryManager");
-    registry.Register<RankManager>("RankManager");
-    registry.Register<TitleManager>("TitleManager");
-    RegisterLanguageComponents(registry);
-    RegisterUiComponents(registry);
-}
-
-void GameSetup::ResetProcessState() {
-    GlobalData::Reset();
-    GameManager::Reset();
-    AnnouncementManager::Reset();
-    SceneSwitchManager::Reset();
-    GlobalConfig::IsLoadedGlobal = false;
-    PageLoading::isTrack_GameBegin = false;
-    ResetUiState();
+    engine::RegisterEngineComponents(registry);
+    RegisterGameComponents(registry);
+    TableManager::Instance().UseTables(GameTables());
+    MainScene::UseManagers(MainSceneManagers());
 }
 
 engine::DesktopHostConfig GameSetup::DesktopHostConfigFrom(const engine::Settings& settings,

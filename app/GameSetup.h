@@ -1,14 +1,14 @@
 #pragma once
 // GameSetup: everything a world needs to run the game, owned for as long as the world runs.
 // - Made with the settings, the resources root, the store, the host bridge and the reminders (all outliving it):
-//   binds the
-//   saves to the store, the table loader, the sprite atlas and the templates to the resources root, and the game
-//   context.
+//   puts every process-wide holder back as a new process has it, registers the components (the engine's, then
+//   the game's), the loading order of the tables and the main scene's managers, and owns the game context that
+//   binds the saves to the store, the table files and the templates to the resources root, and the host.
 // - Install adds to the world: the engine's systems, the interface with its pointer, the bus (its later
 //   broadcasts flushed after every update of the frame), the host's tick (unscaled time) and the three scenes,
 //   each built from "Scenes/<name>". Start loads "LoadingScene".
-// - ResetProcessState puts every static of the game back as a new process has it (tests stand for restarts).
-// - Going away unbinds the store and the context.
+// - Going away unbinds the context.
+#include "core/GameContext.h"
 #include "core/ObserverManager.h"
 #include "engine/platform/DesktopHost.h"
 #include "engine/platform/HostBridge.h"
@@ -30,7 +30,6 @@ public:
 
     GameSetup(const engine::Settings& settings, std::filesystem::path resourcesRoot, engine::PrefsStore& store,
               engine::HostBridge& host, engine::LocalNotifications* notifications = nullptr);
-    ~GameSetup();
     GameSetup(const GameSetup&) = delete;
     GameSetup& operator=(const GameSetup&) = delete;
 
@@ -42,8 +41,8 @@ public:
     engine::Templates& GetTemplates() { return templates; }
     const engine::TextResources& Resources() const { return resources; }
 
-    static void RegisterComponents();
-    static void ResetProcessState();
+    // The engine's and the game's component types, the tables' loading order and the main scene's managers.
+    static void Register();
     // The desktop host as the sim.* settings say, keeping its files in `dataDirectory`.
     static engine::DesktopHostConfig DesktopHostConfigFrom(const engine::Settings& settings,
                                                            const std::filesystem::path& dataDirectory);
@@ -54,5 +53,6 @@ private:
     engine::TextResources resources;
     engine::SpriteAtlas atlas;
     engine::Templates templates;
+    GameContext context;
     ObserverManager bus;
 };

@@ -6,7 +6,7 @@
 // - SetUp is what Launch calls once the world exists: installs the game with the backend's pointer and the host's
 //   tick, adds the headless player when there is no window, and loads the first scene.
 // - Extras: what the window draws of the desktop host (the advert card).
-#include "core/GameSetup.h"
+#include "app/GameSetup.h"
 #include "engine/backend/Launch.h"
 #include "engine/input/Input.h"
 #include "engine/platform/DesktopHost.h"

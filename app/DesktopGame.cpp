@@ -1,6 +1,6 @@
-#include "core/DesktopGame.h"
+#include "app/DesktopGame.h"
 
-#include "core/HeadlessPlayer.h"
+#include "app/HeadlessPlayer.h"
 #include "engine/platform/Random.h"
 #include "engine/res/TextResources.h"
 

@@ -1,4 +1,4 @@
-#include "engine/render2d/HexColor.h"
+#include "engine/math/HexColor.h"
 
 namespace engine {
 

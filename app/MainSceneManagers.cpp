@@ -1,0 +1,30 @@
+#include "app/MainSceneManagers.h"
+
+#include "economy/CarModelManager.h"
+#include "economy/FactoryManager.h"
+#include "economy/FactoryUnitManager.h"
+#include "progression/RankManager.h"
+#include "progression/TitleManager.h"
+
+#include <array>
+
+namespace {
+
+constexpr auto kManagers = std::to_array<SceneManagerEntry>({
+    {"MainLineManager"},
+    SceneManagerEntry::Of<CarModelManager>("CarModelManager"),
+    SceneManagerEntry::Of<FactoryUnitManager>("FactoryUnitManager"),
+    SceneManagerEntry::Of<FactoryManager>("FactoryManager"),
+    {"TaskManager"},
+    {"AchievementManager"},
+    SceneManagerEntry::Of<RankManager>("RankManager"),
+    {"BattleManager"},
+    {"NpcManager"},
+    SceneManagerEntry::Of<TitleManager>("TitleManager"),
+});
+
+} // namespace
+
+std::span<const SceneManagerEntry> MainSceneManagers() {
+    return kManagers;
+}
