@@ -30,4 +30,22 @@ TEST(FlyMsgManager, MessageBarLineGoesOutUnlessTheScratchCardPageIsShown) {
     EXPECT_EQ(lines, (std::vector<std::string>{"第一条", "第四条"}));
 }
 
+TEST(FlyMsgManager, ToastsStandTogetherEachRisingAfterItsDelayThenGoBack) {
+    GameFixture game;
+    game.StartGame();
+    FlyMsgManager& toasts = *FlyMsgManager::Instance();
+    toasts.PlayFlyMsg("钻石不够", 2);
+    game.world.Step(0.5);
+    toasts.OnReceiveFlyText("恭喜您获得了|coin#1.5万", 2);
+    EXPECT_EQ(ShownToasts(), (std::vector<ShownToast>{{"钻石不够", "", ""}, {"恭喜您获得了", "1.5万", ""}}));
+
+    game.world.Step(2.6);
+    EXPECT_EQ(ShownToasts(), (std::vector<ShownToast>{{"恭喜您获得了", "1.5万", ""}}));
+    game.world.Step(0.5);
+    EXPECT_TRUE(ShownToasts().empty());
+
+    toasts.FlyDiamondNoEnough();
+    EXPECT_EQ(ShownToasts(), (std::vector<ShownToast>{{"钻石不够", "", ""}}));
+}
+
 } // namespace
