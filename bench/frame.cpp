@@ -4,6 +4,7 @@
 // - one screen canvas of 300 interface nodes: rows of images and texts in a column layout, a few buttons.
 // Frames are 1/60 s, run through the run loop on the headless backend after a warm-up of two seconds.
 // The last line is "frame_ms=X", the median frame in milliseconds.
+#include "bench/FrameTimes.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/backend/RunLoop.h"
 #include "engine/bt/TreeBuilder.h"
@@ -170,19 +171,11 @@ void Frame(benchmark::State& state) {
 }
 BENCHMARK(Frame)->Iterations(kMeasuredFrames)->Unit(benchmark::kMicrosecond);
 
-double Median(std::vector<double> values) {
-    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
-    std::nth_element(values.begin(), middle, values.end());
-    return *middle;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    bench::RunBenchmarks(argc, argv);
     if (frameMilliseconds.empty()) return 1;
-    std::printf("frame_ms=%.4f\n", Median(frameMilliseconds));
+    std::printf("frame_ms=%.4f\n", bench::Median(frameMilliseconds));
     return 0;
 }

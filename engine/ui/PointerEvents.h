@@ -5,7 +5,8 @@
 // - A component takes an event by deriving from its handler. An event goes to the first object, from the
 //   one hit up through its parents, that has a handler for it, and to every such handler on that object.
 // - Up goes where down went; click goes there too, when the pointer is released over it (and no drag
-//   began elsewhere); drag goes to the drag handler found at the press; exit to what the pointer left.
+//   began elsewhere); drag goes to the drag handler found at the press; enter to what the pointer came
+//   over (a mouse hovering, or a press), exit to what it left.
 #include "engine/math/Vector.h"
 
 #include <functional>
@@ -45,6 +46,12 @@ class PointerClickHandler {
 public:
     virtual ~PointerClickHandler() = default;
     virtual void OnPointerClick(const PointerEventData& event) = 0;
+};
+
+class PointerEnterHandler {
+public:
+    virtual ~PointerEnterHandler() = default;
+    virtual void OnPointerEnter(const PointerEventData& event) = 0;
 };
 
 class PointerExitHandler {

@@ -15,6 +15,7 @@ namespace {
 constexpr double framesPerSecond = 60.0;
 constexpr double framesPerSecondAway = 10.0;
 constexpr int mousePointer = 0;
+constexpr ScreenPoint offScreen{-1e4f, -1e4f};
 
 void CannotOpen(const std::string& why) {
     Log::Error("The game window could not be opened ({}); run with --headless for the game without a window.", why);
@@ -129,6 +130,10 @@ void SdlBackend::OnWindowEvent(const SDL_WindowEvent& event) {
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
         keyboardFocus = true;
+        break;
+    case SDL_WINDOWEVENT_LEAVE:
+        // Nothing stays hovered by a mouse that went elsewhere.
+        if (!pointerHeld) input.FeedPointerMove(mousePointer, offScreen);
         break;
     case SDL_WINDOWEVENT_MINIMIZED:
         minimised = true;

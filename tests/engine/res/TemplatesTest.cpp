@@ -4,10 +4,14 @@
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Dissolve.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ImageEffect.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "tests/engine/ui/UiTestSupport.h"
@@ -177,4 +181,32 @@ TEST_F(TemplatesTest, AnImageTemplateReadsItsImageTypeWithoutAComplaint) {
     EXPECT_TRUE(log.Problems().empty()) << log.Problems().front();
     EXPECT_EQ(bar.GetComponent<engine::Image>()->Type(), engine::ImageType::Filled);
     EXPECT_FLOAT_EQ(bar.GetComponent<engine::Image>()->FillAmount(), 0.25f);
+}
+
+TEST_F(TemplatesTest, InterfaceLooksAndFittersReadTheirSettingsWithoutAComplaint) {
+    const auto tree = templates.Parse(R"({"name": "Toast", "components": [
+        {"type": "Image", "sprite": "panel_bg", "imageType": "Sliced"},
+        {"type": "ContentSizeFitter", "horizontalFit": "Preferred", "verticalFit": "Unconstrained"},
+        {"type": "Shadow", "style": "Outline8", "effectColor": "#000000cc", "effectDistance": [2, 3], "blurFactor": 0},
+        {"type": "ImageEffect", "colorFactor": 0.5, "effectColor": "#ffffff", "blurFactor": 0.1},
+        {"type": "Dissolve", "effectFactor": 0.25}],
+      "children": [{"name": "Label", "components": [{"type": "Text", "text": "收入", "wrap": true}]}]})",
+                                      "inline");
+    ASSERT_TRUE(tree);
+    engine::GameObject& toast = world.CreateGameObject("Toast", &canvas.GetTransform());
+    templates.Build(*tree, toast, "inline");
+
+    EXPECT_TRUE(log.Problems().empty()) << log.Problems().front();
+    EXPECT_EQ(toast.GetComponent<engine::Image>()->Type(), engine::ImageType::Sliced);
+    const auto* fitter = toast.GetComponent<engine::ContentSizeFitter>();
+    ASSERT_NE(fitter, nullptr);
+    EXPECT_EQ(fitter->horizontalFit, engine::FitMode::Preferred);
+    const auto* shadow = toast.GetComponent<engine::Shadow>();
+    ASSERT_NE(shadow, nullptr);
+    EXPECT_EQ(shadow->style, engine::ShadowStyle::Outline8);
+    EXPECT_EQ(shadow->effectDistance, (engine::Vector2{2, 3}));
+    EXPECT_FLOAT_EQ(shadow->effectColor.a, 0.8f);
+    EXPECT_FLOAT_EQ(toast.GetComponent<engine::ImageEffect>()->colorFactor, 0.5f);
+    EXPECT_FLOAT_EQ(toast.GetComponent<engine::Dissolve>()->effectFactor, 0.25f);
+    EXPECT_TRUE(toast.GetTransform().Find("Label")->GetGameObject().GetComponent<engine::Text>()->Wrap());
 }
