@@ -2,16 +2,13 @@
 #include "app/GameSetup.h"
 #include "core/MainScene.h"
 #include "core/PageLoading.h"
-#include "core/ProcessReset.h"
 #include "engine/backend/WindowedRun.h"
 #include "engine/backend/sdl/SdlHandles.h"
 #include "engine/render2d/SpriteAtlas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/DrawList.h"
-#include "tests/engine/backend/sdl/XvfbDisplay.h"
-#include "tests/support/ScopedEnv.h"
 #include "tests/support/ScreenPixels.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/WindowTest.h"
 
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
@@ -20,21 +17,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <optional>
 #include <set>
-
-using testing_support::ScopedEnv;
-using testing_support::TempFolder;
 
 namespace {
 
 using testing_support::DistinctColours;
 using testing_support::Pixel;
 using testing_support::PixelAt;
-
-constexpr int kMaxFrames = 600;
 
 double ShareOfDifferentPixels(SDL_Surface* a, SDL_Surface* b) {
     int different = 0;
@@ -90,52 +81,7 @@ double ShareInColour(SDL_Surface* picture, const engine::Letterbox& box, const S
     return all ? static_cast<double>(inColour) / all : 0.0;
 }
 
-class WindowFlow : public testing::Test {
-protected:
-    void SetUp() override {
-        if (!display.Started()) GTEST_SKIP() << "no X server could start here (" << display.Failure() << ")";
-        displayName.emplace("DISPLAY", display.Name().c_str());
-        driver.emplace("SDL_VIDEODRIVER", "x11");
-        audio.emplace("SDL_AUDIODRIVER", "dummy");
-        wayland.emplace("WAYLAND_DISPLAY", nullptr);
-        ProcessReset::ResetAll();
-
-        // The shipped settings, pinned to no configuration server and a host that clears the gate.
-        std::ofstream(folder / "settings.json")
-            << R"({"server": {"configBaseUrl": ""}, "sim": {"fcmResultCode": 100}})";
-        options.resourcesDir = KELMAR2_SOURCE_DIR "/resources";
-        options.savePath = (folder / "prefs.sqlite").string();
-        options.settingsFile = (folder / "settings.json").string();
-    }
-
-    void TearDown() override { ProcessReset::ResetAll(); }
-
-    bool RunUntil(engine::WindowedRun& run, const std::function<bool()>& done) {
-        for (int frame = 0; frame < kMaxFrames && !done(); ++frame) {
-            if (!run.Frame()) return false;
-        }
-        return done();
-    }
-
-    static void Push(Uint32 type, engine::WindowPoint at, const engine::SdlBackend& window) {
-        testing_support::PushLeftButton(type, window.WindowId(), at.x, at.y);
-    }
-
-    engine::SurfaceHandle Screenshot(engine::WindowedRun& run, const std::string& name) {
-        const std::filesystem::path file = folder / name;
-        if (!run.Window().SaveFrame(file.string())) return nullptr;
-        // Kept where a maintainer can look at it after the run.
-        const std::filesystem::path kept = std::filesystem::path(KELMAR2_BINARY_DIR) / "screenshots";
-        std::filesystem::create_directories(kept);
-        std::filesystem::copy_file(file, kept / name, std::filesystem::copy_options::overwrite_existing);
-        return engine::SurfaceHandle{IMG_Load(file.c_str())};
-    }
-
-    testing_support::XvfbDisplay display;
-    std::optional<ScopedEnv> displayName, driver, audio, wayland;
-    TempFolder folder;
-    engine::LaunchOptions options;
-};
+class WindowFlow : public WindowTest {};
 
 } // namespace
 
@@ -156,11 +102,7 @@ TEST_F(WindowFlow, ClickingStartInTheWindowLeavesTheLoadingScreenForTheMainScene
     // The label and the placeholder's name cover a little of it.
     EXPECT_GT(ShareInColour(first.get(), box, *button), 0.6);
 
-    const engine::WindowPoint centre =
-        box.ToWindow({button->rect.x + button->rect.width / 2, button->rect.y + button->rect.height / 2});
-    Push(SDL_MOUSEBUTTONDOWN, centre, run->Window());
-    ASSERT_TRUE(run->Frame());
-    Push(SDL_MOUSEBUTTONUP, centre, run->Window());
+    ASSERT_TRUE(ClickOn(*run, *loading()->btn_begin->TargetGraphic()));
     ASSERT_TRUE(RunUntil(*run, [&world] { return world.Scenes().ActiveSceneName() == "MainScene"; }));
     // The scene fades in from black; its picture is the one after the fade.
     const double entered = world.GetTime().UnscaledTime();

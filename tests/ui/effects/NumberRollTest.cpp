@@ -68,7 +68,9 @@ TEST_F(NumberRollTest, ABigNumberRollWaitsItsDelayAndLandsExactlyOnTheNewAmount)
             const BigNumber before(shown[i - 1]), after(shown[i]);
             EXPECT_TRUE(c.from < c.to ? !(after < before) : !(before < after)) << shown[i - 1] << " → " << shown[i];
         }
-        if (c.from == c.to) EXPECT_EQ(shown.size(), 1u);
+        if (c.from == c.to) {
+            EXPECT_EQ(shown.size(), 1u);
+        }
     }
 }
 
