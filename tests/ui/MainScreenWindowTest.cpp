@@ -35,6 +35,8 @@ protected:
         options.resourcesDir = resources.string();
         engine::SqlitePrefsStore save(options.savePath);
         save.SetInt("KELMAR2_guideStep", 11);
+        // Five adverts counted toward the shop's gift: its red dot shows.
+        save.SetInt("KELMAR2_shopDiamondNeedAdNum", 5);
         save.Save();
     }
 
@@ -68,6 +70,7 @@ TEST_F(MainScreenWindow, TheMenuOpensItsPopupOrSaysWhatUnlocksItAndTheCloseButto
     ASSERT_NE(main, nullptr) << IMG_GetError();
     EXPECT_GE(testing_support::DistinctColours(main.get()), 8u);
     EXPECT_EQ(PageMain::Instance->text_coin->GetText(), "3000");
+    EXPECT_TRUE(PageMain::Instance->panel_menu->GetMenuBtn(static_cast<int>(emMenuButtonType::shop))->RedDotIsShow());
 
     ASSERT_TRUE(ClickOn(*run, Face(emMenuButtonType::sieve)));
     ASSERT_TRUE(RunUntil(*run, [] { return !ShownToasts().empty(); }));
