@@ -4,7 +4,8 @@
 //   the SQLite save (the default place unless --save), the desktop host and the reminders in the save's folder,
 //   and the game setup over them.
 // - SetUp is what Launch calls once the world exists: installs the game with the backend's pointer and the host's
-//   tick, adds the headless player when there is no window, and loads the first scene.
+//   tick, adds the headless player when there is no window or the run takes a screenshot, and loads the first
+//   scene.
 // - Extras: what the window draws of the desktop host (the advert card).
 #include "app/GameSetup.h"
 #include "engine/backend/Launch.h"

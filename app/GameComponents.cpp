@@ -12,10 +12,28 @@
 #include "core/SpriteLanguageUtils.h"
 #include "core/SpriteManager.h"
 #include "core/SubScene.h"
+#include "economy/CameraManager.h"
 #include "economy/CarModelManager.h"
+#include "economy/FactoryItem.h"
 #include "economy/FactoryManager.h"
+#include "economy/FactoryStageObjFix.h"
 #include "economy/FactoryUnitManager.h"
+#include "economy/MapFactoryIcon.h"
+#include "economy/PageMap.h"
+#include "economy/SceneSilder.h"
+#include "economy/UnitItem.h"
 #include "engine/res/ComponentRegistry.h"
+#include "floor/AutoUpdateSortingOrder.h"
+#include "floor/GuestController.h"
+#include "floor/KeyPos.h"
+#include "floor/LookPos.h"
+#include "floor/MainNode.h"
+#include "floor/MainPathController.h"
+#include "floor/ObjInScreen.h"
+#include "floor/RoleArmatureInfo.h"
+#include "floor/RoleInScreen.h"
+#include "floor/UnitInScreen.h"
+#include "floor/WaiterController.h"
 #include "progression/RankManager.h"
 #include "progression/TitleManager.h"
 #include "services/AdVideoManager.h"
@@ -65,9 +83,29 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<SubScene>("SubScene");
 
     // economy
+    registry.Register<CameraManager>("CameraManager");
     registry.Register<CarModelManager>("CarModelManager");
+    registry.Register<FactoryItem>("FactoryItem");
     registry.Register<FactoryManager>("FactoryManager");
+    registry.Register<FactoryStageObjFix>("FactoryStageObjFix");
     registry.Register<FactoryUnitManager>("FactoryUnitManager");
+    registry.Register<MapFactoryIcon>("MapFactoryIcon");
+    registry.Register<PageMap>("PageMap");
+    registry.Register<SceneSilder>("SceneSilder");
+    registry.Register<UnitItem>("UnitItem");
+
+    // floor
+    registry.Register<AutoUpdateSortingOrder>("AutoUpdateSortingOrder");
+    registry.Register<GuestController>("GuestController");
+    registry.Register<KeyPos>("KeyPos");
+    registry.Register<LookPos>("LookPos");
+    registry.Register<MainNode>("MainNode");
+    registry.Register<MainPathController>("MainPathController");
+    registry.Register<ObjInScreen>("ObjInScreen");
+    registry.Register<RoleArmatureInfo>("RoleArmatureInfo");
+    registry.Register<RoleInScreen>("RoleInScreen");
+    registry.Register<UnitInScreen>("UnitInScreen");
+    registry.Register<WaiterController>("WaiterController");
 
     // progression
     registry.Register<RankManager>("RankManager");

@@ -47,7 +47,8 @@ void EventSystem::Tick(const Time&) {
     if (source) Process(source());
 }
 
-void EventSystem::Process(const PointerState& pointer) {
+void EventSystem::Process(const PointerState& state) {
+    pointer = state;
     const bool moved = !(pointer.position == lastPosition);
     if (!pointer.down && !pointer.up && !moved) return;
     listFrame.reset(); // the pointer acts on what is there now

@@ -11,6 +11,7 @@
 //   the one above the last hit); exit goes to what it was over when it moves off it. Exits come first.
 // - Hit tests use the frame's draw list: rebuilt when the pointer does something, else built at the first
 //   question in a frame and kept for the rest of it.
+// - Pointer() is the pointer as this frame processed it, for world input that is not an interface event.
 #include "engine/scene/Ref.h"
 #include "engine/scene/System.h"
 #include "engine/ui/DrawList.h"
@@ -30,7 +31,7 @@ public:
 
     void Tick(const Time& time) override;
     // One frame of the pointer.
-    void Process(const PointerState& pointer);
+    void Process(const PointerState& state);
 
     // The object of the top-most graphic hit at a screen point, or null.
     GameObject* Raycast(Vector2 screenPoint) const;
@@ -39,6 +40,7 @@ public:
     bool IsPointerOverUI() const;
     Vector2 PointerPosition() const { return lastPosition; }
     bool IsDragging() const;
+    const PointerState& Pointer() const { return pointer; }
 
     float dragThreshold = 10;
 
@@ -62,6 +64,7 @@ private:
     bool dragging = false;
     Vector2 pressPosition;
     Vector2 lastPosition;
+    PointerState pointer;
 };
 
 } // namespace engine

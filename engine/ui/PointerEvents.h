@@ -20,6 +20,7 @@ struct PointerState {
     bool down = false; // pressed this frame
     bool up = false;   // released this frame
     bool held = false; // pressed now (after this frame's edges)
+    float scroll = 0;  // wheel notches this frame, positive away from the player
 };
 
 using PointerSource = std::function<PointerState()>;

@@ -226,24 +226,26 @@ void EffectManager::PlayFlyHappyDownEffect(engine::GameObject* flyTarget, engine
 
 // ---- texts, stars and bursts
 
-void EffectManager::PlayPiaoZiEffect(const std::string& info, const engine::GameObject& origin, bool isShowCoinIcon,
+void EffectManager::PlayPiaoZiEffect(const std::string& info, const engine::GameObject* origin, bool isShowCoinIcon,
                                      int fontSize) {
     PlayPiaoZi(info, origin, isShowCoinIcon, fontSize, false);
 }
 
-void EffectManager::PlayPiaoZiEffect_ui(const std::string& info, const engine::GameObject& origin, bool isShowCoinIcon,
+void EffectManager::PlayPiaoZiEffect_ui(const std::string& info, const engine::GameObject* origin, bool isShowCoinIcon,
                                         int fontSize) {
     PlayPiaoZi(info, origin, isShowCoinIcon, fontSize, true);
 }
 
-void EffectManager::PlayPiaoZi(const std::string& info, const engine::GameObject& origin, bool isShowCoinIcon,
+void EffectManager::PlayPiaoZi(const std::string& info, const engine::GameObject* origin, bool isShowCoinIcon,
                                int fontSize, bool ui) {
     engine::RectTransform* layer = Layer(true);
     engine::GameObject* taken = Take(PiaoZi_template, layer);
     PiaoZi* text = taken ? Carrying<PiaoZi>(*taken, PiaoZi_template, "PiaoZi") : nullptr;
     if (!text) return;
     // Over a world figure the text stands one world unit higher.
-    if (const auto screen = effect_place::ScreenPointOf(origin, ui ? 0.0f : 1.0f)) {
+    const auto screen = origin ? effect_place::ScreenPointOf(*origin, ui ? 0.0f : 1.0f)
+                               : std::optional<engine::Vector2>(effect_place::PointerScreenPoint());
+    if (screen) {
         if (const auto point = effect_place::LayerPoint(*layer, *screen)) effect_place::PlaceAt(*taken, *point);
     }
     if (ui)

@@ -79,8 +79,9 @@ public:
     void PlayFlyHappyDownEffect(engine::GameObject* flyTarget, engine::GameObject* origin, bool is2D);
 
     // --- texts, stars and bursts
-    void PlayPiaoZiEffect(const std::string& info, const engine::GameObject& origin, bool isShowCoinIcon, int fontSize);
-    void PlayPiaoZiEffect_ui(const std::string& info, const engine::GameObject& origin, bool isShowCoinIcon,
+    // Null origin: at the pointer.
+    void PlayPiaoZiEffect(const std::string& info, const engine::GameObject* origin, bool isShowCoinIcon, int fontSize);
+    void PlayPiaoZiEffect_ui(const std::string& info, const engine::GameObject* origin, bool isShowCoinIcon,
                              int fontSize);
     engine::GameObject* PlayDropStar(const engine::GameObject& origin, engine::Transform& parent,
                                      std::function<void(engine::GameObject&)> recylseCallback);
@@ -130,7 +131,7 @@ private:
     void PlaySpend(const std::string& path, engine::GameObject* origin, bool is2D);
     // The single-icon hooks: the sound and the pulse, then the return to the pool.
     std::function<void()> Arrival(engine::GameObject* flyTarget);
-    void PlayPiaoZi(const std::string& info, const engine::GameObject& origin, bool isShowCoinIcon, int fontSize,
+    void PlayPiaoZi(const std::string& info, const engine::GameObject* origin, bool isShowCoinIcon, int fontSize,
                     bool ui);
     void BigNumberRoll(engine::Text& textUI, const std::string& tweenID, const BigNumber& oldNum,
                        const BigNumber& newNum, float delay, float duration);

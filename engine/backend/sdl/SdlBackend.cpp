@@ -110,6 +110,10 @@ void SdlBackend::PollEvents() {
         case SDL_MOUSEMOTION:
             OnMouse(event);
             break;
+        case SDL_MOUSEWHEEL:
+            input.FeedScroll(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.preciseY
+                                                                             : event.wheel.preciseY);
+            break;
         case SDL_KEYDOWN:
             if (event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0) ToggleFullscreen();
             break;

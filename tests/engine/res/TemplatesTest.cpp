@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <sstream>
 
 namespace {
@@ -209,4 +210,70 @@ TEST_F(TemplatesTest, InterfaceLooksAndFittersReadTheirSettingsWithoutAComplaint
     EXPECT_FLOAT_EQ(toast.GetComponent<engine::ImageEffect>()->colorFactor, 0.5f);
     EXPECT_FLOAT_EQ(toast.GetComponent<engine::Dissolve>()->effectFactor, 0.25f);
     EXPECT_TRUE(toast.GetTransform().Find("Label")->GetGameObject().GetComponent<engine::Text>()->Wrap());
+}
+
+namespace {
+
+// A component whose list binding names children of its own template.
+class ItemList : public engine::Behaviour {
+public:
+    std::vector<engine::Ref<engine::GameObject>> items;
+    static void Describe(engine::ComponentFields<ItemList>& fields) { fields.Bind("items", &ItemList::items); }
+};
+
+// Templates read from texts held by the test, by path.
+class NestedTemplatesTest : public ::testing::Test {
+protected:
+    engine::LogCapture log;
+    TestWorld test;
+    engine::World& world = test.GetWorld();
+    engine::ComponentRegistry registry;
+    std::map<std::string, std::string> files;
+    engine::Templates templates{[this](const std::string& path) -> std::optional<std::string> {
+                                    const auto found = files.find(path);
+                                    if (found == files.end()) return std::nullopt;
+                                    return found->second;
+                                },
+                                registry};
+
+    NestedTemplatesTest() { registry.Register<ItemList>("ItemList"); }
+};
+
+} // namespace
+
+TEST_F(NestedTemplatesTest, ANodeNamingATemplateBuildsItThereWithItsOwnBindings) {
+    files["Parts/Panel"] = R"({"name": "panel", "position": [1, 2], "active": false,
+        "components": [{"type": "ItemList", "items": ["a", "b"]}],
+        "children": [{"name": "a"}, {"name": "b"}]})";
+    files["Scene"] = R"({"name": "scene", "children": [
+        {"name": "left", "template": "Parts/Panel", "position": [5, 6], "children": [{"name": "extra"}]},
+        {"template": "Parts/Panel", "active": true}]})";
+
+    engine::GameObject* scene = templates.Instantiate(world, "Scene");
+    ASSERT_NE(scene, nullptr);
+    engine::Transform* left = scene->GetTransform().Find("left");
+    engine::Transform* plain = scene->GetTransform().Find("panel");
+    ASSERT_TRUE(left && plain);
+    EXPECT_EQ(left->LocalPosition(), (engine::Vector3{5, 6, 0}));
+    EXPECT_FALSE(left->GetGameObject().ActiveSelf());
+    EXPECT_NE(left->Find("extra"), nullptr);
+    EXPECT_EQ(plain->LocalPosition(), (engine::Vector3{1, 2, 0}));
+    EXPECT_TRUE(plain->GetGameObject().ActiveSelf());
+    // Each copy's bindings name its own children.
+    const ItemList* list = left->GetGameObject().GetComponent<ItemList>();
+    ASSERT_EQ(list->items.size(), 2u);
+    EXPECT_TRUE(list->items[0]->GetTransform().IsChildOf(*left));
+    EXPECT_TRUE(plain->GetGameObject().GetComponent<ItemList>()->items[1]->GetTransform().IsChildOf(*plain));
+    EXPECT_TRUE(log.Problems().empty());
+}
+
+TEST_F(NestedTemplatesTest, ATemplateThatIncludesItselfIsRefused) {
+    files["A"] = R"({"name": "a", "children": [{"name": "inner", "template": "B"}]})";
+    files["B"] = R"({"name": "b", "children": [{"name": "loop", "template": "A"}]})";
+
+    engine::GameObject* a = templates.Instantiate(world, "A");
+    ASSERT_NE(a, nullptr);
+    EXPECT_NE(a->GetTransform().Find("inner/loop"), nullptr);
+    EXPECT_EQ(a->GetTransform().Find("inner/loop")->ChildCount(), 0u);
+    EXPECT_TRUE(log.Contains("node 'b/loop' includes A, which includes it"));
 }

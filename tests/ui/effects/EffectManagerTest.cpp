@@ -69,7 +69,7 @@ TEST_F(EffectManagerTest, EveryEffectGoesBackToItsPoolWhenItEnds) {
          [&](EffectManager& e) { e.PlaySingleFlyPath("icon_star", game.coinIcon, &origin, false); }},
         {"FlyHappyDown", "FlyHappyDown",
          [&](EffectManager& e) { e.PlayFlyHappyDownEffect(game.coinIcon, &origin, false); }},
-        {"PiaoZi", "PiaoZi", [&](EffectManager& e) { e.PlayPiaoZiEffect_ui("售价+5", origin, true, 30); }},
+        {"PiaoZi", "PiaoZi", [&](EffectManager& e) { e.PlayPiaoZiEffect_ui("售价+5", &origin, true, 30); }},
         {"Caidai", "Caidai", [&](EffectManager& e) { e.PlayCaidai(origin, nullptr); }},
         {"Bomb", "Bomb", [&](EffectManager& e) { e.PlayBombEffect(*e.panel_effect_ui, nullptr); }},
         {"FullScreenEffect", "FullScreenEffect",
@@ -124,7 +124,7 @@ TEST_F(EffectManagerTest, AnEffectWithoutItsComponentGoesBackToItsPool) {
     effects->PiaoZi_template = "Prefab/UI/Effect/Broken";
     engine::LogCapture log;
 
-    effects->PlayPiaoZiEffect("x", *game.coinIcon, false, 20);
+    effects->PlayPiaoZiEffect("x", game.coinIcon, false, 20);
 
     EXPECT_TRUE(log.Contains("Prefab/UI/Effect/Broken has no PiaoZi"));
     EXPECT_EQ(ActiveEffects("Broken"), 0);

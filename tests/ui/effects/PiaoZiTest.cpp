@@ -19,10 +19,10 @@ TEST(PiaoZi, ATextRisesFadesAndReturnsAfterTwoSecondsWithoutAStaleCoin) {
     GameFixture game;
     game.StartGame();
     EffectManager& effects = *EffectManager::Instance();
-    effects.PlayPiaoZiEffect_ui("售价+3", *game.coinIcon, true, 30);
+    effects.PlayPiaoZiEffect_ui("售价+3", game.coinIcon, true, 30);
     game.world.Step(2.1);
 
-    effects.PlayPiaoZiEffect_ui("升级成功", *game.coinIcon, false, 20);
+    effects.PlayPiaoZiEffect_ui("升级成功", game.coinIcon, false, 20);
     PiaoZi& text = *LastText();
     const float startY = text.rt_piaoZi->AnchoredPosition().y;
     EXPECT_FALSE(text.img_coin_icon->ActiveSelf());
