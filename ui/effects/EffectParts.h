@@ -43,26 +43,3 @@ public:
     virtual ~SwipeHint() = default;
     virtual void Open(const std::string& info) = 0;
 };
-
-namespace engine {
-class SortingGroup;
-}
-
-// A figure's depth sorter (AutoUpdateSortingOrder): the showcase lifts its sorting group above the screen's dimming
-// and hands it back, enabled and refreshed (its order recomputed from its height).
-class DepthSorter {
-public:
-    virtual ~DepthSorter() = default;
-    virtual engine::SortingGroup* SortingGroupOf() = 0;
-    virtual void SetSorting(bool enabled) = 0;
-    virtual void Refresh() = 0;
-};
-
-// A decoration made of several pieces (FactoryStageObjFix): gathered to the centre line for the showcase, then
-// put back piece by piece.
-class DecorationGroup {
-public:
-    virtual ~DecorationGroup() = default;
-    virtual void ToCenter() = 0;
-    virtual void PlayEffect(float delay) = 0;
-};

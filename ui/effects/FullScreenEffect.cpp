@@ -1,6 +1,7 @@
 #include "ui/effects/FullScreenEffect.h"
 
 #include "core/GeneralUtils.h"
+#include "economy/FactoryStageObjFix.h"
 #include "engine/components/ArmatureComponent.h"
 #include "engine/components/BehaviorTreeComponent.h"
 #include "engine/components/TransformTweens.h"
@@ -16,8 +17,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "floor/AutoUpdateSortingOrder.h"
 #include "ui/UiTweens.h"
-#include "ui/effects/EffectParts.h"
 #include "ui/effects/EffectPlacement.h"
 
 #include <algorithm>
@@ -53,19 +54,15 @@ engine::SortingGroup& GroupOn(engine::GameObject& object) {
     return object.AddComponent<engine::SortingGroup>();
 }
 
-template <class T> T* AsPart(const engine::Ref<engine::Component>& component) {
-    return dynamic_cast<T*>(component.Get());
-}
-
 } // namespace
 
 // What the figure showcase changed on its figure, to hand back at the end.
 struct FullScreenEffect::Lifted {
     engine::Ref<engine::GameObject> actor;
     engine::Ref<engine::BehaviorTreeComponent> tree;
-    engine::Ref<engine::Component> ownSorter;
+    engine::Ref<AutoUpdateSortingOrder> ownSorter;
     engine::Ref<engine::SortingGroup> floorDisplay;
-    std::vector<engine::Ref<engine::Component>> sorters;
+    std::vector<engine::Ref<AutoUpdateSortingOrder>> sorters;
     std::vector<std::pair<engine::Ref<engine::SpriteRenderer>, int>> floorSprites;
 
     void Lift(engine::GameObject& figure);
@@ -84,9 +81,7 @@ void FullScreenEffect::Lifted::Lift(engine::GameObject& figure) {
         const engine::Vector3 centre = camera->GetTransform().Position();
         transform.SetPosition({centre.x, centre.y, 0});
     }
-    for (engine::Component* component : figure.GetComponents<engine::Component>()) {
-        if (dynamic_cast<DepthSorter*>(component)) ownSorter = component;
-    }
+    ownSorter = figure.GetComponent<AutoUpdateSortingOrder>();
     if (!ownSorter) {
         const auto displays = figure.GetComponentsInChildren<engine::ArmatureComponent>(true);
         if (!displays.empty() && displays.front()->GetGameObject().Tag() == FloorTag) {
@@ -95,12 +90,10 @@ void FullScreenEffect::Lifted::Lift(engine::GameObject& figure) {
         }
     }
     int k = 0;
-    for (engine::Component* component : figure.GetComponentsInChildren<engine::Component>(true)) {
-        auto* sorter = dynamic_cast<DepthSorter*>(component);
-        if (!sorter) continue;
-        sorter->SetSorting(false);
-        PutOn(sorter->SortingGroupOf(), LiftedLayer, kLiftedOrder + k++);
-        sorters.emplace_back(component);
+    for (AutoUpdateSortingOrder* sorter : figure.GetComponentsInChildren<AutoUpdateSortingOrder>(true)) {
+        sorter->SetEnabled(false);
+        PutOn(sorter->sortingGroup.Get(), LiftedLayer, kLiftedOrder + k++);
+        sorters.emplace_back(sorter);
     }
     int j = 0;
     for (engine::SpriteRenderer* sprite : figure.GetComponentsInChildren<engine::SpriteRenderer>(true)) {
@@ -114,11 +107,10 @@ void FullScreenEffect::Lifted::Lift(engine::GameObject& figure) {
 void FullScreenEffect::Lifted::Restore() {
     if (!actor) return;
     if (!ownSorter) PutOn(floorDisplay.Get(), FloorLayer, kRestoredFloorDisplayOrder);
-    for (const auto& component : sorters) {
-        auto* sorter = AsPart<DepthSorter>(component);
+    for (const auto& sorter : sorters) {
         if (!sorter) continue;
-        PutOn(sorter->SortingGroupOf(), FigureLayer);
-        sorter->SetSorting(true);
+        PutOn(sorter->sortingGroup.Get(), FigureLayer);
+        sorter->SetEnabled(true);
         sorter->Refresh();
     }
     for (const auto& [sprite, order] : floorSprites) {
@@ -241,10 +233,7 @@ void FullScreenEffect::PlayEffect_2dActor(engine::GameObject& actor, engine::Vec
     if (scale.x != 1 || scale.y != 1 || scale.z != 1)
         engine::Log::Warn("FullScreenEffect: {} is not at scale 1; it ends at scale 1", actor.Name());
     figure.SetLocalScale({kShowScale, kShowScale, 1});
-    DecorationGroup* decoration = nullptr;
-    for (engine::Component* component : actor.GetComponents<engine::Component>()) {
-        if (auto* group = dynamic_cast<DecorationGroup*>(component)) decoration = group;
-    }
+    FactoryStageObjFix* decoration = actor.GetComponent<FactoryStageObjFix>();
     if (decoration) decoration->ToCenter();
 
     engine::Ref<FullScreenEffect> self(this);

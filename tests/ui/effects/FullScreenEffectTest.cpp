@@ -1,5 +1,6 @@
 #include "ui/effects/FullScreenEffect.h"
 
+#include "economy/FactoryStageObjFix.h"
 #include "engine/components/ArmatureComponent.h"
 #include "engine/render2d/SortingGroup.h"
 #include "engine/render2d/SpriteRenderer.h"
@@ -7,9 +8,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "floor/AutoUpdateSortingOrder.h"
 #include "tests/support/GameFixture.h"
 #include "ui/effects/EffectManager.h"
-#include "ui/effects/EffectParts.h"
 
 #include <gtest/gtest.h>
 
@@ -18,18 +19,6 @@
 #include <vector>
 
 namespace {
-
-// A depth sorter as the figures' own gives it: its group's order comes from the height at each refresh.
-class FakeSorter : public engine::Behaviour, public DepthSorter {
-public:
-    engine::SortingGroup* SortingGroupOf() override { return GetComponent<engine::SortingGroup>(); }
-    void SetSorting(bool enabled) override { SetEnabled(enabled); }
-    void Refresh() override {
-        ++refreshed;
-        SortingGroupOf()->SetSortingOrder(-static_cast<int>(std::lround(GetTransform().Position().y * 100)));
-    }
-    int refreshed = 0;
-};
 
 class FullScreenEffectTest : public testing::Test {
 protected:
@@ -44,11 +33,9 @@ protected:
     // A figure sorted by its own sorter, with a sorted arm and a "floor" picture under it.
     engine::GameObject& SortedFigure() {
         engine::GameObject& figure = Make("waiter");
-        figure.AddComponent<engine::SortingGroup>().SetSortingLayerName("2D");
-        figure.AddComponent<FakeSorter>();
+        figure.AddComponent<AutoUpdateSortingOrder>();
         engine::GameObject& arm = Make("arm", &figure);
-        arm.AddComponent<engine::SortingGroup>().SetSortingLayerName("2D");
-        arm.AddComponent<FakeSorter>();
+        arm.AddComponent<AutoUpdateSortingOrder>();
         engine::GameObject& floor = Make("shadow", &figure);
         floor.SetTag("floor");
         auto& sprite = floor.AddComponent<engine::SpriteRenderer>();
@@ -114,7 +101,7 @@ TEST_F(FullScreenEffectTest, PicturesStandInARowAndTheShowcaseEndsWithTheShownOn
 TEST_F(FullScreenEffectTest, AFigureIsLiftedAboveTheDimmingAndHandedBackAsItWas) {
     engine::GameObject& figure = SortedFigure();
     figure.GetTransform().SetPosition({3, 1.5f, 0});
-    auto* sorter = figure.GetComponent<FakeSorter>();
+    auto* sorter = figure.GetComponent<AutoUpdateSortingOrder>();
     auto& shadow = *figure.GetTransform().Find("shadow")->GetGameObject().GetComponent<engine::SpriteRenderer>();
     auto& armGroup = *figure.GetTransform().Find("arm")->GetGameObject().GetComponent<engine::SortingGroup>();
     int called = 0;
@@ -133,7 +120,6 @@ TEST_F(FullScreenEffectTest, AFigureIsLiftedAboveTheDimmingAndHandedBackAsItWas)
 
     EXPECT_EQ(called, 1);
     EXPECT_TRUE(sorter->Enabled());
-    EXPECT_EQ(sorter->refreshed, 1);
     EXPECT_EQ(figure.GetComponent<engine::SortingGroup>()->SortingLayerName(), "2D");
     EXPECT_EQ(figure.GetComponent<engine::SortingGroup>()->SortingOrder(), -150);
     EXPECT_EQ(armGroup.SortingLayerName(), "2D");
@@ -156,6 +142,25 @@ TEST_F(FullScreenEffectTest, AFloorSkeletonWithoutASorterComesBackOnTheFloorLaye
 
     EXPECT_EQ(body.GetComponent<engine::SortingGroup>()->SortingLayerName(), "2D_floor");
     EXPECT_EQ(body.GetComponent<engine::SortingGroup>()->SortingOrder(), 10);
+}
+
+TEST_F(FullScreenEffectTest, ADecorationsPiecesGatherOnTheCentreLineAndSpreadBackAfterwards) {
+    engine::GameObject& decoration = Make("decoration");
+    decoration.GetTransform().SetPosition({2, 3, 0});
+    auto& group = decoration.AddComponent<FactoryStageObjFix>();
+    for (const float x : {-1.0f, 1.0f}) {
+        engine::GameObject& piece = Make("piece", &decoration);
+        piece.GetTransform().SetLocalPosition({x, 0.5f, 0});
+        group.objs.emplace_back(&piece.GetTransform());
+    }
+
+    effects->PlayFullScreenEffect_2dActor(decoration, {2, 3}, "解锁新装饰", nullptr);
+    EXPECT_EQ(group.objs[0]->LocalPosition().x, 0);
+    EXPECT_EQ(group.objs[1]->LocalPosition().y, 0.5f);
+    game.world.Step(3);
+
+    EXPECT_NEAR(group.objs[0]->LocalPosition().x, -1, 1e-4);
+    EXPECT_NEAR(group.objs[1]->LocalPosition().x, 1, 1e-4);
 }
 
 TEST_F(FullScreenEffectTest, AFigureThatGoesAwayStillEndsTheShowcase) {
