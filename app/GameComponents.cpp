@@ -40,10 +40,32 @@
 #include "services/AnnouncementManager.h"
 #include "services/FcmManager.h"
 #include "services/NotificationManager.h"
-#include "ui/CoinCounter.h"
-#include "ui/FlyMsgManager.h"
-#include "ui/PageManager.h"
+#include "ui/effects/BombEffect.h"
+#include "ui/effects/DropPropEffect.h"
 #include "ui/effects/EffectManager.h"
+#include "ui/effects/FlyEffect.h"
+#include "ui/effects/FlyEffectEx.h"
+#include "ui/effects/FlyEffect_singleImage.h"
+#include "ui/effects/FullScreenEffect.h"
+#include "ui/effects/ParticleAutoDestruction.h"
+#include "ui/effects/PiaoZi.h"
+#include "ui/effects/ScreenShake.h"
+#include "ui/effects/StarClick.h"
+#include "ui/effects/YanhuaEffect.h"
+#include "ui/pages/FlyMsgEffect.h"
+#include "ui/pages/FlyMsgManager.h"
+#include "ui/pages/GameUI.h"
+#include "ui/pages/Menu_button.h"
+#include "ui/pages/MoveMsg.h"
+#include "ui/pages/PageBase.h"
+#include "ui/pages/PageMain.h"
+#include "ui/pages/PageManager.h"
+#include "ui/pages/PageWrap.h"
+#include "ui/pages/Panel_menu.h"
+#include "ui/pages/Panel_target_tip.h"
+#include "ui/pages/RedDotManager.h"
+#include "ui/pages/SceneInterface.h"
+#include "ui/pages/TextScrolllH.h"
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
     // core
@@ -96,8 +118,31 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<NotificationManager>("NotificationManager");
 
     // ui
-    registry.Register<CoinCounter>("CoinCounter");
+    registry.Register<BombEffect>("BombEffect");
+    registry.Register<DropPropEffect>("DropPropEffect");
     registry.Register<EffectManager>("EffectManager");
+    registry.Register<FlyEffect>("FlyEffect");
+    registry.Register<FlyEffectEx>("FlyEffectEx");
+    registry.Register<FlyEffect_happy_downEffect>("FlyEffect_happy_downEffect");
+    registry.Register<FlyEffect_singleImage>("FlyEffect_singleImage");
+    registry.Register<FlyMsgEffect>("FlyMsgEffect");
     registry.Register<FlyMsgManager>("FlyMsgManager");
+    registry.Register<FullScreenEffect>("FullScreenEffect");
+    registry.Register<GameUI>("GameUI");
+    registry.Register<Menu_button>("Menu_button");
+    registry.Register<MoveMsg>("MoveMsg");
+    registry.Register<PageBase>("PageBase");
+    registry.Register<PageMain>("PageMain");
     registry.Register<PageManager>("PageManager");
+    registry.Register<PageWrap>("PageWrap");
+    registry.Register<Panel_menu>("Panel_menu");
+    registry.Register<Panel_target_tip>("Panel_target_tip");
+    registry.Register<ParticleAutoDestruction>("ParticleAutoDestruction");
+    registry.Register<PiaoZi>("PiaoZi");
+    registry.Register<RedDotManager>("RedDotManager");
+    registry.Register<SceneInterface>("SceneInterface");
+    registry.Register<ScreenShake>("ScreenShake");
+    registry.Register<StarClick>("StarClick");
+    registry.Register<TextScrolllH>("TextScrolllH");
+    registry.Register<YanhuaEffect>("YanhuaEffect");
 }

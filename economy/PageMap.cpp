@@ -2,8 +2,6 @@
 
 #include "core/GameManager.h"
 #include "core/GeneralUtils.h"
-#include "core/GlobalData.h"
-#include "core/ObserverConfig.h"
 #include "economy/FactoryTable.h"
 #include "economy/MapFactoryIcon.h"
 #include "engine/components/TransformTweens.h"
@@ -15,10 +13,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "ui/pages/PageManager.h"
 
 namespace {
 
-constexpr int kGuideOverStage = 10;
 constexpr engine::Vector2 kTopOnTallScreens{0, 0};
 constexpr engine::Vector2 kTopOtherwise{0, 40};
 constexpr const char* kNewFactoryPage = "PageNewFactoryContent";
@@ -26,11 +24,11 @@ constexpr const char* kNewFactoryPage = "PageNewFactoryContent";
 } // namespace
 
 void PageMap::Describe(engine::ComponentFields<PageMap>& fields) {
+    DescribePage(fields);
     fields.Bind("iconList", &PageMap::iconList)
         .Bind("text_factory_names", &PageMap::text_factory_names)
         .Bind("roleMovePath", &PageMap::roleMovePath)
         .Bind("img_role", &PageMap::img_role)
-        .Bind("btn_close", &PageMap::btn_close)
         .Bind("panel_top", &PageMap::panel_top)
         .Bind("scrollRect", &PageMap::scrollRect)
         .Bind("viewPointTransform", &PageMap::viewPointTransform)
@@ -46,8 +44,8 @@ void PageMap::Start() {
     }
 }
 
-void PageMap::Open(const PageArgs& args) {
-    GetGameObject().SetActive(true);
+bool PageMap::Open(const PageArgs& args) {
+    const bool opened = PageBase::Open(args);
     bool isMove = false;
     if (const bool* flag = args.empty() ? nullptr : std::get_if<bool>(&args[0]))
         isMove = *flag;
@@ -55,13 +53,11 @@ void PageMap::Open(const PageArgs& args) {
         engine::Log::Warn("PageMap: opened without its walk flag; the map is only looked at");
     const GameSceneData* scene = GameManager::CurGameSceneData;
     init(scene ? scene->CurFactoryID() : 1, isMove);
+    return opened;
 }
 
-void PageMap::Close(bool isEnableObserverClose) {
-    if (!GetGameObject().ActiveSelf()) return;
-    GetGameObject().SetActive(false);
-    if (!isEnableObserverClose || GlobalData::GuideStage() <= kGuideOverStage) return;
-    if (ObserverManager* bus = ObserverManager::Instance()) bus->Broadcast(ObserverConfig::page_close, PageName);
+void PageMap::ShowCloseButton(bool shown) {
+    if (btn_close) btn_close->GetGameObject().SetActive(shown);
 }
 
 void PageMap::init(int targetFatoryID, bool isMove) {
@@ -69,7 +65,7 @@ void PageMap::init(int targetFatoryID, bool isMove) {
         const int fid = static_cast<int>(i) + 1;
         if (iconList[i]) iconList[i]->SetIsLight(isMove ? fid < targetFatoryID : fid <= targetFatoryID);
     }
-    if (btn_close) btn_close->SetActive(!isMove);
+    ShowCloseButton(!isMove);
     if (isMove) PlaceRoleOn(targetFatoryID - 1);
     const engine::Transform* icon = getFactoryIcon(targetFatoryID);
     const auto* target = icon ? engine::RectTransform::Of(icon->GetGameObject()) : nullptr;
@@ -122,7 +118,7 @@ void PageMap::DelayClose() {
 
 engine::Coroutine PageMap::CloseAfterTheWalk() {
     co_await engine::WaitForSeconds(CloseDelaySeconds);
-    if (btn_close) btn_close->SetActive(true);
+    ShowCloseButton(true);
     Close(false);
     if (PageManager* pages = PageManager::Instance()) pages->ShowPage_noPool(kNewFactoryPage);
 }

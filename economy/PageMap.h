@@ -10,12 +10,13 @@
 // - Looking: icons up to the target are lit and the close button shows; the marker stays.
 // - The road into factory f (2 to 10) is the end point, the icon of f, shaped by roleMovePath entries 2(f - 2)
 //   and 2(f - 2) + 1; a target outside 2..10 does not walk.
-// - It closes by hiding; a close with the announcement after the tutorial sends page_close "9" with its name.
+// - It is a page of the page framework (not a popup): it opens and closes as every page does, and its close button
+//   closes it with the announcement.
 #include "engine/coro/Coroutine.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Vector.h"
-#include "ui/PageManager.h"
+#include "ui/pages/PageBase.h"
 
 #include <vector>
 
@@ -29,7 +30,7 @@ template <class T> class ComponentFields;
 } // namespace engine
 class MapFactoryIcon;
 
-class PageMap : public engine::Behaviour {
+class PageMap : public PageBase {
 public:
     static constexpr const char* PageName = "PageMap";
     static constexpr float RoleMoveSeconds = 2;
@@ -40,15 +41,13 @@ public:
     std::vector<engine::Ref<engine::Text>> text_factory_names;
     std::vector<engine::Ref<engine::Transform>> roleMovePath;
     engine::Ref<engine::Transform> img_role;
-    engine::Ref<engine::GameObject> btn_close;
     engine::Ref<engine::GameObject> panel_top;
     engine::Ref<engine::ScrollRect> scrollRect;
     engine::Ref<engine::RectTransform> viewPointTransform;
     engine::Ref<engine::RectTransform> contentTransform;
     bool roleIsMoving = false;
 
-    void Open(const PageArgs& args);
-    void Close(bool isEnableObserverClose);
+    bool Open(const PageArgs& args) override;
     void init(int targetFatoryID, bool isMove);
     void RoleMove(int targetFatoryID);
     // The icon of the target, then the two control points that shape the road into it.
@@ -66,4 +65,5 @@ protected:
 private:
     engine::Coroutine CloseAfterTheWalk();
     void PlaceRoleOn(int fid);
+    void ShowCloseButton(bool shown);
 };

@@ -14,7 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/EventSystem.h"
-#include "ui/PageManager.h"
+#include "ui/pages/PageManager.h"
 
 #include <algorithm>
 #include <cmath>

@@ -38,6 +38,7 @@ public:
     bool IsPointerOverUI(Vector2 screenPoint) const;
     // At the last position processed.
     bool IsPointerOverUI() const;
+    Vector2 PointerPosition() const { return lastPosition; }
     bool IsDragging() const;
     const PointerState& Pointer() const { return pointer; }
 

@@ -3,9 +3,10 @@
 #include "core/GameManager.h"
 #include "core/GlobalData.h"
 #include "core/ObserverConfig.h"
+#include "engine/ui/Text.h"
 #include "tests/economy/Amounts.h"
 #include "tests/economy/FloorFixture.h"
-#include "ui/effects/EffectManager.h"
+#include "ui/effects/FullScreenEffect.h"
 
 #include <gtest/gtest.h>
 
@@ -256,24 +257,24 @@ TEST_F(FactoryItemTest, DecorationsAppearWithTheGuestLevelAndTheShowcaseAnnounce
     std::vector<int> announced;
     Subscription listener = floors.economy.game.bus.AddListener(ObserverConfig::guest_change_check_condition,
                                                                 [&](const int& fid) { announced.push_back(fid); });
-    EffectManager& effects = *EffectManager::Instance();
-
     floors.economy.Factory(1).SetCurGuestLevel(5);
     floor.initShowObj();
     EXPECT_EQ(decorations[2]->ActiveSelf(), true);
     EXPECT_EQ(decorations[3]->ActiveSelf(), false);
     floor.showObj();
     EXPECT_EQ(announced, std::vector<int>{1}); // no decoration at level 5
-    EXPECT_TRUE(effects.Showcases().empty());
+    EXPECT_EQ(ShownShowcase(), nullptr);
 
     floors.economy.Factory(1).SetCurGuestLevel(6);
     floor.showObj();
     EXPECT_TRUE(decorations[3]->ActiveSelf());
-    ASSERT_EQ(effects.Showcases().size(), 1u);
-    EXPECT_EQ(effects.Showcases()[0].text, "解锁新装饰");
-    EXPECT_EQ(effects.Showcases()[0].actor.Get(), decorations[3]);
+    const FullScreenEffect* showcase = ShownShowcase();
+    ASSERT_NE(showcase, nullptr);
+    EXPECT_EQ(showcase->text_title->GetText(), "解锁新装饰");
+    // The decoration itself is shown large.
+    EXPECT_EQ(decorations[3]->GetTransform().LocalScale().x, 6);
     EXPECT_EQ(announced.size(), 1u);
-    effects.Showcases()[0].completeCallback();
+    floors.economy.game.world.Step(3);
     EXPECT_EQ(announced, (std::vector<int>{1, 1}));
 }
 

@@ -8,11 +8,9 @@
 // - guests come from the template "Test/Guest" (a GuestController), pooled;
 // - StepFloors runs frames, and Broadcast* send the events as their senders would.
 // (Inline: test programs build only their *Test.cpp files.)
-#include "core/GameContext.h"
 #include "core/ObserverConfig.h"
 #include "economy/FactoryItem.h"
 #include "economy/UnitItem.h"
-#include "engine/res/Templates.h"
 #include "floor/GuestController.h"
 #include "floor/KeyPos.h"
 #include "floor/LookPos.h"
@@ -30,10 +28,8 @@ public:
     static constexpr const char* GuestTemplate = "Test/Guest";
 
     FloorFixture() {
-        registry.Register<GuestController>("GuestController");
-        GameContext::Current().bindings.templates = &templates;
+        economy.game.ui.Add(GuestTemplate, R"({"name": "guest", "components": [{"type": "GuestController"}]})");
     }
-    ~FloorFixture() { GameContext::Current().bindings.templates = nullptr; }
     FloorFixture(const FloorFixture&) = delete;
     FloorFixture& operator=(const FloorFixture&) = delete;
 
@@ -92,12 +88,6 @@ public:
     }
 
     EconomyFixture economy;
-    engine::ComponentRegistry registry;
-    engine::Templates templates{[](const std::string& path) -> std::optional<std::string> {
-                                    if (path != GuestTemplate) return std::nullopt;
-                                    return R"({"name": "guest", "components": [{"type": "GuestController"}]})";
-                                },
-                                registry};
 
 private:
     engine::GameObject& Child(engine::GameObject& parent, const std::string& name, engine::Vector2 at) {

@@ -2,11 +2,7 @@
 
 #include "core/GlobalData.h"
 #include "economy/MapFactoryIcon.h"
-#include "engine/components/EngineComponents.h"
 #include "engine/platform/Log.h"
-#include "engine/res/TextResources.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ScrollRect.h"
 #include "tests/economy/EconomyFixture.h"
 
@@ -17,19 +13,11 @@
 
 namespace {
 
-// The shipped map page, made in a screen canvas of the economy fixture's game.
+// The shipped map page, made by the page manager of the economy fixture's game.
 class PageMapTest : public testing::Test {
 protected:
     PageMapTest() {
-        engine::RegisterEngineComponents(registry);
-        registry.Register<PageMap>("PageMap");
-        registry.Register<MapFactoryIcon>("MapFactoryIcon");
-        engine::World& world = economy.game.world.GetWorld();
-        engine::GameObject& canvas = world.CreateGameObject("Canvas");
-        canvas.AddComponent<engine::Canvas>();
-        canvas.AddComponent<engine::CanvasScaler>();
-        engine::GameObject* object = templates.Instantiate(world, "Prefab/UI/Page/PageMap", &canvas.GetTransform());
-        page = object ? object->GetComponent<PageMap>() : nullptr;
+        page = dynamic_cast<PageMap*>(PageManager::Instance()->GetPage(PageMap::PageName));
         economy.game.world.RunFrames(1);
     }
 
@@ -57,9 +45,6 @@ protected:
 
     engine::LogCapture log;
     EconomyFixture economy;
-    engine::ComponentRegistry registry;
-    engine::TextResources resources{std::filesystem::path(KELMAR2_SOURCE_DIR) / "resources"};
-    engine::Templates templates{[this](const std::string& path) { return resources.Load(path); }, registry};
     PageMap* page = nullptr;
 };
 
@@ -81,17 +66,17 @@ TEST_F(PageMapTest, LookingAtTheMapLightsTheFactoriesReachedAndShowsTheCloseButt
     const engine::Vector3 before = page->img_role->LocalPosition();
     page->Open({false});
     EXPECT_EQ(Lit(), LitUpTo(5));
-    EXPECT_TRUE(page->btn_close->ActiveSelf());
+    EXPECT_TRUE(page->btn_close->GetGameObject().ActiveSelf());
     economy.game.world.Step(4);
     EXPECT_EQ(page->img_role->LocalPosition(), before);
-    EXPECT_TRUE(page->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(page->IsShown());
 }
 
 TEST_F(PageMapTest, AfterAnUnlockTheMarkerWalksToTheNewFactoryAndTheNewFactoryPageFollows) {
     CurrentFactory(5);
     page->Open({true});
     EXPECT_EQ(Lit(), LitUpTo(4));
-    EXPECT_FALSE(page->btn_close->ActiveSelf());
+    EXPECT_FALSE(page->btn_close->GetGameObject().ActiveSelf());
     EXPECT_LT(DistanceToIcon(4), 1);
 
     // One second of centring, then two of walking.
@@ -103,14 +88,13 @@ TEST_F(PageMapTest, AfterAnUnlockTheMarkerWalksToTheNewFactoryAndTheNewFactoryPa
     EXPECT_LT(DistanceToIcon(5), 1);
     EXPECT_EQ(Lit(), LitUpTo(5));
     EXPECT_TRUE(page->scrollRect->Vertical());
-    EXPECT_TRUE(economy.pages->requests.empty());
+    EXPECT_EQ(PageRequestNames(), std::vector<std::string>{});
 
     economy.game.world.Step(1.1);
-    EXPECT_FALSE(page->GetGameObject().ActiveSelf());
-    EXPECT_TRUE(page->btn_close->ActiveSelf());
-    ASSERT_EQ(economy.pages->requests.size(), 1u);
-    EXPECT_EQ(economy.pages->requests[0].name, "PageNewFactoryContent");
-    EXPECT_TRUE(economy.pages->requests[0].noPool);
+    EXPECT_FALSE(page->IsShown());
+    EXPECT_TRUE(page->btn_close->GetGameObject().ActiveSelf());
+    EXPECT_EQ(PageRequestNames(), std::vector<std::string>{"PageNewFactoryContent"});
+    EXPECT_TRUE(economy.pages->GetPageIsActive("PageNewFactoryContent"));
 }
 
 TEST_F(PageMapTest, TheRoadIntoAFactoryIsItsIconAndTwoControlPoints) {
@@ -137,7 +121,7 @@ TEST_F(PageMapTest, AnOpeningWithoutItsFlagOnlyLooks) {
     CurrentFactory(3);
     page->Open({});
     EXPECT_EQ(Lit(), LitUpTo(3));
-    EXPECT_TRUE(page->btn_close->ActiveSelf());
+    EXPECT_TRUE(page->btn_close->GetGameObject().ActiveSelf());
 }
 
 } // namespace

@@ -221,7 +221,7 @@ TEST(SceneSilder, TouchesWaitForTheTutorialsEndAndThePagesToClose) {
         SCOPED_TRACE(c.name);
         SliderFixture fixture;
         GlobalData::SetGuideStage(c.guideStep);
-        if (c.pageOpen) fixture.economy.pages->shown.insert("PageShop");
+        if (c.pageOpen) fixture.economy.pages->ShowPage("PageShop");
         GameManager::IsCrizying = c.frenzy;
         fixture.PutCamera(5);
         fixture.Press(300);

@@ -4,7 +4,6 @@
 #include "core/GameManager.h"
 #include "core/MainScene.h"
 #include "core/PageLoading.h"
-#include "core/ProcessReset.h"
 #include "economy/CameraManager.h"
 #include "economy/FactoryItem.h"
 #include "economy/FactoryManager.h"
@@ -21,10 +20,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Image.h"
-#include "tests/engine/backend/sdl/XvfbDisplay.h"
-#include "tests/support/ScopedEnv.h"
 #include "tests/support/ScreenPixels.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/WindowTest.h"
+#include "ui/pages/PageManager.h"
 
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
@@ -33,21 +31,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <optional>
 #include <set>
-
-using testing_support::ScopedEnv;
-using testing_support::TempFolder;
 
 namespace {
 
 using testing_support::DistinctColours;
 using testing_support::Pixel;
 using testing_support::PixelAt;
-
-constexpr int kMaxFrames = 600;
 
 double ShareOfDifferentPixels(SDL_Surface* a, SDL_Surface* b) {
     int different = 0;
@@ -103,33 +95,8 @@ double ShareInColour(SDL_Surface* picture, const engine::Letterbox& box, const S
     return all ? static_cast<double>(inColour) / all : 0.0;
 }
 
-class WindowFlow : public testing::Test {
+class WindowFlow : public WindowTest {
 protected:
-    void SetUp() override {
-        if (!display.Started()) GTEST_SKIP() << "no X server could start here (" << display.Failure() << ")";
-        displayName.emplace("DISPLAY", display.Name().c_str());
-        driver.emplace("SDL_VIDEODRIVER", "x11");
-        audio.emplace("SDL_AUDIODRIVER", "dummy");
-        wayland.emplace("WAYLAND_DISPLAY", nullptr);
-        ProcessReset::ResetAll();
-
-        // The shipped settings, pinned to no configuration server and a host that clears the gate.
-        std::ofstream(folder / "settings.json")
-            << R"({"server": {"configBaseUrl": ""}, "sim": {"fcmResultCode": 100}})";
-        options.resourcesDir = KELMAR2_SOURCE_DIR "/resources";
-        options.savePath = (folder / "prefs.sqlite").string();
-        options.settingsFile = (folder / "settings.json").string();
-    }
-
-    void TearDown() override { ProcessReset::ResetAll(); }
-
-    bool RunUntil(engine::WindowedRun& run, const std::function<bool()>& done) {
-        for (int frame = 0; frame < kMaxFrames && !done(); ++frame) {
-            if (!run.Frame()) return false;
-        }
-        return done();
-    }
-
     static void Push(Uint32 type, engine::WindowPoint at, const engine::SdlBackend& window) {
         testing_support::PushLeftButton(type, window.WindowId(), at.x, at.y);
     }
@@ -168,21 +135,6 @@ protected:
         return run.Window().CurrentLetterbox().ToWindow(
             {button->rect.x + button->rect.width / 2, button->rect.y + button->rect.height / 2});
     }
-
-    engine::SurfaceHandle Screenshot(engine::WindowedRun& run, const std::string& name) {
-        const std::filesystem::path file = folder / name;
-        if (!run.Window().SaveFrame(file.string())) return nullptr;
-        // Kept where a maintainer can look at it after the run.
-        const std::filesystem::path kept = std::filesystem::path(KELMAR2_BINARY_DIR) / "screenshots";
-        std::filesystem::create_directories(kept);
-        std::filesystem::copy_file(file, kept / name, std::filesystem::copy_options::overwrite_existing);
-        return engine::SurfaceHandle{IMG_Load(file.c_str())};
-    }
-
-    testing_support::XvfbDisplay display;
-    std::optional<ScopedEnv> displayName, driver, audio, wayland;
-    TempFolder folder;
-    engine::LaunchOptions options;
 };
 
 } // namespace
@@ -311,15 +263,11 @@ TEST_F(WindowFlow, TheMapPageShowsTheRoadToANewFactory) {
     const auto run = RunToTheMainScene(game);
     ASSERT_NE(run, nullptr);
     engine::World& world = run->GetWorld();
-    // Nothing opens the map in this build yet: it is made in the main screen's canvas as the page framework will.
-    engine::GameObject* canvas = world.FindByName("Canvas");
-    ASSERT_NE(canvas, nullptr);
-    engine::GameObject* object =
-        GameContext::GetTemplates()->Instantiate(world, "Prefab/UI/Page/PageMap", &canvas->GetTransform());
-    ASSERT_NE(object, nullptr);
-    PageMap& page = *object->GetComponent<PageMap>();
-    ASSERT_TRUE(run->Frame());
-    page.Open({true});
+    // Nothing opens the map after an unlock in this build yet: the page manager opens it as the unlock will.
+    ASSERT_NE(PageManager::Instance(), nullptr);
+    auto* map = dynamic_cast<PageMap*>(PageManager::Instance()->ShowPage_noPool(PageMap::PageName, {true}));
+    ASSERT_NE(map, nullptr);
+    PageMap& page = *map;
     ASSERT_TRUE(RunUntil(*run, [&] { return page.roleIsMoving; }));
     for (int frame = 0; frame < 60; ++frame)
         ASSERT_TRUE(run->Frame());
