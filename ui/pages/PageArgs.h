@@ -4,7 +4,6 @@
 // - A missing value or one of another kind is logged with the page's name and reads as absent, so a page
 //   never acts on a wrong argument.
 #include "core/BigNumber.h"
-#include "engine/platform/Log.h"
 
 #include <cstddef>
 #include <functional>
@@ -17,12 +16,14 @@
 using PageArg = std::variant<std::monostate, int, bool, double, std::string, BigNumber, std::function<void()>>;
 using PageArgs = std::vector<PageArg>;
 
+// The value at `index`, or null (logged) when the request has fewer values.
+const PageArg* FindPageArg(const PageArgs& args, std::size_t index, std::string_view page);
+void LogMistypedPageArg(std::size_t index, std::string_view page);
+
 template <class T> std::optional<T> GetPageArg(const PageArgs& args, std::size_t index, std::string_view page) {
-    if (index >= args.size()) {
-        engine::Log::Warn("{}: argument {} is missing; ignored", page, index);
-        return std::nullopt;
-    }
-    if (const T* value = std::get_if<T>(&args[index])) return *value;
-    engine::Log::Warn("{}: argument {} is of another kind; ignored", page, index);
+    const PageArg* arg = FindPageArg(args, index, page);
+    if (!arg) return std::nullopt;
+    if (const T* value = std::get_if<T>(arg)) return *value;
+    LogMistypedPageArg(index, page);
     return std::nullopt;
 }

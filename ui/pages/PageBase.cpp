@@ -1,5 +1,7 @@
 #include "ui/pages/PageBase.h"
 
+#include "engine/platform/Log.h"
+
 #include "core/Announce.h"
 #include "core/GlobalData.h"
 #include "core/ObserverConfig.h"
