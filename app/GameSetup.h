@@ -27,6 +27,7 @@
 class GameSetup {
 public:
     static constexpr const char* FirstScene = "LoadingScene";
+    static constexpr const char* FirstSceneTemplate = "Scenes/LoadingScene";
 
     GameSetup(const engine::Settings& settings, std::filesystem::path resourcesRoot, engine::PrefsStore& store,
               engine::HostBridge& host, engine::LocalNotifications* notifications = nullptr);

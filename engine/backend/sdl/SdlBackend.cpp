@@ -198,6 +198,12 @@ bool SdlBackend::SaveFrame(const std::string& file) {
     return SaveScreenshot(renderer.get(), file);
 }
 
+void SdlBackend::ShowMessage(const std::string& line) {
+    if (config.showMessage) return config.showMessage(line);
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, config.title.c_str(), line.c_str(), window.get()) != 0)
+        Log::Warn("the message box could not be shown ({})", SDL_GetError());
+}
+
 void SdlBackend::Present(World& world) {
     primitives.clear();
     if (config.painter) config.painter(world, primitives);

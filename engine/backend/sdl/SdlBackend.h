@@ -13,6 +13,8 @@
 // - With a screenshot file set, the picture of frame N is saved, the game quits, and frames are exactly
 //   1/60 s long, so pictures of the same run match.
 // - SaveFrame saves the picture of the last presented frame at any time, and the game goes on.
+// - ShowMessage tells the player why the game cannot go on: a message box over the window (or the config's own
+//   way of showing it), returning once it is closed.
 // - Screen() is the design size: every position the game sees is in design pixels.
 //   Present's primitives, though, are in design pixels from the top left (see Primitives).
 #include "engine/backend/Backend.h"
@@ -44,6 +46,7 @@ struct SdlBackendConfig {
     int screenshotFrame = 1;
     FramePainter painter;
     std::function<std::optional<double>()> advertSecondsLeft;
+    std::function<void(const std::string& line)> showMessage; // empty: SDL's message box
 };
 
 class SdlBackend final : public Backend {
@@ -62,6 +65,7 @@ public:
     bool ScreenshotFailed() const { return screenshotFailed; }
     // False, with a log line, when the picture could not be saved.
     bool SaveFrame(const std::string& file);
+    void ShowMessage(const std::string& line);
     Letterbox CurrentLetterbox() const;
     Uint32 WindowId() const;
     const SdlPainter& Painter() const { return *painter; }

@@ -6,6 +6,7 @@
 #include "engine/time/LocalDateTime.h"
 #include "engine/time/WallClock.h"
 #include "tests/engine/backend/sdl/XvfbDisplay.h"
+#include "tests/support/GameProgram.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/ScreenPixels.h"
 #include "tests/support/TempFolder.h"
@@ -13,12 +14,9 @@
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <optional>
 #include <set>
-#include <sstream>
 
 using namespace engine;
 using testing_support::ScopedEnv;
@@ -82,12 +80,10 @@ PrimitiveList TestScene(const std::string& pictureFile) {
             label};
 }
 
-int ProgramExitCode(const std::string& environment, const std::string& arguments, const std::string& output) {
-    // A game that wrongly opens its window anyway is stopped rather than left to hang the test.
-    const std::string command =
-        "timeout 60 " + environment + " " + KELMAR2_BINARY_DIR + "/kelmar2 " + arguments + " >" + output + " 2>&1";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+// A game that wrongly opens its window anyway is stopped rather than left to hang the test.
+testing_support::ProgramRun RunGame(const testing_support::GameProgram& program, const std::string& environment,
+                                    const std::string& arguments) {
+    return program.Run(arguments, "timeout 60 " + environment);
 }
 
 class SdlWindowTest : public testing::Test {
@@ -236,22 +232,21 @@ TEST_F(SdlWindowTest, LosingFocusOrMinimisingIsAwayAndClosingIsQuit) {
 TEST_F(SdlWindowTest, TheProgramSavesAScreenshotAndExits) {
     const std::string environment = "env DISPLAY=" + display.Name() + " SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy";
     const auto shot = folder / "program.png";
-    const auto output = (folder / "output.txt").string();
-    ASSERT_EQ(ProgramExitCode(environment, "--screenshot " + shot.string() + " --frames 2", output), 0);
+    const testing_support::GameProgram program;
+    const auto run = RunGame(program, environment, "--screenshot " + shot.string() + " --frames 2");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
     SurfaceHandle picture{IMG_Load(shot.c_str())};
     ASSERT_NE(picture, nullptr) << IMG_GetError();
     EXPECT_NEAR(static_cast<double>(picture->h) / picture->w, 1280.0 / 720.0, 0.01);
 
-    EXPECT_EQ(ProgramExitCode(environment, "--screenshot " + (folder / "no/such/folder.png").string(), output), 1);
+    EXPECT_EQ(RunGame(program, environment, "--screenshot " + (folder / "no/such/folder.png").string()).exitCode, 1);
 }
 
-TEST(SdlBackend, AnUnreachableDisplayEndsWithOneLineNamingHeadless) {
+TEST(SdlBackend, AnUnreachableDisplayEndsWithOneLineNamingHeadlessAndWritesNothing) {
     if (std::filesystem::exists("/tmp/.X11-unix/X4242")) GTEST_SKIP() << "display :4242 exists here";
-    TempFolder folder;
-    const auto output = (folder / "output.txt").string();
-    EXPECT_EQ(ProgramExitCode("env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:4242", "", output), 2);
-    std::ifstream file(output);
-    std::stringstream text;
-    text << file.rdbuf();
-    EXPECT_NE(text.str().find("--headless"), std::string::npos) << text.str();
+    const testing_support::GameProgram program;
+    const auto run = RunGame(program, "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:4242", "");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.output.find("--headless"), std::string::npos) << run.output;
+    EXPECT_FALSE(std::filesystem::exists(program.DataFolder()));
 }
