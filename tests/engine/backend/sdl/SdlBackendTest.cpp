@@ -250,3 +250,35 @@ TEST(SdlBackend, AnUnreachableDisplayEndsWithOneLineNamingHeadlessAndWritesNothi
     EXPECT_NE(run.output.find("--headless"), std::string::npos) << run.output;
     EXPECT_FALSE(std::filesystem::exists(program.DataFolder()));
 }
+
+TEST_F(SdlWindowTest, WithoutASystemMessageBoxTheWindowShowsTheLineUntilTheyAnswer) {
+    auto backend = OpenWindow();
+    ASSERT_NE(backend, nullptr);
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.windowID = backend->WindowId();
+    SDL_PushEvent(&key);
+    backend->ShowMessageInWindow(
+        "The save /home/player/.local/share/kelmar2/prefs.sqlite cannot be used: it is in use by another running "
+        "copy of the game");
+    const auto file = folder / "message.png";
+    ASSERT_TRUE(backend->SaveFrame(file.string()));
+    // Kept where a maintainer can look at it after the run.
+    const auto kept = std::filesystem::path(KELMAR2_BINARY_DIR) / "screenshots";
+    std::filesystem::create_directories(kept);
+    std::filesystem::copy_file(file, kept / "message.png", std::filesystem::copy_options::overwrite_existing);
+
+    SurfaceHandle shot{IMG_Load(file.c_str())};
+    ASSERT_NE(shot, nullptr) << IMG_GetError();
+    const Letterbox box = backend->CurrentLetterbox();
+    const WindowPoint from = box.ToWindow({90.0f, 450.0f});
+    const WindowPoint to = box.ToWindow({630.0f, 830.0f});
+    int ink = 0;
+    for (int y = static_cast<int>(from.y); y < static_cast<int>(to.y); ++y) {
+        for (int x = static_cast<int>(from.x); x < static_cast<int>(to.x); ++x) {
+            const Pixel p = PixelAt(shot.get(), x, y);
+            ink += p.r < 100 && p.g < 100 && p.b < 100;
+        }
+    }
+    EXPECT_GT(ink, 500); // several lines of dark letters on the light card
+}
