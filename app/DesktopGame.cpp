@@ -21,7 +21,8 @@ constexpr double kEndlessReportSeconds = 60;
 engine::PointerSource PointerOf(const engine::Input& input) {
     return [&input] {
         const engine::ScreenPoint at = input.PointerPosition();
-        return engine::PointerState{{at.x, at.y}, input.PointerDown(), input.PointerUp(), input.PointerHeld()};
+        return engine::PointerState{
+            {at.x, at.y}, input.PointerDown(), input.PointerUp(), input.PointerHeld(), input.ScrollDelta()};
     };
 }
 
@@ -71,7 +72,8 @@ void DesktopGame::SetUp(engine::World& world, const engine::LaunchOptions& optio
     SeedRandom(options);
     session = std::make_unique<Session>(settings, options.resourcesDir, std::move(store));
     session->game.Install(world, PointerOf(input), [this](double unscaled) { session->host.Tick(unscaled); });
-    if (options.headless) {
+    // A screenshot run has nobody to press start either.
+    if (options.headless || !options.screenshot.empty()) {
         engine::GameObject& player = world.CreateGameObject("HeadlessPlayer");
         world.DontDestroyOnLoad(player);
         player.AddComponent<HeadlessPlayer>(ReportSeconds(options));

@@ -7,8 +7,8 @@
 //   written by a newer version) is refused: one line naming it and why, exit 2, and nothing on disk changes.
 //   Otherwise it seeds the random source (--seed, else the system's entropy, logged so the run can be replayed),
 //   makes the desktop host and the reminders in the save's folder and the game over them, installs
-//   the game with the backend's pointer and the host's tick, adds the headless player when there is no window,
-//   loads the first scene and has it checked (FirstSceneCheck).
+//   the game with the backend's pointer and the host's tick, adds the headless player when there is no window or
+//   the run takes a screenshot, loads the first scene and has it checked (FirstSceneCheck).
 // - Extras: what the window needs of the settings and the desktop host (the font, the advert card).
 #include "engine/backend/Launch.h"
 #include "engine/input/Input.h"

@@ -12,20 +12,60 @@
 #include "core/SpriteLanguageUtils.h"
 #include "core/SpriteManager.h"
 #include "core/SubScene.h"
+#include "economy/CameraManager.h"
 #include "economy/CarModelManager.h"
+#include "economy/FactoryItem.h"
 #include "economy/FactoryManager.h"
+#include "economy/FactoryStageObjFix.h"
 #include "economy/FactoryUnitManager.h"
+#include "economy/MapFactoryIcon.h"
+#include "economy/PageMap.h"
+#include "economy/SceneSilder.h"
+#include "economy/UnitItem.h"
 #include "engine/res/ComponentRegistry.h"
+#include "floor/AutoUpdateSortingOrder.h"
+#include "floor/GuestController.h"
+#include "floor/KeyPos.h"
+#include "floor/LookPos.h"
+#include "floor/MainNode.h"
+#include "floor/MainPathController.h"
+#include "floor/ObjInScreen.h"
+#include "floor/RoleArmatureInfo.h"
+#include "floor/RoleInScreen.h"
+#include "floor/UnitInScreen.h"
+#include "floor/WaiterController.h"
 #include "progression/RankManager.h"
 #include "progression/TitleManager.h"
 #include "services/AdVideoManager.h"
 #include "services/AnnouncementManager.h"
 #include "services/FcmManager.h"
 #include "services/NotificationManager.h"
-#include "ui/CoinCounter.h"
-#include "ui/FlyMsgManager.h"
-#include "ui/PageManager.h"
+#include "ui/effects/BombEffect.h"
+#include "ui/effects/DropPropEffect.h"
 #include "ui/effects/EffectManager.h"
+#include "ui/effects/FlyEffect.h"
+#include "ui/effects/FlyEffectEx.h"
+#include "ui/effects/FlyEffect_singleImage.h"
+#include "ui/effects/FullScreenEffect.h"
+#include "ui/effects/ParticleAutoDestruction.h"
+#include "ui/effects/PiaoZi.h"
+#include "ui/effects/ScreenShake.h"
+#include "ui/effects/StarClick.h"
+#include "ui/effects/YanhuaEffect.h"
+#include "ui/pages/FlyMsgEffect.h"
+#include "ui/pages/FlyMsgManager.h"
+#include "ui/pages/GameUI.h"
+#include "ui/pages/Menu_button.h"
+#include "ui/pages/MoveMsg.h"
+#include "ui/pages/PageBase.h"
+#include "ui/pages/PageMain.h"
+#include "ui/pages/PageManager.h"
+#include "ui/pages/PageWrap.h"
+#include "ui/pages/Panel_menu.h"
+#include "ui/pages/Panel_target_tip.h"
+#include "ui/pages/RedDotManager.h"
+#include "ui/pages/SceneInterface.h"
+#include "ui/pages/TextScrolllH.h"
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
     // core
@@ -43,9 +83,29 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<SubScene>("SubScene");
 
     // economy
+    registry.Register<CameraManager>("CameraManager");
     registry.Register<CarModelManager>("CarModelManager");
+    registry.Register<FactoryItem>("FactoryItem");
     registry.Register<FactoryManager>("FactoryManager");
+    registry.Register<FactoryStageObjFix>("FactoryStageObjFix");
     registry.Register<FactoryUnitManager>("FactoryUnitManager");
+    registry.Register<MapFactoryIcon>("MapFactoryIcon");
+    registry.Register<PageMap>("PageMap");
+    registry.Register<SceneSilder>("SceneSilder");
+    registry.Register<UnitItem>("UnitItem");
+
+    // floor
+    registry.Register<AutoUpdateSortingOrder>("AutoUpdateSortingOrder");
+    registry.Register<GuestController>("GuestController");
+    registry.Register<KeyPos>("KeyPos");
+    registry.Register<LookPos>("LookPos");
+    registry.Register<MainNode>("MainNode");
+    registry.Register<MainPathController>("MainPathController");
+    registry.Register<ObjInScreen>("ObjInScreen");
+    registry.Register<RoleArmatureInfo>("RoleArmatureInfo");
+    registry.Register<RoleInScreen>("RoleInScreen");
+    registry.Register<UnitInScreen>("UnitInScreen");
+    registry.Register<WaiterController>("WaiterController");
 
     // progression
     registry.Register<RankManager>("RankManager");
@@ -58,8 +118,31 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<NotificationManager>("NotificationManager");
 
     // ui
-    registry.Register<CoinCounter>("CoinCounter");
+    registry.Register<BombEffect>("BombEffect");
+    registry.Register<DropPropEffect>("DropPropEffect");
     registry.Register<EffectManager>("EffectManager");
+    registry.Register<FlyEffect>("FlyEffect");
+    registry.Register<FlyEffectEx>("FlyEffectEx");
+    registry.Register<FlyEffect_happy_downEffect>("FlyEffect_happy_downEffect");
+    registry.Register<FlyEffect_singleImage>("FlyEffect_singleImage");
+    registry.Register<FlyMsgEffect>("FlyMsgEffect");
     registry.Register<FlyMsgManager>("FlyMsgManager");
+    registry.Register<FullScreenEffect>("FullScreenEffect");
+    registry.Register<GameUI>("GameUI");
+    registry.Register<Menu_button>("Menu_button");
+    registry.Register<MoveMsg>("MoveMsg");
+    registry.Register<PageBase>("PageBase");
+    registry.Register<PageMain>("PageMain");
     registry.Register<PageManager>("PageManager");
+    registry.Register<PageWrap>("PageWrap");
+    registry.Register<Panel_menu>("Panel_menu");
+    registry.Register<Panel_target_tip>("Panel_target_tip");
+    registry.Register<ParticleAutoDestruction>("ParticleAutoDestruction");
+    registry.Register<PiaoZi>("PiaoZi");
+    registry.Register<RedDotManager>("RedDotManager");
+    registry.Register<SceneInterface>("SceneInterface");
+    registry.Register<ScreenShake>("ScreenShake");
+    registry.Register<StarClick>("StarClick");
+    registry.Register<TextScrolllH>("TextScrolllH");
+    registry.Register<YanhuaEffect>("YanhuaEffect");
 }

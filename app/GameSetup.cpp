@@ -49,7 +49,7 @@ GameSetup::GameSetup(const engine::Settings& settings, std::filesystem::path res
                .tableFiles = TableManager::DiskLoader(resources.Root())}) {
     ProcessReset::ResetAll();
     Register();
-    atlas.Load([this](const std::string& path) { return resources.Load(path); }, {"atlas/default"});
+    atlas.Load([this](const std::string& path) { return resources.Load(path); }, {"atlas/default", "atlas/floors"});
 }
 
 void GameSetup::Register() {

@@ -3,32 +3,45 @@
 //   runs a small behaviour tree (repeat: wait half a second, flip a flag);
 // - one screen canvas of 300 interface nodes: rows of images and texts in a column layout, a few buttons.
 // Frames are 1/60 s, run through the run loop on the headless backend after a warm-up of two seconds.
-// The last line is "frame_ms=X", the median frame in milliseconds.
+// "frame_ms=X" is the median frame in milliseconds.
+// The interface alone: the shipped main screen with a popup open (the window test's shop layout) and a coin burst
+// of 20 icons always in flight; one frame and the draw list the window would paint. "ui_frame_ms=X" is its median.
+#include "app/GameComponents.h"
+#include "bench/FrameTimes.h"
+#include "core/GameContext.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/backend/RunLoop.h"
 #include "engine/bt/TreeBuilder.h"
 #include "engine/components/ArmatureComponent.h"
 #include "engine/components/ArmatureSystem.h"
 #include "engine/components/BehaviorTreeComponent.h"
+#include "engine/components/EngineComponents.h"
 #include "engine/components/EngineSystems.h"
 #include "engine/components/TransformTweens.h"
+#include "engine/res/ComponentRegistry.h"
+#include "engine/res/Templates.h"
+#include "engine/res/TextResources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/time/LocalDateTime.h"
 #include "engine/time/WallClock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/DrawList.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "ui/effects/EffectManager.h"
+#include "ui/pages/PageManager.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -170,19 +183,62 @@ void Frame(benchmark::State& state) {
 }
 BENCHMARK(Frame)->Iterations(kMeasuredFrames)->Unit(benchmark::kMicrosecond);
 
-double Median(std::vector<double> values) {
-    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
-    std::nth_element(values.begin(), middle, values.end());
-    return *middle;
+std::vector<double> uiFrameMilliseconds;
+
+void UiFrame(benchmark::State& state) {
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Global();
+    engine::RegisterEngineComponents(registry);
+    RegisterGameComponents(registry);
+    const engine::TextResources resources(std::filesystem::path(KELMAR2_SOURCE_DIR) / "resources");
+    const engine::TextResources fixtures(std::filesystem::path(KELMAR2_SOURCE_DIR) / "tests/support/fixtures/ui");
+    engine::Templates templates([&](const std::string& path) {
+        return path == "Prefab/UI/Page/PageShop" ? fixtures.Load("PageShop") : resources.Load(path);
+    });
+    GameContext context({.templates = &templates});
+    engine::ManualWallClock clock(engine::LocalDateTime{2024, 3, 15, 9, 30, 0});
+    engine::HeadlessBackend backend;
+    engine::World world(clock);
+    engine::AddEngineSystems(world);
+    engine::InstallUi(world, nullptr);
+    templates.Instantiate(world, "Prefab/UI/MainUI");
+    engine::RunLoop loop(world, backend, &clock);
+    loop.Frame(kFrameSeconds);
+    PageManager::Instance()->ShowPage("PageShop");
+    EffectManager& effects = *EffectManager::Instance();
+    bool flying = false;
+    const auto launch = [&] {
+        if (flying) return;
+        flying = true;
+        effects.PlayFlyCoin_UI(20, effects.coinFlyTarget.Get(), nullptr, false);
+    };
+    for (int i = 0; i < kWarmUpFrames; ++i) {
+        launch();
+        loop.Frame(kFrameSeconds);
+    }
+
+    uiFrameMilliseconds.clear();
+    std::size_t drawn = 0;
+    for (auto _ : state) {
+        launch();
+        const auto start = std::chrono::steady_clock::now();
+        loop.Frame(kFrameSeconds);
+        drawn += engine::DrawList::Build(world).Items().size();
+        const auto end = std::chrono::steady_clock::now();
+        uiFrameMilliseconds.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+        // A burst in flight holds its 20 (or 21) icons on the layer; once they are back, the next one starts.
+        flying = effects.panel_effect_ui->GetTransform().ChildCount() > 0 &&
+                 effects.panel_effect_ui->GetTransform().GetChild(0).GetGameObject().ActiveSelf();
+    }
+    benchmark::DoNotOptimize(drawn);
 }
+BENCHMARK(UiFrame)->Iterations(kMeasuredFrames)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    if (frameMilliseconds.empty()) return 1;
-    std::printf("frame_ms=%.4f\n", Median(frameMilliseconds));
+    bench::RunBenchmarks(argc, argv);
+    if (frameMilliseconds.empty() || uiFrameMilliseconds.empty()) return 1;
+    std::printf("frame_ms=%.4f\n", bench::Median(frameMilliseconds));
+    std::printf("ui_frame_ms=%.4f\n", bench::Median(uiFrameMilliseconds));
     return 0;
 }

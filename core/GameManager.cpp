@@ -11,8 +11,8 @@
 #include "engine/scene/World.h"
 #include "services/AdVideoManager.h"
 #include "services/FcmManager.h"
-#include "ui/FlyMsgManager.h"
 #include "ui/effects/EffectManager.h"
+#include "ui/pages/FlyMsgManager.h"
 
 #include <string>
 #include <tuple>

@@ -12,7 +12,7 @@
 #include "engine/ui/Image.h"
 #include "progression/SignInTable.h"
 #include "services/AnnouncementManager.h"
-#include "ui/PageManager.h"
+#include "ui/pages/PageManager.h"
 
 #include <algorithm>
 #include <string_view>

@@ -5,7 +5,7 @@
 #include "core/GlobalData.h"
 #include "economy/FactoryManager.h"
 #include "engine/platform/Log.h"
-#include "ui/PageManager.h"
+#include "ui/pages/PageManager.h"
 
 bool CoinPurchase::Pay(const BigNumber& cost) {
     GameSceneData* scene = GameManager::CurGameSceneData;

@@ -10,7 +10,7 @@
 #include "economy/IFactoryFloor.h"
 #include "economy/StaffLevelTable.h"
 #include "engine/scene/World.h"
-#include "ui/PageManager.h"
+#include "ui/pages/PageManager.h"
 
 #include <algorithm>
 #include <optional>

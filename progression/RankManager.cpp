@@ -7,9 +7,9 @@
 #include "core/ObserverConfig.h"
 #include "engine/platform/Log.h"
 #include "progression/RankTable.h"
-#include "ui/FlyMsgManager.h"
-#include "ui/PageManager.h"
 #include "ui/effects/EffectManager.h"
+#include "ui/pages/FlyMsgManager.h"
+#include "ui/pages/PageManager.h"
 
 #include <fmt/format.h>
 

@@ -5,7 +5,7 @@
 #include "core/GlobalData.h"
 #include "core/ObserverConfig.h"
 #include "engine/platform/Log.h"
-#include "ui/PageManager.h"
+#include "ui/pages/PageManager.h"
 
 #include <algorithm>
 

@@ -9,6 +9,11 @@ void Input::BeginFrame() {
     for (TouchState& touch : touches)
         touch.began = touch.moved = false;
     downThisFrame = upThisFrame = false;
+    scroll = 0.0f;
+}
+
+void Input::FeedScroll(float notches) {
+    scroll += notches;
 }
 
 void Input::FeedPointerDown(int pointer, ScreenPoint at) {

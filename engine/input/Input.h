@@ -5,6 +5,7 @@
 //   are both seen, and the touch is listed once, as Ended.
 // - Ended touches are listed for the frame they end in, then dropped at the next BeginFrame().
 // - Positions are kept as fed, in the screen space the interface's hit tests use.
+// - The wheel adds up over a frame: positive notches turn away from the player (scroll up).
 #include <vector>
 
 namespace engine {
@@ -30,6 +31,7 @@ public:
     void FeedPointerDown(int pointer, ScreenPoint at);
     void FeedPointerMove(int pointer, ScreenPoint at);
     void FeedPointerUp(int pointer, ScreenPoint at);
+    void FeedScroll(float notches);
 
     // --- read by the game
     // Where the last pointer event happened (a mouse moves without a press too).
@@ -37,6 +39,7 @@ public:
     bool PointerDown() const { return downThisFrame; }
     bool PointerUp() const { return upThisFrame; }
     bool PointerHeld() const;
+    float ScrollDelta() const { return scroll; }
     int TouchCount() const { return static_cast<int>(touches.size()); }
     // In the order the touches began.
     std::vector<Touch> Touches() const;
@@ -56,6 +59,7 @@ private:
     ScreenPoint position;
     bool downThisFrame = false;
     bool upThisFrame = false;
+    float scroll = 0.0f;
 };
 
 } // namespace engine

@@ -11,6 +11,17 @@ namespace {
 
 SpriteAtlas* current = nullptr;
 
+std::optional<SpriteBorder> ReadBorder(const nlohmann::json& value, Vector2 size) {
+    if (!value.is_array() || value.size() != 4) return std::nullopt;
+    float sides[4];
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (!value[i].is_number() || value[i].get<float>() < 0) return std::nullopt;
+        sides[i] = value[i].get<float>();
+    }
+    if (sides[0] + sides[2] > size.x || sides[1] + sides[3] > size.y) return std::nullopt;
+    return SpriteBorder{sides[0], sides[1], sides[2], sides[3]};
+}
+
 std::optional<Sprite> ReadSprite(const std::string& name, const nlohmann::json& entry, float pixelsPerUnit,
                                  std::string_view source) {
     const auto size = entry.find("size");
@@ -32,6 +43,13 @@ std::optional<Sprite> ReadSprite(const std::string& name, const nlohmann::json& 
     }
     if (const auto picture = entry.find("picture"); picture != entry.end() && picture->is_string())
         sprite.picture = picture->get<std::string>();
+    if (const auto border = entry.find("border"); border != entry.end()) {
+        if (const auto read = ReadBorder(*border, sprite.size))
+            sprite.border = *read;
+        else
+            Log::Warn("atlas {}: sprite '{}' has a bad border (four pixel counts inside its size); none used", source,
+                      name);
+    }
     return sprite;
 }
 

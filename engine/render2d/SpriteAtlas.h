@@ -1,8 +1,10 @@
 #pragma once
 // SpriteAtlas: the game's sprites by name, read from atlas files (resources/atlas/*.json).
 // - An atlas file: { "pixelsPerUnit": 100, "sprites": { "<name>": { "size": [w, h], "color": "#rrggbb[aa]",
-//   "picture": "atlas/pictures/<file>.png" } } }; size is required, colour defaults to grey, the picture is
-//   optional (the window then paints a placeholder box in the sprite's colour with its name).
+//   "picture": "atlas/pictures/<file>.png", "border": [left, bottom, right, top] } } }; size is required,
+//   colour defaults to grey, the picture is optional (the window then paints a placeholder box in the
+//   sprite's colour with its name). The border (pixels, default none) is what a sliced image keeps
+//   unstretched; a bad one is logged and left out.
 // - Find returns null for a missing sprite and logs each missing name once.
 // - A broken file or entry is logged and skipped; the sprites read so far stay.
 // - The most recently created atlas is the current one (images and sprite renderers resolve names there);
@@ -20,12 +22,23 @@
 
 namespace engine {
 
+// Pixels from each edge of the picture.
+struct SpriteBorder {
+    float left = 0;
+    float bottom = 0;
+    float right = 0;
+    float top = 0;
+
+    bool Any() const { return left > 0 || bottom > 0 || right > 0 || top > 0; }
+};
+
 struct Sprite {
     std::string name;
     Vector2 size;                     // pixels
     Color color{0.6f, 0.6f, 0.6f, 1}; // the placeholder's colour
     std::string picture;              // resource path of the picture file; empty: a placeholder
     float pixelsPerUnit = 100;
+    SpriteBorder border{};
 
     Vector2 WorldSize() const { return size * (1.0f / pixelsPerUnit); }
 };

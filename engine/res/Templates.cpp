@@ -4,6 +4,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -27,12 +29,23 @@ Templates::Templates(Loader load, const ComponentRegistry& registry) : load(std:
 std::shared_ptr<const TemplateNode> Templates::Find(const std::string& path) {
     if (const auto found = cache.find(path); found != cache.end()) return found->second;
     std::shared_ptr<const TemplateNode> parsed;
+    parsing.push_back(path);
     if (const auto text = load(path))
         parsed = Parse(*text, path);
     else
         Log::Error("template {}: file missing", path);
+    parsing.pop_back();
     cache.emplace(path, parsed);
     return parsed;
+}
+
+std::shared_ptr<const TemplateNode> Templates::Include(const std::string& path, const std::string& source,
+                                                       const std::string& where) {
+    if (std::ranges::find(parsing, path) != parsing.end()) {
+        Log::Error("template {}: node '{}' includes {}, which includes it; built without it", source, where, path);
+        return nullptr;
+    }
+    return Find(path);
 }
 
 std::optional<Template> Templates::Builder(const std::string& path) {
@@ -65,9 +78,13 @@ std::optional<TemplateNode> Templates::ParseNode(const nlohmann::json& json, con
         return std::nullopt;
     }
     TemplateNode node;
-    node.name = json.value("name", std::string("GameObject"));
+    if (json.contains("template") && json["template"].is_string()) {
+        node.prefabPath = json["template"].get<std::string>();
+        node.prefab = Include(node.prefabPath, source, PathOf(where, json.value("name", node.prefabPath)));
+    }
+    node.name = json.value("name", node.prefab ? node.prefab->name : std::string("GameObject"));
     const std::string path = PathOf(where, node.name);
-    node.active = json.value("active", true);
+    node.active = json.value("active", node.prefab ? node.prefab->active : true);
     if (json.contains("tag") && json["tag"].is_string()) node.tag = json["tag"].get<std::string>();
     if (json.contains("position")) node.position = ReadPoint(json["position"], 0.0f);
     if (json.contains("scale")) node.scale = ReadPoint(json["scale"], 1.0f);
@@ -100,6 +117,7 @@ void Templates::Build(const TemplateNode& tree, GameObject& root, const std::str
 
 void Templates::BuildNode(const TemplateNode& node, GameObject& object, const std::string& source,
                           std::vector<PendingBinding>& bindings) {
+    if (node.prefab) Build(*node.prefab, object, node.prefabPath);
     object.SetName(node.name);
     if (node.tag) object.SetTag(*node.tag);
     Transform& transform = object.GetTransform();
@@ -110,7 +128,7 @@ void Templates::BuildNode(const TemplateNode& node, GameObject& object, const st
         ApplyPart(part, object, source, bindings);
     for (const auto& child : node.children)
         BuildNode(child, object.GetWorld().CreateGameObject(child.name, &transform), source, bindings);
-    if (!node.active) object.SetActive(false);
+    if (object.ActiveSelf() != node.active) object.SetActive(node.active);
 }
 
 void Templates::ApplyPart(const TemplateNode::Part& part, GameObject& object, const std::string& source,

@@ -6,6 +6,9 @@
 // - Settings are applied in the order of the type's field table, whatever the order in the file.
 // - Bindings name nodes by path from the template's root ("Top/BtnClose"; "" is the root itself) and are
 //   resolved once the whole tree exists, before any Awake.
+// - "template": "<path>" on a node builds that template there first (its bindings resolved against that node),
+//   then applies the node's own name, transform, components and children over it. A template that includes
+//   itself, directly or not, is refused (logged) and the node is built without it.
 // - A missing file, broken JSON, an unknown type or setting, a bad value, a missing node or a node without
 //   the bound component is logged (once per template and problem); the rest of the tree is built and the
 //   field stays empty.
@@ -40,6 +43,9 @@ struct TemplateNode {
     std::optional<Vector3> scale;
     std::vector<Part> components;
     std::vector<TemplateNode> children;
+    // Built first, when the node names a template.
+    std::shared_ptr<const TemplateNode> prefab;
+    std::string prefabPath;
 };
 
 class Templates {
@@ -76,11 +82,14 @@ private:
                    std::vector<PendingBinding>& bindings);
     void Resolve(const PendingBinding& binding, GameObject& root, const std::string& source);
     void Report(const std::string& line);
+    std::shared_ptr<const TemplateNode> Include(const std::string& path, const std::string& source,
+                                                const std::string& where);
 
     Loader load;
     const ComponentRegistry& registry;
     std::map<std::string, std::shared_ptr<const TemplateNode>, std::less<>> cache;
     std::set<std::string, std::less<>> reported;
+    std::vector<std::string> parsing; // the templates being read, outermost first
 };
 
 } // namespace engine

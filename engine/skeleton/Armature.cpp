@@ -62,6 +62,7 @@ bool Armature::Play(const std::string& name, int times) {
         return false;
     }
     Start(*found, times < 0 ? found->playTimes : times);
+    requestedTimes = times < 0 ? -1 : times;
     return true;
 }
 
@@ -80,6 +81,7 @@ bool Armature::Play() {
     const AnimationData* chosen = armature->FindAnimation(armature->defaultAnimation);
     if (chosen == nullptr) chosen = &armature->animations.front();
     Start(*chosen, chosen->playTimes);
+    requestedTimes = -1;
     return true;
 }
 

@@ -44,6 +44,8 @@ public:
     // The animation played last (empty before the first) and its resolved count (0: for ever).
     const std::string& LastAnimationName() const;
     int LastPlayTimes() const { return playTimes; }
+    // The count the last animation was asked for: -1 when it took the animation's own.
+    int LastRequestedTimes() const { return requestedTimes; }
     // Seconds into the current repeat.
     double CurrentTime() const { return position; }
     void SetSpeed(double scale);
@@ -59,6 +61,7 @@ public:
                          const std::string& displayPath);
     // Empty for an unknown slot or one showing nothing.
     std::string SlotDisplay(const std::string& slot) const;
+    bool HasSlot(const std::string& slot) const { return slotDisplays.contains(slot); }
 
 private:
     // Tells an Advance whether a listener destroyed the armature or changed its course.
@@ -82,6 +85,7 @@ private:
 
     const AnimationData* animation = nullptr;
     int playTimes = 0;
+    int requestedTimes = -1;
     int repeatsDone = 0;
     double position = 0.0;
     double speed = 1.0;

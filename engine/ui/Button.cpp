@@ -62,20 +62,28 @@ void Button::OnPointerClick(const PointerEventData&) {
     Click();
 }
 
+void Button::OnPointerEnter(const PointerEventData&) {
+    hovered = true;
+    ShowState();
+}
+
 void Button::OnPointerExit(const PointerEventData&) {
-    pressed = false;
+    pressed = hovered = false;
     ShowState();
 }
 
 void Button::OnEnable() {
-    pressed = false;
+    pressed = hovered = false;
     ShowState();
 }
 
 void Button::ShowState() {
     Graphic* graphic = TargetGraphic();
     if (!graphic) return;
-    graphic->SetTint(!IsInteractable() ? colors.disabled : pressed ? colors.pressed : colors.normal);
+    graphic->SetTint(!IsInteractable() ? colors.disabled
+                     : pressed         ? colors.pressed
+                     : hovered         ? colors.highlighted
+                                       : colors.normal);
 }
 
 void Button::OnCloned(const CloneMap& map) {

@@ -1,8 +1,9 @@
 #pragma once
 // Button: runs its listeners when clicked, if interactable.
 // - Interactable = its own flag and every canvas group above it interactable.
-// - Colour transition: its target graphic (its own graphic unless set) is tinted normal, pressed while the
-//   pointer holds it, or disabled when not interactable.
+// - Colour transition: its target graphic (its own graphic unless set) is tinted normal, highlighted while
+//   the pointer is over it (a mouse hovering), pressed while the pointer holds it, or disabled when not
+//   interactable.
 // - Listeners run in the order added, over a snapshot; they live as long as the button.
 #include "engine/math/Color.h"
 #include "engine/scene/Behaviour.h"
@@ -21,6 +22,7 @@ class Button : public Behaviour,
                public PointerDownHandler,
                public PointerUpHandler,
                public PointerClickHandler,
+               public PointerEnterHandler,
                public PointerExitHandler {
 public:
     void AddListener(std::function<void()> listener);
@@ -36,6 +38,7 @@ public:
     void SetTargetGraphic(Graphic* graphic);
     struct Colors {
         Color normal{1, 1, 1, 1};
+        Color highlighted{0.9f, 0.9f, 0.9f, 1};
         Color pressed{0.78f, 0.78f, 0.78f, 1};
         Color disabled{0.78f, 0.78f, 0.78f, 0.5f};
     };
@@ -44,6 +47,7 @@ public:
     void OnPointerDown(const PointerEventData& event) override;
     void OnPointerUp(const PointerEventData& event) override;
     void OnPointerClick(const PointerEventData& event) override;
+    void OnPointerEnter(const PointerEventData& event) override;
     void OnPointerExit(const PointerEventData& event) override;
 
     // A clone keeps the settings but not the listeners, which belong to the original's owners.
@@ -59,6 +63,7 @@ private:
     std::vector<std::function<void()>> listeners;
     bool interactable = true;
     bool pressed = false;
+    bool hovered = false;
     Ref<Graphic> targetGraphic;
     Colors colors;
 };

@@ -10,8 +10,8 @@
 //   and order like a root canvas of its parent's mode.
 // - The screen size defaults to the 720 × 1280 design screen.
 #include "engine/math/Vector.h"
-#include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/UiBehaviour.h"
 
 #include <optional>
 #include <string>
@@ -24,8 +24,10 @@ class GameObject;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
-class Canvas : public Behaviour {
+class Canvas : public UiBehaviour {
 public:
+    Canvas() : UiBehaviour(UiRole::Canvas) {}
+
     static constexpr Vector2 kDesignScreen{720, 1280};
 
     RenderMode Mode() const; // a nested canvas takes its root's mode

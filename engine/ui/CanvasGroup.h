@@ -4,15 +4,17 @@
 // - interactable false: buttons and other controls below ignore the pointer (but still catch it).
 // - blocksRaycasts false: graphics below are not hit by the pointer at all.
 // - ignoreParentGroups: the groups above this one stop counting here.
-#include "engine/scene/Behaviour.h"
+#include "engine/ui/UiBehaviour.h"
 
 namespace engine {
 
 template <class T> class ComponentFields;
 class GameObject;
 
-class CanvasGroup : public Behaviour {
+class CanvasGroup : public UiBehaviour {
 public:
+    CanvasGroup() : UiBehaviour(UiRole::CanvasGroup) {}
+
     float Alpha() const;
     void SetAlpha(float alpha);
     bool Interactable() const;

@@ -11,6 +11,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GraphicEffect.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
@@ -85,17 +86,17 @@ Color Times(Color a, Color b) {
 
 class Builder {
 public:
-    explicit Builder(World& world) : camera(world.FindObjectOfType<Camera>()) {}
+    explicit Builder(World& world) : world(world) {}
 
     void Visit(const GameObject& object, Context context) {
         if (!object.ActiveSelf()) return;
         const std::int64_t sequence = next++;
-        for (const auto* group : object.GetComponents<CanvasGroup>()) {
-            if (group->Enabled()) context.group = group->Apply(context.group);
-        }
+        Sort(object);
+        for (const CanvasGroup* group : found.groups)
+            context.group = group->Apply(context.group);
         EnterUnit(object, sequence, context);
         if (context.canvas)
-            AddGraphics(object, sequence, context);
+            AddGraphics(sequence, context);
         else
             AddWorldItems(object, sequence, context);
         ClipChildren(object, context);
@@ -104,18 +105,62 @@ public:
             Visit(transform.GetChild(i).GetGameObject(), context);
     }
 
+    // Sorted by place, each item moved once.
     std::vector<DrawItem> Sorted() {
-        std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
+        std::vector<std::size_t> order(keyed.size());
+        for (std::size_t i = 0; i < order.size(); ++i)
+            order[i] = i;
+        std::stable_sort(order.begin(), order.end(),
+                         [&](std::size_t a, std::size_t b) { return keyed[a].key < keyed[b].key; });
         std::vector<DrawItem> items;
         items.reserve(keyed.size());
-        for (auto& entry : keyed)
-            items.push_back(std::move(entry.item));
+        for (const std::size_t i : order)
+            items.push_back(std::move(keyed[i].item));
         return items;
     }
 
 private:
+    // The enabled interface components of one object, by role.
+    struct Found {
+        std::vector<const CanvasGroup*> groups;
+        const Canvas* canvas = nullptr; // the first, enabled or not
+        const RectMask2D* mask = nullptr;
+        std::vector<const Graphic*> graphics;
+        std::vector<const GraphicEffect*> effects;
+    };
+
+    void Sort(const GameObject& object) {
+        found.groups.clear();
+        found.canvas = nullptr;
+        found.mask = nullptr;
+        found.graphics.clear();
+        found.effects.clear();
+        for (const auto& component : object.Components()) {
+            const auto* ui = dynamic_cast<const UiBehaviour*>(component.get());
+            if (!ui) continue;
+            if (ui->Role() == UiRole::Canvas && !found.canvas) found.canvas = static_cast<const Canvas*>(ui);
+            if (!ui->Enabled()) continue;
+            switch (ui->Role()) {
+            case UiRole::CanvasGroup:
+                found.groups.push_back(static_cast<const CanvasGroup*>(ui));
+                break;
+            case UiRole::Mask:
+                if (!found.mask) found.mask = static_cast<const RectMask2D*>(ui);
+                break;
+            case UiRole::Graphic:
+                found.graphics.push_back(static_cast<const Graphic*>(ui));
+                break;
+            case UiRole::Effect:
+                found.effects.push_back(static_cast<const GraphicEffect*>(ui));
+                break;
+            default:
+                break;
+            }
+        }
+    }
+
     void EnterUnit(const GameObject& object, std::int64_t sequence, Context& context) {
-        const auto* canvas = object.GetComponent<Canvas>();
+        const Canvas* canvas = found.canvas;
         if (canvas && canvas->Enabled() && (canvas->IsRootCanvas() || canvas->OverrideSorting())) {
             if (canvas->IsRootCanvas()) context.outsideCanvas = context.unit;
             const int pass = canvas->Mode() == RenderMode::ScreenSpaceOverlay ? 1 : 0;
@@ -126,8 +171,8 @@ private:
             context.order = canvas->SortingOrder();
         }
         if (canvas && canvas->Enabled() && !context.canvas) context.canvas = canvas;
-        const auto* group = object.GetComponent<SortingGroup>();
-        if (!context.canvas && group && group->Enabled()) {
+        const auto* group = context.canvas ? nullptr : object.GetComponent<SortingGroup>();
+        if (group && group->Enabled()) {
             context.unit.push_back(
                 {0, SortingLayers::Index(group->SortingLayerName()), group->SortingOrder(), sequence});
             context.layerName = group->SortingLayerName();
@@ -135,10 +180,11 @@ private:
         }
     }
 
-    void AddGraphics(const GameObject& object, std::int64_t sequence, const Context& context) {
-        for (const auto* graphic : object.GetComponents<Graphic>()) {
-            if (!graphic->Enabled()) continue;
+    void AddGraphics(std::int64_t sequence, const Context& context) {
+        for (const Graphic* graphic : found.graphics) {
             DrawItem item = GraphicItem(*graphic, context);
+            for (const GraphicEffect* effect : found.effects)
+                effect->Apply(item);
             Add(context, {0, 0, 0, sequence}, std::move(item));
         }
     }
@@ -151,6 +197,8 @@ private:
         item.rect = geometry.rect;
         item.rotation = geometry.rotation;
         item.flipX = geometry.flipX;
+        const Vector2 local = graphic.Rect().Size();
+        item.scale = local.y > 0 ? geometry.rect.height / local.y : local.x > 0 ? geometry.rect.width / local.x : 1.0f;
         item.color = Times(graphic.GetColor(), graphic.Tint());
         item.alpha = context.group.alpha;
         item.clip = context.clip;
@@ -165,10 +213,10 @@ private:
             item.fillAmount = image->FillAmount();
         } else if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
             item.kind = DrawKind::Text;
-            item.runs = text->Runs();
-            const float scale = text->Rect().Size().y > 0 ? geometry.rect.height / text->Rect().Size().y : 1.0f;
-            item.fontSize = static_cast<float>(text->FontSize()) * scale;
+            item.runs = text->LineRuns();
+            item.fontSize = static_cast<float>(text->FontSize()) * item.scale;
             item.alignment = text->Alignment();
+            if (graphic.HasMeshHooks()) item.glyphs = text->MeshGlyphs();
         } else if (const auto* raw = dynamic_cast<const RawImage*>(&graphic)) {
             item.kind = DrawKind::RawImage;
             item.texture = raw->Texture();
@@ -180,15 +228,25 @@ private:
     void AddMesh(const Graphic& graphic, const Canvas& canvas, DrawItem& item) const {
         const Mesh mesh = graphic.BuildMesh();
         const Transform& transform = graphic.GetTransform();
+        const Color tint = graphic.Tint();
+        item.hasMesh = true;
+        item.vertices.reserve(mesh.vertices.size());
         for (const auto& vertex : mesh.vertices) {
             const Vector3 world = transform.TransformPoint({vertex.position.x, vertex.position.y, 0});
-            item.vertices.push_back({canvas.WorldToScreen(world), vertex.color, vertex.uv});
+            item.vertices.push_back({canvas.WorldToScreen(world), Times(vertex.color, tint), vertex.uv});
         }
         item.indices = mesh.indices;
     }
 
+    // The main camera, looked for the first time a world object needs it.
+    const Camera* MainCamera() {
+        if (!cameraLooked) camera = world.FindObjectOfType<Camera>();
+        cameraLooked = true;
+        return camera;
+    }
+
     void AddWorldItems(const GameObject& object, std::int64_t sequence, const Context& context) {
-        if (!camera) return;
+        if (!MainCamera()) return;
         for (const auto* renderer : object.GetComponents<SpriteRenderer>()) {
             if (!renderer->Enabled() || renderer->SpriteName().empty()) continue;
             const Vector2 half = renderer->Size() * 0.5f;
@@ -252,9 +310,9 @@ private:
     }
 
     void ClipChildren(const GameObject& object, Context& context) const {
-        const auto* mask = object.GetComponent<RectMask2D>();
+        if (!found.mask || !context.canvas) return;
         const auto* rect = RectTransform::Of(object);
-        if (!mask || !mask->Enabled() || !rect || !context.canvas) return;
+        if (!rect) return;
         const Rect bounds = Bounds(ScreenCorners(*rect, *context.canvas));
         context.clip = context.clip ? Rect::Intersection(*context.clip, bounds) : bounds;
     }
@@ -265,9 +323,12 @@ private:
                 canvas.WorldToScreen(world[3])};
     }
 
-    const Camera* camera;
+    World& world;
+    const Camera* camera = nullptr;
+    bool cameraLooked = false;
     std::int64_t next = 0;
     std::vector<Keyed> keyed;
+    Found found; // the object being visited's, reused from object to object
 };
 
 } // namespace

@@ -11,7 +11,11 @@
 // - Paint with `color` (the item's colour × tint) and `alpha` (the canvas groups' product): final alpha is
 //   color.a × alpha. `clip`, when set, is the screen rect the item is cut to.
 // - World sprites and particles map through the main camera; with no camera they are left out.
-// - `vertices` / `indices` are set only for graphics with mesh hooks: paint those triangles instead.
+// - `vertices` / `indices` are set only for graphics with mesh hooks (`hasMesh`): paint those triangles
+//   instead, even when there are none. A text's triangles are its glyph cells, `glyphs` their characters.
+// - `scale` is screen units per unit of the graphic's own rect (a sliced image's corners scale by it).
+// - Graphic effects on the object add `shadows` (copies in one colour behind the item, offset in screen
+//   units) and an overlay (a colour laid over the item's shape, `overlayStrength` strong), and fade `alpha`.
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/scene/Component.h"
@@ -40,6 +44,11 @@ struct DrawVertex {
     Vector2 uv;
 };
 
+struct ItemShadow {
+    Vector2 offset;
+    Color color;
+};
+
 struct DrawItem {
     DrawKind kind = DrawKind::Image;
     Ref<Component> source; // the graphic, renderer or particle system
@@ -50,6 +59,7 @@ struct DrawItem {
     Color color;
     float alpha = 1;
     std::optional<Rect> clip;
+    float scale = 1;
     std::string sortingLayer;
     int sortingOrder = 0;
 
@@ -67,8 +77,14 @@ struct DrawItem {
     // Raw images.
     std::shared_ptr<const Texture2D> texture;
     // Graphics with mesh hooks.
+    bool hasMesh = false;
     std::vector<DrawVertex> vertices;
     std::vector<std::uint32_t> indices;
+    std::u32string glyphs;
+    // Graphic effects.
+    std::vector<ItemShadow> shadows;
+    Color overlayColor;
+    float overlayStrength = 0;
 
     // Pointer hit testing: a raycast target that no canvas group shuts off.
     bool raycastTarget = false;

@@ -47,9 +47,11 @@ void EventSystem::Tick(const Time&) {
     if (source) Process(source());
 }
 
-void EventSystem::Process(const PointerState& pointer) {
+void EventSystem::Process(const PointerState& state) {
+    pointer = state;
     const bool moved = !(pointer.position == lastPosition);
     if (!pointer.down && !pointer.up && !moved) return;
+    listFrame.reset(); // the pointer acts on what is there now
     GameObject* hit = Raycast(pointer.position);
     const PointerEventData event{pointer.position, pressing ? pressPosition : pointer.position,
                                  pointer.position - lastPosition};
@@ -60,9 +62,17 @@ void EventSystem::Process(const PointerState& pointer) {
     if (pointer.up && pressing) Release(hit, event);
 }
 
+const DrawList& EventSystem::FrameList() const {
+    const std::int64_t frame = world.GetTime().FrameCount();
+    if (listFrame != frame) {
+        frameList = DrawList::Build(world);
+        listFrame = frame;
+    }
+    return frameList;
+}
+
 GameObject* EventSystem::Raycast(Vector2 screenPoint) const {
-    const DrawList list = DrawList::Build(world);
-    const auto& items = list.Items();
+    const auto& items = FrameList().Items();
     for (auto item = items.rbegin(); item != items.rend(); ++item) {
         if (!item->raycastTarget || !Contains(*item, screenPoint)) continue;
         const auto* graphic = dynamic_cast<const Graphic*>(item->source.Get());
@@ -84,10 +94,14 @@ bool EventSystem::IsDragging() const {
 }
 
 void EventSystem::UpdateHover(GameObject* hit, const PointerEventData& event) {
-    GameObject* left = HandlerAbove<PointerExitHandler>(hovered.Get());
+    GameObject* before = hovered.Get();
+    hovered = hit;
+    GameObject* left = HandlerAbove<PointerExitHandler>(before);
     if (left && left != HandlerAbove<PointerExitHandler>(hit))
         Send<PointerExitHandler>(left, [&](PointerExitHandler& handler) { handler.OnPointerExit(event); });
-    hovered = hit;
+    GameObject* entered = HandlerAbove<PointerEnterHandler>(hit);
+    if (entered && entered != HandlerAbove<PointerEnterHandler>(before))
+        Send<PointerEnterHandler>(entered, [&](PointerEnterHandler& handler) { handler.OnPointerEnter(event); });
 }
 
 void EventSystem::Press(GameObject* hit, const PointerEventData& event) {

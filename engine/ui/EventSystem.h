@@ -7,11 +7,18 @@
 //   found at the press when the release hits below the same handler, unless a drag began on another.
 // - Drag begins once the pointer has moved dragThreshold pixels from the press, at the drag handler found
 //   at the press; then drag each frame it moves, end drag on release.
-// - Exit goes to what the pointer was over when it moves off it.
-// - The list is only rebuilt in frames where the pointer did something.
+// - Enter goes to what the pointer comes over (the first enter handler above the hit, when it differs from
+//   the one above the last hit); exit goes to what it was over when it moves off it. Exits come first.
+// - Hit tests use the frame's draw list: rebuilt when the pointer does something, else built at the first
+//   question in a frame and kept for the rest of it.
+// - Pointer() is the pointer as this frame processed it, for world input that is not an interface event.
 #include "engine/scene/Ref.h"
 #include "engine/scene/System.h"
+#include "engine/ui/DrawList.h"
 #include "engine/ui/PointerEvents.h"
+
+#include <cstdint>
+#include <optional>
 
 namespace engine {
 
@@ -24,14 +31,16 @@ public:
 
     void Tick(const Time& time) override;
     // One frame of the pointer.
-    void Process(const PointerState& pointer);
+    void Process(const PointerState& state);
 
     // The object of the top-most graphic hit at a screen point, or null.
     GameObject* Raycast(Vector2 screenPoint) const;
     bool IsPointerOverUI(Vector2 screenPoint) const;
     // At the last position processed.
     bool IsPointerOverUI() const;
+    Vector2 PointerPosition() const { return lastPosition; }
     bool IsDragging() const;
+    const PointerState& Pointer() const { return pointer; }
 
     float dragThreshold = 10;
 
@@ -41,8 +50,12 @@ private:
     void Move(const PointerEventData& event);
     void Release(GameObject* hit, const PointerEventData& event);
 
+    const DrawList& FrameList() const;
+
     World& world;
     PointerSource source;
+    mutable DrawList frameList;
+    mutable std::optional<std::int64_t> listFrame;
     Ref<GameObject> hovered;
     Ref<GameObject> downTarget;
     Ref<GameObject> clickTarget;
@@ -51,6 +64,7 @@ private:
     bool dragging = false;
     Vector2 pressPosition;
     Vector2 lastPosition;
+    PointerState pointer;
 };
 
 } // namespace engine

@@ -5,6 +5,7 @@ namespace engine {
 namespace {
 
 const FontMetrics* installed = nullptr;
+unsigned generation = 0;
 
 } // namespace
 
@@ -15,6 +16,11 @@ const FontMetrics& FontMetrics::Current() {
 
 void FontMetrics::Install(const FontMetrics* metrics) {
     installed = metrics;
+    ++generation;
+}
+
+unsigned FontMetrics::Generation() {
+    return generation;
 }
 
 float FixedFontMetrics::Advance(char32_t character, float fontSize) const {

@@ -14,6 +14,8 @@ public:
     static const FontMetrics& Current();
     // Null puts the fixed metrics back. The metrics must outlive their installation.
     static void Install(const FontMetrics* metrics);
+    // Changes with every installation, so measurements kept from other metrics can tell.
+    static unsigned Generation();
 };
 
 class FixedFontMetrics final : public FontMetrics {

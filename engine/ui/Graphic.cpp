@@ -79,8 +79,11 @@ Mesh Graphic::BuildMesh() const {
 }
 
 RectTransform& Graphic::Rect() const {
-    if (auto* rect = GetComponent<RectTransform>()) return *rect;
-    return GetGameObject().AddComponent<RectTransform>();
+    // A clone starts with the original's: only one on this object counts.
+    if (rect && &rect->GetGameObject() == &GetGameObject()) return *rect;
+    RectTransform* found = GetComponent<RectTransform>();
+    rect = found ? found : &GetGameObject().AddComponent<RectTransform>();
+    return *rect;
 }
 
 Vector2 Graphic::PreferredSize() const {

@@ -8,8 +8,9 @@
 // - It needs a RectTransform; one is added when it first wakes without one.
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
-#include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
 #include "engine/ui/Mesh.h"
+#include "engine/ui/UiBehaviour.h"
 
 #include <functional>
 
@@ -25,8 +26,10 @@ public:
     virtual bool IsRaycastLocationValid(Vector2 screenPoint) const = 0;
 };
 
-class Graphic : public Behaviour {
+class Graphic : public UiBehaviour {
 public:
+    Graphic() : UiBehaviour(UiRole::Graphic) {}
+
     using RaycastHook = std::function<bool(Vector2 screenPoint)>;
     using PopulateHook = std::function<void(const Graphic& graphic, Mesh& mesh)>;
     using VertexModifier = std::function<void(Mesh& mesh)>;
@@ -65,6 +68,7 @@ protected:
     }
 
 private:
+    mutable Ref<RectTransform> rect; // found once: the draw list asks every frame
     Color color;
     Color tint;
     bool raycastTarget = true;

@@ -2,6 +2,7 @@
 
 #include "engine/render2d/SpriteAtlas.h"
 #include "engine/res/ComponentFields.h"
+#include "engine/ui/NineSlice.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -69,18 +70,44 @@ void Image::SetFillAmount(float amount) {
     fillAmount = std::clamp(amount, 0.0f, 1.0f);
 }
 
-// A straight fill is the rect cut to its filled part; a radial fill is left to the window, which knows
-// how to sweep, so the mesh keeps the whole rect.
+namespace {
+
+void AddPiece(Mesh& mesh, const engine::Rect& rect, const engine::Rect& uv, Color color) {
+    const Vector2 min = rect.Min(), max = rect.Max(), uvMin = uv.Min(), uvMax = uv.Max();
+    mesh.AddQuad({{{min.x, min.y}, color, {uvMin.x, uvMin.y}},
+                  {{min.x, max.y}, color, {uvMin.x, uvMax.y}},
+                  {{max.x, max.y}, color, {uvMax.x, uvMax.y}},
+                  {{max.x, min.y}, color, {uvMax.x, uvMin.y}}});
+}
+
+} // namespace
+
+// A straight fill is the rect cut to its filled part (and the picture with it); a radial fill is left to
+// the window, which knows how to sweep, so the mesh keeps the whole rect.
 void Image::PopulateMesh(Mesh& mesh) const {
     engine::Rect rect = Rect().GetRect();
+    engine::Rect uv{0, 0, 1, 1};
+    const Sprite* found = GetSprite();
+    if (type == ImageType::Sliced && found && found->border.Any()) {
+        for (const SlicePiece& piece : NineSlice(rect, found->border, 1.0f, found->size))
+            AddPiece(mesh, piece.rect, piece.uv, GetColor());
+        return;
+    }
     if (type == ImageType::Filled && fillMethod != FillMethod::Radial360) {
-        float& extent = fillMethod == FillMethod::Horizontal ? rect.width : rect.height;
-        float& start = fillMethod == FillMethod::Horizontal ? rect.x : rect.y;
+        const bool across = fillMethod == FillMethod::Horizontal;
+        float& extent = across ? rect.width : rect.height;
+        float& start = across ? rect.x : rect.y;
+        float& uvExtent = across ? uv.width : uv.height;
+        float& uvStart = across ? uv.x : uv.y;
         const float full = extent;
         extent = full * fillAmount;
-        if (fillOrigin == 1) start += full - extent;
+        uvExtent = fillAmount;
+        if (fillOrigin == 1) {
+            start += full - extent;
+            uvStart = 1 - fillAmount;
+        }
     }
-    mesh.AddRect(rect.Min(), rect.Max(), GetColor());
+    AddPiece(mesh, rect, uv, GetColor());
 }
 
 void Image::Describe(ComponentFields<Image>& fields) {

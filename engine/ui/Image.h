@@ -3,6 +3,8 @@
 // - The sprite is named; "" is none. A name the atlas lacks draws the plain box (the atlas logs it once).
 // - SetNativeSize gives the rect the sprite's pixel size.
 // - Gray draws the picture in grey (the grey material); colour still tints it.
+// - Sliced images keep the corners of a sprite with a border at their pixel size and stretch the rest
+//   (see NineSlice); without a border they stretch like simple ones.
 // - Filled images show fillAmount (0..1, clamped) of the picture: horizontally from the left (origin 0)
 //   or right (1), vertically from the bottom (0) or top (1), or radially clockwise from the top.
 #include "engine/ui/Graphic.h"

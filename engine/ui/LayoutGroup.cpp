@@ -21,16 +21,53 @@ float Of(Vector2 v, int axis) {
     return axis == 0 ? v.x : v.y;
 }
 
+// What layout asks of an object, found in one look at its components (enabled or not).
+struct LayoutParts {
+    const LayoutGroup* group = nullptr;
+    const Graphic* graphic = nullptr;
+    const LayoutElement* element = nullptr;
+};
+
+LayoutParts PartsOf(const GameObject& object) {
+    LayoutParts parts;
+    for (const auto& component : object.Components()) {
+        const auto* ui = dynamic_cast<const UiBehaviour*>(component.get());
+        if (!ui) continue;
+        if (ui->Role() == UiRole::LayoutGroup && !parts.group) parts.group = static_cast<const LayoutGroup*>(ui);
+        if (ui->Role() == UiRole::Graphic && !parts.graphic) parts.graphic = static_cast<const Graphic*>(ui);
+        if (ui->Role() == UiRole::LayoutElement && !parts.element)
+            parts.element = static_cast<const LayoutElement*>(ui);
+    }
+    return parts;
+}
+
 } // namespace
 
-Vector2 PreferredSizeOf(const RectTransform& child) {
-    Vector2 size = child.Size();
-    if (const auto* graphic = child.GetComponent<Graphic>()) size = graphic->PreferredSize();
-    if (const auto* element = child.GetComponent<LayoutElement>()) {
+Vector2 PreferredSizeOf(const RectTransform& rect) {
+    const LayoutParts parts = PartsOf(rect.GetGameObject());
+    Vector2 size = rect.Size();
+    if (parts.group)
+        size = parts.group->PreferredSize();
+    else if (parts.graphic)
+        size = parts.graphic->PreferredSize();
+    if (const auto* element = parts.element) {
         if (element->preferredWidth >= 0) size.x = element->preferredWidth;
         if (element->preferredHeight >= 0) size.y = element->preferredHeight;
     }
     return size;
+}
+
+void LayoutGroup::LayoutNow() {
+    const auto children = LaidOutChildren();
+    LayOut(0, children);
+    LayOut(1, children);
+}
+
+// The children are listed once a pass: the tree does not change between its two axes.
+void LayoutGroup::LayoutAxis(int axis) {
+    if (axis == 0) passChildren = LaidOutChildren();
+    LayOut(axis, passChildren);
+    if (axis == 1) passChildren.clear();
 }
 
 std::vector<RectTransform*> LayoutGroup::LaidOutChildren() const {
@@ -38,19 +75,30 @@ std::vector<RectTransform*> LayoutGroup::LaidOutChildren() const {
     const Transform& transform = GetTransform();
     for (std::size_t i = 0; i < transform.ChildCount(); ++i) {
         const GameObject& child = transform.GetChild(i).GetGameObject();
-        const auto* element = child.GetComponent<LayoutElement>();
+        const auto* element = child.ActiveSelf() ? PartsOf(child).element : nullptr;
         if (!child.ActiveSelf() || (element && element->ignoreLayout)) continue;
         if (auto* rect = RectTransform::Of(child)) children.push_back(rect);
     }
     return children;
 }
 
-void LayoutGroup::Place(RectTransform& child, Vector2 topLeft, Vector2 size) const {
-    child.SetAnchorMin({0, 1});
-    child.SetAnchorMax({0, 1});
-    child.SetSizeDelta(size);
-    const Vector2 pivot = child.Pivot();
-    child.SetAnchoredPosition({topLeft.x + pivot.x * size.x, -topLeft.y - (1 - pivot.y) * size.y});
+bool LayoutGroup::Controls(int axis) const {
+    return axis == 0 ? childControlWidth : childControlHeight;
+}
+
+void LayoutGroup::Place(RectTransform& child, int axis, float start, float size) const {
+    Vector2 anchorMin = child.AnchorMin(), anchorMax = child.AnchorMax(), sizeDelta = child.SizeDelta();
+    On(anchorMin, axis) = On(anchorMax, axis) = axis == 0 ? 0.0f : 1.0f;
+    On(sizeDelta, axis) = size;
+    child.SetAnchorMin(anchorMin);
+    child.SetAnchorMax(anchorMax);
+    child.SetSizeDelta(sizeDelta);
+    Vector2 position = child.AnchoredPosition();
+    const float pivot = Of(child.Pivot(), axis);
+    const float placed = axis == 0 ? start + pivot * size : -start - (1 - pivot) * size;
+    if (Of(position, axis) == placed) return; // laid out as last frame
+    On(position, axis) = placed;
+    child.SetAnchoredPosition(position);
 }
 
 template <class T> void LayoutGroup::DescribeGroup(ComponentFields<T>& fields) {
@@ -94,71 +142,73 @@ void GridLayoutGroup::Describe(ComponentFields<GridLayoutGroup>& fields) {
         .Setting("constraintCount", &GridLayoutGroup::constraintCount);
 }
 
-void LinearLayoutGroup::LayoutNow() {
-    const auto children = LaidOutChildren();
+void LinearLayoutGroup::LayOut(int laidOut, const std::vector<RectTransform*>& children) {
     if (children.empty()) return;
-    const int cross = 1 - axis;
     const Vector2 size = GetComponent<RectTransform>() ? GetComponent<RectTransform>()->Size() : Vector2{};
-    const Vector2 inner{size.x - padding.left - padding.right, size.y - padding.top - padding.bottom};
-    const bool controlMain = axis == 0 ? childControlWidth : childControlHeight;
-    const bool controlCross = axis == 0 ? childControlHeight : childControlWidth;
-    const bool expandMain = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
-    const bool expandCross = axis == 0 ? childForceExpandHeight : childForceExpandWidth;
+    const float inner = laidOut == 0 ? size.x - padding.left - padding.right : size.y - padding.top - padding.bottom;
+    if (laidOut == axis)
+        LayOutAlong(children, inner);
+    else
+        LayOutAcross(children, inner);
+}
 
-    std::vector<Vector2> sizes;
+void LinearLayoutGroup::LayOutAlong(const std::vector<RectTransform*>& children, float inner) const {
+    const bool control = Controls(axis);
+    const bool expand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
+    std::vector<float> sizes;
     float used = spacing * static_cast<float>(children.size() - 1);
     for (const RectTransform* child : children) {
-        const Vector2 preferred = PreferredSizeOf(*child);
-        Vector2 childSize = child->Size();
-        if (controlMain) On(childSize, axis) = Of(preferred, axis);
-        if (controlCross) On(childSize, cross) = expandCross ? Of(inner, cross) : Of(preferred, cross);
-        used += Of(childSize, axis);
-        sizes.push_back(childSize);
+        sizes.push_back(Of(control ? PreferredSizeOf(*child) : child->Size(), axis));
+        used += sizes.back();
     }
-    const float free = std::max(0.0f, Of(inner, axis) - used);
-    const float share = expandMain ? free / static_cast<float>(children.size()) : 0.0f;
-    const Vector2 align = AlignmentFractions(childAlignment);
-    float along = axis == 0 ? padding.left : padding.top;
-    if (!expandMain) along += free * Of(align, axis);
+    const float free = std::max(0.0f, inner - used);
+    const float share = expand ? free / static_cast<float>(children.size()) : 0.0f;
+    const float align = Of(AlignmentFractions(childAlignment), axis);
+    float along = (axis == 0 ? padding.left : padding.top) + (expand ? 0.0f : free * align);
     for (std::size_t i = 0; i < children.size(); ++i) {
-        Vector2 childSize = sizes[i];
-        float slot = Of(childSize, axis) + share;
-        float offset = 0;
-        if (controlMain)
-            On(childSize, axis) = slot;
+        const float slot = sizes[i] + share;
+        if (control)
+            Place(*children[i], axis, along, slot);
         else
-            offset = (slot - Of(childSize, axis)) * Of(align, axis);
-        Vector2 topLeft{padding.left, padding.top};
-        On(topLeft, axis) = along + offset;
-        On(topLeft, cross) += (Of(inner, cross) - Of(childSize, cross)) * Of(align, cross);
-        Place(*children[i], topLeft, childSize);
+            Place(*children[i], axis, along + (slot - sizes[i]) * align, sizes[i]);
         along += slot + spacing;
     }
 }
 
-Vector2 LinearLayoutGroup::PreferredSize() const {
-    const auto children = LaidOutChildren();
+void LinearLayoutGroup::LayOutAcross(const std::vector<RectTransform*>& children, float inner) const {
     const int cross = 1 - axis;
+    const bool control = Controls(cross);
+    const bool expand = cross == 0 ? childForceExpandWidth : childForceExpandHeight;
+    const float align = Of(AlignmentFractions(childAlignment), cross);
+    const float start = cross == 0 ? padding.left : padding.top;
+    for (RectTransform* child : children) {
+        const float extent = !control ? Of(child->Size(), cross) : expand ? inner : Of(PreferredSizeOf(*child), cross);
+        Place(*child, cross, start + (inner - extent) * align, extent);
+    }
+}
+
+Vector2 LinearLayoutGroup::PreferredSize() const {
+    const int cross = 1 - axis;
+    const auto children = LaidOutChildren();
     Vector2 total;
     for (const RectTransform* child : children) {
-        const Vector2 size =
-            (axis == 0 ? childControlWidth : childControlHeight) ? PreferredSizeOf(*child) : child->Size();
+        const Vector2 preferred = Controls(0) || Controls(1) ? PreferredSizeOf(*child) : Vector2{};
+        const Vector2 own = child->Size();
+        const Vector2 size{Controls(0) ? preferred.x : own.x, Controls(1) ? preferred.y : own.y};
         On(total, axis) += Of(size, axis);
-        On(total, cross) = std::max(Of(total, cross), Of(PreferredSizeOf(*child), cross));
+        On(total, cross) = std::max(Of(total, cross), Of(size, cross));
     }
     if (!children.empty()) On(total, axis) += spacing * static_cast<float>(children.size() - 1);
     return {total.x + padding.left + padding.right, total.y + padding.top + padding.bottom};
 }
 
-void GridLayoutGroup::LayoutNow() {
-    const auto children = LaidOutChildren();
+void GridLayoutGroup::LayOut(int axis, const std::vector<RectTransform*>& children) {
     const int columns = Columns(children.size());
     for (std::size_t i = 0; i < children.size(); ++i) {
-        const float column = static_cast<float>(static_cast<int>(i) % columns);
-        const float row = static_cast<float>(static_cast<int>(i) / columns);
-        Place(*children[i],
-              {padding.left + column * (cellSize.x + cellSpacing.x), padding.top + row * (cellSize.y + cellSpacing.y)},
-              cellSize);
+        const int cell = axis == 0 ? static_cast<int>(i) % columns : static_cast<int>(i) / columns;
+        const float start = axis == 0 ? padding.left : padding.top;
+        Place(*children[i], axis, start + static_cast<float>(cell) * (Of(cellSize, axis) + Of(cellSpacing, axis)),
+              Of(cellSize, axis));
     }
 }
 

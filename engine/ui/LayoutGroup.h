@@ -7,10 +7,13 @@
 //   full padded size). Without control the child keeps its size. childAlignment places the whole line.
 // - Grid: fixed cells of cellSize with spacing, filled row by row; constraintCount columns (0: as many
 //   as fit).
-// - Layout happens when LayoutNow() is called and once a frame through the interface system.
-// - PreferredSize is the padded size the children need, for content that should fit them.
+// - Layout happens when LayoutNow() is called and once a frame through the interface system, one axis
+//   at a time (widths first), so a child's height may depend on the width it was given.
+// - PreferredSize is the padded size the children need, for content that should fit them: a child's
+//   preferred size on an axis the group controls, its own size on the others.
 #include "engine/math/Vector.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/ui/LayoutController.h"
 #include "engine/ui/Text.h"
 
 #include <vector>
@@ -28,8 +31,10 @@ struct Padding {
 };
 
 // Overrides a child's preferred size for layout, or keeps it out of layout.
-class LayoutElement : public Behaviour {
+class LayoutElement : public UiBehaviour {
 public:
+    LayoutElement() : UiBehaviour(UiRole::LayoutElement) {}
+
     float preferredWidth = -1; // negative: the content's own
     float preferredHeight = -1;
     bool ignoreLayout = false;
@@ -37,8 +42,10 @@ public:
     static void Describe(ComponentFields<LayoutElement>& fields);
 };
 
-class LayoutGroup : public Behaviour {
+class LayoutGroup : public LayoutController {
 public:
+    LayoutGroup() : LayoutController(false) {}
+
     Padding padding;
     float spacing = 0;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
@@ -47,28 +54,40 @@ public:
     bool childForceExpandWidth = false;
     bool childForceExpandHeight = false;
 
-    virtual void LayoutNow() = 0;
+    // Both axes now.
+    void LayoutNow();
     virtual Vector2 PreferredSize() const = 0;
 
 protected:
+    void LayoutAxis(int axis) override;
+    // Sizes and places the children along one axis: 0 across, 1 down.
+    virtual void LayOut(int axis, const std::vector<RectTransform*>& children) = 0;
     std::vector<RectTransform*> LaidOutChildren() const;
-    // Puts a child's rect at (left, top) measured from the group's top-left corner, with the given size.
-    void Place(RectTransform& child, Vector2 topLeft, Vector2 size) const;
+    bool Controls(int axis) const;
+    // Puts a child's rect on one axis `start` from the group's left (axis 0) or top (axis 1) edge.
+    void Place(RectTransform& child, int axis, float start, float size) const;
     template <class T> static void DescribeGroup(ComponentFields<T>& fields);
+
+private:
+    std::vector<RectTransform*> passChildren; // from axis 0 to axis 1 of the layout pass
 };
 
-// Preferred size of a child: a LayoutElement's, else its graphic's, else its rect's.
-Vector2 PreferredSizeOf(const RectTransform& child);
+// Preferred size of an object: its layout group's, else its graphic's, else its rect's; a LayoutElement's
+// preferred values override any of these.
+Vector2 PreferredSizeOf(const RectTransform& rect);
 
 class LinearLayoutGroup : public LayoutGroup {
 public:
-    void LayoutNow() override;
     Vector2 PreferredSize() const override;
 
 protected:
     explicit LinearLayoutGroup(int axis) : axis(axis) {}
+    void LayOut(int axis, const std::vector<RectTransform*>& children) override;
 
 private:
+    void LayOutAlong(const std::vector<RectTransform*>& children, float inner) const;
+    void LayOutAcross(const std::vector<RectTransform*>& children, float inner) const;
+
     int axis; // 0: a row, 1: a column
 };
 
@@ -90,10 +109,12 @@ public:
     Vector2 cellSpacing;
     int constraintCount = 0;
 
-    void LayoutNow() override;
     Vector2 PreferredSize() const override;
 
     static void Describe(ComponentFields<GridLayoutGroup>& fields);
+
+protected:
+    void LayOut(int axis, const std::vector<RectTransform*>& children) override;
 
 private:
     int Columns(std::size_t count) const;

@@ -5,7 +5,8 @@
 // - A component takes an event by deriving from its handler. An event goes to the first object, from the
 //   one hit up through its parents, that has a handler for it, and to every such handler on that object.
 // - Up goes where down went; click goes there too, when the pointer is released over it (and no drag
-//   began elsewhere); drag goes to the drag handler found at the press; exit to what the pointer left.
+//   began elsewhere); drag goes to the drag handler found at the press; enter to what the pointer came
+//   over (a mouse hovering, or a press), exit to what it left.
 #include "engine/math/Vector.h"
 
 #include <functional>
@@ -19,6 +20,7 @@ struct PointerState {
     bool down = false; // pressed this frame
     bool up = false;   // released this frame
     bool held = false; // pressed now (after this frame's edges)
+    float scroll = 0;  // wheel notches this frame, positive away from the player
 };
 
 using PointerSource = std::function<PointerState()>;
@@ -45,6 +47,12 @@ class PointerClickHandler {
 public:
     virtual ~PointerClickHandler() = default;
     virtual void OnPointerClick(const PointerEventData& event) = 0;
+};
+
+class PointerEnterHandler {
+public:
+    virtual ~PointerEnterHandler() = default;
+    virtual void OnPointerEnter(const PointerEventData& event) = 0;
 };
 
 class PointerExitHandler {

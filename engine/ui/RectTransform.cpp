@@ -113,8 +113,11 @@ std::array<Vector3, 4> RectTransform::WorldCorners() const {
     const Rect rect = GetRect();
     const Transform& transform = GetTransform();
     const Vector2 min = rect.Min(), max = rect.Max();
-    return {transform.TransformPoint({min.x, min.y, 0}), transform.TransformPoint({min.x, max.y, 0}),
-            transform.TransformPoint({max.x, max.y, 0}), transform.TransformPoint({max.x, min.y, 0})};
+    // The world map is affine: the fourth corner follows from the other three (one walk up the tree fewer).
+    const Vector3 lowerLeft = transform.TransformPoint({min.x, min.y, 0});
+    const Vector3 upperLeft = transform.TransformPoint({min.x, max.y, 0});
+    const Vector3 lowerRight = transform.TransformPoint({max.x, min.y, 0});
+    return {lowerLeft, upperLeft, upperLeft + lowerRight - lowerLeft, lowerRight};
 }
 
 Vector2 RectTransform::ScreenPoint() const {
@@ -141,7 +144,12 @@ RectTransform* RectTransform::Of(const GameObject& object) {
 
 RectTransform* RectTransform::ParentRect() const {
     const Transform* parent = GetTransform().Parent();
-    return parent ? Of(parent->GetGameObject()) : nullptr;
+    if (!parent) return nullptr;
+    if (parent == knownParent && knownParentRect) return knownParentRect.Get();
+    RectTransform* rect = Of(parent->GetGameObject());
+    knownParent = parent;
+    knownParentRect = rect;
+    return rect;
 }
 
 Vector2 RectTransform::AnchorReference() const {

@@ -13,6 +13,7 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 #include <array>
 #include <functional>
@@ -22,6 +23,7 @@ namespace engine {
 
 template <class T> class ComponentFields;
 class Camera;
+class Transform;
 
 class RectTransform : public Component {
 public:
@@ -66,6 +68,10 @@ private:
     // Applies a change to this rect while every descendant keeps its anchoredPosition.
     void Reshape(const std::function<void()>& change);
     void Reshape(Vector2& field, Vector2 value);
+
+    // The parent's rect, found once per parent (sizes ask for it all the way up, every frame).
+    mutable const Transform* knownParent = nullptr;
+    mutable Ref<RectTransform> knownParentRect;
 
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};

@@ -11,31 +11,11 @@ namespace engine {
 
 namespace {
 
-struct Glyph {
-    char32_t character;
-    Color color;
-};
+// No colour tag yields it (tags give 0..1).
+constexpr Color kOwnColor{-1, -1, -1, -1};
 
-// The shown characters with their colours, line by line.
-std::vector<std::vector<Glyph>> Lines(const std::vector<TextRun>& runs) {
-    std::vector<std::vector<Glyph>> lines(1);
-    for (const auto& run : runs) {
-        for (const char32_t character : DecodeUtf8(run.text)) {
-            if (character == U'\n')
-                lines.emplace_back();
-            else
-                lines.back().push_back({character, run.color});
-        }
-    }
-    return lines;
-}
-
-float LineWidth(const std::vector<Glyph>& line, float fontSize) {
-    const FontMetrics& metrics = FontMetrics::Current();
-    float width = 0;
-    for (const auto& glyph : line)
-        width += metrics.Advance(glyph.character, fontSize);
-    return width;
+bool DrawsGlyph(char32_t character) {
+    return character != U' ';
 }
 
 } // namespace
@@ -87,10 +67,70 @@ void Text::SetRichText(bool value) {
     richText = value;
 }
 
+bool Text::Wrap() const {
+    return wrap;
+}
+
+void Text::SetWrap(bool value) {
+    wrap = value;
+}
+
+const Text::Measured& Text::Measure() const {
+    const unsigned metrics = FontMetrics::Generation();
+    const bool sameRuns = measured.text == text && measured.richText == richText;
+    const std::optional<float> wrapWidth = wrap ? std::optional(Rect().Size().x) : std::nullopt;
+    if (sameRuns && measured.fontSize == fontSize && measured.wrapWidth == wrapWidth && measured.metrics == metrics)
+        return measured;
+    if (!sameRuns) {
+        measured.text = text;
+        measured.richText = richText;
+        measured.runs.clear();
+        if (richText)
+            measured.runs = ParseColorRuns(text, kOwnColor);
+        else if (!text.empty())
+            measured.runs.push_back({text, kOwnColor});
+    }
+    measured.fontSize = fontSize;
+    measured.wrapWidth = wrapWidth;
+    measured.metrics = metrics;
+    measured.lines = LayOutLines(measured.runs, static_cast<float>(fontSize), wrapWidth, FontMetrics::Current());
+    measured.lineRuns = JoinLines(measured.lines);
+    measured.unwrappedWidth.reset();
+    return measured;
+}
+
+std::vector<TextRun> Text::Resolved(std::vector<TextRun> runs) const {
+    for (TextRun& run : runs) {
+        if (run.color == kOwnColor) run.color = GetColor();
+    }
+    return runs;
+}
+
 std::vector<TextRun> Text::Runs() const {
-    if (richText) return ParseColorRuns(text, GetColor());
-    if (text.empty()) return {};
-    return {TextRun{text, GetColor()}};
+    return Resolved(Measure().runs);
+}
+
+std::vector<TextLine> Text::Lines() const {
+    std::vector<TextLine> lines = Measure().lines;
+    for (TextLine& line : lines)
+        line.runs = Resolved(std::move(line.runs));
+    return lines;
+}
+
+std::vector<TextRun> Text::LineRuns() const {
+    return Resolved(Measure().lineRuns);
+}
+
+std::u32string Text::MeshGlyphs() const {
+    std::u32string glyphs;
+    for (const auto& line : Measure().lines) {
+        for (const auto& run : line.runs) {
+            for (const char32_t character : DecodeUtf8(run.text)) {
+                if (DrawsGlyph(character)) glyphs.push_back(character);
+            }
+        }
+    }
+    return glyphs;
 }
 
 std::string Text::VisibleText() const {
@@ -98,14 +138,21 @@ std::string Text::VisibleText() const {
 }
 
 float Text::PreferredWidth() const {
-    float widest = 0;
-    for (const auto& line : Lines(Runs()))
-        widest = std::max(widest, LineWidth(line, static_cast<float>(fontSize)));
-    return widest;
+    const Measured& m = Measure();
+    if (!m.unwrappedWidth) {
+        const auto unwrapped =
+            m.wrapWidth ? LayOutLines(m.runs, static_cast<float>(fontSize), std::nullopt, FontMetrics::Current())
+                        : m.lines;
+        float widest = 0;
+        for (const auto& line : unwrapped)
+            widest = std::max(widest, line.width);
+        measured.unwrappedWidth = widest;
+    }
+    return *m.unwrappedWidth;
 }
 
 float Text::PreferredHeight() const {
-    return static_cast<float>(Lines(Runs()).size()) * FontMetrics::Current().LineHeight(static_cast<float>(fontSize));
+    return static_cast<float>(Measure().lines.size()) * FontMetrics::Current().LineHeight(static_cast<float>(fontSize));
 }
 
 Vector2 Text::PreferredSize() const {
@@ -117,16 +164,27 @@ void Text::PopulateMesh(Mesh& mesh) const {
     const float size = static_cast<float>(fontSize), lineHeight = metrics.LineHeight(size);
     const engine::Rect rect = Rect().GetRect();
     const Vector2 align = AlignmentFractions(alignment);
-    const auto lines = Lines(Runs());
+    const auto& lines = Measure().lines;
+    const Color own = GetColor();
     const float blockHeight = lineHeight * static_cast<float>(lines.size());
     float lineTop = rect.y + rect.height - (rect.height - blockHeight) * align.y;
+    float quad = 0;
     for (const auto& line : lines) {
-        float x = rect.x + (rect.width - LineWidth(line, size)) * align.x;
-        const float bottom = lineTop - lineHeight + (lineHeight - size) * 0.5f;
-        for (const auto& glyph : line) {
-            const float advance = metrics.Advance(glyph.character, size);
-            if (glyph.character != U' ') mesh.AddRect({x, bottom}, {x + advance, bottom + size}, glyph.color);
-            x += advance;
+        float x = rect.x + (rect.width - line.width) * align.x;
+        const float bottom = lineTop - lineHeight;
+        for (const auto& run : line.runs) {
+            const Color color = run.color == kOwnColor ? own : run.color;
+            for (const char32_t character : DecodeUtf8(run.text)) {
+                const float advance = metrics.Advance(character, size);
+                if (DrawsGlyph(character)) {
+                    mesh.AddQuad({{{x, bottom}, color, {quad, 0}},
+                                  {{x, lineTop}, color, {quad, 1}},
+                                  {{x + advance, lineTop}, color, {quad + 1, 1}},
+                                  {{x + advance, bottom}, color, {quad + 1, 0}}});
+                    ++quad;
+                }
+                x += advance;
+            }
         }
         lineTop -= lineHeight;
     }
@@ -137,7 +195,8 @@ void Text::Describe(ComponentFields<Text>& fields) {
     fields.Setting("text", &Text::text)
         .Setting("fontSize", &Text::SetFontSize)
         .Enum("alignment", &Text::alignment, TextAnchorNames())
-        .Setting("richText", &Text::richText);
+        .Setting("richText", &Text::richText)
+        .Setting("wrap", &Text::wrap);
 }
 
 } // namespace engine

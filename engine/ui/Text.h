@@ -2,13 +2,19 @@
 // Text: a UTF-8 string drawn in its rect.
 // - With rich text on (the default), colour tags split it into coloured runs (see RichText); off, the
 //   tags are shown as typed.
-// - Lines break only at '\n'; each line is aligned in the rect by the alignment.
-// - PreferredWidth is the widest line by the installed font metrics (tags take no room);
-//   PreferredHeight is the number of lines × the line height.
-// - Its mesh is one quad per visible character (spaces excepted) in its run's colour, for glyph effects.
+// - Lines break at '\n'; with wrap on they also break to fit the rect's width (see TextLayout). Each line
+//   is aligned in the rect by the alignment.
+// - PreferredWidth is the widest line unwrapped, by the installed font metrics (tags take no room);
+//   PreferredHeight is the number of lines as drawn (wrapped at the rect's width) × the line height.
+// - Its mesh is one quad per visible character (spaces excepted) in its run's colour, for glyph effects:
+//   the character's cell, its advance wide and one line high. The k-th quad's u runs from k to k + 1 and
+//   its v from 0 (bottom) to 1 (top), so the window can find the glyph a vertex belongs to.
+// - The layout is measured once and kept until the text, its settings, its width or the metrics change.
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/TextLayout.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,9 +48,16 @@ public:
     void SetAlignment(TextAnchor alignment);
     bool RichText() const;
     void SetRichText(bool richText);
+    bool Wrap() const;
+    void SetWrap(bool wrap);
 
     // The runs in drawing order; the text's colour where no tag says otherwise.
     std::vector<TextRun> Runs() const;
+    // The lines as drawn, and the same as runs with a '\n' between lines.
+    std::vector<TextLine> Lines() const;
+    std::vector<TextRun> LineRuns() const;
+    // The characters of the mesh's quads, in their order.
+    std::u32string MeshGlyphs() const;
     // The characters shown, without tags.
     std::string VisibleText() const;
     float PreferredWidth() const;
@@ -57,10 +70,28 @@ protected:
     void PopulateMesh(Mesh& mesh) const override;
 
 private:
+    // Measured with a stand-in for the text's own colour, so a colour tween measures nothing again.
+    struct Measured {
+        std::string text;
+        bool richText = false;
+        int fontSize = -1;
+        std::optional<float> wrapWidth;
+        unsigned metrics = 0;
+
+        std::vector<TextRun> runs;
+        std::vector<TextLine> lines;
+        std::vector<TextRun> lineRuns;
+        std::optional<float> unwrappedWidth;
+    };
+    const Measured& Measure() const;
+    std::vector<TextRun> Resolved(std::vector<TextRun> runs) const;
+
     std::string text;
     int fontSize = 14;
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool richText = true;
+    bool wrap = false;
+    mutable Measured measured;
 };
 
 } // namespace engine

@@ -4,7 +4,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LayoutController.h"
+
+#include <vector>
 
 namespace engine {
 
@@ -15,16 +17,27 @@ void UiLayoutSystem::Tick(const Time&) {
 }
 
 void UiLayoutSystem::LayoutAll(World& world) {
+    // Depth first: parents before children.
+    std::vector<LayoutController*> fitters;
+    std::vector<LayoutController*> groups;
     for (const Scene* scene : {&world.ActiveScene(), &world.KeptScene()}) {
         for (const auto& root : scene->Roots()) {
-            // Depth first visits parents first, so a group sizing its children comes before their own groups.
-            root->FindInTree(false, [](GameObject& object) {
-                for (auto* group : object.GetComponents<LayoutGroup>()) {
-                    if (group->Enabled()) group->LayoutNow();
+            root->FindInTree(false, [&](GameObject& object) {
+                for (const auto& component : object.Components()) {
+                    auto* ui = dynamic_cast<UiBehaviour*>(component.get());
+                    if (!ui || !ui->Enabled()) continue;
+                    if (ui->Role() == UiRole::Fitter) fitters.push_back(static_cast<LayoutController*>(ui));
+                    if (ui->Role() == UiRole::LayoutGroup) groups.push_back(static_cast<LayoutController*>(ui));
                 }
                 return false;
             });
         }
+    }
+    for (int axis : {0, 1}) {
+        for (auto fitter = fitters.rbegin(); fitter != fitters.rend(); ++fitter)
+            (*fitter)->LayoutAxis(axis);
+        for (LayoutController* group : groups)
+            group->LayoutAxis(axis);
     }
 }
 

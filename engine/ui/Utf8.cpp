@@ -44,4 +44,17 @@ std::u32string DecodeUtf8(std::string_view text) {
     return out;
 }
 
+void AppendUtf8(std::string& out, char32_t code) {
+    if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) code = kReplacement;
+    if (code < 0x80) {
+        out.push_back(static_cast<char>(code));
+        return;
+    }
+    const int length = code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
+    constexpr unsigned char leads[] = {0, 0, 0xC0, 0xE0, 0xF0};
+    out.push_back(static_cast<char>(leads[length] | (code >> (6 * (length - 1)))));
+    for (int k = length - 2; k >= 0; --k)
+        out.push_back(static_cast<char>(0x80 | ((code >> (6 * k)) & 0x3F)));
+}
+
 } // namespace engine

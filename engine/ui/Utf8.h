@@ -6,5 +6,7 @@
 namespace engine {
 
 std::u32string DecodeUtf8(std::string_view text);
+// Appends one code point (one above U+10FFFF or a surrogate as U+FFFD).
+void AppendUtf8(std::string& out, char32_t code);
 
 } // namespace engine

@@ -5,8 +5,6 @@
 #include "engine/platform/Log.h"
 #include "services/FcmManager.h"
 #include "tests/support/GameFixture.h"
-#include "ui/FlyMsgManager.h"
-#include "ui/effects/EffectManager.h"
 
 #include <gtest/gtest.h>
 
@@ -164,24 +162,22 @@ TEST_F(GameManagerTest, AddedCoinsCountTowardTheTotalFlyToTheCounterAndToast) {
     EXPECT_EQ(GlobalData::GameSceneData_main.Coin(), BigNumber(6000));
     EXPECT_EQ(GlobalData::GameSceneData_main.TotalCoin(), BigNumber(3000));
     EXPECT_EQ(game.events.Events(), (Events{"6", "7"}));
-    const auto& flights = EffectManager::Instance()->Played();
-    ASSERT_EQ(flights.size(), 1u);
-    EXPECT_EQ(flights[0].flight, EffectManager::Flight::Coin);
-    EXPECT_EQ(flights[0].flyTarget.Get(), game.coinIcon);
-    EXPECT_EQ(flights[0].origin.Get(), &guest);
-    EXPECT_TRUE(flights[0].is2D);
-    const auto& toasts = FlyMsgManager::Instance()->Shown();
-    ASSERT_EQ(toasts.size(), 1u);
-    EXPECT_EQ(toasts[0].msg, "恭喜您获得了|coin#3000");
-    EXPECT_EQ(toasts[0].delay, 2.0f);
+    // The coins fly on the layer of the world from the guest; the toast waits 2 s, then rises.
+    EXPECT_EQ(ActiveEffects("FlyCoin"), 1);
+    EXPECT_EQ(ShownToasts(), (std::vector<ShownToast>{{"恭喜您获得了", "3000", ""}}));
+    game.world.Step(1.9);
+    EXPECT_EQ(ShownToasts().size(), 1u);
+    game.world.Step(1.2);
+    EXPECT_TRUE(ShownToasts().empty());
+    EXPECT_EQ(ActiveEffects("FlyCoin"), 0);
 }
 
 TEST_F(GameManagerTest, CoinsWithoutTheFlagsChangeOnlyTheCoins) {
     Start();
     GameManager::AddCoin(BigNumber(10), false, false, false, false, nullptr);
     EXPECT_EQ(game.events.Events(), Events{"6"});
-    EXPECT_TRUE(EffectManager::Instance()->Played().empty());
-    EXPECT_TRUE(FlyMsgManager::Instance()->Shown().empty());
+    EXPECT_EQ(ActiveEffects("FlyCoin"), 0);
+    EXPECT_TRUE(ShownToasts().empty());
 }
 
 TEST_F(GameManagerTest, CoinsBeforeInitAreRefusedWithALogLine) {
@@ -200,12 +196,8 @@ TEST_F(GameManagerTest, DiamondsFlyToTheirCounterAndToastAndALossPlaysTheSound) 
     EXPECT_EQ(game.Store().GetInt("KELMAR2_money"), 6);
     EXPECT_EQ(game.events.Events(), (Events{"2", "2"}));
     EXPECT_EQ(audio.Played(), std::vector<std::string>{"sound/diamond"});
-    const auto& flights = EffectManager::Instance()->Played();
-    ASSERT_EQ(flights.size(), 1u);
-    EXPECT_EQ(flights[0].flight, EffectManager::Flight::Diamond);
-    EXPECT_EQ(flights[0].flyTarget.Get(), game.diamondIcon);
-    ASSERT_EQ(FlyMsgManager::Instance()->Shown().size(), 1u);
-    EXPECT_EQ(FlyMsgManager::Instance()->Shown()[0].msg, "恭喜您获得了|diamond#10");
+    EXPECT_EQ(ActiveEffects("FlyDiamond"), 1);
+    EXPECT_EQ(ShownToasts(), (std::vector<ShownToast>{{"恭喜您获得了", "", "10"}}));
 }
 
 TEST(GameManagerEnter, DayCheckLoadsOrResetsTheDailyCountersByTheLeaveDay) {

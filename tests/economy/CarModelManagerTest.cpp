@@ -4,9 +4,10 @@
 #include "core/LocalSave.h"
 #include "engine/platform/Log.h"
 #include "engine/store/MemoryPrefsStore.h"
+#include "engine/ui/Text.h"
 #include "tests/economy/Amounts.h"
 #include "tests/economy/ManagerFixture.h"
-#include "ui/effects/EffectManager.h"
+#include "ui/effects/FullScreenEffect.h"
 
 #include <gtest/gtest.h>
 
@@ -380,7 +381,6 @@ TEST(CarModelManager, ShowcasesNameTheObtainedManagersAndEndWithTheirCallback) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ManagerFixture game;
-        EffectManager& effects = *EffectManager::Instance();
         bool ended = false;
         const auto end = [&ended] { ended = true; };
         if (c.num > 0)
@@ -388,12 +388,14 @@ TEST(CarModelManager, ShowcasesNameTheObtainedManagersAndEndWithTheirCallback) {
         else
             game.managers->PlayModelsFlyEffect(c.ids, end);
 
-        ASSERT_EQ(effects.Showcases().size(), 1u);
-        EXPECT_EQ(effects.Showcases()[0].spriteNames, c.photos);
-        EXPECT_EQ(effects.Showcases()[0].text, c.text);
+        const FullScreenEffect* showcase = ShownShowcase();
+        ASSERT_NE(showcase, nullptr);
+        EXPECT_EQ(ShownPictures(*showcase), c.photos);
+        EXPECT_EQ(showcase->text_title->GetText(), c.text);
         EXPECT_FALSE(ended);
-        effects.Showcases()[0].completeCallback();
+        game.game.world.Step(3);
         EXPECT_TRUE(ended);
+        EXPECT_EQ(ShownShowcase(), nullptr);
     }
 }
 
@@ -403,7 +405,7 @@ TEST(CarModelManager, ShowcaseOfAManagerWithoutARowShowsNothing) {
 
     game.managers->PlayModelFlyEffect(99, 1, [] {});
 
-    EXPECT_TRUE(EffectManager::Instance()->Showcases().empty());
+    EXPECT_EQ(ShownShowcase(), nullptr);
     EXPECT_TRUE(capture.Contains("Can't get carModel meta info with ID: 99"));
 }
 

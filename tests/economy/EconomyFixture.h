@@ -1,6 +1,7 @@
 #pragma once
 // EconomyFixture: a started game in its main scene with small economy tables and the two economy managers,
-// initialised as the scene driver does (units first, then factories), and a page manager that records requests.
+// initialised as the scene driver does (units first, then factories), and the main screen's page manager (pages still
+// to be built open as stand-ins).
 // - Factory 1: units 11, 12, 13; factory 2: units 21, 22; factory 10: units 101, 102, 103.
 // - Unit prices: unit u sells at u × level coins at level L ≥ 1 (level 0 lists 1 coin, never paid);
 //   unit costs: u × 10 × (L + 1) coins for the step out of level L.
@@ -13,7 +14,7 @@
 #include "economy/FactoryManager.h"
 #include "economy/FactoryUnitManager.h"
 #include "tests/support/GameFixture.h"
-#include "ui/PageManager.h"
+#include "ui/pages/PageManager.h"
 
 #include "core/GlobalData.h"
 #include "engine/scene/World.h"
@@ -35,7 +36,7 @@ public:
         game.StartGame();
         GlobalData::SetGuideStage(11);
         engine::GameObject& object = game.world.GetWorld().CreateGameObject("Economy");
-        pages = &object.AddComponent<PageManager>();
+        pages = PageManager::Instance();
         units = &object.AddComponent<FactoryUnitManager>();
         factories = &object.AddComponent<FactoryManager>();
         units->Init();

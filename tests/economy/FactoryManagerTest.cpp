@@ -256,10 +256,8 @@ TEST(FactoryManager, GameOverPageNeedsEveryLineAtItsTopAndThreeTopUnits) {
         economy.game.bus.Broadcast(ObserverConfig::check_game_is_over);
         economy.game.bus.Broadcast(ObserverConfig::check_game_is_over);
 
-        ASSERT_EQ(economy.pages->requests.size(), c.shown ? 2u : 0u);
-        if (c.shown) {
-            EXPECT_EQ(economy.pages->requests.front().name, "PageGameOverTip");
-        }
+        const std::vector<std::string> shownTwice{"PageGameOverTip", "PageGameOverTip"};
+        EXPECT_EQ(PageRequestNames(), c.shown ? shownTwice : std::vector<std::string>{});
     }
 }
 

@@ -72,7 +72,7 @@ TEST(FactoryUnitManager, LevelUpWithEnoughCoinsPaysFirstThenRaisesAndAnnounces) 
     EXPECT_TRUE(called);
     EXPECT_EQ(economy.game.events.Events(), (std::vector<std::string>{"6", "34:13"}));
     EXPECT_EQ(unitEvents.events, std::vector<std::string>{"15:1:12"});
-    EXPECT_TRUE(economy.pages->requests.empty());
+    EXPECT_TRUE(PageRequests().empty());
 }
 
 TEST(FactoryUnitManager, LevelUpShortOfCoinsChangesNothingAndOffersTheSponsorWhileTheDailyCountAllows) {
@@ -97,8 +97,9 @@ TEST(FactoryUnitManager, LevelUpShortOfCoinsChangesNothingAndOffersTheSponsorWhi
         EXPECT_FALSE(called);
         EXPECT_TRUE(economy.game.events.Events().empty());
         EXPECT_TRUE(unitEvents.events.empty());
-        ASSERT_EQ(economy.pages->requests.size(), 1u);
-        const auto& request = economy.pages->requests.front();
+        const auto requests = PageRequests();
+        ASSERT_EQ(requests.size(), 1u);
+        const auto& request = requests.front();
         EXPECT_EQ(request.name, "PageCoinNotEnough");
         if (!c.offersIncome) {
             EXPECT_TRUE(request.args.empty());

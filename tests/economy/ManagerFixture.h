@@ -15,7 +15,7 @@
 #include "economy/FactoryUnitManager.h"
 #include "tests/economy/EconomyFixture.h"
 #include "tests/support/GameFixture.h"
-#include "ui/PageManager.h"
+#include "ui/pages/PageManager.h"
 
 #include "core/GlobalData.h"
 
@@ -37,7 +37,7 @@ public:
         game.StartGame();
         GlobalData::SetGuideStage(11);
         engine::GameObject& object = game.world.GetWorld().CreateGameObject("Economy");
-        pages = &object.AddComponent<PageManager>();
+        pages = PageManager::Instance();
         managers = &object.AddComponent<CarModelManager>();
         units = &object.AddComponent<FactoryUnitManager>();
         factories = &object.AddComponent<FactoryManager>();

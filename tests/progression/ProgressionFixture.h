@@ -12,7 +12,7 @@
 #include "progression/RankManager.h"
 #include "progression/TitleManager.h"
 #include "tests/support/GameFixture.h"
-#include "ui/PageManager.h"
+#include "ui/pages/PageManager.h"
 
 #include <memory>
 #include <string>
@@ -39,7 +39,7 @@ public:
         game.StartGame();
         GlobalData::SetGuideStage(11);
         engine::GameObject& object = game.world.GetWorld().CreateGameObject("Progression");
-        pages = &object.AddComponent<PageManager>();
+        pages = PageManager::Instance();
         ranks = &object.AddComponent<RankManager>();
         titles = &object.AddComponent<TitleManager>();
         game.world.RunFrames(1);
@@ -57,16 +57,11 @@ public:
             ids.push_back(data.ID());
         return ids;
     }
-    std::vector<std::string> PageNames() const {
-        std::vector<std::string> names;
-        for (const auto& request : pages->requests)
-            names.push_back(request.name);
-        return names;
-    }
+    std::vector<std::string> PageNames() const { return PageRequestNames(); }
     const std::vector<std::string>& Events() const { return events; }
     void ClearEvents() {
         events.clear();
-        pages->requests.clear();
+        ForgetPageRequests();
     }
 
     GameFixture game;

@@ -73,13 +73,13 @@ TEST(RankManager, ClimbAnnouncesOnceNamingTheRivalJustBelow) {
         EXPECT_EQ(f.ranks->GetMyCoinRank(), c.place);
         if (!c.overtaken) {
             EXPECT_EQ(f.Events(), (std::vector<std::string>{"36", "30"}));
-            EXPECT_TRUE(f.pages->requests.empty());
+            EXPECT_TRUE(PageRequests().empty());
             continue;
         }
         EXPECT_EQ(f.Events(),
                   (std::vector<std::string>{OvertakeLine(c.overtaken, c.place), "17", "28:5:1", "36", "30"}));
         ASSERT_EQ(f.PageNames(), (std::vector<std::string>{"PageRankBuyRemind"}));
-        EXPECT_EQ(std::get<std::string>(f.pages->requests[0].args.at(0)), c.overtaken);
+        EXPECT_EQ(std::get<std::string>(PageRequests()[0].args.at(0)), c.overtaken);
         for (int place = 1; place <= 5; ++place)
             EXPECT_EQ(f.ranks->GetRankData_rank(place)->ID(), c.ladder[place - 1]);
     }
@@ -95,18 +95,18 @@ TEST(RankManager, ClimbDuringTheTutorialOnlyAsksTheQuestsToCheck) {
 
     EXPECT_EQ(f.ranks->GetMyCoinRank(), 2);
     EXPECT_EQ(f.Events(), (std::vector<std::string>{"36", "30"}));
-    EXPECT_TRUE(f.pages->requests.empty());
+    EXPECT_TRUE(PageRequests().empty());
 }
 
 TEST(RankManager, ClimbLeavesTheRedDotAloneWhileTheLadderPageIsShownOrNothingIsLeftToBuy) {
     ProgressionFixture f;
     f.ranks->Init();
     f.ClearEvents();
-    f.pages->shown.insert("PageRank");
+    f.pages->ShowPage("PageRank");
     f.SetTotal("150");
     EXPECT_EQ(f.Events(), (std::vector<std::string>{OvertakeLine("丁", 4), "17", "36", "30"}));
 
-    f.pages->shown.clear();
+    ForgetPageRequests();
     f.ranks->GetRankData_id(4)->SetIsSaled_coin(true);
     f.ranks->GetRankData_id(3)->SetIsSaled_coin(true);
     f.ClearEvents();
@@ -170,7 +170,7 @@ TEST(RankManager, BuyOutPaysOnlyForARivalBelowThePlayerWithinReach) {
         EXPECT_EQ(LocalSave::LoadData_bool("KELMAR2_isSaled_coin_" + std::to_string(rid) + "_0", false), c.paid);
         EXPECT_EQ(f.Events(),
                   c.paid ? std::vector<std::string>{"39:" + std::to_string(c.place)} : std::vector<std::string>{});
-        EXPECT_EQ(EffectManager::Instance()->SpendCoinPlayed().size(), c.paid ? 1u : 0u);
+        EXPECT_EQ(ActiveEffects("SpendCoin"), c.paid ? 1 : 0);
         EXPECT_EQ(f.ranks->GetBuyNum(), c.paid ? 1 : 0);
     }
 }

@@ -22,9 +22,9 @@ std::vector<std::string> TitleChanges(const ProgressionFixture& f) {
     return changes;
 }
 
-std::vector<int> PopupTitles(const ProgressionFixture& f) {
+std::vector<int> PopupTitles() {
     std::vector<int> ids;
-    for (const auto& request : f.pages->requests) {
+    for (const auto& request : PageRequests()) {
         EXPECT_EQ(request.name, "PageGetTitle");
         ids.push_back(std::get<int>(request.args.at(0)));
     }
@@ -53,7 +53,7 @@ TEST(TitleManager, EachChangeOfTheTotalRaisesTheTitleOneStepAtMost) {
 
         EXPECT_EQ(f.Scene().CurTitleID(), c.title);
         EXPECT_EQ(TitleChanges(f).size(), c.popups.size());
-        EXPECT_EQ(PopupTitles(f), c.popups);
+        EXPECT_EQ(PopupTitles(), c.popups);
         EXPECT_EQ(f.titles->CurTitleInfo().id, c.title);
         EXPECT_EQ(f.titles->NextTitleNeed(), c.title == 4 ? BigNumber::Zero
                                                           : BigNumber(c.title == 1   ? 100
@@ -69,7 +69,7 @@ TEST(TitleManager, LaterChangesCatchUpWithABigGain) {
         f.SetTotal(total);
 
     EXPECT_EQ(f.Scene().CurTitleID(), 4);
-    EXPECT_EQ(PopupTitles(f), (std::vector<int>{2, 3, 4}));
+    EXPECT_EQ(PopupTitles(), (std::vector<int>{2, 3, 4}));
 }
 
 TEST(TitleManager, EachTitleIsAnnouncedOnceOverManyGains) {
@@ -79,7 +79,7 @@ TEST(TitleManager, EachTitleIsAnnouncedOnceOverManyGains) {
         f.SetTotal(total);
 
     EXPECT_EQ(TitleChanges(f).size(), 3u);
-    EXPECT_EQ(PopupTitles(f), (std::vector<int>{2, 3, 4}));
+    EXPECT_EQ(PopupTitles(), (std::vector<int>{2, 3, 4}));
     EXPECT_EQ(f.titles->GetCurTitleName(), "大亨");
     EXPECT_TRUE(AmountNear(f.titles->GetAward(), 100));
 }
@@ -92,7 +92,7 @@ TEST(TitleManager, DuringTheTutorialTheTitleRisesWithoutPopupOrAward) {
 
     EXPECT_EQ(f.Scene().CurTitleID(), 2);
     EXPECT_EQ(TitleChanges(f).size(), 1u);
-    EXPECT_TRUE(f.pages->requests.empty());
+    EXPECT_TRUE(PageRequests().empty());
     EXPECT_FALSE(f.titles->ReceiveAward(2, 1));
     EXPECT_TRUE(AmountNear(f.Scene().Coin(), 3000));
 }
@@ -124,12 +124,12 @@ TEST(TitleManager, AwardThatReachesTheNextThresholdQueuesItsPopupBehind) {
     ProgressionFixture f;
     f.titles->Init();
     f.SetTotal("295");
-    ASSERT_EQ(PopupTitles(f), (std::vector<int>{2}));
+    ASSERT_EQ(PopupTitles(), (std::vector<int>{2}));
 
     ASSERT_TRUE(f.titles->ReceiveAward(2, 1));
 
     EXPECT_EQ(f.Scene().CurTitleID(), 3);
-    EXPECT_EQ(PopupTitles(f), (std::vector<int>{2, 3}));
+    EXPECT_EQ(PopupTitles(), (std::vector<int>{2, 3}));
     EXPECT_TRUE(f.titles->IsAwardOwed(3));
 }
 

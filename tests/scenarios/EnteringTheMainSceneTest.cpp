@@ -6,7 +6,7 @@
 #include "progression/SignInTable.h"
 #include "tests/support/GameSession.h"
 #include "tests/support/LoopbackHttpServer.h"
-#include "ui/PageManager.h"
+#include "ui/pages/PageManager.h"
 
 #include <gtest/gtest.h>
 
@@ -18,10 +18,7 @@ namespace {
 constexpr int kTutorialOver = 11;
 
 std::vector<std::string> PageNames() {
-    std::vector<std::string> names;
-    for (const auto& request : PageManager::Instance()->requests)
-        names.push_back(request.name);
-    return names;
+    return PageRequestNames();
 }
 
 } // namespace

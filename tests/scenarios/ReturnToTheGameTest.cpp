@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "tests/support/GameSession.h"
 #include "tests/support/TempFolder.h"
-#include "ui/PageManager.h"
+#include "ui/pages/PageManager.h"
 
 #include <gtest/gtest.h>
 
@@ -30,9 +30,9 @@ FactoryManager& EarningFactories() {
     return *factories;
 }
 
-std::vector<PageManager::Request> OfflinePages() {
-    std::vector<PageManager::Request> found;
-    for (const auto& request : PageManager::Instance()->requests)
+std::vector<PageRequest> OfflinePages() {
+    std::vector<PageRequest> found;
+    for (const auto& request : PageRequests())
         if (request.name == "PageOfflineProfit") found.push_back(request);
     return found;
 }

@@ -1,6 +1,7 @@
 #include "core/GameManager.h"
 #include "core/GlobalData.h"
 #include "core/SceneSwitchManager.h"
+#include "economy/FactoryManager.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -42,7 +43,7 @@ TEST(StartToMainScene, FirstStartReachesTheMainSceneWithEveryDefault) {
     EXPECT_NE(game.GetWorld().FindByName("Global"), nullptr);
     EXPECT_EQ(game.GetWorld().FindByName("PageLoading"), nullptr);
     for (int floor = 1; floor <= 10; ++floor)
-        EXPECT_NE(game.GetWorld().FindByName("floor_" + std::to_string(floor)), nullptr) << floor;
+        EXPECT_NE(FactoryManager::Instance()->GetFactoryItem(floor), nullptr) << floor;
     engine::GameObject* counter = game.GetWorld().FindByName("text_coin");
     ASSERT_NE(counter, nullptr);
     EXPECT_EQ(counter->GetComponent<engine::Text>()->GetText(), GlobalData::GameSceneData_main.Coin().ToString());

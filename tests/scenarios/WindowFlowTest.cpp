@@ -1,19 +1,30 @@
 #include "app/DesktopGame.h"
 #include "app/GameSetup.h"
+#include "core/GameContext.h"
+#include "core/GameManager.h"
 #include "core/MainScene.h"
 #include "core/PageLoading.h"
-#include "core/ProcessReset.h"
+#include "economy/CameraManager.h"
+#include "economy/FactoryItem.h"
+#include "economy/FactoryManager.h"
+#include "economy/MapFactoryIcon.h"
+#include "economy/PageMap.h"
+#include "economy/SceneSilder.h"
+#include "economy/UnitItem.h"
 #include "engine/backend/WindowedRun.h"
 #include "engine/backend/sdl/SdlHandles.h"
 #include "engine/platform/Log.h"
+#include "engine/render2d/Camera.h"
 #include "engine/render2d/SpriteAtlas.h"
+#include "engine/render2d/SpriteRenderer.h"
+#include "engine/store/SqlitePrefsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/DrawList.h"
-#include "tests/engine/backend/sdl/XvfbDisplay.h"
+#include "engine/ui/Image.h"
 #include "tests/support/OtherRunningCopy.h"
-#include "tests/support/ScopedEnv.h"
 #include "tests/support/ScreenPixels.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/WindowTest.h"
+#include "ui/pages/PageManager.h"
 
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
@@ -30,16 +41,11 @@
 #include <string>
 #include <vector>
 
-using testing_support::ScopedEnv;
-using testing_support::TempFolder;
-
 namespace {
 
 using testing_support::DistinctColours;
 using testing_support::Pixel;
 using testing_support::PixelAt;
-
-constexpr int kMaxFrames = 600;
 
 double ShareOfDifferentPixels(SDL_Surface* a, SDL_Surface* b) {
     int different = 0;
@@ -65,10 +71,10 @@ struct ShownButton {
     Pixel colour;
 };
 
-std::optional<ShownButton> FindShown(engine::World& world, const engine::Button& button) {
-    const engine::Graphic* graphic = button.TargetGraphic();
+// The picture of what `drawn` (a graphic or a sprite renderer) paints: its design rect and its colour.
+std::optional<ShownButton> FindShown(engine::World& world, const engine::Component& drawn) {
     for (const engine::DrawItem& item : engine::DrawList::Build(world).Items()) {
-        if (item.source.Get() != graphic) continue;
+        if (item.source.Get() != &drawn) continue;
         const engine::Sprite* sprite = engine::SpriteAtlas::Current().Find(item.sprite);
         if (!sprite) return std::nullopt;
         const auto channel = [](float sprite, float tint) { return static_cast<int>(sprite * tint * 255.0f + 0.5f); };
@@ -95,51 +101,46 @@ double ShareInColour(SDL_Surface* picture, const engine::Letterbox& box, const S
     return all ? static_cast<double>(inColour) / all : 0.0;
 }
 
-class WindowFlow : public testing::Test {
+class WindowFlow : public WindowTest {
 protected:
-    void SetUp() override {
-        if (!display.Started()) GTEST_SKIP() << "no X server could start here (" << display.Failure() << ")";
-        displayName.emplace("DISPLAY", display.Name().c_str());
-        driver.emplace("SDL_VIDEODRIVER", "x11");
-        audio.emplace("SDL_AUDIODRIVER", "dummy");
-        wayland.emplace("WAYLAND_DISPLAY", nullptr);
-        ProcessReset::ResetAll();
-
-        // The shipped settings, pinned to no configuration server and a host that clears the gate.
-        std::ofstream(folder / "settings.json")
-            << R"({"server": {"configBaseUrl": ""}, "sim": {"fcmResultCode": 100}})";
-        options.resourcesDir = KELMAR2_SOURCE_DIR "/resources";
-        options.savePath = (folder / "prefs.sqlite").string();
-        options.settingsFile = (folder / "settings.json").string();
-    }
-
-    void TearDown() override { ProcessReset::ResetAll(); }
-
-    bool RunUntil(engine::WindowedRun& run, const std::function<bool()>& done) {
-        for (int frame = 0; frame < kMaxFrames && !done(); ++frame) {
-            if (!run.Frame()) return false;
-        }
-        return done();
-    }
-
     static void Push(Uint32 type, engine::WindowPoint at, const engine::SdlBackend& window) {
         testing_support::PushLeftButton(type, window.WindowId(), at.x, at.y);
     }
 
-    engine::SurfaceHandle Screenshot(engine::WindowedRun& run, const std::string& name) {
-        const std::filesystem::path file = folder / name;
-        if (!run.Window().SaveFrame(file.string())) return nullptr;
-        // Kept where a maintainer can look at it after the run.
-        const std::filesystem::path kept = std::filesystem::path(KELMAR2_BINARY_DIR) / "screenshots";
-        std::filesystem::create_directories(kept);
-        std::filesystem::copy_file(file, kept / name, std::filesystem::copy_options::overwrite_existing);
-        return engine::SurfaceHandle{IMG_Load(file.c_str())};
+    // Clicks the start button at `at` and runs until the main scene has faded in.
+    bool ClickIntoTheMainScene(engine::WindowedRun& run, engine::WindowPoint at) {
+        engine::World& world = run.GetWorld();
+        Push(SDL_MOUSEBUTTONDOWN, at, run.Window());
+        if (!run.Frame()) return false;
+        Push(SDL_MOUSEBUTTONUP, at, run.Window());
+        if (!RunUntil(run, [&world] { return world.Scenes().ActiveSceneName() == "MainScene"; })) return false;
+        // The scene fades in from black; its picture is the one after the fade.
+        const double entered = world.GetTime().UnscaledTime();
+        return RunUntil(run, [&world, entered] {
+            return world.GetTime().UnscaledTime() - entered >= MainScene::FadeSeconds &&
+                   !world.FindByName("panel_fade");
+        });
     }
 
-    testing_support::XvfbDisplay display;
-    std::optional<ScopedEnv> displayName, driver, audio, wayland;
-    TempFolder folder;
-    engine::LaunchOptions options;
+    // The game in a window, past the loading screen; null when it does not get there.
+    std::unique_ptr<engine::WindowedRun> RunToTheMainScene(DesktopGame& game) {
+        auto run = engine::WindowedRun::Open(options, std::bind_front(&DesktopGame::SetUp, &game), game.Extras());
+        if (!run) return nullptr;
+        const auto start = StartButton(*run);
+        if (!start || !ClickIntoTheMainScene(*run, *start)) return nullptr;
+        return run;
+    }
+
+    // The start button's centre in the window, once it may be clicked.
+    std::optional<engine::WindowPoint> StartButton(engine::WindowedRun& run) {
+        engine::World& world = run.GetWorld();
+        const auto loading = [&world] { return world.FindObjectOfType<PageLoading>(); };
+        if (!RunUntil(run, [&] { return loading() && loading()->CanBegin(); })) return std::nullopt;
+        const std::optional<ShownButton> button = FindShown(world, *loading()->btn_begin->TargetGraphic());
+        if (!button) return std::nullopt;
+        return run.Window().CurrentLetterbox().ToWindow(
+            {button->rect.x + button->rect.width / 2, button->rect.y + button->rect.height / 2});
+    }
 };
 
 } // namespace
@@ -152,7 +153,7 @@ TEST_F(WindowFlow, ClickingStartInTheWindowLeavesTheLoadingScreenForTheMainScene
     const auto loading = [&world] { return world.FindObjectOfType<PageLoading>(); };
     ASSERT_TRUE(RunUntil(*run, [&] { return loading() && loading()->CanBegin(); }));
 
-    const std::optional<ShownButton> button = FindShown(world, *loading()->btn_begin);
+    const std::optional<ShownButton> button = FindShown(world, *loading()->btn_begin->TargetGraphic());
     ASSERT_TRUE(button);
     const engine::SurfaceHandle first = Screenshot(*run, "loading.png");
     ASSERT_NE(first, nullptr) << IMG_GetError();
@@ -163,15 +164,7 @@ TEST_F(WindowFlow, ClickingStartInTheWindowLeavesTheLoadingScreenForTheMainScene
 
     const engine::WindowPoint centre =
         box.ToWindow({button->rect.x + button->rect.width / 2, button->rect.y + button->rect.height / 2});
-    Push(SDL_MOUSEBUTTONDOWN, centre, run->Window());
-    ASSERT_TRUE(run->Frame());
-    Push(SDL_MOUSEBUTTONUP, centre, run->Window());
-    ASSERT_TRUE(RunUntil(*run, [&world] { return world.Scenes().ActiveSceneName() == "MainScene"; }));
-    // The scene fades in from black; its picture is the one after the fade.
-    const double entered = world.GetTime().UnscaledTime();
-    ASSERT_TRUE(RunUntil(*run, [&world, entered] {
-        return world.GetTime().UnscaledTime() - entered >= MainScene::FadeSeconds && !world.FindByName("panel_fade");
-    }));
+    ASSERT_TRUE(ClickIntoTheMainScene(*run, centre));
 
     const engine::SurfaceHandle second = Screenshot(*run, "main.png");
     ASSERT_NE(second, nullptr) << IMG_GetError();
@@ -179,6 +172,119 @@ TEST_F(WindowFlow, ClickingStartInTheWindowLeavesTheLoadingScreenForTheMainScene
     ASSERT_EQ(second->w, first->w);
     ASSERT_EQ(second->h, first->h);
     EXPECT_GT(ShareOfDifferentPixels(first.get(), second.get()), 0.3);
+}
+
+namespace {
+
+// A player past the tutorial with factory 2 open and factory 1 grown: three stations, four decorations.
+void SaveAGrownGame(const std::string& savePath) {
+    engine::SqlitePrefsStore store(savePath);
+    store.SetInt("KELMAR2_guideStep", 11);
+    store.SetInt("KELMAR2_FactoryData_isUnlock_2_0", 1);
+    store.SetInt("KELMAR2_curGuestLevel_1_0", 6);
+    for (const int unit : {2, 3}) {
+        store.SetInt("KELMAR2_UnitData_isUnlock_" + std::to_string(unit) + "_0", 1);
+        store.SetInt("KELMAR2_UnitData_level_" + std::to_string(unit) + "_0", 1);
+    }
+    store.Save();
+}
+
+engine::SpriteRenderer& Drawn(const FactoryItem& floor, const std::string& path) {
+    return *floor.GetTransform().Find(path)->GetGameObject().GetComponent<engine::SpriteRenderer>();
+}
+
+} // namespace
+
+TEST_F(WindowFlow, TheWheelAndADragSlideBetweenTheFloors) {
+    SaveAGrownGame(options.savePath);
+    DesktopGame game(options);
+    const auto run = RunToTheMainScene(game);
+    ASSERT_NE(run, nullptr);
+    engine::World& world = run->GetWorld();
+    const SceneSilder* slider = world.FindObjectOfType<SceneSilder>();
+    ASSERT_NE(slider, nullptr);
+    const auto shown = [] { return GameManager::CurGameSceneData->CurShowFactoryID(); };
+    const auto settledOn = [&](int factory) {
+        return RunUntil(*run, [&] { return shown() == factory && !slider->mNeedMove; });
+    };
+    const auto floor = [](int factory) {
+        return dynamic_cast<FactoryItem*>(FactoryManager::Instance()->GetFactoryItem(factory));
+    };
+    const engine::Letterbox box = run->Window().CurrentLetterbox();
+    // The game opens on its current factory, the second.
+    ASSERT_TRUE(settledOn(2));
+
+    testing_support::PushWheel(run->Window().WindowId(), -1);
+    ASSERT_TRUE(settledOn(1));
+    const engine::SurfaceHandle first = Screenshot(*run, "factory1.png");
+    ASSERT_NE(first, nullptr) << IMG_GetError();
+    EXPECT_GE(DistinctColours(first.get()), 12u);
+    // Its three stations and the head of its entry line are drawn where the floor puts them.
+    for (const auto& station : floor(1)->unitItemList) {
+        SCOPED_TRACE(station->unitID);
+        const auto picture = FindShown(world, *station->GetComponent<engine::SpriteRenderer>());
+        ASSERT_TRUE(picture);
+        EXPECT_GT(ShareInColour(first.get(), box, *picture), 0.6);
+    }
+    const auto post = FindShown(world, Drawn(*floor(1), "factoryLayer/enter_line/rope_front/post_1"));
+    ASSERT_TRUE(post);
+    EXPECT_GT(ShareInColour(first.get(), box, *post), 0.6);
+
+    // The finger goes down the screen: the camera climbs to the floor above.
+    const engine::WindowPoint from = box.ToWindow({360, 400});
+    Push(SDL_MOUSEBUTTONDOWN, from, run->Window());
+    ASSERT_TRUE(run->Frame());
+    for (int step = 1; step <= 10; ++step) {
+        const engine::WindowPoint at = box.ToWindow({360, 400 + 45.0f * static_cast<float>(step)});
+        testing_support::PushDragTo(run->Window().WindowId(), at.x, at.y);
+        ASSERT_TRUE(run->Frame());
+    }
+    EXPECT_TRUE(SceneSilder::isSilding);
+    Push(SDL_MOUSEBUTTONUP, box.ToWindow({360, 850}), run->Window());
+    ASSERT_TRUE(settledOn(2));
+    EXPECT_FALSE(SceneSilder::isSilding);
+    EXPECT_FLOAT_EQ(engine::Camera::Main()->GetTransform().Position().y, CameraManager::ScreenHeight2D);
+    const engine::SurfaceHandle second = Screenshot(*run, "factory2.png");
+    ASSERT_NE(second, nullptr) << IMG_GetError();
+    EXPECT_GT(ShareOfDifferentPixels(first.get(), second.get()), 0.3);
+    const auto station = FindShown(world, *floor(2)->unitItemList[0]->GetComponent<engine::SpriteRenderer>());
+    ASSERT_TRUE(station);
+    EXPECT_GT(ShareInColour(second.get(), box, *station), 0.6);
+
+    // One more notch up: factory 3, still locked, shows its empty premises.
+    testing_support::PushWheel(run->Window().WindowId(), 1);
+    ASSERT_TRUE(settledOn(3));
+    const engine::SurfaceHandle locked = Screenshot(*run, "factory3_locked.png");
+    ASSERT_NE(locked, nullptr) << IMG_GetError();
+    EXPECT_FALSE(floor(3)->factoryLayer->ActiveSelf());
+    const auto sign = FindShown(world, Drawn(*floor(3), "art/top/sign"));
+    ASSERT_TRUE(sign);
+    EXPECT_GT(ShareInColour(locked.get(), box, *sign), 0.5);
+}
+
+TEST_F(WindowFlow, TheMapPageShowsTheRoadToANewFactory) {
+    SaveAGrownGame(options.savePath);
+    DesktopGame game(options);
+    const auto run = RunToTheMainScene(game);
+    ASSERT_NE(run, nullptr);
+    engine::World& world = run->GetWorld();
+    // Nothing opens the map after an unlock in this build yet: the page manager opens it as the unlock will.
+    ASSERT_NE(PageManager::Instance(), nullptr);
+    auto* map = dynamic_cast<PageMap*>(PageManager::Instance()->ShowPage_noPool(PageMap::PageName, {true}));
+    ASSERT_NE(map, nullptr);
+    PageMap& page = *map;
+    ASSERT_TRUE(RunUntil(*run, [&] { return page.roleIsMoving; }));
+    for (int frame = 0; frame < 60; ++frame)
+        ASSERT_TRUE(run->Frame());
+    const engine::SurfaceHandle picture = Screenshot(*run, "map.png");
+    ASSERT_NE(picture, nullptr) << IMG_GetError();
+    const engine::Letterbox box = run->Window().CurrentLetterbox();
+    // The first factory's icon is lit, the second's still grey under the walking marker.
+    const auto lit = FindShown(world, *page.getFactoryIconImage(1)->grayEffect);
+    ASSERT_TRUE(lit);
+    EXPECT_GT(ShareInColour(picture.get(), box, *lit), 0.5);
+    EXPECT_TRUE(page.roleIsMoving);
+    EXPECT_FALSE(page.getFactoryIconImage(2)->IsLight());
 }
 
 TEST_F(WindowFlow, ASaveInUseIsRefusedInAMessageBoxAndTheWindowCloses) {

@@ -62,15 +62,17 @@ TEST(Layering, EachRuleNamesTheIncludeThatBreaksIt) {
          {{"core/A.h", "#pragma once\n#include \"economy/FactoryData.h\"\n"}},
          "core/A.h:2: a core header includes \"economy/FactoryData.h\" from above core\n"},
         {"a core source includes a page manager it has no call for",
-         {{"core/SoundPlayer.cpp", "#include \"ui/PageManager.h\"\n"}},
-         "core/SoundPlayer.cpp:1: core includes \"ui/PageManager.h\" from above core, and that call is not on the "
+         {{"core/SoundPlayer.cpp", "#include \"ui/pages/PageManager.h\"\n"}},
+         "core/SoundPlayer.cpp:1: core includes \"ui/pages/PageManager.h\" from above core, and that call is not on "
+         "the "
          "allow-list\n"},
         {"the game manager includes its toasts, as allowed",
-         {{"core/GameManager.cpp", "#include \"ui/FlyMsgManager.h\"\n"}},
+         {{"core/GameManager.cpp", "#include \"ui/pages/FlyMsgManager.h\"\n"}},
          ""},
         {"an allowed include in another core file",
-         {{"core/GameSceneData.cpp", "#include \"ui/FlyMsgManager.h\"\n"}},
-         "core/GameSceneData.cpp:1: core includes \"ui/FlyMsgManager.h\" from above core, and that call is not on "
+         {{"core/GameSceneData.cpp", "#include \"ui/pages/FlyMsgManager.h\"\n"}},
+         "core/GameSceneData.cpp:1: core includes \"ui/pages/FlyMsgManager.h\" from above core, and that call is not "
+         "on "
          "the allow-list\n"},
         {"an engine test includes engine support",
          {{"tests/support/World.h", "#include \"engine/scene/World.h\"\n"},

@@ -11,7 +11,6 @@
 #include "progression/NicknameTable.h"
 #include "services/AdVideoManager.h"
 #include "services/FcmManager.h"
-#include "ui/FlyMsgManager.h"
 #include "ui/effects/EffectManager.h"
 
 namespace {
@@ -53,16 +52,17 @@ GameManager& GameFixture::StartGame(bool enterMainScene) {
     LoadScene("LoadingScene");
     engine::GameObject& global = w.CreateGameObject("Global");
     w.DontDestroyOnLoad(global);
-    coinIcon = &w.CreateGameObject("CoinIcon", &global.GetTransform());
-    diamondIcon = &w.CreateGameObject("DiamondIcon", &global.GetTransform());
     global.AddComponent<FcmManager>();
     global.AddComponent<AdVideoManager>(&host, AdUnitId);
-    global.AddComponent<FlyMsgManager>();
-    auto& effects = global.AddComponent<EffectManager>();
-    effects.coinFlyTarget = coinIcon;
-    effects.diamondFlyTarget = diamondIcon;
     auto& gameManager = global.AddComponent<GameManager>();
-    if (enterMainScene) LoadScene("MainScene");
+    if (!enterMainScene) return gameManager;
+    LoadScene("MainScene");
+    BuildMainUi(w);
+    world.RunFrames(1);
+    if (const EffectManager* effects = EffectManager::Instance()) {
+        coinIcon = effects->coinFlyTarget.Get();
+        diamondIcon = effects->diamondFlyTarget.Get();
+    }
     return gameManager;
 }
 

@@ -3,7 +3,8 @@
 // registrations made, a game context of its own with a store bound to the saves (memory unless given one), a bus
 // with an EventLog, small reputation and nickname tables, and the profile and the game manager not yet
 // initialised. Going away runs the process resets again.
-// - StartGame builds the kept global object (game manager, services, toasts, effects) and enters the main scene.
+// - StartGame builds the kept global object (game manager, services) and enters the main scene with the shipped
+//   interface (main screen, pages, toasts, effects); pages still to be built open as stand-ins (see GameUi).
 // - The reputation rows: stage 1 is 0..49 (-30 %), stage 2 is 50..99 (-15 %), stage 3 is 100..299 (0 %), stage 4
 //   is 300..9999 (+10 %).
 #include "core/GameContext.h"
@@ -13,6 +14,7 @@
 #include "engine/store/PrefsStore.h"
 #include "tests/support/EventLog.h"
 #include "tests/support/FakeTableFiles.h"
+#include "tests/support/GameUi.h"
 #include "tests/support/RecordingHostBridge.h"
 #include "tests/support/TestWorld.h"
 
@@ -42,6 +44,8 @@ public:
     ObserverManager bus;
     EventLog events{bus};
     RecordingHostBridge host;
+    UiTemplates ui;
+    // The main screen's coin and diamond counters (the targets of their flights).
     engine::GameObject* coinIcon = nullptr;
     engine::GameObject* diamondIcon = nullptr;
 };

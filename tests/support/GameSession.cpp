@@ -43,6 +43,7 @@ GameSession::GameSession(Options options)
         host = desktop.get();
     }
     setup = std::make_unique<GameSetup>(settings, ResourcesRoot(), *store, *host);
+    ui.Install();
     engine::DesktopHost* ticked = desktop.get();
     setup->Install(world.GetWorld(), nullptr,
                    ticked ? std::function<void(double)>([ticked](double unscaled) { ticked->Tick(unscaled); })

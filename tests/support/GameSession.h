@@ -1,7 +1,8 @@
 #pragma once
 // GameSession: the whole game on a headless world, as the program runs it: the shipped resources and settings
 // (with overrides), a store (memory, or a SQLite file that a later session reopens, standing for a restart), the
-// desktop host or a host bridge of the test's own, and the game's statics as a new process has them.
+// desktop host or a host bridge of the test's own, and the game's statics as a new process has them. Pages that
+// have no template yet open as stand-ins, so that their requests can be followed (see GameUi).
 // - Boot loads the loading scene; PlayToMainScene also taps start once it may and runs until the main scene is in.
 // - Away(seconds) is a focus loss of that many whole seconds of wall-clock time (negative: the clock was set back),
 //   then the return and one frame.
@@ -12,6 +13,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/store/PrefsStore.h"
 #include "engine/time/LocalDateTime.h"
+#include "tests/support/GameUi.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestWorld.h"
 
@@ -76,4 +78,5 @@ private:
     engine::HostBridge* host;
     std::unique_ptr<GameSetup> setup;
     TestWorld world;
+    UiTemplates ui;
 };

@@ -38,4 +38,24 @@ void PushLeftButton(Uint32 type, Uint32 windowId, float x, float y) {
     SDL_PushEvent(&event);
 }
 
+void PushDragTo(Uint32 windowId, float x, float y) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.windowID = windowId;
+    event.motion.state = SDL_BUTTON_LMASK;
+    event.motion.x = static_cast<Sint32>(x);
+    event.motion.y = static_cast<Sint32>(y);
+    SDL_PushEvent(&event);
+}
+
+void PushWheel(Uint32 windowId, float notches) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEWHEEL;
+    event.wheel.windowID = windowId;
+    event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    event.wheel.y = static_cast<Sint32>(notches);
+    event.wheel.preciseY = notches;
+    SDL_PushEvent(&event);
+}
+
 } // namespace testing_support

@@ -15,5 +15,9 @@ Pixel PixelAt(SDL_Surface* surface, int x, int y);
 std::size_t DistinctColours(SDL_Surface* picture);
 // Queues a left-button event (SDL_MOUSEBUTTONDOWN or SDL_MOUSEBUTTONUP) at window pixel (x, y).
 void PushLeftButton(Uint32 type, Uint32 windowId, float x, float y);
+// Queues a move of the mouse to window pixel (x, y), the left button held.
+void PushDragTo(Uint32 windowId, float x, float y);
+// Queues a turn of the wheel by `notches`, positive away from the player.
+void PushWheel(Uint32 windowId, float notches);
 
 } // namespace testing_support

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 
 namespace tooltest {
@@ -13,8 +14,8 @@ namespace tooltest {
 using ToolRun = testing_support::ProgramRun;
 using testing_support::Quoted;
 
-inline std::filesystem::path ToolPath() {
-    return std::filesystem::path(KELMAR2_BINARY_DIR) / "tools" / "gen-tables";
+inline std::filesystem::path ToolPath(const std::string& tool = "gen-tables") {
+    return std::filesystem::path(KELMAR2_BINARY_DIR) / "tools" / tool;
 }
 
 inline std::filesystem::path ShippedResources() {
@@ -22,18 +23,18 @@ inline std::filesystem::path ShippedResources() {
 }
 
 // Arguments are paths this suite makes itself; they are quoted, never taken from outside.
-inline ToolRun RunTool(const std::string& arguments) {
-    return testing_support::RunProgram(Quoted(ToolPath()) + " " + arguments);
+inline ToolRun RunTool(const std::string& arguments, const std::string& tool = "gen-tables") {
+    return testing_support::RunProgram(Quoted(ToolPath(tool)) + " " + arguments);
 }
 
-// A scratch copy of the shipped tables, removed when the test ends.
+// A scratch copy of shipped resource folders (the tables unless told), removed when the test ends.
 class TableCopy {
 public:
-    explicit TableCopy(const std::string& name)
+    explicit TableCopy(const std::string& name, std::initializer_list<const char*> folders = {"json", "language"})
         : root(std::filesystem::temp_directory_path() / ("kelmar2-tables-" + name + "-" + std::to_string(getpid()))) {
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root);
-        for (const char* folder : {"json", "language"})
+        for (const char* folder : folders)
             std::filesystem::copy(ShippedResources() / folder, root / folder, std::filesystem::copy_options::recursive);
     }
     ~TableCopy() {

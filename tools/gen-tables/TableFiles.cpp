@@ -2,9 +2,7 @@
 
 #include "app/GameTables.h"
 #include "core/TableManager.h"
-
-#include <fstream>
-#include <iostream>
+#include "tools/common/DocumentFiles.h"
 
 namespace gentables {
 
@@ -18,7 +16,7 @@ std::optional<std::string> TableText(const std::filesystem::path& root, const st
 } // namespace
 
 std::string DocumentText(const Json& document) {
-    return document.dump(2, ' ', false) + "\n";
+    return tooldocs::DocumentText(document);
 }
 
 std::filesystem::path TablePath(const std::filesystem::path& root, const std::string& name) {
@@ -27,15 +25,7 @@ std::filesystem::path TablePath(const std::filesystem::path& root, const std::st
 
 bool WriteTables(const std::filesystem::path& root, const TableSet& tables) {
     for (const auto& [name, document] : tables) {
-        const auto path = TablePath(root, name);
-        std::error_code error;
-        std::filesystem::create_directories(path.parent_path(), error);
-        std::ofstream out(path, std::ios::binary);
-        out << DocumentText(document);
-        if (!out) {
-            std::cerr << "cannot write " << path.string() << "\n";
-            return false;
-        }
+        if (!tooldocs::WriteDocument(TablePath(root, name), document)) return false;
     }
     return true;
 }

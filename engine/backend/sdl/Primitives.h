@@ -6,6 +6,8 @@
 //   placeholder colour × the tint, labelled with the sprite's name unless it is a plain fill.
 // - Text runs follow each other on a line; "\n" starts a new line. The block is aligned inside its rect.
 // - A primitive with a clip is cut to that (unrotated) rect.
+// - Pictures are drawn in a look: as they are, in grey (their lightness, alpha kept), or as their
+//   silhouette (white, alpha kept), which the colour then tints into a one-colour shape.
 #include "engine/math/Color.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Texture2D.h"
@@ -40,6 +42,8 @@ struct OutlinedRect {
     float rotation = 0.0f;
 };
 
+enum class TextureLook { Own, Gray, Silhouette };
+
 // The part of a picture shown, from 0 to 1 across and down; reversed limits mirror it.
 struct PicturePart {
     float u0 = 0.0f, v0 = 0.0f, u1 = 1.0f, v1 = 1.0f;
@@ -54,6 +58,7 @@ struct PictureQuad {
     PicturePart part{};
     Color placeholderColor{0.6f, 0.6f, 0.6f, 1.0f};
     bool labelled = true;
+    TextureLook look = TextureLook::Own;
 };
 
 // A picture made in memory, uploaded again whenever its version changes.
@@ -90,9 +95,19 @@ struct TriangleMesh {
     std::vector<MeshVertex> vertices;
     std::vector<std::uint32_t> indices;
     std::string file;
+    TextureLook look = TextureLook::Own;
 };
 
-using Shape = std::variant<FilledRect, OutlinedRect, PictureQuad, PixelQuad, TextBlock, TriangleMesh>;
+// A text's glyph cells as triangles: a vertex's u is k + the fraction across the k-th glyph's cell, v the
+// fraction down it; each triangle shows the glyph of its own cell, in its vertices' colours.
+struct GlyphMesh {
+    std::vector<MeshVertex> vertices;
+    std::vector<std::uint32_t> indices;
+    std::u32string glyphs;
+    float fontSize = 24.0f; // design pixels
+};
+
+using Shape = std::variant<FilledRect, OutlinedRect, PictureQuad, PixelQuad, TextBlock, TriangleMesh, GlyphMesh>;
 
 struct Primitive {
     template <class T>

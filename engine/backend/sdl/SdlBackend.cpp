@@ -16,6 +16,7 @@ namespace {
 constexpr double framesPerSecond = 60.0;
 constexpr double framesPerSecondAway = 10.0;
 constexpr int mousePointer = 0;
+constexpr ScreenPoint offScreen{-1e4f, -1e4f};
 
 void CannotOpen(const std::string& why) {
     Log::Error("The game window could not be opened ({}); run with --headless for the game without a window.", why);
@@ -110,6 +111,10 @@ void SdlBackend::PollEvents() {
         case SDL_MOUSEMOTION:
             OnMouse(event);
             break;
+        case SDL_MOUSEWHEEL:
+            input.FeedScroll(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.preciseY
+                                                                             : event.wheel.preciseY);
+            break;
         case SDL_KEYDOWN:
             if (event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0) ToggleFullscreen();
             break;
@@ -130,6 +135,10 @@ void SdlBackend::OnWindowEvent(const SDL_WindowEvent& event) {
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
         keyboardFocus = true;
+        break;
+    case SDL_WINDOWEVENT_LEAVE:
+        // Nothing stays hovered by a mouse that went elsewhere.
+        if (!pointerHeld) input.FeedPointerMove(mousePointer, offScreen);
         break;
     case SDL_WINDOWEVENT_MINIMIZED:
         minimised = true;

@@ -4,7 +4,8 @@
 //   full screen with F11); the design space is letterboxed in it.
 // - The mouse is the touch: left button down, moves and up reach Input as pointer 0, in the interface's
 //   screen space (design pixels through the letterbox, origin lower left, y up). Losing focus while pressed
-//   lifts the pointer where it was.
+//   lifts the pointer where it was; the mouse leaving the window unpressed moves the pointer off screen.
+//   The wheel reaches Input as scroll notches.
 // - The window's font measures the interface's text while the backend lives.
 // - The game has focus while its window has the keyboard focus and is not minimised. Closing the window
 //   (or SIGINT) is a quit request.

@@ -107,7 +107,8 @@ struct Segment {
 } // namespace
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer, std::optional<std::filesystem::path> fontFile)
-    : renderer(renderer), pictures(renderer), pixelTextures(renderer), texts(renderer, std::move(fontFile)) {
+    : renderer(renderer), pictures(renderer), looks(renderer), pixelTextures(renderer),
+      texts(renderer, std::move(fontFile)) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
 }
 
@@ -149,6 +150,10 @@ void SdlPainter::Submit(Mesh& mesh, SDL_Texture* texture) {
                        mesh.indices.data(), static_cast<int>(mesh.indices.size()));
 }
 
+SDL_Texture* SdlPainter::Picture(const std::string& file, TextureLook look) {
+    return file.empty() ? nullptr : looks.Find(pictures.Find(file), look);
+}
+
 void SdlPainter::Draw(const FilledRect& fill, const Letterbox& letterbox) {
     Mesh mesh;
     const Placement place(fill.rect, fill.rotation, letterbox);
@@ -176,7 +181,7 @@ void SdlPainter::Draw(const OutlinedRect& outline, const Letterbox& letterbox) {
 }
 
 void SdlPainter::Draw(const PictureQuad& picture, const Letterbox& letterbox) {
-    SDL_Texture* texture = picture.file.empty() ? nullptr : pictures.Find(picture.file);
+    SDL_Texture* texture = Picture(picture.file, picture.look);
     if (!texture) {
         DrawPlaceholder(picture, letterbox);
         return;
@@ -200,7 +205,7 @@ void SdlPainter::Draw(const PixelQuad& picture, const Letterbox& letterbox) {
 }
 
 void SdlPainter::Draw(const TriangleMesh& triangles, const Letterbox& letterbox) {
-    SDL_Texture* texture = triangles.file.empty() ? nullptr : pictures.Find(triangles.file);
+    SDL_Texture* texture = Picture(triangles.file, triangles.look);
     Mesh mesh;
     for (const MeshVertex& vertex : triangles.vertices) {
         const WindowPoint at = letterbox.ToWindow({vertex.x, vertex.y});
@@ -214,6 +219,37 @@ void SdlPainter::Draw(const TriangleMesh& triangles, const Letterbox& letterbox)
             mesh.indices.push_back(static_cast<int>(corner[k]));
     }
     Submit(mesh, texture);
+}
+
+// Each triangle takes the glyph of the cell its middle is in; a vertex's place in that cell becomes its
+// place in the glyph's part of the strip.
+void SdlPainter::Draw(const GlyphMesh& glyphs, const Letterbox& letterbox) {
+    const float scale = letterbox.Scale();
+    if (scale <= 0.0f || glyphs.glyphs.empty()) return;
+    const GlyphStrip strip =
+        texts.Strip(glyphs.glyphs, std::max(1, static_cast<int>(std::lround(glyphs.fontSize * scale))));
+    if (!strip.texture) return;
+    const auto count = static_cast<std::uint32_t>(glyphs.vertices.size());
+    const int last = static_cast<int>(glyphs.glyphs.size()) - 1;
+    Mesh mesh;
+    for (std::size_t i = 0; i + 2 < glyphs.indices.size(); i += 3) {
+        const std::uint32_t* corner = &glyphs.indices[i];
+        if (corner[0] >= count || corner[1] >= count || corner[2] >= count) continue;
+        float middle = 0.0f;
+        for (int k = 0; k < 3; ++k)
+            middle += glyphs.vertices[corner[k]].u / 3.0f;
+        const int cell = std::clamp(static_cast<int>(std::floor(middle)), 0, last);
+        const float left = static_cast<float>(strip.cells[cell]);
+        const float width = static_cast<float>(strip.cells[cell + 1]) - left;
+        for (int k = 0; k < 3; ++k) {
+            const MeshVertex& vertex = glyphs.vertices[corner[k]];
+            const WindowPoint at = letterbox.ToWindow({vertex.x, vertex.y});
+            const float u = (left + (vertex.u - static_cast<float>(cell)) * width) / static_cast<float>(strip.width);
+            mesh.indices.push_back(static_cast<int>(mesh.vertices.size()));
+            mesh.vertices.push_back({{at.x, at.y}, ToSdl(vertex.color), {u, vertex.v}});
+        }
+    }
+    Submit(mesh, strip.texture);
 }
 
 void SdlPainter::DrawPlaceholder(const PictureQuad& picture, const Letterbox& letterbox) {

@@ -2,13 +2,14 @@
 // SdlPainter: draws a primitive list on an SDL renderer, through the letterbox.
 // - The whole target is cleared to black; drawing is clipped to the design area, so the bars stay black.
 // - Everything is drawn as triangles, so every primitive rotates the same way.
-// - Pictures are cached by file, in-memory pictures by id and version, texts by (text, pixel size); the
-//   font size scales with the window.
+// - Pictures are cached by file (and their grey and silhouette looks with them), in-memory pictures by id
+//   and version, texts and glyph strips by (text, pixel size); the font size scales with the window.
 #include "engine/backend/sdl/Letterbox.h"
 #include "engine/backend/sdl/PictureCache.h"
 #include "engine/backend/sdl/PixelTextureCache.h"
 #include "engine/backend/sdl/Primitives.h"
 #include "engine/backend/sdl/TextCache.h"
+#include "engine/backend/sdl/TextureLooks.h"
 
 #include <filesystem>
 #include <optional>
@@ -38,11 +39,14 @@ private:
     void Draw(const PixelQuad& picture, const Letterbox& letterbox);
     void Draw(const TextBlock& block, const Letterbox& letterbox);
     void Draw(const TriangleMesh& triangles, const Letterbox& letterbox);
+    void Draw(const GlyphMesh& glyphs, const Letterbox& letterbox);
     void DrawPlaceholder(const PictureQuad& picture, const Letterbox& letterbox);
     void Submit(Mesh& mesh, SDL_Texture* texture = nullptr);
+    SDL_Texture* Picture(const std::string& file, TextureLook look);
 
     SDL_Renderer* renderer;
     PictureCache pictures;
+    TextureLooks looks;
     PixelTextureCache pixelTextures;
     TextCache texts;
 };

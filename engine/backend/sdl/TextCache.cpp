@@ -1,6 +1,9 @@
 #include "engine/backend/sdl/TextCache.h"
 
 #include "engine/platform/Log.h"
+#include "engine/ui/Utf8.h"
+
+#include <algorithm>
 
 namespace engine {
 
@@ -9,8 +12,8 @@ namespace {
 // Window resizes ask for new sizes; beyond this many open sizes the old ones are closed.
 constexpr std::size_t maxOpenSizes = 16;
 
-std::string Key(const std::string& text, int pixelSize) {
-    return std::to_string(pixelSize) + '\x1f' + text;
+std::string Key(const std::string& text, int pixelSize, char kind = '\x1f') {
+    return std::to_string(pixelSize) + kind + text;
 }
 
 } // namespace
@@ -39,36 +42,80 @@ int TextCache::LineHeight(int pixelSize) {
     return font ? TTF_FontLineSkip(font) : 0;
 }
 
-TextTexture TextCache::Find(const std::string& text, int pixelSize) {
-    if (text.empty()) return {};
-    const std::string key = Key(text, pixelSize);
+template <class Make> const TextCache::Entry* TextCache::Lookup(const std::string& key, Make make) {
     auto known = index.find(key);
     if (known != index.end()) {
         entries.splice(entries.begin(), entries, known->second);
-        return known->second->text;
+        return &*known->second;
     }
-    TextureHandle owner;
-    const TextTexture rendered = Render(text, pixelSize, owner);
-    if (!rendered.texture) return rendered;
-    entries.push_front(Entry{key, rendered, std::move(owner)});
+    Entry made = make();
+    if (!made.text.texture) return nullptr;
+    made.key = key;
+    entries.push_front(std::move(made));
     index[key] = entries.begin();
     if (entries.size() > capacity) {
         index.erase(entries.back().key);
         entries.pop_back();
     }
-    return rendered;
+    return &entries.front();
 }
 
-TextTexture TextCache::Render(const std::string& text, int pixelSize, TextureHandle& owner) {
+TextTexture TextCache::Find(const std::string& text, int pixelSize) {
+    if (text.empty()) return {};
+    const Entry* entry = Lookup(Key(text, pixelSize), [&] { return Render(text, pixelSize); });
+    return entry ? entry->text : TextTexture{};
+}
+
+GlyphStrip TextCache::Strip(const std::u32string& glyphs, int pixelSize) {
+    if (glyphs.empty()) return {};
+    std::string utf8;
+    for (const char32_t glyph : glyphs)
+        AppendUtf8(utf8, glyph);
+    const Entry* entry = Lookup(Key(utf8, pixelSize, '\x1e'), [&] { return RenderStrip(glyphs, pixelSize); });
+    if (!entry) return {};
+    return {entry->text.texture, entry->text.width, entry->text.height, entry->cells};
+}
+
+TextCache::Entry TextCache::Render(const std::string& text, int pixelSize) {
     TTF_Font* font = Font(pixelSize);
     if (!font) return {};
-    SurfaceHandle surface{TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255})};
+    return Upload(SurfaceHandle{TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255})});
+}
+
+TextCache::Entry TextCache::RenderStrip(const std::u32string& glyphs, int pixelSize) {
+    TTF_Font* font = Font(pixelSize);
+    if (!font) return {};
+    std::vector<SurfaceHandle> drawn;
+    std::vector<int> cells{0};
+    for (const char32_t glyph : glyphs) {
+        std::string one;
+        AppendUtf8(one, glyph);
+        drawn.emplace_back(TTF_RenderUTF8_Blended(font, one.c_str(), SDL_Color{255, 255, 255, 255}));
+        cells.push_back(cells.back() + (drawn.back() ? drawn.back()->w : 0));
+    }
+    SurfaceHandle strip{SDL_CreateRGBSurfaceWithFormat(
+        0, std::max(1, cells.back()), std::max(1, TTF_FontLineSkip(font)), 32, SDL_PIXELFORMAT_ARGB8888)};
+    if (!strip) return {};
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        if (!drawn[i]) continue;
+        // A copy, alpha and all: the strip starts clear.
+        SDL_SetSurfaceBlendMode(drawn[i].get(), SDL_BLENDMODE_NONE);
+        SDL_Rect at{cells[i], 0, drawn[i]->w, drawn[i]->h};
+        SDL_BlitSurface(drawn[i].get(), nullptr, strip.get(), &at);
+    }
+    return Upload(std::move(strip), std::move(cells));
+}
+
+TextCache::Entry TextCache::Upload(SurfaceHandle surface, std::vector<int> cells) {
     if (!surface) return {};
-    owner.reset(SDL_CreateTextureFromSurface(renderer, surface.get()));
-    if (!owner) return {};
-    SDL_SetTextureBlendMode(owner.get(), SDL_BLENDMODE_BLEND);
+    Entry entry;
+    entry.owner.reset(SDL_CreateTextureFromSurface(renderer, surface.get()));
+    if (!entry.owner) return {};
+    SDL_SetTextureBlendMode(entry.owner.get(), SDL_BLENDMODE_BLEND);
     ++renders;
-    return {owner.get(), surface->w, surface->h};
+    entry.text = {entry.owner.get(), surface->w, surface->h};
+    entry.cells = std::move(cells);
+    return entry;
 }
 
 } // namespace engine

@@ -4,6 +4,8 @@
 // - At most `capacity` texts are kept; the one used longest ago goes first. Static text on screen is
 //   rendered once, however many frames show it.
 // - Without a font file (or one that will not open, logged once) nothing is rendered and texts measure zero.
+// - A glyph strip is a row of single glyphs, one line high, each in its own cell: for texts drawn as
+//   meshes, whose triangles pick their glyph's cell. It shares the cache (and its capacity) with texts.
 #include "engine/backend/sdl/SdlHandles.h"
 
 #include <cstddef>
@@ -14,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 
@@ -23,11 +26,19 @@ struct TextTexture {
     int height = 0;
 };
 
+struct GlyphStrip {
+    SDL_Texture* texture = nullptr; // null when nothing could be drawn
+    int width = 0;
+    int height = 0;
+    std::vector<int> cells; // the cells' left edges in pixels, then the strip's width
+};
+
 class TextCache {
 public:
     TextCache(SDL_Renderer* renderer, std::optional<std::filesystem::path> fontFile, std::size_t capacity = 512);
 
     TextTexture Find(const std::string& text, int pixelSize);
+    GlyphStrip Strip(const std::u32string& glyphs, int pixelSize);
     // Pixels from one line's top to the next's.
     int LineHeight(int pixelSize);
 
@@ -39,10 +50,15 @@ private:
         std::string key;
         TextTexture text;
         TextureHandle owner;
+        std::vector<int> cells;
     };
 
     TTF_Font* Font(int pixelSize);
-    TextTexture Render(const std::string& text, int pixelSize, TextureHandle& owner);
+    // The entry for a key, made by `make` when missing (nothing is kept when it fails).
+    template <class Make> const Entry* Lookup(const std::string& key, Make make);
+    Entry Render(const std::string& text, int pixelSize);
+    Entry RenderStrip(const std::u32string& glyphs, int pixelSize);
+    Entry Upload(SurfaceHandle surface, std::vector<int> cells = {});
 
     SDL_Renderer* renderer;
     std::optional<std::filesystem::path> fontFile;

@@ -89,4 +89,14 @@ TEST(Input, MovesAndReleasesWithoutAPressOnlyPlaceThePointer) {
     EXPECT_EQ(input.TouchCount(), 0);
 }
 
+TEST(Input, WheelNotchesAddUpOverOneFrame) {
+    Input input;
+    input.BeginFrame();
+    input.FeedScroll(1);
+    input.FeedScroll(0.5f);
+    EXPECT_FLOAT_EQ(input.ScrollDelta(), 1.5f);
+    input.BeginFrame();
+    EXPECT_FLOAT_EQ(input.ScrollDelta(), 0.0f);
+}
+
 } // namespace

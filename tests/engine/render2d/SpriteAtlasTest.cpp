@@ -50,6 +50,30 @@ TEST(SpriteAtlas, BrokenEntriesAreSkippedAndTheRestKept) {
     EXPECT_TRUE(log.Contains("'nosize' has no size"));
 }
 
+TEST(SpriteAtlas, BordersAreReadAndBadOnesLeftOut) {
+    engine::LogCapture log;
+    engine::SpriteAtlas atlas;
+    atlas.AddFile(R"({"sprites": {
+        "panel": {"size": [100, 60], "border": [20, 10, 30, 12]},
+        "negative": {"size": [100, 60], "border": [-1, 0, 0, 0]},
+        "three": {"size": [100, 60], "border": [1, 2, 3]},
+        "overlapping": {"size": [100, 60], "border": [60, 0, 50, 0]},
+        "plain": {"size": [100, 60]}}})",
+                  "borders");
+    const engine::SpriteBorder panel = atlas.Find("panel")->border;
+    EXPECT_EQ(panel.left, 20);
+    EXPECT_EQ(panel.bottom, 10);
+    EXPECT_EQ(panel.right, 30);
+    EXPECT_EQ(panel.top, 12);
+    for (const char* name : {"negative", "three", "overlapping", "plain"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(atlas.Contains(name)) << "a bad border keeps the sprite";
+        EXPECT_FALSE(atlas.Find(name)->border.Any());
+    }
+    EXPECT_TRUE(log.Contains("'overlapping' has a bad border"));
+    EXPECT_FALSE(log.Contains("'plain' has a bad border"));
+}
+
 TEST(SpriteAtlas, TheNewestAtlasIsCurrentUntilItGoes) {
     engine::SpriteAtlas outer;
     engine::Sprite sprite;

@@ -4,10 +4,14 @@
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Dissolve.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ImageEffect.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "tests/engine/ui/UiTestSupport.h"
@@ -16,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <sstream>
 
 namespace {
@@ -177,4 +182,98 @@ TEST_F(TemplatesTest, AnImageTemplateReadsItsImageTypeWithoutAComplaint) {
     EXPECT_TRUE(log.Problems().empty()) << log.Problems().front();
     EXPECT_EQ(bar.GetComponent<engine::Image>()->Type(), engine::ImageType::Filled);
     EXPECT_FLOAT_EQ(bar.GetComponent<engine::Image>()->FillAmount(), 0.25f);
+}
+
+TEST_F(TemplatesTest, InterfaceLooksAndFittersReadTheirSettingsWithoutAComplaint) {
+    const auto tree = templates.Parse(R"({"name": "Toast", "components": [
+        {"type": "Image", "sprite": "panel_bg", "imageType": "Sliced"},
+        {"type": "ContentSizeFitter", "horizontalFit": "Preferred", "verticalFit": "Unconstrained"},
+        {"type": "Shadow", "style": "Outline8", "effectColor": "#000000cc", "effectDistance": [2, 3], "blurFactor": 0},
+        {"type": "ImageEffect", "colorFactor": 0.5, "effectColor": "#ffffff", "blurFactor": 0.1},
+        {"type": "Dissolve", "effectFactor": 0.25}],
+      "children": [{"name": "Label", "components": [{"type": "Text", "text": "收入", "wrap": true}]}]})",
+                                      "inline");
+    ASSERT_TRUE(tree);
+    engine::GameObject& toast = world.CreateGameObject("Toast", &canvas.GetTransform());
+    templates.Build(*tree, toast, "inline");
+
+    EXPECT_TRUE(log.Problems().empty()) << log.Problems().front();
+    EXPECT_EQ(toast.GetComponent<engine::Image>()->Type(), engine::ImageType::Sliced);
+    const auto* fitter = toast.GetComponent<engine::ContentSizeFitter>();
+    ASSERT_NE(fitter, nullptr);
+    EXPECT_EQ(fitter->horizontalFit, engine::FitMode::Preferred);
+    const auto* shadow = toast.GetComponent<engine::Shadow>();
+    ASSERT_NE(shadow, nullptr);
+    EXPECT_EQ(shadow->style, engine::ShadowStyle::Outline8);
+    EXPECT_EQ(shadow->effectDistance, (engine::Vector2{2, 3}));
+    EXPECT_FLOAT_EQ(shadow->effectColor.a, 0.8f);
+    EXPECT_FLOAT_EQ(toast.GetComponent<engine::ImageEffect>()->colorFactor, 0.5f);
+    EXPECT_FLOAT_EQ(toast.GetComponent<engine::Dissolve>()->effectFactor, 0.25f);
+    EXPECT_TRUE(toast.GetTransform().Find("Label")->GetGameObject().GetComponent<engine::Text>()->Wrap());
+}
+
+namespace {
+
+// A component whose list binding names children of its own template.
+class ItemList : public engine::Behaviour {
+public:
+    std::vector<engine::Ref<engine::GameObject>> items;
+    static void Describe(engine::ComponentFields<ItemList>& fields) { fields.Bind("items", &ItemList::items); }
+};
+
+// Templates read from texts held by the test, by path.
+class NestedTemplatesTest : public ::testing::Test {
+protected:
+    engine::LogCapture log;
+    TestWorld test;
+    engine::World& world = test.GetWorld();
+    engine::ComponentRegistry registry;
+    std::map<std::string, std::string> files;
+    engine::Templates templates{[this](const std::string& path) -> std::optional<std::string> {
+                                    const auto found = files.find(path);
+                                    if (found == files.end()) return std::nullopt;
+                                    return found->second;
+                                },
+                                registry};
+
+    NestedTemplatesTest() { registry.Register<ItemList>("ItemList"); }
+};
+
+} // namespace
+
+TEST_F(NestedTemplatesTest, ANodeNamingATemplateBuildsItThereWithItsOwnBindings) {
+    files["Parts/Panel"] = R"({"name": "panel", "position": [1, 2], "active": false,
+        "components": [{"type": "ItemList", "items": ["a", "b"]}],
+        "children": [{"name": "a"}, {"name": "b"}]})";
+    files["Scene"] = R"({"name": "scene", "children": [
+        {"name": "left", "template": "Parts/Panel", "position": [5, 6], "children": [{"name": "extra"}]},
+        {"template": "Parts/Panel", "active": true}]})";
+
+    engine::GameObject* scene = templates.Instantiate(world, "Scene");
+    ASSERT_NE(scene, nullptr);
+    engine::Transform* left = scene->GetTransform().Find("left");
+    engine::Transform* plain = scene->GetTransform().Find("panel");
+    ASSERT_TRUE(left && plain);
+    EXPECT_EQ(left->LocalPosition(), (engine::Vector3{5, 6, 0}));
+    EXPECT_FALSE(left->GetGameObject().ActiveSelf());
+    EXPECT_NE(left->Find("extra"), nullptr);
+    EXPECT_EQ(plain->LocalPosition(), (engine::Vector3{1, 2, 0}));
+    EXPECT_TRUE(plain->GetGameObject().ActiveSelf());
+    // Each copy's bindings name its own children.
+    const ItemList* list = left->GetGameObject().GetComponent<ItemList>();
+    ASSERT_EQ(list->items.size(), 2u);
+    EXPECT_TRUE(list->items[0]->GetTransform().IsChildOf(*left));
+    EXPECT_TRUE(plain->GetGameObject().GetComponent<ItemList>()->items[1]->GetTransform().IsChildOf(*plain));
+    EXPECT_TRUE(log.Problems().empty());
+}
+
+TEST_F(NestedTemplatesTest, ATemplateThatIncludesItselfIsRefused) {
+    files["A"] = R"({"name": "a", "children": [{"name": "inner", "template": "B"}]})";
+    files["B"] = R"({"name": "b", "children": [{"name": "loop", "template": "A"}]})";
+
+    engine::GameObject* a = templates.Instantiate(world, "A");
+    ASSERT_NE(a, nullptr);
+    EXPECT_NE(a->GetTransform().Find("inner/loop"), nullptr);
+    EXPECT_EQ(a->GetTransform().Find("inner/loop")->ChildCount(), 0u);
+    EXPECT_TRUE(log.Contains("node 'b/loop' includes A, which includes it"));
 }

@@ -44,6 +44,7 @@ TEST_F(ArmatureTest, CompletesAfterAllRepeatsAtItsSpeedWithoutEverBeingDrawn) {
     armature.SetSpeed(2.0);
     ASSERT_TRUE(armature.Play("wave")); // the asset's count: 2 repeats of 1 s, at double speed
     EXPECT_EQ(armature.LastPlayTimes(), 2);
+    EXPECT_EQ(armature.LastRequestedTimes(), -1);
     Step(0.625);
     EXPECT_TRUE(armature.IsPlaying());
     EXPECT_EQ(heard, (std::vector<std::string>{"wave:start", "wave:hit", "wave:start"}));
@@ -58,6 +59,7 @@ TEST_F(ArmatureTest, CompletesAfterAllRepeatsAtItsSpeedWithoutEverBeingDrawn) {
 
 TEST_F(ArmatureTest, OneLongAdvanceFiresWhatManyShortOnesDo) {
     armature.Play("wave", 3);
+    EXPECT_EQ(armature.LastRequestedTimes(), 3);
     Step(3.0);
     const std::vector<std::string> stepped = heard;
     heard.clear();

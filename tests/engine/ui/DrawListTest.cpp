@@ -4,7 +4,10 @@
 #include "engine/render2d/SortingGroup.h"
 #include "engine/render2d/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Dissolve.h"
+#include "engine/ui/ImageEffect.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UiTestSupport.h"
 #include "tests/support/TestWorld.h"
@@ -188,6 +191,56 @@ TEST_F(DrawListTest, MeshHooksGiveTrianglesInScreenSpace) {
     EXPECT_EQ(items[0].vertices[1].position, (Vector2{310, 690}));
     EXPECT_EQ(items[0].vertices[1].color, (engine::Color{1, 0, 0, 1}));
     EXPECT_EQ(items[0].indices, (std::vector<std::uint32_t>{0, 1, 2, 2, 3, 0}));
+}
+
+TEST_F(DrawListTest, MeshItemsKeepTheirTintAndTextsNameTheirGlyphs) {
+    auto& canvas = uitest::MakeCanvas(world, "Canvas");
+    auto& line = uitest::MakeImage(world, canvas.GetGameObject(), "Line");
+    line.SetPopulateHook([](const engine::Graphic&, engine::Mesh&) {}); // no points yet
+    auto& label = uitest::MakeRect(world, canvas.GetGameObject(), "Label", {0, -200}, {300, 50});
+    auto& text = label.GetGameObject().AddComponent<engine::Text>();
+    text.SetText("金 币");
+    text.SetTint({0.5f, 0.5f, 0.5f, 1});
+    text.SetVertexModifier([](engine::Mesh&) {});
+
+    const auto items = engine::DrawList::Build(world).Items();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_TRUE(items[0].hasMesh);
+    EXPECT_TRUE(items[0].vertices.empty());
+    EXPECT_TRUE(items[1].hasMesh);
+    EXPECT_EQ(items[1].glyphs, U"金币");
+    ASSERT_EQ(items[1].vertices.size(), 8u);
+    EXPECT_EQ(items[1].vertices[0].color, (engine::Color{0.5f, 0.5f, 0.5f, 1})) << "a button's tint shows on meshes";
+}
+
+TEST_F(DrawListTest, GraphicEffectsAddShadowsAnOverlayAndFade) {
+    auto& canvas = uitest::MakeCanvas(world, "Canvas");
+    auto& holder = uitest::MakeRect(world, canvas.GetGameObject(), "Holder");
+    holder.GetTransform().SetLocalScale({2, 2, 1});
+    auto& image = uitest::MakeImage(world, holder.GetGameObject(), "Badge");
+    auto& object = image.GetGameObject();
+    auto& outline = object.AddComponent<engine::Shadow>();
+    outline.style = engine::ShadowStyle::Outline8;
+    outline.effectDistance = {2, 3};
+    outline.effectColor = {0, 0, 0, 1};
+    object.AddComponent<engine::ImageEffect>().colorFactor = 1.5f;
+    object.AddComponent<engine::Dissolve>().effectFactor = 0.25f;
+    auto& unused = object.AddComponent<engine::Shadow>();
+    unused.SetEnabled(false);
+
+    auto items = engine::DrawList::Build(world).Items();
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_FLOAT_EQ(items[0].scale, 2);
+    ASSERT_EQ(items[0].shadows.size(), 8u) << "the disabled shadow adds none";
+    EXPECT_EQ(items[0].shadows[0].offset, (Vector2{4, 6})) << "the distance scales with the graphic";
+    EXPECT_EQ(items[0].shadows[7].offset, (Vector2{0, -6}));
+    EXPECT_FLOAT_EQ(items[0].overlayStrength, 1) << "clamped";
+    EXPECT_FLOAT_EQ(items[0].alpha, 0.75f);
+
+    holder.GetTransform().SetLocalRotationZ(90);
+    items = engine::DrawList::Build(world).Items();
+    EXPECT_NEAR(items[0].shadows[0].offset.x, -6, 1e-4) << "and turns with it";
+    EXPECT_NEAR(items[0].shadows[0].offset.y, 4, 1e-4);
 }
 
 } // namespace

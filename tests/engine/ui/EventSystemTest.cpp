@@ -22,9 +22,11 @@ namespace {
 class EventRecorder : public engine::Behaviour,
                       public engine::PointerDownHandler,
                       public engine::PointerUpHandler,
+                      public engine::PointerEnterHandler,
                       public engine::PointerExitHandler {
 public:
     std::vector<std::string>* log = nullptr;
+    void OnPointerEnter(const engine::PointerEventData&) override { log->push_back(Name() + " enter"); }
     void OnPointerDown(const engine::PointerEventData&) override { log->push_back(Name() + " down"); }
     void OnPointerUp(const engine::PointerEventData&) override { log->push_back(Name() + " up"); }
     void OnPointerExit(const engine::PointerEventData&) override { log->push_back(Name() + " exit"); }
@@ -117,7 +119,7 @@ TEST_F(EventSystemTest, RaycastFiltersRefusePoints) {
     EXPECT_THAT(clicks, ::testing::ElementsAre("under", "over"));
 }
 
-TEST_F(EventSystemTest, DownUpAndExitGoToTheHandlersAboveTheHit) {
+TEST_F(EventSystemTest, DownUpEnterAndExitGoToTheHandlersAboveTheHit) {
     std::vector<std::string> log;
     auto& holder = uitest::MakeRect(world, canvas.GetGameObject(), "holder", {0, 0}, {200, 200});
     holder.GetGameObject().AddComponent<EventRecorder>().log = &log;
@@ -126,7 +128,50 @@ TEST_F(EventSystemTest, DownUpAndExitGoToTheHandlersAboveTheHit) {
     events.Process(PointerState{At({0, 0}), true, false, true});
     events.Process(PointerState{At({300, 300}), false, false, true});
     events.Process(PointerState{At({300, 300}), false, true, false});
-    EXPECT_THAT(log, ::testing::ElementsAre("holder down", "holder exit", "holder up"));
+    EXPECT_THAT(log, ::testing::ElementsAre("holder enter", "holder down", "holder exit", "holder up"));
+}
+
+TEST_F(EventSystemTest, AHoveringPointerEntersAndExitsWhatItCrosses) {
+    std::vector<std::string> log;
+    for (const auto& [name, x] : {std::pair{"left", -150.0f}, std::pair{"right", 150.0f}}) {
+        auto& holder = uitest::MakeRect(world, canvas.GetGameObject(), name, {x, 0}, {200, 200});
+        holder.GetGameObject().AddComponent<EventRecorder>().log = &log;
+        uitest::MakeImage(world, holder.GetGameObject(), std::string(name) + "Back", {0, 0}, {200, 200});
+        uitest::MakeImage(world, holder.GetGameObject(), std::string(name) + "Icon", {0, 0}, {50, 50});
+    }
+    const auto hover = [&](float x) { events.Process(PointerState{At({x, 0}), false, false, false}); };
+    hover(-190); // into the left one
+    hover(-150); // onto its icon: still the left one's handler
+    hover(150);  // straight across
+    hover(400);  // off everything
+    EXPECT_THAT(log, ::testing::ElementsAre("left enter", "left exit", "right enter", "right exit"));
+}
+
+TEST_F(EventSystemTest, AButtonIsHighlightedWhileHoveredAndPressedWhileHeld) {
+    auto& button = MakeButton("button", {0, 0});
+    const auto& image = *button.GetComponent<engine::Graphic>();
+    const engine::Button::Colors colors;
+    events.Process(PointerState{At({0, 0}), false, false, false});
+    EXPECT_EQ(image.Tint(), colors.highlighted);
+    events.Process(PointerState{At({0, 0}), true, false, true});
+    EXPECT_EQ(image.Tint(), colors.pressed);
+    events.Process(PointerState{At({0, 0}), false, true, false});
+    EXPECT_EQ(image.Tint(), colors.highlighted);
+    events.Process(PointerState{At({300, 0}), false, false, false});
+    EXPECT_EQ(image.Tint(), colors.normal);
+}
+
+TEST_F(EventSystemTest, QuestionsBetweenPointerEventsUseTheFramesList) {
+    auto& blocker = uitest::MakeImage(world, canvas.GetGameObject(), "blocker");
+    blocker.Rect().Stretch();
+    EXPECT_TRUE(events.IsPointerOverUI(At({300, 500})));
+    blocker.SetRaycastTarget(false);
+    EXPECT_TRUE(events.IsPointerOverUI(At({300, 500}))) << "what this frame shows";
+    test.RunFrames(1);
+    EXPECT_FALSE(events.IsPointerOverUI(At({300, 500})));
+    blocker.SetRaycastTarget(true);
+    events.Process(PointerState{At({10, 10}), false, false, false});
+    EXPECT_TRUE(events.IsPointerOverUI(At({300, 500}))) << "the pointer's own hit test looked again";
 }
 
 TEST_F(EventSystemTest, DraggingAListScrollsItAndCancelsTheClickOnItsButton) {

@@ -23,7 +23,8 @@ protected:
 
     ImageTest() {
         atlas.AddFile(R"({"sprites": {"coin": {"size": [48, 32]}, "hand1": {"size": [1, 1]},
-                          "hand2": {"size": [1, 1]}, "hand3": {"size": [1, 1]}}})",
+                          "hand2": {"size": [1, 1]}, "hand3": {"size": [1, 1]},
+                          "panel": {"size": [100, 60], "border": [20, 10, 20, 10]}}})",
                       "test");
     }
 };
@@ -47,9 +48,29 @@ TEST_F(ImageTest, AStraightFillCutsTheMeshFromItsOrigin) {
     auto mesh = image.BuildMesh();
     EXPECT_FLOAT_EQ(mesh.vertices[0].position.x, -190);
     EXPECT_FLOAT_EQ(mesh.vertices[2].position.x, -190 + 95);
+    EXPECT_FLOAT_EQ(mesh.vertices[2].uv.x, 0.25f) << "the picture is cut, not squeezed";
     image.SetFillOrigin(1);
     mesh = image.BuildMesh();
     EXPECT_FLOAT_EQ(mesh.vertices[0].position.x, 190 - 95);
+    EXPECT_FLOAT_EQ(mesh.vertices[0].uv.x, 0.75f);
+}
+
+TEST_F(ImageTest, ASlicedMeshKeepsTheSpritesCornersAndStretchesTheRest) {
+    auto& image = uitest::MakeImage(world, canvas.GetGameObject(), "Panel", {}, {300, 100});
+    image.SetSprite("panel");
+    image.SetType(engine::ImageType::Sliced);
+    const auto mesh = image.BuildMesh();
+    ASSERT_EQ(mesh.vertices.size(), 9u * 4);
+    // Lower-left corner piece, then the bottom edge, then the lower-right corner.
+    EXPECT_EQ(mesh.vertices[0].position, (Vector2{-150, -50}));
+    EXPECT_EQ(mesh.vertices[2].position, (Vector2{-130, -40}));
+    EXPECT_EQ(mesh.vertices[2].uv, (Vector2{0.2f, 10.0f / 60.0f}));
+    EXPECT_EQ(mesh.vertices[4 + 2].position, (Vector2{130, -40})) << "the edge stretches";
+    EXPECT_EQ(mesh.vertices[4 * 4].position, (Vector2{-130, -40})) << "the middle";
+    EXPECT_EQ(mesh.vertices[4 * 4 + 2].position, (Vector2{130, 40}));
+
+    image.SetSprite("coin"); // no border: one stretched quad
+    EXPECT_EQ(image.BuildMesh().vertices.size(), 4u);
 }
 
 TEST_F(ImageTest, AButtonTintsItsGraphicByState) {

@@ -28,6 +28,9 @@ protected:
         atlas.Add(Sprite{"logo", {128, 64}, {0.2f, 0.4f, 0.6f, 1.0f}, "atlas/pictures/logo.png"});
         atlas.Add(Sprite{"btn_green", {220, 80}, {0.36f, 0.72f, 0.36f, 1.0f}, ""});
         atlas.Add(Sprite{"white", {4, 4}, {1.0f, 1.0f, 1.0f, 1.0f}, ""});
+        Sprite panel{"panel", {100, 60}, {0.5f, 0.5f, 0.5f, 1.0f}, "atlas/pictures/panel.png"};
+        panel.border = {20, 10, 20, 10};
+        atlas.Add(panel);
     }
 
     PrimitiveList Convert(std::vector<DrawItem> items) {
@@ -147,7 +150,6 @@ TEST_F(DrawListPainterTest, TextsRawImagesAndMeshesKeepWhatTheyDraw) {
     text.fontSize = 32.0f;
     text.alignment = TextAnchor::LowerRight;
     text.alpha = 0.5f;
-    text.vertices = {{{0.0f, 0.0f}, {}, {}}}; // glyph quads: the text is still drawn as text
     const auto& block = Only<TextBlock>(Convert({text}));
     EXPECT_EQ(block.horizontal, HorizontalAlign::Right);
     EXPECT_EQ(block.vertical, VerticalAlign::Bottom);
@@ -161,6 +163,7 @@ TEST_F(DrawListPainterTest, TextsRawImagesAndMeshesKeepWhatTheyDraw) {
     EXPECT_EQ(Only<PixelQuad>(Convert({raw})).pixels, raw.texture);
 
     DrawItem hooked = ImageItem("logo");
+    hooked.hasMesh = true;
     hooked.vertices = {{{10.0f, 20.0f}, {1.0f, 1.0f, 1.0f, 1.0f}, {0.0f, 0.0f}},
                        {{30.0f, 20.0f}, {1.0f, 1.0f, 1.0f, 1.0f}, {1.0f, 0.0f}},
                        {{30.0f, 40.0f}, {1.0f, 1.0f, 1.0f, 1.0f}, {1.0f, 1.0f}}};
@@ -170,6 +173,120 @@ TEST_F(DrawListPainterTest, TextsRawImagesAndMeshesKeepWhatTheyDraw) {
     EXPECT_FLOAT_EQ(mesh.vertices[2].y, 1240.0f);
     EXPECT_FLOAT_EQ(mesh.vertices[2].v, 0.0f); // the picture's top
     EXPECT_EQ(mesh.file, (root / "atlas/pictures/logo.png").string());
+}
+
+TEST_F(DrawListPainterTest, SlicedPicturesKeepTheirCornersAtTheItemsScale) {
+    struct Case {
+        const char* why;
+        DesignRect rect; // screen space, y up
+        float scale;
+        float cornerWidth, cornerHeight;
+    };
+    const Case cases[] = {
+        {"a wide panel keeps 20 × 10 corners", {100.0f, 200.0f, 300.0f, 120.0f}, 1.0f, 20.0f, 10.0f},
+        {"drawn twice as big, the corners double", {100.0f, 200.0f, 300.0f, 120.0f}, 2.0f, 40.0f, 20.0f},
+        {"narrower than its borders, they share it", {100.0f, 200.0f, 30.0f, 120.0f}, 1.0f, 15.0f, 10.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        DrawItem item = ImageItem("panel");
+        item.rect = {c.rect.x, c.rect.y, c.rect.width, c.rect.height};
+        item.scale = c.scale;
+        item.imageType = ImageType::Sliced;
+        const auto mesh = Only<TriangleMesh>(Convert({item}));
+        EXPECT_EQ(mesh.file, (root / "atlas/pictures/panel.png").string());
+        // The first piece is the lower-left corner: lower-left, upper-left, upper-right, lower-right.
+        ASSERT_GE(mesh.vertices.size(), 4u);
+        const float bottom = 1280.0f - c.rect.y;
+        EXPECT_FLOAT_EQ(mesh.vertices[0].x, c.rect.x);
+        EXPECT_FLOAT_EQ(mesh.vertices[0].y, bottom);
+        EXPECT_FLOAT_EQ(mesh.vertices[2].x, c.rect.x + c.cornerWidth);
+        EXPECT_FLOAT_EQ(mesh.vertices[2].y, bottom - c.cornerHeight);
+        EXPECT_FLOAT_EQ(mesh.vertices[2].u, 0.2f) << "20 of the picture's 100 pixels";
+        EXPECT_FLOAT_EQ(mesh.vertices[2].v, 1.0f - 10.0f / 60.0f);
+        EXPECT_EQ(mesh.indices.size(), mesh.vertices.size() / 4 * 6);
+    }
+
+    DrawItem unbordered = ImageItem("logo");
+    unbordered.imageType = ImageType::Sliced;
+    EXPECT_FLOAT_EQ(Only<PictureQuad>(Convert({unbordered})).rect.width, 50.0f) << "no border: stretched whole";
+}
+
+TEST_F(DrawListPainterTest, GreyItemsAreDesaturatedNotDimmed) {
+    DrawItem picture = ImageItem("logo");
+    picture.gray = true;
+    picture.color = {1.0f, 0.5f, 0.0f, 1.0f};
+    const auto quad = Only<PictureQuad>(Convert({picture}));
+    EXPECT_EQ(quad.look, TextureLook::Gray);
+    EXPECT_FLOAT_EQ(quad.color.r, 0.3f + 0.59f * 0.5f);
+    EXPECT_FLOAT_EQ(quad.color.b, quad.color.r);
+
+    DrawItem box = ImageItem();
+    box.gray = true;
+    box.color = {0.0f, 1.0f, 0.0f, 1.0f};
+    EXPECT_FLOAT_EQ(Only<FilledRect>(Convert({box})).color.r, 0.59f);
+}
+
+TEST_F(DrawListPainterTest, ShadowsAreShapesBehindAndAnOverlayIsOneOnTop) {
+    DrawItem item = ImageItem("logo");
+    item.alpha = 0.5f;
+    item.shadows = {{{2.0f, -2.0f}, {0.0f, 0.0f, 0.0f, 1.0f}}, {{-2.0f, 2.0f}, {0.0f, 0.0f, 1.0f, 0.8f}}};
+    item.overlayColor = {1.0f, 1.0f, 1.0f, 1.0f};
+    item.overlayStrength = 0.25f;
+    const PrimitiveList primitives = Convert({item});
+    ASSERT_EQ(primitives.size(), 4u);
+    const auto& first = std::get<PictureQuad>(primitives[0].shape);
+    EXPECT_EQ(first.look, TextureLook::Silhouette);
+    EXPECT_FLOAT_EQ(first.rect.x, 102.0f);
+    EXPECT_FLOAT_EQ(first.rect.y, 1280.0f - 240.0f + 2.0f) << "down on screen";
+    EXPECT_FLOAT_EQ(first.color.a, 0.5f);
+    const auto& second = std::get<PictureQuad>(primitives[1].shape);
+    EXPECT_FLOAT_EQ(second.color.b, 1.0f);
+    EXPECT_FLOAT_EQ(second.color.a, 0.4f);
+    EXPECT_EQ(std::get<PictureQuad>(primitives[2].shape).look, TextureLook::Own);
+    const auto& overlay = std::get<PictureQuad>(primitives[3].shape);
+    EXPECT_EQ(overlay.look, TextureLook::Silhouette);
+    EXPECT_FLOAT_EQ(overlay.color.a, 0.125f);
+    EXPECT_FLOAT_EQ(overlay.rect.x, 100.0f);
+
+    DrawItem text;
+    text.kind = DrawKind::Text;
+    text.runs = {{"金币", {1.0f, 0.8f, 0.0f, 0.5f}}};
+    text.shadows = {{{1.0f, 1.0f}, {0.2f, 0.1f, 0.0f, 1.0f}}};
+    const PrimitiveList outlined = Convert({text});
+    ASSERT_EQ(outlined.size(), 2u);
+    const auto& copy = std::get<TextBlock>(outlined[0].shape).runs.at(0);
+    EXPECT_EQ(copy.text, "金币");
+    EXPECT_FLOAT_EQ(copy.color.r, 0.2f);
+    EXPECT_FLOAT_EQ(copy.color.a, 0.5f) << "the run's own alpha";
+}
+
+TEST_F(DrawListPainterTest, MeshedTextsPaintTheirGlyphsAndAnEmptyMeshNothing) {
+    DrawItem text;
+    text.kind = DrawKind::Text;
+    text.hasMesh = true;
+    text.fontSize = 30.0f;
+    text.glyphs.push_back(U'金');
+    text.alpha = 0.5f;
+    const Color top{1.0f, 0.0f, 0.0f, 1.0f}, bottom{0.0f, 0.0f, 1.0f, 1.0f};
+    text.vertices = {{{10.0f, 10.0f}, bottom, {0.0f, 0.0f}},
+                     {{10.0f, 40.0f}, top, {0.0f, 1.0f}},
+                     {{40.0f, 40.0f}, top, {1.0f, 1.0f}},
+                     {{40.0f, 10.0f}, bottom, {1.0f, 0.0f}}};
+    text.indices = {0, 1, 2, 2, 3, 0};
+    const auto glyphs = Only<GlyphMesh>(Convert({text}));
+    EXPECT_EQ(glyphs.glyphs, U"金");
+    EXPECT_FLOAT_EQ(glyphs.fontSize, 30.0f);
+    ASSERT_EQ(glyphs.vertices.size(), 4u);
+    EXPECT_FLOAT_EQ(glyphs.vertices[1].y, 1240.0f);
+    EXPECT_FLOAT_EQ(glyphs.vertices[1].v, 0.0f) << "the cell's top";
+    EXPECT_FLOAT_EQ(glyphs.vertices[1].color.r, 1.0f);
+    EXPECT_FLOAT_EQ(glyphs.vertices[1].color.a, 0.5f);
+    EXPECT_FLOAT_EQ(glyphs.vertices[0].color.b, 1.0f);
+
+    DrawItem line = ImageItem();
+    line.hasMesh = true; // a polyline with fewer than two points
+    EXPECT_TRUE(Convert({line}).empty());
 }
 
 TEST(DrawListPainterScene, AnInterfaceImageAndTextLandWhereTheCanvasPutsThem) {

@@ -271,3 +271,45 @@ TEST_F(SdlPainterTest, InMemoryPicturesStandUprightAndFollowTheirChanges) {
     target.Paint({}); // no longer shown: its texture goes
     EXPECT_EQ(target.Painter().PixelTextures().Size(), 0u);
 }
+
+TEST_F(SdlPainterTest, GreyAndSilhouetteLooksRecolourThePicture) {
+    testing_support::TempFolder folder;
+    const std::string file = WriteTwoColourPicture(folder / "two.png").string();
+    PictureQuad gray{{100.0f, 100.0f, 400.0f, 200.0f}, file, "two", white};
+    gray.look = TextureLook::Gray;
+    PictureQuad shape{{100.0f, 500.0f, 400.0f, 200.0f}, file, "two", green};
+    shape.look = TextureLook::Silhouette;
+    PictureQuad own{{100.0f, 900.0f, 400.0f, 200.0f}, file, "two", white};
+    target.Paint({gray, shape, own});
+    EXPECT_TRUE(Near(target.At(150.0f, 200.0f), {77, 77, 77}, 3)) << "red's lightness";
+    EXPECT_TRUE(Near(target.At(450.0f, 200.0f), {28, 28, 28}, 3)) << "blue's";
+    EXPECT_TRUE(IsGreen(target.At(150.0f, 600.0f)));
+    EXPECT_TRUE(IsGreen(target.At(450.0f, 600.0f)));
+    EXPECT_TRUE(Near(target.At(150.0f, 1000.0f), {255, 0, 0})) << "the picture itself is untouched";
+}
+
+TEST_F(SdlPainterTest, GlyphMeshesShowEachCellsGlyphInItsVerticesColours) {
+    // Two cells side by side, 100 design pixels each, one line of a 64-pixel font high.
+    GlyphMesh mesh;
+    mesh.glyphs = U"金金";
+    mesh.fontSize = 64.0f;
+    const float top = 300.0f, bottom = 300.0f + 64.0f * 1.3f;
+    for (int cell = 0; cell < 2; ++cell) {
+        const float left = 100.0f + 100.0f * static_cast<float>(cell), k = static_cast<float>(cell);
+        const Color color = cell == 0 ? red : green;
+        const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
+        mesh.vertices.push_back({left, bottom, color, k, 1.0f});
+        mesh.vertices.push_back({left, top, color, k, 0.0f});
+        mesh.vertices.push_back({left + 100.0f, top, color, k + 1.0f, 0.0f});
+        mesh.vertices.push_back({left + 100.0f, bottom, color, k + 1.0f, 1.0f});
+        for (std::uint32_t corner : {0u, 1u, 2u, 2u, 3u, 0u})
+            mesh.indices.push_back(first + corner);
+    }
+    target.Paint({mesh});
+    const Ink left = target.Find({100.0f, top, 100.0f, bottom - top}, IsRed);
+    const Ink right = target.Find({200.0f, top, 100.0f, bottom - top}, IsGreen);
+    EXPECT_GT(left.count, 100) << "the glyph's strokes, in red";
+    EXPECT_GT(right.count, 100);
+    EXPECT_NEAR(left.Width(), right.Width(), 4.0f) << "the same glyph in each cell";
+    EXPECT_EQ(target.Find({200.0f, top, 100.0f, bottom - top}, IsRed).count, 0);
+}

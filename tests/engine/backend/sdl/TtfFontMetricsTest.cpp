@@ -2,7 +2,10 @@
 
 #include "engine/backend/sdl/FontLocator.h"
 #include "engine/backend/sdl/SdlLibraries.h"
+#include "engine/backend/sdl/TextCache.h"
 #include "engine/platform/Log.h"
+#include "engine/ui/TextLayout.h"
+#include "tests/engine/backend/sdl/SoftwareTarget.h"
 
 #include <gtest/gtest.h>
 
@@ -35,4 +38,31 @@ TEST(TtfFontMetrics, InstalledForItsScopeThenTheFixedMetricsReturn) {
     LogCapture log;
     EXPECT_EQ(TtfFontMetrics::Open("/no/such/font.ttf"), nullptr);
     EXPECT_TRUE(log.Contains("font.ttf"));
+}
+
+TEST(TtfFontMetrics, LinesWrappedByTheWindowFontFitTheirWidthWhenDrawn) {
+    testing_support::SoftwareTarget target(720, 1280);
+    ASSERT_TRUE(target.Ready());
+    const auto font = FindTextFont({});
+    ASSERT_TRUE(font);
+    const auto metrics = TtfFontMetrics::Open(*font);
+    ASSERT_NE(metrics, nullptr);
+    TextCache texts(target.Renderer(), *font);
+    const std::vector<TextRun> runs = {
+        {"完成全部每日任务就可以领取丰厚的奖励，记得每天都来看看哦！", {}},
+        {" Finish every daily task to earn a generous reward; tasks refresh at midnight.", {}}};
+    for (const float width : {180.0f, 333.0f, 500.0f}) {
+        SCOPED_TRACE(width);
+        const auto lines = LayOutLines(runs, 28.0f, width, *metrics);
+        EXPECT_GT(lines.size(), 2u);
+        for (const auto& line : lines) {
+            std::string shown;
+            for (const auto& run : line.runs)
+                shown += run.text;
+            const auto drawn = static_cast<float>(texts.Find(shown, 28).width);
+            EXPECT_LE(drawn, width + 2.0f) << shown;
+            // Hinting at the drawn size makes Latin a little narrower than the scaled measure.
+            EXPECT_NEAR(drawn, line.width, 1.0f + 0.03f * line.width) << shown;
+        }
+    }
 }

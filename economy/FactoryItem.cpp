@@ -1,0 +1,660 @@
+#include "economy/FactoryItem.h"
+
+#include "core/GameContext.h"
+#include "core/GameManager.h"
+#include "core/GeneralUtils.h"
+#include "core/GlobalConfig.h"
+#include "core/GlobalData.h"
+#include "core/LanguageManager.h"
+#include "core/ObserverConfig.h"
+#include "core/ZarnObjectPool.h"
+#include "economy/CameraManager.h"
+#include "economy/FactoryManager.h"
+#include "economy/FactoryTable.h"
+#include "economy/StaffLevelTable.h"
+#include "economy/UnitData.h"
+#include "economy/UnitItem.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
+#include "engine/render2d/SpriteRenderer.h"
+#include "engine/res/ComponentFields.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "floor/CarControllerBase.h"
+#include "floor/GuestController.h"
+#include "floor/KeyPos.h"
+#include "floor/LookPos.h"
+#include "floor/MainNode.h"
+#include "floor/MainPathController.h"
+#include "floor/WaiterController.h"
+#include "ui/effects/EffectManager.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+constexpr int kSpawnGuideStage = 4;     // spawning starts after this tutorial stage
+constexpr int kFirstSpotGuideStage = 1; // the tutorial's first guest goes to the first spot
+constexpr int kFastGuestsUntil = 3;     // guests walk fast in the tutorial's first stages
+constexpr float kFastGuestSpeed = 3;
+constexpr float kFirstGuestTime = 9; // the first guest after an unlock comes a second later
+constexpr float kEdgeX = 3.2f;
+constexpr float kFullSizeWidth = 10;
+constexpr float kEnterStep = 0.5f;
+constexpr float kOutStep = 0.25f;
+constexpr int kSoothedTask = 11;
+constexpr int kWaiterQuest = 40;
+constexpr int kPiaoZiFontSize = 20;
+constexpr const char* kXialaText = "下滑了解分厂解锁条件";
+
+template <class T> void Remove(std::vector<engine::Ref<T>>& list, const T& item) {
+    std::erase_if(list, [&](const engine::Ref<T>& entry) { return entry.Get() == &item; });
+}
+
+template <class T> bool Contains(const std::vector<engine::Ref<T>>& list, const T& item) {
+    return std::ranges::any_of(list, [&](const engine::Ref<T>& entry) { return entry.Get() == &item; });
+}
+
+template <class T> int IndexOf(const std::vector<engine::Ref<T>>& list, const T& item) {
+    const auto found = std::ranges::find_if(list, [&](const engine::Ref<T>& entry) { return entry.Get() == &item; });
+    return found == list.end() ? -1 : static_cast<int>(found - list.begin());
+}
+
+void Broadcast(auto&&... args) {
+    if (ObserverManager* bus = ObserverManager::Instance()) bus->Broadcast(args...);
+}
+
+bool Shown(const engine::Component* component) {
+    return component && component->GetGameObject().ActiveSelf();
+}
+
+// "解锁新{0}" with the factory's word in place.
+std::string WithName(std::string_view text, const std::string& name) {
+    std::string filled = LanguageManager::GetLanguageString(text);
+    if (const auto at = filled.find("{0}"); at != std::string::npos) filled.replace(at, 3, name);
+    return filled;
+}
+
+engine::Vector2 Flat(engine::Vector3 point) {
+    return {point.x, point.y};
+}
+
+} // namespace
+
+FactoryItem::FactoryItem() = default;
+FactoryItem::~FactoryItem() = default;
+
+void FactoryItem::Describe(engine::ComponentFields<FactoryItem>& fields) {
+    fields.Setting("factoryID", &FactoryItem::factoryID)
+        .Bind("UIItem", &FactoryItem::UIItem)
+        .Bind("factoryLayer", &FactoryItem::factoryLayer)
+        .Bind("panel_guest", &FactoryItem::panel_guest)
+        .Setting("guestEnterDir", &FactoryItem::guestEnterDir)
+        .Bind("hide_items", &FactoryItem::hide_items)
+        .Bind("unitItemList", &FactoryItem::unitItemList)
+        .Bind("top_auto_objs", &FactoryItem::top_auto_objs)
+        .Bind("bottom_auto_objs", &FactoryItem::bottom_auto_objs)
+        .Bind("left_auto_objs", &FactoryItem::left_auto_objs)
+        .Bind("right_auto_objs", &FactoryItem::right_auto_objs)
+        .Bind("top_factory_unit_objs", &FactoryItem::top_factory_unit_objs)
+        .Bind("bottom_factory_unit_objs", &FactoryItem::bottom_factory_unit_objs)
+        .Bind("background_floors", &FactoryItem::background_floors)
+        .Bind("full_size_sprite", &FactoryItem::full_size_sprite)
+        .Bind("text_enterLine_num", &FactoryItem::text_enterLine_num)
+        .Setting("guest_template_list", &FactoryItem::guest_template_list)
+        .Setting("guest_db_data_list", &FactoryItem::guest_db_data_list)
+        .Bind("stageShowObjList", &FactoryItem::stageShowObjList)
+        .Bind("waiterList", &FactoryItem::waiterList)
+        .Bind("lookPosList", &FactoryItem::lookPosList)
+        .Bind("pos_enter", &FactoryItem::pos_enter)
+        .Bind("pos_out", &FactoryItem::pos_out)
+        .Bind("pos_leave", &FactoryItem::pos_leave)
+        .Bind("pos_tiche", &FactoryItem::pos_tiche)
+        .Bind("pos_npc_stock", &FactoryItem::pos_npc_stock)
+        .Bind("pos_npc_braxil", &FactoryItem::pos_npc_braxil)
+        .Bind("pos_npc_touziList", &FactoryItem::pos_npc_touziList)
+        .Bind("pos_npc_tousu", &FactoryItem::pos_npc_tousu)
+        .Bind("pos_npc_rank", &FactoryItem::pos_npc_rank)
+        .Bind("pathController", &FactoryItem::pathController)
+        .Bind("carController", &FactoryItem::carController)
+        .Setting("OutLineDir", &FactoryItem::OutLineDir);
+}
+
+FactoryData* FactoryItem::FData() const {
+    FactoryManager* factories = FactoryManager::Instance();
+    return factories ? factories->GetFactoryData(factoryID) : nullptr;
+}
+
+bool FactoryItem::IsUnlocked() const {
+    const FactoryData* data = FData();
+    return data && data->IsUnlock();
+}
+
+// ---- start, layout, listeners
+
+void FactoryItem::Start() {
+    Layout();
+    RegisterListeners();
+    if (FactoryManager* factories = FactoryManager::Instance()) factories->AddFactoryItem(*this);
+    guestChange(factoryID);
+    if (IsUnlocked()) {
+        chefChange(factoryID);
+        waiterChange(factoryID);
+        Unlock();
+        initShowObj();
+        return;
+    }
+    if (UIItem) UIItem->SetActive(true);
+    if (factoryLayer) factoryLayer->SetActive(false);
+}
+
+void FactoryItem::Layout() {
+    for (const auto& object : left_auto_objs) {
+        if (!object) continue;
+        engine::Vector3 at = object->Position();
+        object->SetPosition({-kEdgeX, at.y, at.z});
+    }
+    for (const auto& object : right_auto_objs) {
+        if (!object) continue;
+        engine::Vector3 at = object->Position();
+        object->SetPosition({kEdgeX, at.y, at.z});
+    }
+    const float height = CameraManager::ScreenHeight2D;
+    if (height <= CameraManager::DesignHeight2D) return;
+    for (const auto& sprite : full_size_sprite) {
+        if (sprite) sprite->SetSize({kFullSizeWidth, height});
+    }
+    for (const auto& sprite : background_floors) {
+        if (sprite) sprite->SetSize({sprite->Size().x, height});
+    }
+    const float floorY = GetTransform().Position().y;
+    const auto moveTo = [](const std::vector<engine::Ref<engine::Transform>>& objects, float y) {
+        for (const auto& object : objects) {
+            if (!object) continue;
+            engine::Vector3 at = object->Position();
+            object->SetPosition({at.x, y, at.z});
+        }
+    };
+    moveTo(top_auto_objs, floorY + 0.5f * height);
+    moveTo(bottom_auto_objs, floorY - 0.5f * height);
+}
+
+void FactoryItem::RegisterListeners() {
+    ObserverManager* bus = ObserverManager::Instance();
+    if (!bus) return;
+    const auto own = [this](int fid) { return fid == factoryID; };
+    subscriptions.push_back(bus->AddListener(ObserverConfig::factory_unlock, [this, own](const int& fid) {
+        if (own(fid)) Unlock();
+    }));
+    subscriptions.push_back(bus->AddListener(
+        ObserverConfig::shangChe, [this, own](const int& fid, const int& unitID, GuestController* const& guest) {
+            if (own(fid) && carController) carController->onHandleTiche(unitID, guest);
+        }));
+    subscriptions.push_back(
+        bus->AddListener(ObserverConfig::kaiChe, [this, own](const int& fid, GuestController* const& guest) {
+            if (own(fid) && carController) carController->onHandleKaiChe(guest);
+        }));
+    subscriptions.push_back(bus->AddListener(ObserverConfig::factory_change, [this] { OnFactoryChange(); }));
+    subscriptions.push_back(bus->AddListener(ObserverConfig::mishu_time_begin, [this] { OnMishuTimeBegin(); }));
+    subscriptions.push_back(bus->AddListener(ObserverConfig::chef_change, [this, own](const int& fid) {
+        if (!own(fid)) return;
+        chefChange(fid);
+        RefreshCoinSpeed();
+    }));
+    subscriptions.push_back(bus->AddListener(ObserverConfig::guest_change, [this, own](const int& fid) {
+        if (!own(fid)) return;
+        guestChange(fid);
+        showObj();
+        RefreshCoinSpeed();
+    }));
+    subscriptions.push_back(bus->AddListener(ObserverConfig::waiter_change, [this, own](const int& fid) {
+        if (!own(fid)) return;
+        waiterChange(fid);
+        RefreshCoinSpeed();
+    }));
+    subscriptions.push_back(
+        bus->AddListener(ObserverConfig::unit_change, [this, own](const int& fid, const int& unitID) {
+            if (!own(fid)) return;
+            unitChange(fid, unitID);
+            RefreshCoinSpeed();
+        }));
+    if (factoryID == 1) {
+        subscriptions.push_back(bus->AddListener(ObserverConfig::unit_unlock_complete,
+                                                 [this](const int&, const int&) { OnUnitUnlockComplete(); }));
+    }
+}
+
+void FactoryItem::RefreshCoinSpeed() const {
+    Broadcast(ObserverConfig::coinSpeed_refresh);
+}
+
+void FactoryItem::OnMishuTimeBegin() {
+    for (const auto& guest : std::vector(guestList)) {
+        if (!guest || guest->curGuestMood != EnGuestMood::angry) continue;
+        guest->DoAnwei();
+        Broadcast(ObserverConfig::check_task, kSoothedTask, 1);
+    }
+}
+
+void FactoryItem::OnUnitUnlockComplete() {
+    const bool allOpen = std::ranges::all_of(unitItemList, [](const auto& unit) { return unit && unit->isUnlock; });
+    if (!allOpen) return;
+    if (EffectManager* effects = EffectManager::Instance())
+        effects->PlayXiala(LanguageManager::GetLanguageString(kXialaText));
+}
+
+void FactoryItem::OnFactoryChange() {
+    const GameSceneData* scene = GameManager::CurGameSceneData;
+    if (!scene) return;
+    const int shown = scene->CurShowFactoryID();
+    const bool far = factoryID > shown + 1 || factoryID < shown - 1;
+    const bool isCurrent = factoryID == scene->CurFactoryID();
+    for (const auto& object : hide_items) {
+        if (!object) continue;
+        if (far && object->ActiveSelf() && !(isCurrent && object->Name().find("waiter") != std::string::npos))
+            object->SetActive(false);
+        else if (!far && !object->ActiveSelf())
+            object->SetActive(true);
+    }
+    if (!IsUnlocked()) return;
+    if (factoryID == shown)
+        Play();
+    else
+        Pause();
+}
+
+// ---- the frame
+
+void FactoryItem::Update() {
+    if (GlobalData::GuideStage() <= kSpawnGuideStage || !IsUnlocked()) return;
+    // A paused floor earns through the factory manager's per-second credit.
+    if (isPause && GlobalConfig::isStopNoInScreenFactory) return;
+    if (static_cast<int>(enterLineGuestList.size()) < EnterLineLimit &&
+        static_cast<int>(outLineGuestList.size()) < OutLineLimit) {
+        guest_time += static_cast<float>(GetWorld().GetTime().DeltaTime());
+        const GameSceneData* scene = GameManager::CurGameSceneData;
+        const float threshold = scene && scene->MishuTime() >= 1 ? MishuGuestTimeSpan : guest_time_span;
+        if (guest_time >= threshold) {
+            guest_time = 0;
+            BuildNewGuest();
+        }
+    }
+    if (text_enterLine_num) text_enterLine_num->SetText(std::to_string(enterLineGuestList.size()));
+}
+
+// ---- spawning and lines
+
+GuestController* FactoryItem::BuildNewGuest() {
+    if (static_cast<int>(enterLineGuestList.size()) >= EnterLineLimit ||
+        static_cast<int>(outLineGuestList.size()) >= OutLineLimit || !panel_guest ||
+        !panel_guest->GetGameObject().ActiveInHierarchy())
+        return nullptr;
+    GuestController* guest = OutGuest();
+    if (!guest) return nullptr;
+    const int stage = GlobalData::GuideStage();
+    guest->MoveSpeed = stage >= kFirstSpotGuideStage && stage <= kFastGuestsUntil ? kFastGuestSpeed : 1.0f;
+    if (Contains(enterLineGuestList, *guest)) return guest;
+    guest->GetTransform().SetParent(panel_guest.Get());
+    guest->factoryItem = this;
+    guest->curGuestMood = EnGuestMood::none;
+    guest->GetTransform().SetPosition({guestEnterDir * SpawnX, pos_enter ? pos_enter->Position().y : 0.0f, 0});
+    if (!Contains(guestList, *guest)) guestList.emplace_back(guest);
+    if (!Contains(enterLineGuestList, *guest)) enterLineGuestList.emplace_back(guest);
+    guest->Play();
+    return guest;
+}
+
+GuestController* FactoryItem::OutGuest() {
+    if (guestTemplates.empty()) {
+        engine::Templates* templates = GameContext::GetTemplates();
+        for (const std::string& path : guest_template_list) {
+            if (auto build = templates ? templates->Builder(path) : std::nullopt)
+                guestTemplates.emplace_back(path, std::move(*build));
+        }
+    }
+    if (guestTemplates.empty()) {
+        engine::Log::Error("factory {}: no guest template to spawn from", factoryID);
+        return nullptr;
+    }
+    const int pick = engine::Random::Global().Range(0, static_cast<int>(guestTemplates.size()));
+    engine::GameObject* object = GeneralUtils::CloneObjectFromPool(guestTemplates[static_cast<std::size_t>(pick)]);
+    GuestController* guest = object ? object->GetComponent<GuestController>() : nullptr;
+    if (object && !guest) {
+        engine::Log::Error("factory {}: guest template {} has no GuestController", factoryID,
+                           guestTemplates[static_cast<std::size_t>(pick)].Name());
+        GeneralUtils::RecylseToPool(*object, true);
+    }
+    return guest;
+}
+
+engine::Vector3 FactoryItem::GetPosInEnterLinePos(const GuestController& guest) const {
+    const engine::Vector3 head = pos_enter ? pos_enter->Position() : engine::Vector3{};
+    const int i = IndexOf(enterLineGuestList, guest);
+    if (i < 0) return head;
+    return head + engine::Vector3{static_cast<float>(guestEnterDir) * kEnterStep * static_cast<float>(i), 0, 0};
+}
+
+void FactoryItem::HandleGuestToLookPos(GuestController& guest) {
+    Remove(enterLineGuestList, guest);
+}
+
+void FactoryItem::AddOutLineList(GuestController& guest) {
+    if (!Contains(outLineGuestList, guest)) outLineGuestList.emplace_back(&guest);
+}
+
+void FactoryItem::RemoveOutLineList(GuestController& guest) {
+    Remove(outLineGuestList, guest);
+}
+
+engine::Vector3 FactoryItem::GetPosInOutLinePos(const GuestController& guest) const {
+    const engine::Vector3 head = pos_out ? pos_out->Position() : engine::Vector3{};
+    const int i = IndexOf(outLineGuestList, guest);
+    if (i < 0) return head;
+    const float d = kOutStep * static_cast<float>(i);
+    if (OutLineDir == 1) return head + engine::Vector3{-d, d, 0};
+    if (OutLineDir == 0) return head + engine::Vector3{0, d, 0};
+    return head;
+}
+
+void FactoryItem::HandlGuestLeave(GuestController& guest) {
+    guest.StopBehaviorTree();
+    RemoveOutLineList(guest);
+    guest.ReSetup();
+    const engine::Vector3 head = pos_enter ? pos_enter->Position() : engine::Vector3{};
+    guest.GetTransform().SetPosition(head + engine::Vector3{static_cast<float>(guestEnterDir) * ParkX, 0, 0});
+    Remove(enterLineGuestList, guest);
+    Remove(guestList, guest);
+    RecycleGuest(guest);
+}
+
+void FactoryItem::RecycleGuest(GuestController& gc) {
+    GeneralUtils::RecylseToPool(gc.GetGameObject(), true);
+}
+
+// ---- spots
+
+bool FactoryItem::IsReachable(const LookPos& spot) const {
+    MainNode* start = pathController ? pathController->GetNode_toLook_start() : nullptr;
+    if (!start || !spot.parentNode) return false;
+    const auto& routes = start->movePaths();
+    const auto route = routes.find(spot.parentNode->index);
+    return route != routes.end() && !route->second.empty();
+}
+
+LookPos* FactoryItem::GetFreeLookPos() {
+    if (GlobalData::GuideStage() == kFirstSpotGuideStage) {
+        const UnitItem* first = unitItemList.empty() ? nullptr : unitItemList.front().Get();
+        return first && !first->lookPosList.empty() ? first->lookPosList.front().Get() : nullptr;
+    }
+    std::vector<LookPos*> free;
+    for (const auto& unit : unitItemList) {
+        const UnitData* data = unit ? unit->unitData() : nullptr;
+        if (!data || !data->IsUnlock()) continue;
+        for (const auto& spot : unit->lookPosList) {
+            if (!spot || spot->Guest) continue;
+            if (IsReachable(*spot))
+                free.push_back(spot.Get());
+            else
+                engine::Log::Warn("factory {}: look spot {} has no route from the guests' start; not offered",
+                                  factoryID, spot->index);
+        }
+    }
+    if (free.empty()) return nullptr;
+    const int n = static_cast<int>(free.size());
+    return free[static_cast<std::size_t>(engine::Random::Global().Range(0, n - 1))];
+}
+
+LookPos* FactoryItem::GetLookPos(int index) const {
+    for (const auto& spot : lookPosList) {
+        if (spot && spot->index == index) return spot.Get();
+    }
+    return nullptr;
+}
+
+LookPos* FactoryItem::FindPosWithMood(EnGuestMood mood) const {
+    for (const auto& spot : lookPosList) {
+        if (spot && spot->Guest && spot->Guest->curGuestMood == mood && !spot->IsHaveWaiter) return spot.Get();
+    }
+    return nullptr;
+}
+
+LookPos* FactoryItem::FindAngryPos() const {
+    return FindPosWithMood(EnGuestMood::angry);
+}
+
+LookPos* FactoryItem::FindWantPos() const {
+    return FindPosWithMood(EnGuestMood::want);
+}
+
+KeyPos* FactoryItem::FindProductPos() const {
+    std::vector<KeyPos*> products;
+    for (const auto& unit : unitItemList) {
+        if (KeyPos* product = unit ? unit->FindProductPos() : nullptr) products.push_back(product);
+    }
+    for (KeyPos* product : products) {
+        const LookPos* spot = GetLookPos(product->LookPosIndex());
+        if (spot && spot->Guest && spot->Guest->curGuestMood == EnGuestMood::anxious) return product;
+    }
+    return products.empty() ? nullptr : products.front();
+}
+
+void FactoryItem::RandomSortlookPosList() {
+    lookPosList = GeneralUtils::RandomListSort(lookPosList);
+}
+
+UnitItem* FactoryItem::GetUnitItem(int uid) const {
+    for (const auto& unit : unitItemList) {
+        if (unit && unit->unitID == uid) return unit.Get();
+    }
+    return nullptr;
+}
+
+// ---- levels, stations and effects
+
+void FactoryItem::guestChange(int fid) {
+    const FactoryData* data = FData();
+    if (fid != factoryID || !data) return;
+    const float g = GuestTable::Instance().GetGuestTimeSpanAddition(factoryID, data->CurGuestLevel());
+    guest_time_span = Guest_base_time_span / (1 + g);
+}
+
+void FactoryItem::chefChange(int fid) {
+    const FactoryData* data = FData();
+    if (fid != factoryID || !data) return;
+    const int n = ChefTable::Instance().GetActivateChefNum(fid, data->CurChefLevel());
+    const float s = ChefTable::Instance().GetMakeSpeedAddition(factoryID, data->CurChefLevel());
+    for (const auto& unit : unitItemList) {
+        if (unit) unit->chefChange(s, n);
+    }
+}
+
+void FactoryItem::waiterChange(int fid) {
+    const FactoryData* data = FData();
+    if (fid != factoryID || !data) return;
+    const int n = WaiterTable::Instance().GetActivateWaiterNum(fid, data->CurWaiterLevel());
+    const float s = WaiterTable::Instance().GetWaiterSpeedAddition(factoryID, data->CurWaiterLevel());
+    const FactoryInfo* info = FactoryTable::Instance().GetFactoryInfo(factoryID);
+    bool newlyShown = false;
+    for (std::size_t i = 0; i < waiterList.size(); ++i) {
+        WaiterController* waiter = waiterList[i].Get();
+        if (!waiter) continue;
+        waiter->UpdateMoveSpeed(s);
+        engine::GameObject& object = waiter->GetGameObject();
+        if (static_cast<int>(i) >= n) {
+            if (object.ActiveSelf()) object.SetActive(false);
+            waiter->Pause();
+            continue;
+        }
+        if (object.ActiveSelf()) {
+            waiter->Play(true);
+            continue;
+        }
+        object.SetActive(true);
+        newlyShown = true;
+        if (EffectManager* effects = EffectManager::Instance()) {
+            effects->PlayFullScreenEffect_2dActor(
+                object, Flat(waiter->GetTransform().Position()),
+                WithName("解锁新{0}", info ? info->name_waiter : std::string()),
+                [fid] { Broadcast(ObserverConfig::waiter_change_check_condition, fid); });
+        }
+        waiter->Play(false);
+        Broadcast(ObserverConfig::mainLine_notice_over, kWaiterQuest);
+    }
+    if (!newlyShown) Broadcast(ObserverConfig::waiter_change_check_condition, fid);
+}
+
+void FactoryItem::initShowObj() {
+    const FactoryData* data = FData();
+    if (!data) return;
+    for (std::size_t k = 0; k < FactoryManager::FactoryLevelShowObj.size() && k < stageShowObjList.size(); ++k) {
+        if (engine::GameObject* decoration = stageShowObjList[k].Get())
+            decoration->SetActive(data->CurGuestLevel() >= FactoryManager::FactoryLevelShowObj[k]);
+    }
+}
+
+void FactoryItem::showObj() {
+    const FactoryData* data = FData();
+    if (!data) return;
+    bool matched = false;
+    for (std::size_t k = 0; k < FactoryManager::FactoryLevelShowObj.size(); ++k) {
+        if (FactoryManager::FactoryLevelShowObj[k] != data->CurGuestLevel()) continue;
+        matched = true;
+        engine::GameObject* decoration = k < stageShowObjList.size() ? stageShowObjList[k].Get() : nullptr;
+        if (!decoration) continue;
+        decoration->SetActive(true);
+        if (EffectManager* effects = EffectManager::Instance()) {
+            effects->PlayFullScreenEffect_2dActor(*decoration, Flat(decoration->GetTransform().Position()),
+                                                  LanguageManager::GetLanguageString("解锁新装饰"), [fid = factoryID] {
+                                                      Broadcast(ObserverConfig::guest_change_check_condition, fid);
+                                                  });
+        }
+    }
+    if (!matched) Broadcast(ObserverConfig::guest_change_check_condition, factoryID);
+}
+
+void FactoryItem::unitChange(int fid, int unitID) {
+    if (fid != factoryID) return;
+    for (const auto& unit : unitItemList) {
+        const UnitData* data = unit ? unit->unitData() : nullptr;
+        if (!data || unit->unitID != unitID || !data->IsUnlock()) continue;
+        unit->Unlock();
+        unit->Play();
+        return;
+    }
+}
+
+void FactoryItem::UpgradeUnitItem_top(int uid) {
+    if (UnitItem* unit = GetUnitItem(uid)) unit->UpgradeTopPart();
+}
+
+void FactoryItem::UpgradeUnitItem_bottom(int uid) {
+    if (UnitItem* unit = GetUnitItem(uid)) unit->UpgradeBottomPart();
+}
+
+void FactoryItem::PlayWaiterUpgradeEffect() {
+    EffectManager* effects = EffectManager::Instance();
+    for (const auto& waiter : waiterList) {
+        if (!Shown(waiter.Get())) continue;
+        if (effects)
+            effects->PlayPiaoZiEffect(LanguageManager::GetLanguageString("升级成功"), &waiter->GetGameObject(), false,
+                                      kPiaoZiFontSize);
+        waiter->PlayUpgradeEffect();
+    }
+}
+
+void FactoryItem::PlayChefUpgradeEffect() {
+    for (const auto& unit : unitItemList) {
+        if (unit) unit->PlayChefUpgradeEffect();
+    }
+}
+
+void FactoryItem::AutoPickupDropStar() {
+    // No star on a floor picks itself up yet: dropping and collecting stars come with the guests' payment.
+    dropStarList.clear();
+}
+
+void FactoryItem::Unlock() {
+    if (UIItem) {
+        GetWorld().Destroy(*UIItem);
+        UIItem.Reset();
+    }
+    if (factoryLayer) factoryLayer->SetActive(true);
+    guest_time = kFirstGuestTime;
+    Play();
+    for (const auto& unit : unitItemList) {
+        const UnitData* data = unit ? unit->unitData() : nullptr;
+        if (!unit) continue;
+        if (data && data->IsUnlock())
+            unit->Unlock();
+        else
+            unit->Lock();
+    }
+    guestChange(factoryID);
+    chefChange(factoryID);
+    waiterChange(factoryID);
+    initShowObj();
+}
+
+void FactoryItem::Pause() {
+    const GameSceneData* scene = GameManager::CurGameSceneData;
+    if (!GlobalConfig::isStopNoInScreenFactory || (scene && factoryID == scene->CurFactoryID()) || isPause) return;
+    isPause = true;
+    for (const auto& guest : guestList) {
+        if (Shown(guest.Get())) guest->Pause();
+    }
+    for (const auto& waiter : waiterList) {
+        if (Shown(waiter.Get())) waiter->Pause();
+    }
+    for (const auto& unit : unitItemList) {
+        if (unit) unit->Pause();
+    }
+    if (carController) carController->Pause();
+}
+
+void FactoryItem::Play() {
+    if (!GlobalConfig::isStopNoInScreenFactory || !isPause) return;
+    isPause = false;
+    for (const auto& guest : guestList) {
+        if (Shown(guest.Get())) guest->Play();
+    }
+    for (const auto& waiter : waiterList) {
+        if (Shown(waiter.Get())) waiter->Play(true);
+    }
+    for (const auto& unit : unitItemList) {
+        if (unit) unit->Play();
+    }
+    if (carController) carController->Play();
+}
+
+void FactoryItem::FixWaiterFreePos() {
+    for (const auto& waiter : waiterList) {
+        if (waiter) waiter->FixFreePos();
+    }
+}
+
+void FactoryItem::FixMainNodePos() {
+    if (pathController) pathController->FixNodePos();
+}
+
+void FactoryItem::FixItemSortingOrder() {
+    for (const auto& unit : unitItemList) {
+        if (unit) unit->RefreshSortingOrder();
+    }
+    if (carController) carController->FixItemSortingOrder();
+}
+
+void FactoryItem::FixFactoryUI() {
+    if (!UIItem) return;
+    // The first canvas found is the interface's root one.
+    const auto* canvas = GetWorld().FindObjectOfType<engine::Canvas>();
+    if (auto* rect = engine::RectTransform::Of(*UIItem); rect && canvas) rect->SetSize(canvas->CanvasSize());
+}
+
+void FactoryItem::UpdateGuestTimeSpan(float percentage) {
+    guest_time_span = Guest_base_time_span / (percentage + 1);
+}

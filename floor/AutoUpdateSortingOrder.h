@@ -1,0 +1,44 @@
+#pragma once
+// AutoUpdateSortingOrder: draws a lower object in front of a higher one.
+// - The order is -(world y × 100), rounded to the nearest integer with halves to the even one, in single
+//   precision: y 1.5 draws at -150, y 0.125 at -12. It goes to the object's sprite renderer, its sorting group
+//   (one is added when the object has none) and its canvas (its own, else the first under it), each when present.
+// - Set-up, at creation and at every Refresh: the group and the canvas get the sorting layer when first found,
+//   the sprite renderer at every set-up.
+// - Each frame the order follows the height when it changed, unless IsStatic: a static object is sorted when
+//   it starts and when Refresh is called.
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
+
+#include <string>
+
+namespace engine {
+class Canvas;
+class SortingGroup;
+class SpriteRenderer;
+template <class T> class ComponentFields;
+} // namespace engine
+
+class AutoUpdateSortingOrder : public engine::Behaviour {
+public:
+    bool IsStatic = false;
+    std::string sortingLayerName = "2D";
+    engine::Ref<engine::SpriteRenderer> sprite;
+    engine::Ref<engine::Canvas> ui;
+    engine::Ref<engine::SortingGroup> sortingGroup;
+    float pos_y = 0;
+
+    void Refresh();
+    static int SortingOrderAt(float y);
+
+    static void Describe(engine::ComponentFields<AutoUpdateSortingOrder>& fields);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    void SetUp();
+    void Apply();
+};

@@ -1,0 +1,69 @@
+#include "floor/ObjInScreen.h"
+
+#include "economy/CameraManager.h"
+#include "engine/components/ArmatureComponent.h"
+#include "engine/coro/Wait.h"
+#include "engine/render2d/Camera.h"
+#include "engine/res/ComponentFields.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+
+void ObjInScreen::Describe(engine::ComponentFields<ObjInScreen>& fields) {
+    fields.Bind("armature", &ObjInScreen::armature);
+}
+
+bool ObjInScreen::IsOriginOnScreen(const engine::Transform& transform) {
+    const CameraManager* cameras = CameraManager::Instance();
+    const engine::Camera* camera = cameras ? cameras->CurCamera.Get() : nullptr;
+    return camera && camera->IsOnScreen(transform.Position());
+}
+
+void ObjInScreen::Awake() {
+    if (!armature) armature = GetGameObject().GetComponentInChildren<engine::ArmatureComponent>(true);
+}
+
+engine::Armature* ObjInScreen::Body() const {
+    return armature && armature->GetArmature().IsBuilt() ? &armature->GetArmature() : nullptr;
+}
+
+void ObjInScreen::Start() {
+    const CameraManager* cameras = CameraManager::Instance();
+    if (!cameras || !cameras->CurCamera) return;
+    BeforeFirstTest();
+    StartCoroutine(RunFirstTest());
+}
+
+engine::Coroutine ObjInScreen::RunFirstTest() {
+    co_await engine::WaitForSeconds(FirstTestDelay);
+    isInScreen = IsOriginOnScreen(GetTransform());
+    FirstTest(isInScreen);
+}
+
+void ObjInScreen::FirstTest(bool onScreen) {
+    engine::Armature* body = Body();
+    if (!body) return;
+    if (onScreen)
+        body->Play();
+    else
+        body->Stop();
+}
+
+void ObjInScreen::Update() {
+    const CameraManager* cameras = CameraManager::Instance();
+    if (!Body() || !cameras || !cameras->CurCamera) return;
+    time += static_cast<float>(GetWorld().GetTime().UnscaledDeltaTime());
+    if (time < TestPeriod) return;
+    time = 0;
+    const bool onScreen = IsOriginOnScreen(GetTransform());
+    if (onScreen && !isInScreen) CameIntoView();
+    if (!onScreen && isInScreen) LeftView();
+    isInScreen = onScreen;
+}
+
+void ObjInScreen::CameIntoView() {
+    Body()->Play();
+}
+
+void ObjInScreen::LeftView() {
+    Body()->Stop();
+}

@@ -1,0 +1,51 @@
+#pragma once
+// ObjInScreen: stops an animated object's skeletal animation while it is off screen, and resumes it in view.
+// - On screen means the object's origin lies strictly inside the current camera's viewport (0 < x, y < 1);
+//   isInScreen is true until the first test.
+// - First test: 0.3 s of game time after the object starts, when the camera manager has a camera.
+// - Then a test every 0.5 s of unscaled time, while the object has a built armature and a camera exists.
+//   Only a change of state plays or stops anything: coming into view resumes (the last animation, or the
+//   default one), leaving it stops all animations.
+// - The hooks below are what RoleInScreen and UnitInScreen do differently.
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
+
+namespace engine {
+class Armature;
+class ArmatureComponent;
+template <class T> class ComponentFields;
+} // namespace engine
+
+class ObjInScreen : public engine::Behaviour {
+public:
+    static constexpr double FirstTestDelay = 0.3;
+    static constexpr double TestPeriod = 0.5;
+
+    engine::Ref<engine::ArmatureComponent> armature;
+
+    bool IsInScreen() const { return isInScreen; }
+    // The test itself: the origin strictly inside the current camera's viewport; false without a camera.
+    static bool IsOriginOnScreen(const engine::Transform& transform);
+
+    static void Describe(engine::ComponentFields<ObjInScreen>& fields);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    // Runs at start, before the wait of the first test.
+    virtual void BeforeFirstTest() {}
+    virtual void FirstTest(bool onScreen);
+    virtual void CameIntoView();
+    virtual void LeftView();
+
+    // The armature when it is built, else null.
+    engine::Armature* Body() const;
+
+    bool isInScreen = true;
+    float time = 0;
+
+private:
+    engine::Coroutine RunFirstTest();
+};

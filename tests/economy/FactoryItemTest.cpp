@@ -1,0 +1,370 @@
+#include "economy/FactoryItem.h"
+
+#include "core/GameManager.h"
+#include "core/GlobalData.h"
+#include "core/ObserverConfig.h"
+#include "engine/ui/Text.h"
+#include "tests/economy/Amounts.h"
+#include "tests/economy/FloorFixture.h"
+#include "ui/effects/FullScreenEffect.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+bool Near(engine::Vector3 a, engine::Vector3 b) {
+    return std::abs(a.x - b.x) < 1e-4f && std::abs(a.y - b.y) < 1e-4f && std::abs(a.z - b.z) < 1e-4f;
+}
+
+// Factory 1's floor (units 11, 12, 13), started.
+class FactoryItemTest : public testing::Test {
+protected:
+    FactoryItemTest() : floor(floors.AddFloor(1, {11, 12, 13})) { floors.StepFloors(0.02); }
+
+    int Spawned() const { return static_cast<int>(floor.guestList.size()); }
+
+    FloorFixture floors;
+    FactoryItem& floor;
+};
+
+TEST_F(FactoryItemTest, TheSpawnTimerRunsOnlyWhileBothLinesHaveRoom) {
+    struct Case {
+        const char* name;
+        int inEntryLine, inExitLine;
+        bool spawns;
+    };
+    const Case cases[] = {
+        {"29 and 9: room in both", 29, 9, true},
+        {"entry line full at 30", 30, 0, false},
+        {"exit line full at 10", 0, 10, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FloorFixture fixture;
+        FactoryItem& f = fixture.AddFloor(1, {11, 12, 13});
+        fixture.StepFloors(0.02);
+        fixture.SendToExit(f, fixture.Spawn(f, c.inExitLine));
+        fixture.Spawn(f, c.inEntryLine);
+        f.guest_time = 0;
+        const std::size_t before = f.guestList.size();
+
+        fixture.StepFloors(f.guest_time_span + 0.1);
+        EXPECT_EQ(f.guestList.size(), before + (c.spawns ? 1 : 0));
+        // A full line also holds the timer where it was.
+        if (!c.spawns) {
+            EXPECT_FLOAT_EQ(f.guest_time, 0);
+        }
+    }
+}
+
+TEST_F(FactoryItemTest, BuildNewGuestRefusesAtTheLineLimitsAndWithTheGuestPanelHidden) {
+    floors.Spawn(floor, 30);
+    EXPECT_EQ(floor.BuildNewGuest(), nullptr);
+    EXPECT_EQ(Spawned(), 30);
+
+    FloorFixture fixture;
+    FactoryItem& hidden = fixture.AddFloor(1, {11, 12, 13});
+    fixture.StepFloors(0.02);
+    hidden.panel_guest->GetGameObject().SetActive(false);
+    EXPECT_EQ(hidden.BuildNewGuest(), nullptr);
+}
+
+TEST_F(FactoryItemTest, TheSpawnSpanFollowsTheGuestLevelAndTheSecretary) {
+    // Guest level 1 of the fixture's table gives 8 %.
+    EXPECT_FLOAT_EQ(floor.guest_time_span, 10 / 1.08f);
+    floor.UpdateGuestTimeSpan(0.25f);
+    EXPECT_FLOAT_EQ(floor.guest_time_span, 8);
+
+    floors.economy.Scene().SetMishuTime(30);
+    floor.guest_time = 0;
+    floors.StepFloors(1.9);
+    EXPECT_EQ(Spawned(), 0);
+    floors.StepFloors(0.2);
+    EXPECT_EQ(Spawned(), 1);
+}
+
+TEST_F(FactoryItemTest, ASpawnedGuestStartsOffTheEdgeOnItsSideAtTheLinesHeight) {
+    struct Case {
+        int dir;
+        int guideStep;
+        float x, speed;
+    };
+    for (const Case c : {Case{1, 11, 3.3f, 1}, Case{-1, 11, -3.3f, 1}, Case{1, 2, 3.3f, 3}}) {
+        SCOPED_TRACE(testing::Message() << "dir " << c.dir << ", tutorial " << c.guideStep);
+        GlobalData::SetGuideStage(c.guideStep);
+        floor.guestEnterDir = c.dir;
+        GuestController* guest = floor.BuildNewGuest();
+        ASSERT_NE(guest, nullptr);
+        EXPECT_TRUE(Near(guest->GetTransform().Position(), {c.x, -2.3f, 0}));
+        EXPECT_FLOAT_EQ(guest->MoveSpeed, c.speed);
+        EXPECT_EQ(guest->curGuestMood, EnGuestMood::none);
+        EXPECT_EQ(guest->factoryItem.Get(), &floor);
+        EXPECT_TRUE(guest->GetTransform().IsChildOf(*floor.panel_guest));
+    }
+}
+
+TEST_F(FactoryItemTest, LinePlacesStepAwayFromTheHeads) {
+    const auto guests = floors.Spawn(floor, 5);
+    const std::vector<GuestController*> leaving(guests.begin(), guests.begin() + 5);
+    struct EnterCase {
+        int dir, index;
+        engine::Vector3 expected;
+    };
+    for (const EnterCase c :
+         {EnterCase{1, 2, {1.9f, -2.3f, 0}}, EnterCase{-1, 2, {-0.1f, -2.3f, 0}}, EnterCase{1, 0, {0.9f, -2.3f, 0}}}) {
+        SCOPED_TRACE(testing::Message() << "entry dir " << c.dir << " index " << c.index);
+        floor.guestEnterDir = c.dir;
+        EXPECT_TRUE(Near(floor.GetPosInEnterLinePos(*guests[static_cast<std::size_t>(c.index)]), c.expected));
+    }
+    floors.SendToExit(floor, leaving);
+    // Out of the entry line: the head itself.
+    EXPECT_TRUE(Near(floor.GetPosInEnterLinePos(*guests[0]), {0.9f, -2.3f, 0}));
+    struct OutCase {
+        int dir, index;
+        engine::Vector3 expected;
+    };
+    for (const OutCase c : {OutCase{1, 4, {-2.6f, -2, 0}}, OutCase{0, 4, {-1.6f, -2, 0}}, OutCase{1, 0, {-1.6f, -3, 0}},
+                            OutCase{2, 4, {-1.6f, -3, 0}}}) {
+        SCOPED_TRACE(testing::Message() << "exit dir " << c.dir << " index " << c.index);
+        floor.OutLineDir = c.dir;
+        EXPECT_TRUE(Near(floor.GetPosInOutLinePos(*leaving[static_cast<std::size_t>(c.index)]), c.expected));
+    }
+}
+
+TEST_F(FactoryItemTest, ALeavingGuestLeavesTheLinesAndGoesBackToThePool) {
+    GuestController* guest = floors.Spawn(floor, 1).front();
+    floors.SendToExit(floor, {guest});
+    guest->curGuestMood = EnGuestMood::finish;
+    floor.HandlGuestLeave(*guest);
+    EXPECT_TRUE(floor.guestList.empty());
+    EXPECT_TRUE(floor.outLineGuestList.empty());
+    EXPECT_EQ(guest->curGuestMood, EnGuestMood::none);
+    EXPECT_FALSE(guest->GetGameObject().ActiveSelf());
+    // The pool hands the same guest out again.
+    EXPECT_EQ(floor.BuildNewGuest(), guest);
+}
+
+class FreeLookPosTest : public FactoryItemTest {
+protected:
+    void OpenAllStations() {
+        floors.economy.SetUnit(12, 1);
+        floors.economy.SetUnit(13, 1);
+    }
+    LookPos& Spot(int index) { return *floor.GetLookPos(index); }
+    void TakeAllBut(std::initializer_list<int> free) {
+        GuestController* holder = floors.Spawn(floor, 1).front();
+        for (const auto& spot : floor.lookPosList) {
+            if (std::find(free.begin(), free.end(), spot->index) == free.end()) spot->Guest = holder;
+        }
+    }
+};
+
+TEST_F(FreeLookPosTest, OneFreeSpotIsTakenTwoGiveAlwaysTheFirst) {
+    OpenAllStations();
+    TakeAllBut({5});
+    EXPECT_EQ(floor.GetFreeLookPos(), &Spot(5));
+
+    TakeAllBut({2, 5});
+    Spot(2).Guest.Reset();
+    for (int draw = 0; draw < 20; ++draw)
+        EXPECT_EQ(floor.GetFreeLookPos(), &Spot(2));
+
+    TakeAllBut({});
+    EXPECT_EQ(floor.GetFreeLookPos(), nullptr);
+}
+
+TEST_F(FreeLookPosTest, SpotsOfLockedStationsAreNotOffered) {
+    // Only unit 11 is open on a new floor.
+    for (int draw = 0; draw < 20; ++draw) {
+        const LookPos* spot = floor.GetFreeLookPos();
+        ASSERT_NE(spot, nullptr);
+        EXPECT_EQ(spot->index, 1);
+    }
+}
+
+TEST_F(FreeLookPosTest, TheTutorialsFirstGuestGoesToTheFirstSpotTakenOrNot) {
+    TakeAllBut({});
+    GlobalData::SetGuideStage(1);
+    EXPECT_EQ(floor.GetFreeLookPos(), &Spot(1));
+}
+
+TEST_F(FreeLookPosTest, ASpotTheGuestsStartHasNoRouteToIsNotOffered) {
+    OpenAllStations();
+    TakeAllBut({1, 5});
+    // The start node's table lacks its route to the first station's node.
+    floor.pathController->GetNode_toLook_start()->paths[0] = "";
+    floor.pathController->GetNode_toLook_start()->buildPaths();
+    for (int draw = 0; draw < 20; ++draw)
+        EXPECT_EQ(floor.GetFreeLookPos(), &Spot(5));
+}
+
+TEST_F(FactoryItemTest, WaitersLookForTheFirstFreeSpotOfTheMoodInListOrder) {
+    const auto guests = floors.Spawn(floor, 3);
+    floor.lookPosList = {floor.GetLookPos(3), floor.GetLookPos(1), floor.GetLookPos(2)};
+    floor.GetLookPos(1)->Guest = guests[0];
+    floor.GetLookPos(2)->Guest = guests[1];
+    floor.GetLookPos(3)->Guest = guests[2];
+    guests[0]->curGuestMood = EnGuestMood::angry;
+    guests[1]->curGuestMood = EnGuestMood::want;
+    guests[2]->curGuestMood = EnGuestMood::want;
+    EXPECT_EQ(floor.FindAngryPos(), floor.GetLookPos(1));
+    EXPECT_EQ(floor.FindWantPos(), floor.GetLookPos(3));
+    floor.GetLookPos(3)->IsHaveWaiter = true;
+    EXPECT_EQ(floor.FindWantPos(), floor.GetLookPos(2));
+}
+
+TEST_F(FactoryItemTest, ProductsOfAnxiousGuestsAreFetchedFirst) {
+    const auto guests = floors.Spawn(floor, 2);
+    floor.GetLookPos(1)->Guest = guests[0];
+    floor.GetLookPos(3)->Guest = guests[1];
+    // Each station offers its first waiting product.
+    KeyPos& first = *floor.unitItemList[0]->keyPosList[1];
+    KeyPos& second = *floor.unitItemList[1]->keyPosList[0];
+    first.SetLookPosIndex(1);
+    second.SetLookPosIndex(3);
+    EXPECT_EQ(floor.FindProductPos(), &first);
+    guests[1]->curGuestMood = EnGuestMood::anxious;
+    EXPECT_EQ(floor.FindProductPos(), &second);
+    second.IsHaveWaiter = true;
+    EXPECT_EQ(floor.FindProductPos(), &first);
+}
+
+TEST_F(FactoryItemTest, TheSecretarySoothesEveryAngryGuest) {
+    const auto guests = floors.Spawn(floor, 3);
+    guests[0]->curGuestMood = EnGuestMood::angry;
+    guests[2]->curGuestMood = EnGuestMood::angry;
+    guests[1]->curGuestMood = EnGuestMood::wait;
+    std::vector<std::pair<int, int>> tasks;
+    Subscription listener = floors.economy.game.bus.AddListener(
+        ObserverConfig::check_task, [&](const int& id, const int& num) { tasks.emplace_back(id, num); });
+    floors.economy.game.bus.Broadcast(ObserverConfig::mishu_time_begin);
+    EXPECT_EQ(guests[0]->curGuestMood, EnGuestMood::want);
+    EXPECT_EQ(guests[2]->curGuestMood, EnGuestMood::want);
+    EXPECT_EQ(guests[1]->curGuestMood, EnGuestMood::wait);
+    EXPECT_EQ(tasks, (std::vector<std::pair<int, int>>{{11, 1}, {11, 1}}));
+}
+
+TEST_F(FactoryItemTest, DecorationsAppearWithTheGuestLevelAndTheShowcaseAnnouncesTheChange) {
+    std::vector<engine::GameObject*> decorations;
+    for (int k = 0; k < 6; ++k) {
+        decorations.push_back(&floors.economy.game.world.GetWorld().CreateGameObject("deco", &floor.GetTransform()));
+        floor.stageShowObjList.emplace_back(decorations.back());
+    }
+    std::vector<int> announced;
+    Subscription listener = floors.economy.game.bus.AddListener(ObserverConfig::guest_change_check_condition,
+                                                                [&](const int& fid) { announced.push_back(fid); });
+    floors.economy.Factory(1).SetCurGuestLevel(5);
+    floor.initShowObj();
+    EXPECT_EQ(decorations[2]->ActiveSelf(), true);
+    EXPECT_EQ(decorations[3]->ActiveSelf(), false);
+    floor.showObj();
+    EXPECT_EQ(announced, std::vector<int>{1}); // no decoration at level 5
+    EXPECT_EQ(ShownShowcase(), nullptr);
+
+    floors.economy.Factory(1).SetCurGuestLevel(6);
+    floor.showObj();
+    EXPECT_TRUE(decorations[3]->ActiveSelf());
+    const FullScreenEffect* showcase = ShownShowcase();
+    ASSERT_NE(showcase, nullptr);
+    EXPECT_EQ(showcase->text_title->GetText(), "解锁新装饰");
+    // The decoration itself is shown large.
+    EXPECT_EQ(decorations[3]->GetTransform().LocalScale().x, 6);
+    EXPECT_EQ(announced.size(), 1u);
+    floors.economy.game.world.Step(3);
+    EXPECT_EQ(announced, (std::vector<int>{1, 1}));
+}
+
+TEST_F(FactoryItemTest, UnlockingShowsTheFloorOpensItsUnlockedStationsAndDropsTheLockPanel) {
+    FactoryItem& second = floors.AddFloor(2, {21, 22});
+    engine::GameObject& lockPanel =
+        floors.economy.game.world.GetWorld().CreateGameObject("lock", &second.GetTransform());
+    second.UIItem = &lockPanel;
+    floors.StepFloors(0.02);
+    EXPECT_FALSE(second.factoryLayer->ActiveSelf());
+    EXPECT_TRUE(second.IsPause());
+
+    floors.economy.Factory(2).SetIsUnlock(true);
+    floors.economy.game.bus.Broadcast(ObserverConfig::factory_unlock, 2);
+    floors.StepFloors(0.02);
+    EXPECT_TRUE(second.factoryLayer->ActiveSelf());
+    EXPECT_FALSE(second.UIItem);
+    EXPECT_FALSE(second.IsPause());
+    EXPECT_FLOAT_EQ(second.guest_time, 9 + 0.02f);
+    // Unit 21 opens with its factory; 22 waits for its first level.
+    EXPECT_TRUE(second.unitItemList[0]->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(second.unitItemList[1]->GetGameObject().ActiveSelf());
+}
+
+// Ten floors, all unlocked: factory 10 is the current one.
+class TenFloors : public testing::Test {
+protected:
+    TenFloors() {
+        for (int fid = 1; fid <= 10; ++fid) {
+            floors.economy.Factory(fid).SetIsUnlock(true);
+            items.push_back(&floors.AddFloor(fid, {}));
+        }
+        floors.economy.factories->UpdateCurFactoryID();
+        floors.StepFloors(0.02);
+    }
+
+    FactoryItem& Floor(int fid) { return *items[static_cast<std::size_t>(fid - 1)]; }
+
+    FloorFixture floors;
+    std::vector<FactoryItem*> items;
+};
+
+TEST_F(TenFloors, SlidingFromFiveToTwoPausesFiveAndPlaysTwo) {
+    floors.ShowFactory(5);
+    ASSERT_FALSE(Floor(5).IsPause());
+    ASSERT_TRUE(Floor(2).IsPause());
+
+    floors.ShowFactory(2);
+    for (int fid = 1; fid <= 10; ++fid) {
+        SCOPED_TRACE(fid);
+        // The current factory never pauses.
+        EXPECT_EQ(Floor(fid).IsPause(), fid != 2 && fid != 10);
+        const bool near = fid <= 3;
+        EXPECT_EQ(Floor(fid).hide_items[0]->ActiveSelf(), near);
+        // The current factory keeps its waiters' objects.
+        EXPECT_EQ(Floor(fid).hide_items[1]->ActiveSelf(), near || fid == 10);
+    }
+}
+
+TEST_F(TenFloors, APausedFloorEarnsItsMinuteProfitEverySecondAShownOneDoesNot) {
+    floors.ShowFactory(1);
+    ASSERT_TRUE(Floor(2).IsPause());
+    // Factory 2 sells unit 21 at 21 coins: 21 × 6.10213 a minute.
+    const double perSecond = 21 * 6.10213 / 60;
+    const BigNumber before = floors.economy.Scene().Coin();
+    const BigNumber factoryBefore = floors.economy.Factory(2).TotalFactoryCoin();
+    floors.StepFloors(3.1);
+    // Floors 3 to 9 earn nothing: they have no open unit.
+    EXPECT_TRUE(AmountNear(floors.economy.Scene().Coin() - before, 3 * perSecond));
+    EXPECT_TRUE(AmountNear(floors.economy.Factory(2).TotalFactoryCoin() - factoryBefore, 3 * perSecond));
+
+    floors.ShowFactory(2);
+    const BigNumber shown = floors.economy.Factory(2).TotalFactoryCoin();
+    floors.StepFloors(3.1);
+    EXPECT_EQ(floors.economy.Factory(2).TotalFactoryCoin(), shown);
+}
+
+TEST_F(TenFloors, APausedFloorPausesItsGuestsAndSpawnsNone) {
+    floors.ShowFactory(4);
+    const auto guests = floors.Spawn(Floor(4), 2);
+    floors.ShowFactory(6);
+    ASSERT_TRUE(Floor(4).IsPause());
+    EXPECT_TRUE(guests[0]->IsPaused());
+    EXPECT_TRUE(guests[1]->IsPaused());
+    const std::size_t count = Floor(4).guestList.size();
+    floors.StepFloors(30);
+    EXPECT_EQ(Floor(4).guestList.size(), count);
+
+    floors.ShowFactory(4);
+    EXPECT_FALSE(guests[0]->IsPaused());
+}
+
+} // namespace

@@ -1,0 +1,61 @@
+#include "tests/support/WindowTest.h"
+
+#include "core/ProcessReset.h"
+#include "engine/backend/sdl/Letterbox.h"
+#include "engine/scene/World.h"
+#include "engine/ui/DrawList.h"
+#include "engine/ui/Graphic.h"
+#include "tests/support/ScreenPixels.h"
+
+#include <SDL2/SDL_image.h>
+
+#include <filesystem>
+#include <fstream>
+
+void WindowTest::SetUp() {
+    if (!display.Started()) GTEST_SKIP() << "no X server could start here (" << display.Failure() << ")";
+    displayName.emplace("DISPLAY", display.Name().c_str());
+    driver.emplace("SDL_VIDEODRIVER", "x11");
+    audio.emplace("SDL_AUDIODRIVER", "dummy");
+    wayland.emplace("WAYLAND_DISPLAY", nullptr);
+    ProcessReset::ResetAll();
+    std::ofstream(folder / "settings.json") << R"({"server": {"configBaseUrl": ""}, "sim": {"fcmResultCode": 100}})";
+    options.resourcesDir = KELMAR2_SOURCE_DIR "/resources";
+    options.savePath = (folder / "prefs.sqlite").string();
+    options.settingsFile = (folder / "settings.json").string();
+}
+
+void WindowTest::TearDown() {
+    ProcessReset::ResetAll();
+}
+
+bool WindowTest::RunUntil(engine::WindowedRun& run, const std::function<bool()>& done) {
+    for (int frame = 0; frame < MaxFrames && !done(); ++frame) {
+        if (!run.Frame()) return false;
+    }
+    return done();
+}
+
+bool WindowTest::ClickOn(engine::WindowedRun& run, const engine::Graphic& graphic) {
+    for (const engine::DrawItem& item : engine::DrawList::Build(run.GetWorld()).Items()) {
+        if (item.source.Get() != &graphic) continue;
+        const engine::Letterbox box = run.Window().CurrentLetterbox();
+        const engine::WindowPoint centre = box.ToWindow(
+            {item.rect.x + item.rect.width / 2, engine::designHeight - item.rect.y - item.rect.height / 2});
+        testing_support::PushLeftButton(SDL_MOUSEBUTTONDOWN, run.Window().WindowId(), centre.x, centre.y);
+        if (!run.Frame()) return false;
+        testing_support::PushLeftButton(SDL_MOUSEBUTTONUP, run.Window().WindowId(), centre.x, centre.y);
+        return run.Frame();
+    }
+    return false;
+}
+
+engine::SurfaceHandle WindowTest::Screenshot(engine::WindowedRun& run, const std::string& name) {
+    const std::filesystem::path file = folder / name;
+    if (!run.Window().SaveFrame(file.string())) return nullptr;
+    // Kept where a maintainer can look at it after the run.
+    const std::filesystem::path kept = std::filesystem::path(KELMAR2_BINARY_DIR) / "screenshots";
+    std::filesystem::create_directories(kept);
+    std::filesystem::copy_file(file, kept / name, std::filesystem::copy_options::overwrite_existing);
+    return engine::SurfaceHandle{IMG_Load(file.c_str())};
+}

@@ -1,0 +1,41 @@
+#pragma once
+// WindowTest: a test fixture for the game in a real window on a private X server (skipped where none starts):
+// the shipped settings pinned to no configuration server and a host that clears the gate, a save and settings of
+// its own, the process state reset around it.
+// - RunUntil runs frames until `done` (at most 600); ClickOn presses and releases the left button on the centre
+//   of a graphic as the window draws it.
+// - Screenshot saves what the window shows, keeps a copy in <build>/screenshots/ and reads it back.
+#include "engine/backend/Launch.h"
+#include "engine/backend/WindowedRun.h"
+#include "engine/backend/sdl/SdlHandles.h"
+#include "tests/engine/backend/sdl/XvfbDisplay.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace engine {
+class Graphic;
+}
+
+class WindowTest : public testing::Test {
+protected:
+    static constexpr int MaxFrames = 600;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    bool RunUntil(engine::WindowedRun& run, const std::function<bool()>& done);
+    // False when the graphic is not drawn.
+    bool ClickOn(engine::WindowedRun& run, const engine::Graphic& graphic);
+    engine::SurfaceHandle Screenshot(engine::WindowedRun& run, const std::string& name);
+
+    testing_support::XvfbDisplay display;
+    std::optional<testing_support::ScopedEnv> displayName, driver, audio, wayland;
+    testing_support::TempFolder folder;
+    engine::LaunchOptions options;
+};

@@ -1,0 +1,179 @@
+#include "ui/effects/FullScreenEffect.h"
+
+#include "economy/FactoryStageObjFix.h"
+#include "engine/components/ArmatureComponent.h"
+#include "engine/render2d/SortingGroup.h"
+#include "engine/render2d/SpriteRenderer.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "floor/AutoUpdateSortingOrder.h"
+#include "tests/support/GameFixture.h"
+#include "ui/effects/EffectManager.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+class FullScreenEffectTest : public testing::Test {
+protected:
+    void SetUp() override {
+        game.StartGame();
+        effects = EffectManager::Instance();
+    }
+
+    engine::GameObject& Make(const std::string& name, engine::GameObject* parent = nullptr) {
+        return game.world.GetWorld().CreateGameObject(name, parent ? &parent->GetTransform() : nullptr);
+    }
+    // A figure sorted by its own sorter, with a sorted arm and a "floor" picture under it.
+    engine::GameObject& SortedFigure() {
+        engine::GameObject& figure = Make("waiter");
+        figure.AddComponent<AutoUpdateSortingOrder>();
+        engine::GameObject& arm = Make("arm", &figure);
+        arm.AddComponent<AutoUpdateSortingOrder>();
+        engine::GameObject& floor = Make("shadow", &figure);
+        floor.SetTag("floor");
+        auto& sprite = floor.AddComponent<engine::SpriteRenderer>();
+        sprite.SetSortingLayerName("2D_floor");
+        sprite.SetSortingOrder(7);
+        return figure;
+    }
+
+    GameFixture game;
+    EffectManager* effects = nullptr;
+};
+
+TEST_F(FullScreenEffectTest, APictureShowcaseEndsOnRealTimeWithOneCallbackBeforeItsReturn) {
+    game.world.GetWorld().GetTime().SetTimeScale(2);
+    int called = 0;
+    bool shownAtCall = false;
+    effects->PlayFullScreenEffect("manager_p_1", game.coinIcon, "获得经理", [&] {
+        ++called;
+        shownAtCall = ShownShowcase() != nullptr;
+    });
+    FullScreenEffect* showcase = ShownShowcase();
+    ASSERT_NE(showcase, nullptr);
+    EXPECT_EQ(showcase->text_title->GetText(), "获得经理");
+
+    game.world.Step(2.7);
+    EXPECT_EQ(called, 0);
+    game.world.Step(0.2);
+
+    EXPECT_EQ(called, 1);
+    EXPECT_TRUE(shownAtCall);
+    EXPECT_EQ(ShownShowcase(), nullptr);
+    const engine::Image& picture = *showcase->pic_list.front();
+    EXPECT_EQ(picture.GetTransform().LocalScale().x, 1);
+}
+
+TEST_F(FullScreenEffectTest, PicturesStandInARowAndTheShowcaseEndsWithTheShownOnes) {
+    struct Case {
+        std::vector<std::string> pictures;
+        std::vector<float> row;
+    };
+    for (const Case& c : {Case{{"a", "b", "c"}, {-120, 0, 120}}, Case{{"a"}, {0}},
+                          Case{{"a", "b", "c", "d", "e", "f"}, {-240, -120, 0, 120, 240}}, Case{{}, {}}}) {
+        SCOPED_TRACE(c.pictures.size());
+        int called = 0;
+        effects->PlayFullScreenEffect(c.pictures, game.coinIcon, "", [&called] { ++called; });
+        if (c.pictures.empty()) {
+            EXPECT_EQ(called, 1);
+            EXPECT_EQ(ShownShowcase(), nullptr);
+            continue;
+        }
+        const FullScreenEffect& showcase = *ShownShowcase();
+        std::vector<float> row;
+        for (const auto& slot : showcase.pic_list) {
+            if (slot->GetGameObject().ActiveSelf()) row.push_back(slot->Rect().AnchoredPosition().x);
+        }
+        EXPECT_EQ(row, c.row);
+        game.world.Step(3);
+        EXPECT_EQ(called, 1);
+        EXPECT_EQ(ShownShowcase(), nullptr);
+    }
+}
+
+TEST_F(FullScreenEffectTest, AFigureIsLiftedAboveTheDimmingAndHandedBackAsItWas) {
+    engine::GameObject& figure = SortedFigure();
+    figure.GetTransform().SetPosition({3, 1.5f, 0});
+    auto* sorter = figure.GetComponent<AutoUpdateSortingOrder>();
+    auto& shadow = *figure.GetTransform().Find("shadow")->GetGameObject().GetComponent<engine::SpriteRenderer>();
+    auto& armGroup = *figure.GetTransform().Find("arm")->GetGameObject().GetComponent<engine::SortingGroup>();
+    int called = 0;
+
+    effects->PlayFullScreenEffect_2dActor(figure, {3, 1.5f}, "解锁新服务员", [&called] { ++called; });
+
+    EXPECT_FALSE(sorter->Enabled());
+    EXPECT_EQ(figure.GetComponent<engine::SortingGroup>()->SortingLayerName(), "ui_effect_middle");
+    EXPECT_EQ(figure.GetComponent<engine::SortingGroup>()->SortingOrder(), 100);
+    EXPECT_EQ(armGroup.SortingOrder(), 101);
+    EXPECT_EQ(shadow.SortingLayerName(), "ui_effect_middle");
+    EXPECT_EQ(shadow.SortingOrder(), 50);
+    EXPECT_EQ(figure.GetTransform().LocalScale().x, 6);
+
+    game.world.Step(3);
+
+    EXPECT_EQ(called, 1);
+    EXPECT_TRUE(sorter->Enabled());
+    EXPECT_EQ(figure.GetComponent<engine::SortingGroup>()->SortingLayerName(), "2D");
+    EXPECT_EQ(figure.GetComponent<engine::SortingGroup>()->SortingOrder(), -150);
+    EXPECT_EQ(armGroup.SortingLayerName(), "2D");
+    EXPECT_EQ(shadow.SortingLayerName(), "2D_floor");
+    EXPECT_EQ(shadow.SortingOrder(), 7);
+    EXPECT_EQ(figure.GetTransform().LocalScale().x, 1);
+    EXPECT_NEAR(figure.GetTransform().Position().x, 3, 1e-4);
+}
+
+TEST_F(FullScreenEffectTest, AFloorSkeletonWithoutASorterComesBackOnTheFloorLayer) {
+    engine::GameObject& figure = Make("decoration");
+    engine::GameObject& body = Make("body", &figure);
+    body.SetTag("floor");
+    body.AddComponent<engine::ArmatureComponent>();
+    body.AddComponent<engine::SortingGroup>().SetSortingOrder(42);
+
+    effects->PlayFullScreenEffect_2dActor(figure, {0, 0}, "解锁新装饰", nullptr);
+    EXPECT_EQ(body.GetComponent<engine::SortingGroup>()->SortingLayerName(), "ui_effect_middle");
+    game.world.Step(3);
+
+    EXPECT_EQ(body.GetComponent<engine::SortingGroup>()->SortingLayerName(), "2D_floor");
+    EXPECT_EQ(body.GetComponent<engine::SortingGroup>()->SortingOrder(), 10);
+}
+
+TEST_F(FullScreenEffectTest, ADecorationsPiecesGatherOnTheCentreLineAndSpreadBackAfterwards) {
+    engine::GameObject& decoration = Make("decoration");
+    decoration.GetTransform().SetPosition({2, 3, 0});
+    auto& group = decoration.AddComponent<FactoryStageObjFix>();
+    for (const float x : {-1.0f, 1.0f}) {
+        engine::GameObject& piece = Make("piece", &decoration);
+        piece.GetTransform().SetLocalPosition({x, 0.5f, 0});
+        group.objs.emplace_back(&piece.GetTransform());
+    }
+
+    effects->PlayFullScreenEffect_2dActor(decoration, {2, 3}, "解锁新装饰", nullptr);
+    EXPECT_EQ(group.objs[0]->LocalPosition().x, 0);
+    EXPECT_EQ(group.objs[1]->LocalPosition().y, 0.5f);
+    game.world.Step(3);
+
+    EXPECT_NEAR(group.objs[0]->LocalPosition().x, -1, 1e-4);
+    EXPECT_NEAR(group.objs[1]->LocalPosition().x, 1, 1e-4);
+}
+
+TEST_F(FullScreenEffectTest, AFigureThatGoesAwayStillEndsTheShowcase) {
+    engine::GameObject& figure = SortedFigure();
+    int called = 0;
+    effects->PlayFullScreenEffect_2dActor(figure, {0, 0}, "", [&called] { ++called; });
+    game.world.Step(1);
+
+    game.world.GetWorld().Destroy(figure);
+    game.world.Step(2);
+
+    EXPECT_EQ(called, 1);
+    EXPECT_EQ(ShownShowcase(), nullptr);
+}
+
+} // namespace

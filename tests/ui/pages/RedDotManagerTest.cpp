@@ -1,0 +1,112 @@
+#include "ui/pages/RedDotManager.h"
+
+#include "core/GlobalData.h"
+#include "core/ObserverConfig.h"
+#include "tests/progression/ProgressionFixture.h"
+#include "tests/support/GameFixture.h"
+#include "ui/UiLinks.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+engine::GameObject* Dot(ERedDotType type) {
+    RedDotManager& dots = *RedDotManager::Instance();
+    switch (type) {
+    case ERedDotType::task_red:
+        return dots.red_task.Get();
+    case ERedDotType::manager_red:
+        return dots.red_manager.Get();
+    case ERedDotType::sieve_red:
+        return dots.red_sieve.Get();
+    case ERedDotType::mainLine_red:
+        return dots.red_mainLine.Get();
+    case ERedDotType::battle_red:
+        return dots.red_businessWar.Get();
+    case ERedDotType::rank_red:
+        return dots.red_rank.Get();
+    case ERedDotType::shop_red:
+        return dots.red_shop.Get();
+    }
+    return nullptr;
+}
+
+bool Shown(ERedDotType type) {
+    return Dot(type)->ActiveSelf();
+}
+
+TEST(RedDotManager, EveryDotIsWorkedOutAtStartFromItsOwnersTest) {
+    const struct {
+        const char* name;
+        ERedDotType dot;
+        std::function<void()> make;
+    } cases[] = {
+        {"finished task", ERedDotType::task_red, [] { UiLinks::IsShowTaskRedDot = [] { return true; }; }},
+        {"reached achievement", ERedDotType::task_red, [] { UiLinks::IsShowAchiRedDot = [] { return true; }; }},
+        {"contest to start", ERedDotType::battle_red, [] { UiLinks::ChechIsTipRed_battle_1 = [] { return true; }; }},
+        {"contest over", ERedDotType::battle_red, [] { UiLinks::ChechIsTipRed_battle_2 = [] { return true; }; }},
+        {"free scratch card", ERedDotType::sieve_red, [] { UiLinks::GuagualeCheckRedDot = [] { return true; }; }},
+        {"quest done", ERedDotType::mainLine_red, [] { UiLinks::MainLineCheckRedDot = [] { return true; }; }},
+        {"five adverts for the shop", ERedDotType::shop_red, [] { GlobalData::SetShopDiamondNeedAdNum(5); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameFixture game;
+        game.StartGame();
+        for (const int each : {0, 1, 2, 3, 4, 5, 6})
+            EXPECT_FALSE(Shown(static_cast<ERedDotType>(each))) << each;
+
+        c.make();
+        RedDotManager::Instance()->ChechRedDot();
+
+        for (const int each : {0, 1, 2, 3, 4, 5, 6}) {
+            const auto dot = static_cast<ERedDotType>(each);
+            EXPECT_EQ(Shown(dot), dot == c.dot) << each;
+        }
+    }
+}
+
+TEST(RedDotManager, TheLadderDotFollowsARivalLeftToBuyOut) {
+    ProgressionFixture f;
+    f.ranks->Init();
+    RedDotManager::Instance()->ChechRedDot();
+    EXPECT_FALSE(Shown(ERedDotType::rank_red));
+
+    f.SetTotal("150");
+    RedDotManager::Instance()->ChechRedDot();
+
+    EXPECT_TRUE(Shown(ERedDotType::rank_red));
+}
+
+TEST(RedDotManager, AnnouncementsSwitchOneDotAndUnknownOrAbsentDotsChangeNothing) {
+    GameFixture game;
+    game.StartGame();
+    RedDotManager& dots = *RedDotManager::Instance();
+    for (const int each : {0, 1, 2, 3, 4, 5, 6}) {
+        const auto dot = static_cast<ERedDotType>(each);
+        game.bus.Broadcast(ObserverConfig::redDot_change, dot, true);
+        EXPECT_TRUE(Shown(dot)) << each;
+        game.bus.Broadcast(ObserverConfig::redDot_change, dot, false);
+        EXPECT_FALSE(Shown(dot)) << each;
+    }
+    game.bus.Broadcast(ObserverConfig::redDot_change, static_cast<ERedDotType>(9), true);
+    engine::GameObject* shop = Dot(ERedDotType::shop_red);
+    dots.red_shop = nullptr;
+    game.bus.Broadcast(ObserverConfig::redDot_change, ERedDotType::shop_red, true);
+    EXPECT_FALSE(shop->ActiveSelf());
+}
+
+TEST(RedDotManager, TheShopDotFollowsTheAdvertsCountedForTheGift) {
+    GameFixture game;
+    game.StartGame();
+    for (const auto& [adverts, shown] : {std::pair{5, true}, std::pair{4, false}, std::pair{6, true}}) {
+        GlobalData::SetShopDiamondNeedAdNum(adverts);
+        RedDotManager::Instance()->CheckShopRedDot();
+        EXPECT_EQ(Shown(ERedDotType::shop_red), shown) << adverts;
+    }
+}
+
+} // namespace

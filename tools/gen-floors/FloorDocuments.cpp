@@ -1,0 +1,399 @@
+#include "tools/gen-floors/FloorDocuments.h"
+
+#include "tools/gen-floors/FloorParameters.h"
+#include "tools/gen-floors/MapPage.h"
+#include "tools/gen-floors/Walkway.h"
+
+#include <cmath>
+#include <utility>
+#include <vector>
+
+namespace genfloors {
+
+namespace {
+
+constexpr const char* kGuestTemplate = "Prefab/Role/Guest_1";
+constexpr const char* kFloorLayer = "2D_floor";
+constexpr const char* kFigureLayer = "2D";
+constexpr int kSwatch = 8; // pixels: a plain fill, sized by the floor
+
+double Rounded(float value) {
+    return std::round(static_cast<double>(value) * 1000.0) / 1000.0;
+}
+
+Json At(Point p) {
+    return Json::array({Rounded(p.x), Rounded(p.y)});
+}
+
+Json Node(const std::string& name, Point at, Json components = Json::array(), Json children = Json::array()) {
+    Json node{{"name", name}};
+    if (at.x != 0 || at.y != 0) node["position"] = At(at);
+    if (!components.empty()) node["components"] = std::move(components);
+    if (!children.empty()) node["children"] = std::move(children);
+    return node;
+}
+
+Json Sprite(const std::string& sprite, Point size, const char* layer, int order) {
+    return {{"type", "SpriteRenderer"},
+            {"sprite", sprite},
+            {"sortingLayer", layer},
+            {"sortingOrder", order},
+            {"size", At(size)}};
+}
+
+Json StaticSorting() {
+    return {{"type", "AutoUpdateSortingOrder"}, {"IsStatic", true}};
+}
+
+Json Paths(const std::vector<std::string>& paths) {
+    Json list = Json::array();
+    for (const auto& path : paths)
+        list.push_back(path);
+    return list;
+}
+
+Point Mirror(Point p, int dir) {
+    return {p.x * static_cast<float>(dir), p.y};
+}
+
+// One floor's template and the paths its FactoryItem binds.
+class FloorBuilder {
+public:
+    FloorBuilder(const FloorTheme& theme, const FloorRow& row)
+        : theme(theme), row(row), units(row.units), g(Geometry()), dir(theme.enterDir),
+          walkway(BuildWalkway(theme, units)) {}
+
+    Json Build() {
+        const int id = theme.factoryID;
+        Json root = Node("factory_" + std::to_string(id), {},
+                         Json::array({Sprite("floor_bg_" + std::to_string(id), {g.width, g.height}, kFloorLayer, 0)}),
+                         Json::array({Art(), Layer()}));
+        root["components"].push_back(Factory());
+        return root;
+    }
+
+private:
+    std::string Id() const { return std::to_string(theme.factoryID); }
+
+    // ---- the premises, shown even while the factory is locked
+    Json Art() const {
+        const float half = g.height / 2;
+        Json top = Json::array({
+            Node("wall", {0, -1.7f}, Json::array({Sprite("floor_wall_" + Id(), {g.width, 3.4f}, kFloorLayer, 2)})),
+            Node("wall_trim", {0, -3.4f}, Json::array({Sprite("floor_wall_trim", {g.width, 0.14f}, kFloorLayer, 3)})),
+            Node("window_left", {-2.5f, -2.0f}, Json::array({Sprite("floor_window", {0.9f, 0.8f}, kFloorLayer, 4)})),
+            Node("window_right", {2.5f, -2.0f}, Json::array({Sprite("floor_window", {0.9f, 0.8f}, kFloorLayer, 4)})),
+            Node("sign_frame", {0, -1.63f}, Json::array({Sprite("floor_sign_frame", {3.9f, 1.0f}, kFloorLayer, 4)})),
+            Node("sign", {0, -1.63f}, Json::array({Sprite("floor_sign_" + Id(), {3.7f, 0.82f}, kFloorLayer, 5)}),
+                 Json::array({SignName()})),
+        });
+        for (std::size_t k = 0; k < units.size(); ++k)
+            top.push_back(Shelf(k, 2.6f - half));
+        Json bottom = Json::array({
+            Node("street", {0, 0.95f}, Json::array({Sprite("floor_street", {g.width, 1.9f}, kFloorLayer, 2)})),
+            Node("curb", {0, 1.9f}, Json::array({Sprite("floor_curb", {g.width, 0.14f}, kFloorLayer, 3)})),
+        });
+        for (int i = 0; i < 7; ++i) {
+            bottom.push_back(Node("road_line_" + std::to_string(i + 1), {-4.2f + 1.4f * static_cast<float>(i), 0.7f},
+                                  Json::array({Sprite("floor_road_line", {0.6f, 0.07f}, kFloorLayer, 3)})));
+        }
+        return Node(
+            "art", {}, Json::array(),
+            Json::array({
+                Node("top", {0, half}, Json::array(), std::move(top)),
+                Node("aisle", {0, g.aisleY}, Json::array({Sprite("floor_shade", {g.width, 0.8f}, kFloorLayer, 1)})),
+                Node("bottom", {0, -half}, Json::array(), std::move(bottom)),
+            }));
+    }
+
+    // The shop's name across its sign, on a canvas in the world (100 canvas units a world unit).
+    Json SignName() const {
+        const Json rect{{"type", "RectTransform"}, {"sizeDelta", Json::array({370, 82})}};
+        const Json canvas{
+            {"type", "Canvas"}, {"renderMode", "WorldSpace"}, {"sortingLayer", kFloorLayer}, {"sortingOrder", 6}};
+        const Json text{{"type", "Text"},       {"text", row.name},
+                        {"fontSize", 52},       {"alignment", "MiddleCenter"},
+                        {"color", "#4a2c17ff"}, {"raycastTarget", false}};
+        const Json fill{{"type", "RectTransform"},
+                        {"anchorMin", Json::array({0, 0})},
+                        {"anchorMax", Json::array({1, 1})},
+                        {"sizeDelta", Json::array({0, 0})}};
+        Json label = Node("name", {}, Json::array({fill, text}));
+        Json node = Node("name_canvas", {}, Json::array({rect, canvas}), Json::array({std::move(label)}));
+        node["scale"] = Json::array({0.01, 0.01});
+        return node;
+    }
+
+    // A wall shelf behind station k, stocked with its unit's goods.
+    Json Shelf(std::size_t k, float y) const {
+        const std::string goods = "icon_product_" + std::to_string(units[k]) + "_1";
+        Json items = Json::array();
+        for (int i = 0; i < 3; ++i) {
+            items.push_back(Node("goods_" + std::to_string(i + 1), {-0.45f + 0.45f * static_cast<float>(i), 0.2f},
+                                 Json::array({Sprite(goods, {0.3f, 0.3f}, kFloorLayer, 5)})));
+        }
+        return Node("shelf_" + std::to_string(k + 1), {g.stationX[k], y},
+                    Json::array({Sprite("floor_shelf_" + Id(), {1.5f, 0.14f}, kFloorLayer, 4)}), std::move(items));
+    }
+
+    // ---- what is shown once the factory is unlocked
+    Json Layer() {
+        Json children = Json::array({Path(), Stations(), EnterLine(), Exit(), Decorations()});
+        children.push_back(Node("panel_guest", {}));
+        for (auto& point : Points())
+            children.push_back(std::move(point));
+        return Node("factoryLayer", {}, Json::array(), std::move(children));
+    }
+
+    Json Path() {
+        Json nodes = Json::array();
+        for (const WalkNode& node : walkway.Nodes()) {
+            const std::string name = "node_" + std::to_string(node.index);
+            nodePaths.push_back("factoryLayer/path/" + name);
+            Json entries = Json::array();
+            for (const auto& entry : walkway.RouteEntries(node.index))
+                entries.push_back(entry);
+            nodes.push_back(Node(name, node.at,
+                                 Json::array({{{"type", "MainNode"},
+                                               {"index", node.index},
+                                               {"LeaveNode", node.leaveNode},
+                                               {"OutNode", node.outNode},
+                                               {"unitID", node.unitID},
+                                               {"paths", std::move(entries)}}})));
+        }
+        return Node("path", {}, Json::array({{{"type", "MainPathController"}, {"nodes", Paths(nodePaths)}}}),
+                    std::move(nodes));
+    }
+
+    Json Stations() {
+        Json stations = Json::array();
+        for (std::size_t k = 0; k < units.size(); ++k)
+            stations.push_back(Station(k));
+        return Node("units", {}, Json::array(), std::move(stations));
+    }
+
+    Json Station(std::size_t k) {
+        const int uid = units[k];
+        const std::string name = "unit_" + std::to_string(uid);
+        const std::string path = "factoryLayer/units/" + name;
+        const std::string node = "factoryLayer/path/node_" + std::to_string(k + 1);
+        const std::string product = "icon_product_" + std::to_string(uid) + "_1";
+        stationPaths.push_back(path);
+        Json children = Json::array({
+            Node("top", {0, g.counterSize.y / 2 - 0.06f},
+                 Json::array({Sprite("unit_top", {g.counterSize.x, 0.12f}, kFigureLayer, 1)})),
+            Node("product_sign", {0, -0.05f}, Json::array({Sprite(product, {0.45f, 0.45f}, kFigureLayer, 2)})),
+        });
+        std::vector<std::string> looks, keys;
+        for (int side = 0; side < 2; ++side) {
+            const float sx = side == 0 ? -1.0f : 1.0f;
+            const std::string key = "key_" + std::to_string(side + 1);
+            keys.push_back(path + "/" + key);
+            children.push_back(
+                Node(key, {sx * g.keyDx, g.keyY - g.stationY},
+                     Json::array({{{"type", "KeyPos"},
+                                   {"intex", side + 1},
+                                   {"sprite", path + "/" + key + "/product"},
+                                   {"parentNode", node},
+                                   {"takeAwayPos", path + "/" + key + "/take"}}}),
+                     Json::array({Node("product", {}, Json::array({Sprite(product, {0.32f, 0.32f}, kFigureLayer, 3)})),
+                                  Node("take", {0, g.takeAwayY - g.keyY})})));
+            const std::string look = "look_" + std::to_string(side + 1);
+            looks.push_back(path + "/" + look);
+            lookPaths.push_back(path + "/" + look);
+            children.push_back(Node(look, {sx * g.spotDx, g.spotY - g.stationY},
+                                    Json::array({{{"type", "LookPos"},
+                                                  {"index", static_cast<int>(2 * k) + side + 1},
+                                                  {"parentNode", node},
+                                                  {"waiterPos", path + "/" + look + "/waiter"},
+                                                  // the waiter on the outer side faces the guest
+                                                  {"waiterDir", side == 0 ? 1 : -1}}}),
+                                    Json::array({Node("waiter", {sx * (g.waiterDx - g.spotDx), 0})})));
+        }
+        return Node(
+            name, {g.stationX[k], g.stationY},
+            Json::array(
+                {Sprite(name, g.counterSize, kFigureLayer, 0),
+                 {{"type", "UnitItem"}, {"unitID", uid}, {"lookPosList", Paths(looks)}, {"keyPosList", Paths(keys)}},
+                 StaticSorting()}),
+            std::move(children));
+    }
+
+    Json EnterLine() const {
+        // A carpet from the head of the line to past the screen's edge, between two roped rows of posts.
+        const float from = g.enter.x - 0.35f;
+        const float to = 3.6f;
+        const float centre = (from + to) / 2;
+        const float length = to - from;
+        const auto rope = [&](const std::string& name, float dy) {
+            Json posts = Json::array();
+            for (int i = 0; i < 6; ++i) {
+                posts.push_back(Node("post_" + std::to_string(i + 1), {-length / 2 + 0.1f + 0.56f * i, 0.16f},
+                                     Json::array({Sprite("floor_enter_post", {0.09f, 0.4f}, kFigureLayer, 1)})));
+            }
+            return Node(name, {0, dy},
+                        Json::array({Sprite("floor_enter_rope", {length, 0.05f}, kFigureLayer, 0), StaticSorting()}),
+                        std::move(posts));
+        };
+        return Node("enter_line", Mirror({centre, g.enter.y}, dir),
+                    Json::array({Sprite("floor_enter_lane", {length, 0.62f}, kFloorLayer, 5)}),
+                    Json::array({rope("rope_back", 0.33f), rope("rope_front", -0.33f)}));
+    }
+
+    Json Exit() const {
+        return Node("exit_mat", Mirror(g.out, dir),
+                    Json::array({Sprite("floor_exit_mat", {1.1f, 0.5f}, kFloorLayer, 5)}));
+    }
+
+    Json Decorations() {
+        const auto flat = [&](int k, Point at, const std::string& sprite, Point size, int order) {
+            decorationPaths.push_back("factoryLayer/decorations/deco_" + std::to_string(k));
+            return Node("deco_" + std::to_string(k), at, Json::array({Sprite(sprite, size, kFloorLayer, order)}));
+        };
+        const auto plant = [&](int k, float x) {
+            const std::string path = "factoryLayer/decorations/deco_" + std::to_string(k);
+            decorationPaths.push_back(path);
+            return Node(
+                "deco_" + std::to_string(k), {x, 2.55f},
+                Json::array({{{"type", "FactoryStageObjFix"}, {"objs", Paths({path + "/leaves", path + "/pot"})}},
+                             StaticSorting()}),
+                Json::array(
+                    {Node("leaves", {0, 0.18f}, Json::array({Sprite("deco_plant", {0.5f, 0.6f}, kFigureLayer, 1)})),
+                     Node("pot", {0, -0.3f}, Json::array({Sprite("deco_pot", {0.38f, 0.32f}, kFigureLayer, 2)}))}));
+        };
+        // Posters in the gaps between the shelves, plants in the corners, a lamp under the sign, a rug.
+        const float gap = (g.stationX[0] + g.stationX[1]) / 2;
+        Json decorations = Json::array({
+            flat(1, {gap, 2.85f}, "floor_poster_a", {0.42f, 0.6f}, 6),
+            flat(2, {-gap, 2.85f}, "floor_poster_b", {0.42f, 0.6f}, 6),
+            plant(3, -2.9f),
+            plant(4, 2.9f),
+            flat(5, {0, 3.38f}, "deco_lamp", {0.8f, 0.22f}, 6),
+            flat(6, {0, -0.6f}, "deco_rug", {2.6f, 0.55f}, 4),
+        });
+        return Node("decorations", {}, Json::array(), std::move(decorations));
+    }
+
+    std::vector<Json> Points() const {
+        const auto point = [](const std::string& name, Point at) { return Node(name, at); };
+        return {
+            point("pos_enter", Mirror(g.enter, dir)),
+            point("pos_out", Mirror(g.out, dir)),
+            point("pos_tiche", Mirror({g.out.x, g.boardY}, dir)),
+            point("pos_leave", Mirror(g.leave, dir)),
+            point("pos_npc_stock", Mirror({2.75f, 0.2f}, dir)),
+            point("pos_npc_rank", Mirror({-2.75f, 0.2f}, dir)),
+            point("pos_npc_braxil", Mirror({1.1f, -0.6f}, dir)),
+            point("pos_npc_tousu", Mirror({-0.55f, -2.75f}, dir)),
+            point("pos_npc_touzi_1", Mirror({2.55f, -3.15f}, dir)),
+            point("pos_npc_touzi_2", Mirror({1.85f, -3.3f}, dir)),
+            point("pos_npc_touzi_3", Mirror({0.4f, -3.3f}, dir)),
+        };
+    }
+
+    Json Factory() const {
+        const auto in = [](const std::string& name) { return "factoryLayer/" + name; };
+        return {{"type", "FactoryItem"},
+                {"factoryID", theme.factoryID},
+                {"factoryLayer", "factoryLayer"},
+                {"panel_guest", in("panel_guest")},
+                {"guestEnterDir", dir},
+                {"hide_items", Paths({"art", in("decorations")})},
+                {"unitItemList", Paths(stationPaths)},
+                {"top_auto_objs", Paths({"art/top"})},
+                {"bottom_auto_objs", Paths({"art/bottom"})},
+                {"background_floors", Paths({""})},
+                {"guest_template_list", Paths({kGuestTemplate})},
+                {"stageShowObjList", Paths(decorationPaths)},
+                {"lookPosList", Paths(lookPaths)},
+                {"pos_enter", in("pos_enter")},
+                {"pos_out", in("pos_out")},
+                {"pos_leave", in("pos_leave")},
+                {"pos_tiche", in("pos_tiche")},
+                {"pos_npc_stock", in("pos_npc_stock")},
+                {"pos_npc_braxil", in("pos_npc_braxil")},
+                {"pos_npc_touziList", Paths({in("pos_npc_touzi_1"), in("pos_npc_touzi_2"), in("pos_npc_touzi_3")})},
+                {"pos_npc_tousu", in("pos_npc_tousu")},
+                {"pos_npc_rank", in("pos_npc_rank")},
+                {"pathController", in("path")},
+                {"OutLineDir", theme.outLineDir}};
+    }
+
+    const FloorTheme& theme;
+    const FloorRow& row;
+    const std::array<int, 3>& units;
+    const FloorGeometry& g;
+    int dir;
+    Walkway walkway;
+    std::vector<std::string> nodePaths, stationPaths, lookPaths, decorationPaths;
+};
+
+Json GuestTemplate() {
+    return Node("guest", {},
+                Json::array({{{"type", "GuestController"}},
+                             Sprite("guest_1", {0.5f, 0.9f}, kFigureLayer, 0),
+                             {{"type", "AutoUpdateSortingOrder"}}}));
+}
+
+Json Swatch(const std::string& colour) {
+    return {{"size", Json::array({kSwatch, kSwatch})}, {"color", colour}};
+}
+
+// A product's colour, by its unit.
+std::string ProductColour(int uid) {
+    static const std::array<const char*, 6> colours{"#e74c3cff", "#f1c40fff", "#8e44adff",
+                                                    "#27ae60ff", "#e67e22ff", "#3498dbff"};
+    return colours[static_cast<std::size_t>(uid) % colours.size()];
+}
+
+Json Atlas(const FloorTable& table) {
+    Json sprites = Json::object();
+    for (const FloorTheme& theme : Themes()) {
+        const std::string id = std::to_string(theme.factoryID);
+        sprites["floor_bg_" + id] = Swatch(theme.floor);
+        sprites["floor_wall_" + id] = Swatch(theme.wall);
+        sprites["floor_sign_" + id] = Swatch(theme.sign);
+        sprites["floor_shelf_" + id] = Swatch(theme.shelf);
+        sprites["map_icon_" + id] = Swatch(theme.wall);
+        const auto found = table.find(theme.factoryID);
+        if (found == table.end()) continue;
+        for (const int uid : found->second.units) {
+            sprites["unit_" + std::to_string(uid)] = Swatch(theme.counter);
+            sprites["icon_product_" + std::to_string(uid) + "_1"] = Swatch(ProductColour(uid));
+        }
+    }
+    const std::pair<const char*, const char*> shared[] = {
+        {"floor_wall_trim", "#00000040"},  {"floor_shade", "#0000001a"},      {"floor_street", "#565e68ff"},
+        {"floor_curb", "#c2c6ccff"},       {"floor_road_line", "#f2f2f2ff"},  {"floor_sign_frame", "#00000066"},
+        {"floor_window", "#bfe3f5ff"},     {"floor_enter_lane", "#c0392bcc"}, {"floor_enter_rope", "#d4a017ff"},
+        {"floor_enter_post", "#7a5c1eff"}, {"floor_exit_mat", "#2c3e50aa"},   {"unit_top", "#ffffff59"},
+        {"floor_poster_a", "#f7dc6fff"},   {"floor_poster_b", "#76d7c4ff"},   {"deco_plant", "#3e8e41ff"},
+        {"deco_pot", "#a0522dff"},         {"deco_lamp", "#fff2a8ff"},        {"deco_rug", "#00000026"},
+        {"guest_1", "#5dade2ff"},          {"map_ground", "#9ccc8cff"},       {"map_dot", "#fffbe6ff"},
+        {"map_icon_outline", "#ffd54aff"}, {"map_role", "#e74c3cff"},         {"map_title_bar", "#2b3a55ff"},
+    };
+    for (const auto& [name, colour] : shared)
+        sprites[name] = Swatch(colour);
+    return {{"pixelsPerUnit", 100}, {"sprites", std::move(sprites)}};
+}
+
+} // namespace
+
+std::string FloorTemplatePath(int factoryID) {
+    return "Prefab/Floor/Factory_" + std::to_string(factoryID) + ".json";
+}
+
+DocumentSet BuildFloorDocuments(const FloorTable& table) {
+    DocumentSet documents;
+    for (const FloorTheme& theme : Themes()) {
+        const auto found = table.find(theme.factoryID);
+        if (found == table.end()) continue;
+        documents[FloorTemplatePath(theme.factoryID)] = FloorBuilder(theme, found->second).Build();
+    }
+    documents[std::string(kGuestTemplate) + ".json"] = GuestTemplate();
+    documents[MapPagePath] = BuildMapPage(table);
+    documents["atlas/floors.json"] = Atlas(table);
+    return documents;
+}
+
+} // namespace genfloors

@@ -1,0 +1,50 @@
+#pragma once
+// The layout parameters of the ten factory floors: one theme a factory (its colours, the side its guests come
+// from, the shape of its exit line) and the geometry all floors share.
+// - Floor coordinates are the floor's own: x across the 6.4-unit-wide screen, y up from the floor's middle;
+//   every point lies at depth 0.
+// - A floor whose guests come from the left (enterDir -1) is the mirror image of one whose guests come from
+//   the right: entry, exit, leave point and the visitors' stands swap sides; the stations keep their order.
+#include <array>
+#include <string>
+
+namespace genfloors {
+
+struct Point {
+    float x = 0;
+    float y = 0;
+};
+
+struct FloorTheme {
+    int factoryID;
+    int enterDir;   // 1: guests come from the right
+    int outLineDir; // 1: the exit line climbs diagonally, 0: straight up
+    std::string floor, wall, counter, sign, shelf;
+};
+
+struct FloorGeometry {
+    float height = 11.36f; // the design screen height in world units
+    float width = 10;      // the backgrounds' width, wider than the screen
+    std::array<float, 3> stationX{-2.05f, 0, 2.05f};
+    float stationY = 1.55f;
+    Point counterSize{1.7f, 1.0f};
+    float spotY = 0.45f;
+    float spotDx = 0.4f;    // look spots either side of the station's middle
+    float waiterDx = 0.95f; // waiter points further out
+    float keyY = 1.2f;
+    float keyDx = 0.45f;
+    float takeAwayY = 0.8f;
+    float frontY = 0;     // the walkway in front of the counters
+    float aisleY = -1.2f; // the walkway across the floor
+    Point enter{0.9f, -2.3f};
+    Point lookStart{0.45f, -1.85f};
+    Point exitNode{-1.3f, -2.35f};
+    Point out{-1.6f, -3.0f};
+    float boardY = -3.5f;
+    Point leave{3.7f, -1.2f};
+};
+
+const std::array<FloorTheme, 10>& Themes();
+const FloorGeometry& Geometry();
+
+} // namespace genfloors

@@ -1,0 +1,333 @@
+#include "tools/gen-floors/FloorValidator.h"
+
+#include "economy/TableText.h"
+#include "tools/common/DocumentFiles.h"
+#include "tools/gen-floors/DocumentFiles.h"
+#include "tools/gen-floors/TemplateTree.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <set>
+
+namespace genfloors {
+
+namespace {
+
+constexpr int kFloorCount = 10;
+constexpr int kDecorations = 6;
+constexpr int kInvestorStands = 3;
+constexpr float kDepthTolerance = 1e-4f;
+
+// One floor's checks, each problem written with the floor's id.
+class FloorCheck {
+public:
+    FloorCheck(const std::filesystem::path& root, int id, const TemplateTree& tree, const std::array<int, 3>* units,
+               std::vector<std::string>& problems)
+        : root(root), id(id), tree(tree), units(units), problems(problems) {}
+
+    void Run() {
+        const TreeNode& rootNode = *tree.Find("");
+        factory = tree.Component(rootNode, "FactoryItem");
+        if (!factory) return Problem("", "FactoryItem", "missing from the floor's root");
+        if (factory->value("factoryID", 0) != id)
+            Problem("", "FactoryItem.factoryID",
+                    fmt::format("{} in the file of factory {}", factory->value("factoryID", 0), id));
+        CheckSettings();
+        CheckAnchors();
+        CheckWalkway();
+        CheckStations();
+        CheckLookSpots();
+        CheckKeySpots();
+        CheckGuests();
+    }
+
+private:
+    void Problem(const std::string& object, const std::string& field, const std::string& what) {
+        problems.push_back(fmt::format("floor {}: {}: {}: {}", id, object.empty() ? "(root)" : object, field, what));
+    }
+
+    // The node a binding names, with the component it needs ("" for any node); null after a problem.
+    const TreeNode* Bound(const std::string& owner, const std::string& field, const nlohmann::ordered_json& value,
+                          const std::string& component) {
+        if (!value.is_string()) {
+            Problem(owner, field, "not a node path");
+            return nullptr;
+        }
+        const TreeNode* node = tree.Find(value.get<std::string>());
+        if (!node) {
+            Problem(owner, field, fmt::format("names no node '{}'", value.get<std::string>()));
+            return nullptr;
+        }
+        if (!component.empty() && !tree.Component(*node, component)) {
+            Problem(owner, field, fmt::format("node '{}' has no {}", node->path, component));
+            return nullptr;
+        }
+        return node;
+    }
+
+    const TreeNode* Single(const std::string& owner, const nlohmann::ordered_json& settings, const std::string& type,
+                           const std::string& field, const std::string& component = "") {
+        if (!settings.contains(field)) {
+            Problem(owner, type + "." + field, "not set");
+            return nullptr;
+        }
+        return Bound(owner, type + "." + field, settings[field], component);
+    }
+
+    std::vector<const TreeNode*> List(const std::string& owner, const nlohmann::ordered_json& settings,
+                                      const std::string& type, const std::string& field,
+                                      const std::string& component = "") {
+        std::vector<const TreeNode*> nodes;
+        if (!settings.contains(field) || !settings[field].is_array()) {
+            Problem(owner, type + "." + field, "not a list of node paths");
+            return nodes;
+        }
+        for (const auto& entry : settings[field]) {
+            if (const TreeNode* node = Bound(owner, type + "." + field, entry, component)) nodes.push_back(node);
+        }
+        return nodes;
+    }
+
+    void AtDepthZero(const TreeNode& node, const std::string& field) {
+        if (std::abs(node.position.z) > kDepthTolerance)
+            Problem(node.path, field, fmt::format("lies at depth {}, not 0", node.position.z));
+    }
+
+    void CheckSettings() {
+        const int enterDir = factory->value("guestEnterDir", 1);
+        if (enterDir != 1 && enterDir != -1)
+            Problem("", "FactoryItem.guestEnterDir", fmt::format("{} is neither 1 nor -1", enterDir));
+        const int outDir = factory->value("OutLineDir", 1);
+        if (outDir != 0 && outDir != 1)
+            Problem("", "FactoryItem.OutLineDir", fmt::format("{} is neither 0 nor 1", outDir));
+    }
+
+    void CheckAnchors() {
+        Single("", *factory, "FactoryItem", "factoryLayer");
+        Single("", *factory, "FactoryItem", "panel_guest");
+        for (const char* field : {"pos_enter", "pos_out", "pos_leave", "pos_tiche", "pos_npc_stock", "pos_npc_braxil",
+                                  "pos_npc_tousu", "pos_npc_rank"}) {
+            if (const TreeNode* node = Single("", *factory, "FactoryItem", field))
+                AtDepthZero(*node, std::string("FactoryItem.") + field);
+        }
+        const auto investors = List("", *factory, "FactoryItem", "pos_npc_touziList");
+        std::set<std::string> names;
+        for (const TreeNode* node : investors)
+            names.insert(node->path.substr(node->path.rfind('/') + 1));
+        if (names.size() < kInvestorStands)
+            Problem("", "FactoryItem.pos_npc_touziList",
+                    fmt::format("{} stands with distinct names, fewer than {}", names.size(), kInvestorStands));
+        const auto decorations = List("", *factory, "FactoryItem", "stageShowObjList");
+        if (decorations.size() != kDecorations)
+            Problem("", "FactoryItem.stageShowObjList",
+                    fmt::format("{} decorations, not {}", decorations.size(), kDecorations));
+        for (const char* field : {"hide_items", "top_auto_objs", "bottom_auto_objs"})
+            List("", *factory, "FactoryItem", field);
+        List("", *factory, "FactoryItem", "background_floors", "SpriteRenderer");
+    }
+
+    // ---- walkway
+    void CheckWalkway() {
+        const TreeNode* path = Single("", *factory, "FactoryItem", "pathController", "MainPathController");
+        if (!path) return;
+        const auto& controller = *tree.Component(*path, "MainPathController");
+        walkway = List(path->path, controller, "MainPathController", "nodes", "MainNode");
+        for (const TreeNode* node : walkway) {
+            const int index = Node(*node).value("index", 0);
+            if (index < 1) Problem(node->path, "MainNode.index", fmt::format("{} is below 1", index));
+            if (!numbers.emplace(index, node).second)
+                Problem(node->path, "MainNode.index", fmt::format("repeats node '{}'", numbers[index]->path));
+            AtDepthZero(*node, "MainNode");
+        }
+        for (const TreeNode* node : walkway)
+            CheckNode(*node);
+    }
+
+    const nlohmann::ordered_json& Node(const TreeNode& node) const { return *tree.Component(node, "MainNode"); }
+
+    void CheckNode(const TreeNode& node) {
+        const auto& settings = Node(node);
+        const int index = settings.value("index", 0);
+        const std::size_t count = walkway.size();
+        const auto& paths = settings.contains("paths") ? settings["paths"] : nlohmann::ordered_json::array();
+        if (!paths.is_array() || paths.size() != count) {
+            Problem(node.path, "MainNode.paths",
+                    fmt::format("has {} entries, not one for each of the {} nodes", paths.is_array() ? paths.size() : 0,
+                                count));
+        }
+        for (std::size_t k = 1; paths.is_array() && k <= paths.size(); ++k)
+            CheckRoute(node, index, static_cast<int>(k), paths[k - 1]);
+        for (const char* field : {"LeaveNode", "OutNode"}) {
+            const int target = settings.value(field, 0);
+            if (!numbers.contains(target))
+                Problem(node.path, std::string("MainNode.") + field,
+                        fmt::format("node {} is not on the walkway", target));
+        }
+        if (settings.value("LeaveNode", 0) == index && settings.value("OutNode", 0) != index)
+            Problem(node.path, "MainNode.OutNode", "a node that is its own leave node must be its own out node");
+    }
+
+    void CheckRoute(const TreeNode& node, int from, int to, const nlohmann::ordered_json& entry) {
+        std::string text = entry.is_string() ? entry.get<std::string>() : std::string();
+        std::erase(text, ' ');
+        const auto route = text.empty() ? std::nullopt : tabletext::ParseInts(text, ',');
+        const std::string where = fmt::format("entry {} \"{}\"", to, entry.is_string() ? entry.get<std::string>() : "");
+        if (!route) return Problem(node.path, "MainNode.paths", where + " is not a list of node numbers");
+        for (const int number : *route) {
+            if (!numbers.contains(number))
+                return Problem(node.path, "MainNode.paths",
+                               fmt::format("{} names node {}, which the floor lacks", where, number));
+        }
+        if (route->front() != from)
+            Problem(node.path, "MainNode.paths",
+                    fmt::format("{} starts at node {}, not at node {}", where, route->front(), from));
+        if (route->back() != to)
+            Problem(node.path, "MainNode.paths",
+                    fmt::format("{} ends at node {}, not at node {}", where, route->back(), to));
+    }
+
+    // ---- stations and spots
+    std::optional<std::string> StationPath(int unitID) const {
+        for (const TreeNode* station : stations) {
+            if (tree.Component(*station, "UnitItem")->value("unitID", 0) == unitID) return station->path;
+        }
+        return std::nullopt;
+    }
+
+    const TreeNode* StationOf(const TreeNode& spot) const {
+        for (const TreeNode* station : stations) {
+            if (TemplateTree::IsUnder(spot.path, station->path)) return station;
+        }
+        return nullptr;
+    }
+
+    void CheckStations() {
+        stations = List("", *factory, "FactoryItem", "unitItemList", "UnitItem");
+        std::vector<int> shown;
+        for (const TreeNode* station : stations)
+            shown.push_back(tree.Component(*station, "UnitItem")->value("unitID", 0));
+        if (units && !std::ranges::equal(shown, *units)) {
+            Problem("", "FactoryItem.unitItemList",
+                    fmt::format("stations of units {} are not the factory's units {} in table order",
+                                fmt::join(shown, ","), fmt::join(*units, ",")));
+        }
+        // Nodes tied to a unit are checked once the stations are known.
+        for (const TreeNode* node : walkway) {
+            const int unitID = Node(*node).value("unitID", 0);
+            if (unitID > 0 && !StationPath(unitID))
+                Problem(node->path, "MainNode.unitID", fmt::format("unit {} has no station on the floor", unitID));
+        }
+    }
+
+    // A spot's walkway node: bound, and listed by the path controller.
+    void OnWalkway(const TreeNode& spot, const nlohmann::ordered_json& settings, const std::string& type) {
+        const TreeNode* node = Single(spot.path, settings, type, "parentNode", "MainNode");
+        if (node && std::ranges::find(walkway, node) == walkway.end())
+            Problem(spot.path, type + ".parentNode",
+                    fmt::format("node '{}' is not on the floor's walkway", node->path));
+    }
+
+    void InStation(const TreeNode& spot, const std::string& type, const char* listField) {
+        const TreeNode* station = StationOf(spot);
+        if (!station) return Problem(spot.path, type, "does not belong to a station of the floor");
+        const auto& settings = *tree.Component(*station, "UnitItem");
+        const auto& list = settings.contains(listField) ? settings[listField] : nlohmann::ordered_json::array();
+        if (std::ranges::find(list, nlohmann::ordered_json(spot.path)) == list.end())
+            Problem(station->path, fmt::format("UnitItem.{}", listField), fmt::format("leaves out '{}'", spot.path));
+    }
+
+    void CheckLookSpots() {
+        const auto listed = List("", *factory, "FactoryItem", "lookPosList", "LookPos");
+        std::map<int, const TreeNode*> indices;
+        for (const TreeNode* spot : tree.WithComponent("LookPos")) {
+            const auto& settings = *tree.Component(*spot, "LookPos");
+            const int index = settings.value("index", 0);
+            if (index < 1) Problem(spot->path, "LookPos.index", fmt::format("{} is below 1", index));
+            if (!indices.emplace(index, spot).second)
+                Problem(spot->path, "LookPos.index", fmt::format("repeats look spot '{}'", indices[index]->path));
+            if (std::ranges::count(listed, spot) != 1)
+                Problem("", "FactoryItem.lookPosList",
+                        fmt::format("lists '{}' {} times, not once", spot->path, std::ranges::count(listed, spot)));
+            const int waiterDir = settings.value("waiterDir", 1);
+            if (waiterDir != 1 && waiterDir != -1)
+                Problem(spot->path, "LookPos.waiterDir", fmt::format("{} is neither 1 nor -1", waiterDir));
+            AtDepthZero(*spot, "LookPos");
+            if (const TreeNode* waiter = Single(spot->path, settings, "LookPos", "waiterPos"))
+                AtDepthZero(*waiter, "LookPos.waiterPos");
+            OnWalkway(*spot, settings, "LookPos");
+            InStation(*spot, "LookPos", "lookPosList");
+        }
+    }
+
+    void CheckKeySpots() {
+        for (const TreeNode* spot : tree.WithComponent("KeyPos")) {
+            const auto& settings = *tree.Component(*spot, "KeyPos");
+            Single(spot->path, settings, "KeyPos", "sprite", "SpriteRenderer");
+            if (const TreeNode* take = Single(spot->path, settings, "KeyPos", "takeAwayPos"))
+                AtDepthZero(*take, "KeyPos.takeAwayPos");
+            OnWalkway(*spot, settings, "KeyPos");
+            InStation(*spot, "KeyPos", "keyPosList");
+        }
+    }
+
+    void CheckGuests() {
+        const auto& list = factory->contains("guest_template_list") ? (*factory)["guest_template_list"]
+                                                                    : nlohmann::ordered_json::array();
+        if (!list.is_array() || list.empty()) return Problem("", "FactoryItem.guest_template_list", "names no guest");
+        for (const auto& entry : list) {
+            const std::string name = entry.is_string() ? entry.get<std::string>() : std::string();
+            const auto text = tooldocs::FileText(root / (name + ".json"));
+            const auto guest = text ? nlohmann::ordered_json::parse(*text, nullptr, false) : nlohmann::ordered_json();
+            if (!guest.is_object()) {
+                Problem("", "FactoryItem.guest_template_list",
+                        fmt::format("template '{}' is missing or unreadable", name));
+            } else if (!TemplateTree(guest).Component(*TemplateTree(guest).Find(""), "GuestController")) {
+                Problem("", "FactoryItem.guest_template_list",
+                        fmt::format("template '{}' has no GuestController", name));
+            }
+        }
+    }
+
+    const std::filesystem::path& root;
+    int id;
+    const TemplateTree& tree;
+    const std::array<int, 3>* units;
+    std::vector<std::string>& problems;
+    const nlohmann::ordered_json* factory = nullptr;
+    std::vector<const TreeNode*> walkway;
+    std::map<int, const TreeNode*> numbers;
+    std::vector<const TreeNode*> stations;
+};
+
+} // namespace
+
+std::vector<std::string> ValidateFloors(const std::filesystem::path& root) {
+    std::vector<std::string> problems;
+    const FloorTable table = ReadFloorTable(root, problems);
+    for (int id = 1; id <= kFloorCount; ++id) {
+        const std::string file = FloorTemplatePath(id);
+        const auto text = tooldocs::FileText(root / file);
+        if (!text) {
+            problems.push_back(fmt::format("floor {}: {}: missing", id, file));
+            continue;
+        }
+        const auto json = nlohmann::ordered_json::parse(*text, nullptr, false);
+        if (!json.is_object()) {
+            problems.push_back(fmt::format("floor {}: {}: not a template", id, file));
+            continue;
+        }
+        const TemplateTree tree(json);
+        const auto found = table.find(id);
+        if (found == table.end() && !table.empty())
+            problems.push_back(fmt::format("floor {}: json/sceneUnit.json: the factory has no units", id));
+        FloorCheck(root, id, tree, found == table.end() ? nullptr : &found->second.units, problems).Run();
+    }
+    return problems;
+}
+
+} // namespace genfloors

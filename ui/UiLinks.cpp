@@ -1,0 +1,21 @@
+#include "ui/UiLinks.h"
+
+#include "core/ProcessReset.h"
+
+namespace {
+const ProcessReset reset(&UiLinks::Reset);
+} // namespace
+
+void UiLinks::Reset() {
+    IsGuideManagerIng = nullptr;
+    GuideManagerBeginCallback = nullptr;
+    NextStep = nullptr;
+    TrackEvent = nullptr;
+    IsShowTaskRedDot = nullptr;
+    IsShowAchiRedDot = nullptr;
+    ChechIsTipRed_battle_1 = nullptr;
+    ChechIsTipRed_battle_2 = nullptr;
+    GuagualeCheckRedDot = nullptr;
+    MainLineCheckRedDot = nullptr;
+    CurBattleIndex = nullptr;
+}

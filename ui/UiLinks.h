@@ -1,0 +1,34 @@
+#pragma once
+// UiLinks: the calls the interface makes into owners that are not part of this build yet: the tutorial, the
+// analytics service and the red-dot tests of the tasks, achievements, business war, scratch cards and
+// main-line quests.
+// - Each owner fills in its entries when it starts. An empty entry means the owner is absent: no lesson runs
+//   or waits, NextStep and events do nothing, and its dot test answers false.
+// - Reset empties them all (a new process, or a test).
+#include <functional>
+#include <string>
+
+struct UiLinks {
+    // --- the tutorial
+    static inline std::function<bool()> IsGuideManagerIng;
+    // The manager lesson's start, left waiting until every page has closed.
+    static inline std::function<void()> GuideManagerBeginCallback;
+    static inline std::function<void()> NextStep;
+    // --- analytics
+    static inline std::function<void(const std::string& eventId)> TrackEvent;
+    // --- red-dot tests
+    static inline std::function<bool()> IsShowTaskRedDot;
+    static inline std::function<bool()> IsShowAchiRedDot;
+    static inline std::function<bool()> ChechIsTipRed_battle_1;
+    static inline std::function<bool()> ChechIsTipRed_battle_2;
+    static inline std::function<bool()> GuagualeCheckRedDot;
+    static inline std::function<bool()> MainLineCheckRedDot;
+    // --- the business war: the running contest's index, below 0 when none runs
+    static inline std::function<int()> CurBattleIndex;
+
+    static bool Ask(const std::function<bool()>& test) { return test && test(); }
+    static void Run(const std::function<void()>& call) {
+        if (call) call();
+    }
+    static void Reset();
+};

@@ -1,0 +1,108 @@
+#include "ui/pages/RedDotManager.h"
+
+#include "core/GlobalData.h"
+#include "core/ObserverConfig.h"
+#include "economy/CarModelManager.h"
+#include "engine/res/ComponentFields.h"
+#include "engine/scene/GameObject.h"
+#include "progression/RankManager.h"
+#include "ui/UiLinks.h"
+
+#include <array>
+#include <functional>
+#include <utility>
+
+namespace {
+
+bool ShopDotShown() {
+    return GlobalData::ShopDiamondNeedAdNum() > RedDotManager::ShopAdvertsForDot;
+}
+
+// Each dot's test, in the order they are worked out at start.
+const std::array<std::pair<ERedDotType, std::function<bool()>>, 7>& DotTests() {
+    static const std::array<std::pair<ERedDotType, std::function<bool()>>, 7> tests{{
+        {ERedDotType::task_red,
+         [] { return UiLinks::Ask(UiLinks::IsShowTaskRedDot) || UiLinks::Ask(UiLinks::IsShowAchiRedDot); }},
+        {ERedDotType::rank_red,
+         [] {
+             RankManager* rank = RankManager::Instance();
+             return rank && rank->CheckRankRedDot();
+         }},
+        {ERedDotType::battle_red,
+         [] { return UiLinks::Ask(UiLinks::ChechIsTipRed_battle_1) || UiLinks::Ask(UiLinks::ChechIsTipRed_battle_2); }},
+        {ERedDotType::sieve_red, [] { return UiLinks::Ask(UiLinks::GuagualeCheckRedDot); }},
+        {ERedDotType::manager_red,
+         [] {
+             CarModelManager* managers = CarModelManager::Instance();
+             return managers && managers->ChechRedDot();
+         }},
+        {ERedDotType::mainLine_red, [] { return UiLinks::Ask(UiLinks::MainLineCheckRedDot); }},
+        {ERedDotType::shop_red, ShopDotShown},
+    }};
+    return tests;
+}
+
+} // namespace
+
+void RedDotManager::Describe(engine::ComponentFields<RedDotManager>& fields) {
+    fields.Bind("red_task", &RedDotManager::red_task)
+        .Bind("red_manager", &RedDotManager::red_manager)
+        .Bind("red_sieve", &RedDotManager::red_sieve)
+        .Bind("red_businessWar", &RedDotManager::red_businessWar)
+        .Bind("red_mainLine", &RedDotManager::red_mainLine)
+        .Bind("red_rank", &RedDotManager::red_rank)
+        .Bind("red_shop", &RedDotManager::red_shop);
+}
+
+void RedDotManager::Start() {
+    if (ObserverManager* bus = ObserverManager::Instance())
+        redDotChange = bus->AddListener(ObserverConfig::redDot_change, this, &RedDotManager::OnRedDotChange);
+    ChechRedDot();
+}
+
+engine::GameObject* RedDotManager::DotOf(ERedDotType rt) const {
+    switch (rt) {
+    case ERedDotType::task_red:
+        return red_task.Get();
+    case ERedDotType::manager_red:
+        return red_manager.Get();
+    case ERedDotType::sieve_red:
+        return red_sieve.Get();
+    case ERedDotType::mainLine_red:
+        return red_mainLine.Get();
+    case ERedDotType::battle_red:
+        return red_businessWar.Get();
+    case ERedDotType::rank_red:
+        return red_rank.Get();
+    case ERedDotType::shop_red:
+        return red_shop.Get();
+    }
+    return nullptr;
+}
+
+void RedDotManager::OnRedDotChange(const ERedDotType& rt, const bool& isShow) {
+    if (engine::GameObject* dot = DotOf(rt)) dot->SetActive(isShow);
+}
+
+void RedDotManager::ResetRedDot() {
+    for (const auto& [dot, test] : DotTests()) {
+        if (engine::GameObject* object = DotOf(dot)) object->SetActive(false);
+    }
+}
+
+void RedDotManager::ChechRedDot() {
+    ResetRedDot();
+    for (const auto& [dot, test] : DotTests()) {
+        if (test()) OnRedDotChange(dot, true);
+    }
+}
+
+void RedDotManager::HideRedDot(ERedDotType rt) {
+    OnRedDotChange(rt, false);
+}
+
+void RedDotManager::CheckShopRedDot() {
+    engine::GameObject* dot = DotOf(ERedDotType::shop_red);
+    const bool shown = ShopDotShown();
+    if (dot && dot->ActiveSelf() != shown) dot->SetActive(shown);
+}
