@@ -1,10 +1,17 @@
 #include "app/DesktopGame.h"
 
+#include "app/FirstSceneCheck.h"
+#include "app/GameSetup.h"
 #include "app/HeadlessPlayer.h"
+#include "engine/platform/DesktopHost.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Notifications.h"
+#include "engine/platform/ProgramExit.h"
 #include "engine/platform/Random.h"
-#include "engine/res/TextResources.h"
+#include "engine/store/SqlitePrefsStore.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace {
 
@@ -23,42 +30,62 @@ double ReportSeconds(const engine::LaunchOptions& options) {
     return options.seconds ? std::max(1.0, *options.seconds / kHeadlessReports) : kEndlessReportSeconds;
 }
 
-std::filesystem::path ResourcesRootOf(const engine::LaunchOptions& options) {
-    return options.resourcesDir.empty() ? engine::TextResources::FindDefaultRoot()
-                                        : std::filesystem::path(options.resourcesDir);
-}
-
 std::filesystem::path SavePathOf(const engine::LaunchOptions& options) {
     return options.savePath.empty() ? engine::DefaultPrefsPath() : std::filesystem::path(options.savePath);
 }
 
-engine::Settings LoadSettings(const std::filesystem::path& resourcesRoot, const engine::LaunchOptions& options) {
-    engine::Settings settings =
-        engine::Settings::Load(resourcesRoot / "settings.json", engine::Settings::UserFile(options.settingsFile));
-    if (options.seed) engine::Random::Global().Seed(*options.seed);
-    return settings;
+void SeedRandom(const engine::LaunchOptions& options) {
+    const std::uint64_t seed = options.seed.value_or(engine::Random::EntropySeed());
+    engine::Random::Global().Seed(seed);
+    if (!options.seed) engine::Log::Info("random draws seeded with {} (--seed {} plays them again)", seed, seed);
 }
 
 } // namespace
 
+// What one launch holds once its save is known good, in the order it is made (and the reverse it goes).
+struct DesktopGame::Session {
+    Session(const engine::Settings& settings, const std::filesystem::path& resourcesRoot,
+            std::unique_ptr<engine::SqlitePrefsStore> save)
+        : store(std::move(save)), host(GameSetup::DesktopHostConfigFrom(settings, DataFolder()),
+                                       [] { return engine::World::Current().Clock().Now().Format(); }),
+          notifications(DataFolder()), game(settings, resourcesRoot, *store, host, &notifications) {}
+
+    std::filesystem::path DataFolder() const { return store->Path().parent_path(); }
+
+    std::unique_ptr<engine::SqlitePrefsStore> store;
+    engine::DesktopHost host;
+    engine::FileNotifications notifications;
+    GameSetup game;
+};
+
 DesktopGame::DesktopGame(const engine::LaunchOptions& options)
-    : resourcesRoot(ResourcesRootOf(options)), settings(LoadSettings(resourcesRoot, options)),
-      savePath(SavePathOf(options)), store(savePath),
-      host(GameSetup::DesktopHostConfigFrom(settings, savePath.parent_path()),
-           [] { return engine::World::Current().Clock().Now().Format(); }),
-      notifications(savePath.parent_path()), game(settings, resourcesRoot, store, host, &notifications) {}
+    : settings(engine::Settings::Load(options.resourcesDir / "settings.json",
+                                      engine::Settings::UserFile(options.settingsFile))) {}
+
+DesktopGame::~DesktopGame() = default;
 
 void DesktopGame::SetUp(engine::World& world, const engine::LaunchOptions& options, engine::Input& input) {
-    game.Install(world, PointerOf(input), [this](double unscaled) { host.Tick(unscaled); });
+    auto store = std::make_unique<engine::SqlitePrefsStore>(SavePathOf(options));
+    if (const auto& why = store->Unusable()) {
+        return engine::ProgramExit::Refuse(fmt::format("The save {} cannot be used: {}", store->Path().string(), *why));
+    }
+    SeedRandom(options);
+    session = std::make_unique<Session>(settings, options.resourcesDir, std::move(store));
+    session->game.Install(world, PointerOf(input), [this](double unscaled) { session->host.Tick(unscaled); });
     // A screenshot run has nobody to press start either.
     if (options.headless || !options.screenshot.empty()) {
         engine::GameObject& player = world.CreateGameObject("HeadlessPlayer");
         world.DontDestroyOnLoad(player);
         player.AddComponent<HeadlessPlayer>(ReportSeconds(options));
     }
-    game.Start(world);
+    world.AddSystem<FirstSceneCheck>(engine::SystemPhase::Input, world, options.resourcesDir);
+    session->game.Start(world);
 }
 
 engine::WindowExtras DesktopGame::Extras() const {
-    return {[this] { return host.AdvertSecondsLeft(); }};
+    return {.fontFile = settings.GetString("fonts.cjk"),
+            .advertSecondsLeft = [this]() -> std::optional<double> {
+                return session ? session->host.AdvertSecondsLeft() : std::nullopt;
+            },
+            .showMessage = {}};
 }

@@ -1,26 +1,26 @@
 #pragma once
 // DesktopGame: the game as the program assembles it for one launch, owned for as long as the world runs.
-// - Made from the launch options: the settings (resources/settings.json under the user's file), the random seed,
-//   the SQLite save (the default place unless --save), the desktop host and the reminders in the save's folder,
-//   and the game setup over them.
-// - SetUp is what Launch calls once the world exists: installs the game with the backend's pointer and the host's
-//   tick, adds the headless player when there is no window or the run takes a screenshot, and loads the first
-//   scene.
-// - Extras: what the window draws of the desktop host (the advert card).
-#include "app/GameSetup.h"
+// - Made from the launch options (the resources folder already found): reads the settings once (resources/
+//   settings.json under the user's file). It writes nothing.
+// - SetUp is what Launch calls once the window (if any) is open: opens the SQLite save (the default place unless
+//   --save). A save the game may not use (read-only, its folder read-only, in use by another running copy,
+//   written by a newer version) is refused: one line naming it and why, exit 2, and nothing on disk changes.
+//   Otherwise it seeds the random source (--seed, else the system's entropy, logged so the run can be replayed),
+//   makes the desktop host and the reminders in the save's folder and the game over them, installs
+//   the game with the backend's pointer and the host's tick, adds the headless player when there is no window or
+//   the run takes a screenshot, loads the first scene and has it checked (FirstSceneCheck).
+// - Extras: what the window needs of the settings and the desktop host (the font, the advert card).
 #include "engine/backend/Launch.h"
 #include "engine/input/Input.h"
-#include "engine/platform/DesktopHost.h"
-#include "engine/platform/Notifications.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/World.h"
-#include "engine/store/SqlitePrefsStore.h"
 
-#include <filesystem>
+#include <memory>
 
 class DesktopGame {
 public:
     explicit DesktopGame(const engine::LaunchOptions& options);
+    ~DesktopGame();
     DesktopGame(const DesktopGame&) = delete;
     DesktopGame& operator=(const DesktopGame&) = delete;
 
@@ -28,11 +28,8 @@ public:
     engine::WindowExtras Extras() const;
 
 private:
-    std::filesystem::path resourcesRoot;
+    struct Session;
+
     engine::Settings settings;
-    std::filesystem::path savePath;
-    engine::SqlitePrefsStore store;
-    engine::DesktopHost host;
-    engine::FileNotifications notifications;
-    GameSetup game;
+    std::unique_ptr<Session> session;
 };

@@ -10,6 +10,7 @@
 #include "engine/components/EngineComponents.h"
 #include "engine/components/EngineSystems.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/ProgramExit.h"
 #include "engine/res/ComponentRegistry.h"
 #include "engine/scene/System.h"
 #include "engine/time/Time.h"
@@ -22,6 +23,9 @@
 namespace {
 
 constexpr std::array<const char*, 3> kScenes{"LoadingScene", "MainScene", "SubScene"};
+
+// The engine knows nothing of this registry, so the game registers the engine's holder of a run's end.
+const ProcessReset programExitReset(&engine::ProgramExit::Clear);
 
 // A per-frame call in a system phase.
 class FrameCall final : public engine::System {

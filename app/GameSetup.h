@@ -30,6 +30,7 @@
 class GameSetup {
 public:
     static constexpr const char* FirstScene = "LoadingScene";
+    static constexpr const char* FirstSceneTemplate = "Scenes/LoadingScene";
     // The atlases, in loading order: the pictures' atlas comes last, so its sprites replace placeholders of the
     // same name.
     static const std::vector<std::string>& AtlasFiles();

@@ -76,7 +76,7 @@ void AnnouncementManager::Awake() {
 void AnnouncementManager::RequestAnnouncement(std::function<void(const std::string& announcement)> ac) {
     AnnouncementMsg.clear();
     if (announcementURL.empty()) {
-        engine::Log::Warn("AnnouncementManager: no configuration server is set; answered as a connection error");
+        engine::Log::Info("AnnouncementManager: no configuration server is set; answered as a connection error");
         ac("");
         return;
     }

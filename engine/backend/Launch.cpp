@@ -5,56 +5,42 @@
 #include "engine/backend/WindowedRun.h"
 #include "engine/components/AudioSystem.h"
 #include "engine/input/Input.h"
+#include "engine/net/HttpClient.h"
 #include "engine/platform/Log.h"
-#include "engine/res/TextResources.h"
+#include "engine/platform/ProgramExit.h"
 #include "engine/scene/World.h"
 #include "engine/time/WallClock.h"
 
 #include <cstdlib>
 #include <memory>
-#include <optional>
 
 namespace engine {
 
-std::optional<std::unique_ptr<ManualWallClock>> ManualClockFor(const LaunchOptions& options) {
-    if (options.clock.empty()) return std::unique_ptr<ManualWallClock>();
-    const auto start = LocalDateTime::Parse(options.clock);
-    if (!start) {
-        Log::Error("--clock \"{}\" is not a \"yyyy/MM/dd HH:mm:ss\" time", options.clock);
-        return std::nullopt;
-    }
-    return std::make_unique<ManualWallClock>(*start);
-}
-
-std::filesystem::path ResourcesRoot(const LaunchOptions& options) {
-    return options.resourcesDir.empty() ? TextResources::FindDefaultRoot()
-                                        : std::filesystem::path(options.resourcesDir);
+std::unique_ptr<ManualWallClock> ManualClockFor(const LaunchOptions& options) {
+    return options.clock ? std::make_unique<ManualWallClock>(*options.clock) : nullptr;
 }
 
 namespace {
 
-constexpr int cannotRun = 2;
-
 int RunHeadless(const LaunchOptions& options, const GameSetup& setUp) {
-    auto manualClock = ManualClockFor(options);
-    if (!manualClock) return cannotRun;
+    const auto manualClock = ManualClockFor(options);
     const SystemWallClock systemClock;
-    World world(*manualClock ? static_cast<const WallClock&>(**manualClock) : systemClock);
+    World world(manualClock ? static_cast<const WallClock&>(*manualClock) : systemClock);
     world.GetTime().SetTimeScale(options.timeScale);
     Input input; // nothing feeds it without a window
-    AudioSystem::Install(world, MakeHeadlessAudio(ResourcesRoot(options)));
+    AudioSystem::Install(world, MakeHeadlessAudio(options.resourcesDir));
     setUp(world, options, input);
 
     HeadlessBackend backend;
     HeadlessBackend::WatchSignals();
-    RunLoop loop(world, backend, manualClock->get());
-    loop.RunHeadless(options.seconds);
-    return 0;
+    RunLoop loop(world, backend, manualClock.get());
+    loop.RunHeadless(options.seconds, [] { return DefaultHttpClient().InFlight() > 0; });
+    return ProgramExit::ExitCode();
 }
 
 int RunWindowed(const LaunchOptions& options, const GameSetup& setUp, const WindowExtras& extras) {
     const auto run = WindowedRun::Open(options, setUp, extras);
-    if (!run) return cannotRun;
+    if (!run) return ProgramExit::Refused;
     while (run->Frame()) {
     }
     return run->ExitCode();
@@ -69,14 +55,11 @@ bool DisplayAvailable() {
 }
 
 int Launch(const LaunchOptions& options, const GameSetup& setUp, const WindowExtras& extras) {
-    if (options.headless && !options.screenshot.empty()) {
-        Log::Error("--screenshot needs the window; run without --headless");
-        return cannotRun;
-    }
+    ProgramExit::Clear();
     if (options.headless) return RunHeadless(options, setUp);
     if (!DisplayAvailable()) {
         Log::Error("No display found; run with --headless for the game without a window.");
-        return cannotRun;
+        return ProgramExit::Refused;
     }
     return RunWindowed(options, setUp, extras);
 }

@@ -1,13 +1,18 @@
 #pragma once
 // Launch: runs the game as the command line asks and gives the process exit code.
-// - Headless: a HeadlessBackend, `seconds` of game time (or until SIGINT/SIGTERM), as fast as possible.
-// - `clock` starts a manual wall clock at that "yyyy/MM/dd HH:mm:ss" time, advancing with the loop;
-//   a bad text is reported and nothing runs (exit 2).
+// - Headless: a HeadlessBackend, `seconds` of game time (or until SIGINT/SIGTERM), as fast as the machine allows,
+//   except that game time stands still while a web request is out (RunLoop::RunHeadless), so a headless run plays
+//   the same whatever the speed of the machine and of the server.
+// - `clock` starts a manual wall clock at that time, advancing with the loop.
 // - Windowed: a WindowedRun at the display's pace until the window closes, with SDL_mixer sound (silent when no
 //   audio device opens). Without a display, or when the window cannot be opened, one line says so and names
-//   --headless (exit 2).
+//   --headless (exit 2), before the game is set up: nothing of the game is made or written.
+// - The game may end the run itself (ProgramExit): a refusal exits 2, a window showing its line first.
 // - `screenshot`: the window's picture after frame `screenshotFrames` is saved there, then the game quits
 //   (exit 0; 1 when the file could not be written).
+#include "engine/time/LocalDateTime.h"
+
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -24,29 +29,31 @@ struct LaunchOptions {
     bool headless = false;
     std::optional<double> seconds;
     std::string savePath;
-    std::string resourcesDir;
+    std::filesystem::path resourcesDir; // the game's data folder
     std::string settingsFile;
-    std::optional<unsigned long long> seed;
-    std::string clock;
+    std::optional<std::uint64_t> seed;
+    std::optional<LocalDateTime> clock;
     double timeScale = 1.0;
     std::string screenshot;
     int screenshotFrames = 1;
 };
 
-// Registers the game's scenes and loads the first one; `input` is what the backend feeds (the interface reads it).
+// Sets the game up in the world and loads its first scene; `input` is what the backend feeds (the interface reads
+// it). A game that cannot start says so through ProgramExit::Refuse.
 using GameSetup = std::function<void(World& world, const LaunchOptions& options, Input& input)>;
 
 // What the window shows beyond the game's own frame.
 struct WindowExtras {
+    std::filesystem::path fontFile; // the configured CJK font; empty: an installed one
     // Seconds left of the advert being shown, or nothing: the window draws the advert card meanwhile.
     std::function<std::optional<double>()> advertSecondsLeft;
+    // Shows a refusal's line to the player; empty: a message box over the window.
+    std::function<void(const std::string& line)> showMessage;
 };
 
 int Launch(const LaunchOptions& options, const GameSetup& setUp, const WindowExtras& extras = {});
-// The folder of game data: --resources, else the one found beside the program.
-std::filesystem::path ResourcesRoot(const LaunchOptions& options);
-// The manual wall clock `clock` asks for: null when none was asked for; nothing (logged) when its text is bad.
-std::optional<std::unique_ptr<ManualWallClock>> ManualClockFor(const LaunchOptions& options);
+// The manual wall clock `clock` asks for; null when none was asked for.
+std::unique_ptr<ManualWallClock> ManualClockFor(const LaunchOptions& options);
 bool DisplayAvailable();
 
 } // namespace engine

@@ -2,18 +2,27 @@
 
 #include "engine/backend/Backend.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/ProgramExit.h"
 #include "engine/scene/World.h"
 #include "engine/time/WallClock.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <thread>
 
 namespace engine {
+
+namespace {
+constexpr auto kAnswerPoll = std::chrono::milliseconds(1);
+} // namespace
 
 RunLoop::RunLoop(World& world, Backend& backend, ManualWallClock* manualClock)
     : world(world), backend(backend), manualClock(manualClock) {}
 
 bool RunLoop::Frame(double realSeconds) {
     backend.PollEvents();
-    if (backend.QuitRequested()) return false;
+    if (backend.QuitRequested() || ProgramExit::Requested()) return false;
     world.SetFocus(backend.HasFocus());
     if (manualClock) manualClock->Advance(realSeconds);
     world.Frame(realSeconds);
@@ -22,14 +31,39 @@ bool RunLoop::Frame(double realSeconds) {
     return true;
 }
 
-void RunLoop::RunHeadless(std::optional<double> gameSeconds, double frameSeconds) {
+void RunLoop::RunHeadless(std::optional<double> gameSeconds, const std::function<bool()>& answersDue) {
     const Time& time = world.GetTime();
+    const std::optional<std::int64_t> end =
+        gameSeconds ? std::optional(std::llround(*gameSeconds * 1e9)) : std::nullopt;
     // Progress lines are the game's to write: it knows what is worth showing.
-    while (!gameSeconds || time.GameTime() < *gameSeconds) {
-        if (!Frame(frameSeconds)) break;
+    while (!end || time.GameNanos() < *end) {
+        AwaitAnswers(answersDue);
+        if (!Frame(NextHeadlessFrame(end))) break;
     }
-    Log::Info("headless run ended after {:.1f} s of game time in {} frames", time.GameTime(), framesRun);
+    if (!ProgramExit::Refusal())
+        Log::Info("headless run ended after {:.1f} s of game time in {} frames", time.GameTime(), framesRun);
     world.Quit();
+}
+
+double RunLoop::NextHeadlessFrame(std::optional<std::int64_t> endNanos) const {
+    const Time& time = world.GetTime();
+    const double scale = time.TimeScale();
+    if (!(scale > 0)) return HeadlessFrameSeconds;
+    double seconds = std::min(HeadlessFrameSeconds, MaxHeadlessGameStep / scale);
+    if (endNanos) {
+        // Whole nanoseconds of real time whose scaled step reaches the end, never short of it.
+        const double left = static_cast<double>(*endNanos - time.GameNanos());
+        seconds = std::min(seconds, std::ceil(left / scale) * 1e-9);
+    }
+    return seconds;
+}
+
+void RunLoop::AwaitAnswers(const std::function<bool()>& answersDue) {
+    while (answersDue && answersDue()) {
+        backend.PollEvents();
+        if (backend.QuitRequested()) return;
+        std::this_thread::sleep_for(kAnswerPoll);
+    }
 }
 
 std::int64_t RunLoop::FramesRun() const {

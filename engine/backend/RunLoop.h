@@ -3,9 +3,16 @@
 // - A frame: poll the backend, pass its focus to the world, advance the manual wall clock (if any) by the
 //   frame's real length, run the world's frame, present. While away the clock still advances (real time
 //   passes) but the world's frame does not run.
-// - RunHeadless runs frames of a fixed real length as fast as possible until the given game time has
-//   passed or the backend asks to quit, then logs one closing line and tells the world to quit.
+// - No frame runs once the backend or the game (ProgramExit) asked to quit.
+// - RunHeadless runs frames as fast as possible until the given game time has passed or a quit is asked, then logs
+//   one closing line (none after a refusal) and tells the world to quit. A frame is 1/60 s of real time, shorter
+//   where the time scale would make its game step longer than MaxHeadlessGameStep, and the last one ends exactly
+//   at the game time asked.
+// - While `answersDue` says an outside answer (a web reply or its deadline) is still to come, RunHeadless waits for
+//   it in real time before the next frame: game time never passes a request, so the answer reaches the game in
+//   the frame after it asked, on any machine and from any server.
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace engine {
@@ -16,14 +23,20 @@ class World;
 
 class RunLoop {
 public:
+    static constexpr double HeadlessFrameSeconds = 1.0 / 60.0;
+    static constexpr double MaxHeadlessGameStep = 0.1;
+
     RunLoop(World& world, Backend& backend, ManualWallClock* manualClock = nullptr);
 
-    // False once the backend asked to quit (the frame did not run).
+    // False once a quit was asked (the frame did not run).
     bool Frame(double realSeconds);
-    void RunHeadless(std::optional<double> gameSeconds, double frameSeconds = 1.0 / 60.0);
+    void RunHeadless(std::optional<double> gameSeconds, const std::function<bool()>& answersDue = {});
     std::int64_t FramesRun() const;
 
 private:
+    double NextHeadlessFrame(std::optional<std::int64_t> endNanos) const;
+    void AwaitAnswers(const std::function<bool()>& answersDue);
+
     World& world;
     Backend& backend;
     ManualWallClock* manualClock;

@@ -10,6 +10,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
+#include <system_error>
 #include <utility>
 
 namespace engine {
@@ -100,6 +101,12 @@ std::string Application::Version() {
 
 std::string Application::PlatformName() {
     return "Linux";
+}
+
+std::filesystem::path Application::ProgramFolder() {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path() : program.parent_path();
 }
 
 const std::string& Application::SystemLanguage() const {

@@ -1,11 +1,13 @@
 #pragma once
 // Application: what the game asks of the running program: version, platform, language, and opening a web page.
-// - The version is the build's; the platform name is "Linux".
+// - The version is the build's; the platform name is "Linux"; the program folder is the one the running program
+//   file is in (empty when the system does not say).
 // - The system language is the override when one is set, else read from the environment (LC_ALL, LC_MESSAGES,
 //   LANG, first non-empty wins) and named as the game compares it ("ChineseSimplified", "English", ...).
 //   A locale the table does not know, "C" and "POSIX" read as "English".
 // - OpenURL opens only http and https addresses; anything else is refused with a log line. The default
 //   launcher starts xdg-open directly (no shell) and does not wait for it.
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -27,6 +29,7 @@ public:
 
     static std::string Version();
     static std::string PlatformName();
+    static std::filesystem::path ProgramFolder();
     const std::string& SystemLanguage() const;
 
     // True when the address was handed to the launcher and it started.

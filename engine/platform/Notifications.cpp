@@ -144,7 +144,10 @@ void FileNotifications::Save() const {
     json root = {{"channel", channel ? ToJson(*channel) : json(nullptr)}, {"notifications", list}};
     // Texts come from the game's tables; a stray invalid byte is replaced rather than losing the whole file.
     auto content = root.dump(2, ' ', false, json::error_handler_t::replace);
-    if (!WriteAtomically(file, content)) Log::Error("could not write notification file {}", file.string());
+    const bool written = WriteAtomically(file, content);
+    // Said once while the file keeps refusing, not at every reminder.
+    if (!written && !saveFailing) Log::Error("could not write notification file {}", file.string());
+    saveFailing = !written;
 }
 
 } // namespace engine

@@ -6,7 +6,8 @@
 //   with a log line.
 // - FileNotifications (the desktop) keeps the channel and the schedule in "notifications.json" in its data
 //   directory, rewritten whole through a temporary file and a rename, so a crash leaves the old file or the new
-//   one, never half of one. A damaged file is moved aside with a log line and the schedule starts empty.
+//   one, never half of one. A damaged file is moved aside with a log line and the schedule starts empty. A file
+//   that cannot be written is logged once, until a write succeeds again; the schedule is kept in memory.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -68,6 +69,7 @@ private:
     std::filesystem::path file;
     std::optional<NotificationChannel> channel;
     std::vector<LocalNotification> scheduled;
+    mutable bool saveFailing = false;
 };
 
 } // namespace engine

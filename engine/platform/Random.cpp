@@ -1,5 +1,7 @@
 #include "engine/platform/Random.h"
 
+#include <random>
+
 namespace engine {
 
 namespace {
@@ -17,6 +19,11 @@ uint64_t Rotl(uint64_t x, int k) {
 Random& Random::Global() {
     static Random random;
     return random;
+}
+
+uint64_t Random::EntropySeed() {
+    std::random_device entropy;
+    return (static_cast<uint64_t>(entropy()) << 32) ^ entropy();
 }
 
 Random::Random(uint64_t seed) {

@@ -1,6 +1,7 @@
 #pragma once
 // Random: the one random generator of the program.
 // - Seedable: the same seed replays the same sequence on every machine (no library distributions).
+// - EntropySeed draws a seed from the system's entropy, for runs that should not replay.
 // - Range(int min, int max) excludes max; Range(float min, float max) includes both ends.
 // - An empty or reversed int range yields min.
 #include <cstdint>
@@ -10,6 +11,7 @@ namespace engine {
 class Random {
 public:
     static Random& Global();
+    static uint64_t EntropySeed();
 
     explicit Random(uint64_t seed = 0x9E3779B97F4A7C15ull);
     void Seed(uint64_t seed);

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <limits>
 #include <optional>
+#include <string>
+#include <system_error>
 
 namespace engine {
 
@@ -37,20 +39,60 @@ void MergeOver(json& target, const json& overrides, const std::string& prefix) {
     }
 }
 
-// The file's JSON object; a parse error is logged by its position only, since the text may hold a secret.
-std::optional<json> ReadObject(const std::filesystem::path& file, const char* what) {
+// Settings are a few hundred bytes; these bounds keep a wrong file (a log, a disk image, a bracket bomb) from
+// costing more than a glance.
+constexpr std::uintmax_t kMaxFileBytes = 64 * 1024;
+constexpr int kMaxDepth = 32;
+
+struct TooDeep {};
+
+// Why `file` cannot be read; nothing once `text` holds it.
+std::optional<std::string> ReadText(const std::filesystem::path& file, std::string& text) {
+    std::error_code error;
+    const auto status = std::filesystem::status(file, error);
+    if (!std::filesystem::exists(status)) return "does not exist";
+    if (!std::filesystem::is_regular_file(status)) return "is not a regular file";
+    // One byte past the bound tells a file that is too large without reading the rest of it.
     std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Log::Warn("settings: cannot read the {} {}", what, file.string());
-        return std::nullopt;
-    }
+    text.resize(kMaxFileBytes + 1);
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad() || !in.is_open()) return "cannot be read";
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kMaxFileBytes) return fmt::format("is larger than {} bytes", kMaxFileBytes);
+    return std::nullopt;
+}
+
+// Why `text` is not a settings object; nothing once `parsed` holds it. A parse error is told by its position
+// only, since the text may hold a secret.
+std::optional<std::string> ParseObject(const std::string& text, json& parsed) {
+    const json::parser_callback_t limitDepth = [](int depth, json::parse_event_t, json&) {
+        if (depth > kMaxDepth) throw TooDeep{};
+        return true;
+    };
     try {
-        json parsed = json::parse(in, nullptr, true, true);
-        if (parsed.is_object()) return parsed;
-        Log::Warn("settings: the {} {} is not a JSON object", what, file.string());
+        parsed = json::parse(text, limitDepth, true, true);
     } catch (const json::parse_error& error) {
-        Log::Warn("settings: the {} {} is not valid JSON (near byte {})", what, file.string(), error.byte);
+        return fmt::format("is not valid JSON (near byte {})", error.byte);
+    } catch (const TooDeep&) {
+        return fmt::format("nests deeper than {} levels", kMaxDepth);
     }
+    if (!parsed.is_object()) return "is not a JSON object";
+    return std::nullopt;
+}
+
+// The file's JSON object; otherwise one line saying why and what applies instead.
+std::optional<json> ReadObject(const std::filesystem::path& file, const char* what, const char* instead) {
+    std::optional<std::string> problem;
+    json parsed;
+    try {
+        std::string text;
+        problem = ReadText(file, text);
+        if (!problem) problem = ParseObject(text, parsed);
+    } catch (const std::exception& error) {
+        problem = fmt::format("cannot be read ({})", error.what());
+    }
+    if (!problem) return parsed;
+    Log::Warn("settings: the {} {} {}; {}", what, file.string(), *problem, instead);
     return std::nullopt;
 }
 
@@ -81,11 +123,11 @@ Settings Settings::FromJson(json defaults, const json& overrides) {
 }
 
 Settings Settings::Load(const std::filesystem::path& defaultsFile, const std::filesystem::path& userFile) {
-    json defaults = ReadObject(defaultsFile, "defaults file").value_or(json::object());
+    json defaults =
+        ReadObject(defaultsFile, "defaults file", "every setting takes its built-in value").value_or(json::object());
     if (userFile.empty()) return FromJson(std::move(defaults));
-    std::optional<json> overrides = ReadObject(userFile, "settings file");
-    if (!overrides) Log::Warn("settings: using the defaults");
-    return FromJson(std::move(defaults), overrides.value_or(json::object()));
+    return FromJson(std::move(defaults),
+                    ReadObject(userFile, "settings file", "using the defaults").value_or(json::object()));
 }
 
 std::filesystem::path Settings::UserFile(const std::string& flagValue) {

@@ -3,7 +3,10 @@
 // - Defaults come from resources/settings.json; a user file (--settings FILE or $KELMAR2_SETTINGS) is merged
 //   over them key by key, nested objects recursively.
 // - A user value whose type differs from its default is ignored with a log line; a key without a default is
-//   kept and logged as unknown. A missing or broken file gets a log line, and the defaults (or nothing) apply.
+//   kept and logged as unknown.
+// - A file is read only when it is a regular file of at most 64 KiB holding a JSON object nested at most 32 deep;
+//   anything else (missing, a folder, a device, too large, too deep, broken) gets one log line, and the defaults
+//   (or, for the defaults file, every getter's fallback) apply. Reading never throws.
 // - Getters take a dotted path ("sim.ads") and return the fallback for an absent path or another type.
 // - Secret values (SecretPaths) are never logged: Describe() masks them, and no log line carries a value.
 #include <nlohmann/json.hpp>

@@ -1,5 +1,6 @@
 #include "engine/res/TextResources.h"
 
+#include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
 
 #include <algorithm>
@@ -30,12 +31,9 @@ TextResources::TextResources(std::filesystem::path root) : root(std::move(root))
 
 std::filesystem::path TextResources::FindDefaultRoot() {
     std::error_code error;
-    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error) {
-        for (auto folder = executable.parent_path(); !folder.empty(); folder = folder.parent_path()) {
-            if (std::filesystem::exists(folder / "resources" / "settings.json", error)) return folder / "resources";
-            if (folder == folder.root_path()) break;
-        }
+    for (auto folder = Application::ProgramFolder(); !folder.empty(); folder = folder.parent_path()) {
+        if (std::filesystem::exists(folder / "resources" / "settings.json", error)) return folder / "resources";
+        if (folder == folder.root_path()) break;
     }
     return "resources";
 }

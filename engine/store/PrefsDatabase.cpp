@@ -2,6 +2,9 @@
 
 #include "engine/platform/Log.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <bit>
 #include <cstdint>
 #include <limits>
@@ -103,10 +106,8 @@ PrefsDatabase::~PrefsDatabase() {
 }
 
 void PrefsDatabase::Open() {
-    std::error_code error;
-    std::filesystem::create_directories(path.parent_path(), error);
-    if (error) Log::Error("preferences: cannot create folder {}: {}", path.parent_path().string(), error.message());
-
+    unusable = WhyNotWritable();
+    if (unusable) return;
     OpenResult result = TryOpen();
     if (result.damaged && MoveAside(result.problem)) result = TryOpen();
     if (result.problem.empty()) {
@@ -114,8 +115,22 @@ void PrefsDatabase::Open() {
         return;
     }
     Close();
-    Log::Error("preferences: cannot use {} ({}); values will not be kept after the game ends", path.string(),
-               result.problem);
+    unusable = result.problem;
+}
+
+// Asked before SQLite opens anything, so that a file the game may not write is never touched.
+std::optional<std::string> PrefsDatabase::WhyNotWritable() const {
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) return fmt::format("its folder {} cannot be made ({})", folder.string(), error.message());
+    const auto writable = [](const std::filesystem::path& file, int mode) {
+        return faccessat(AT_FDCWD, file.c_str(), mode, AT_EACCESS) == 0;
+    };
+    // The journal is a file beside the save: the folder must take new files.
+    if (!writable(folder, W_OK | X_OK)) return fmt::format("its folder {} is read-only", folder.string());
+    if (std::filesystem::exists(path, error) && !writable(path, R_OK | W_OK)) return "it is read-only";
+    return std::nullopt;
 }
 
 PrefsDatabase::OpenResult PrefsDatabase::TryOpen() {
@@ -135,7 +150,7 @@ PrefsDatabase::OpenResult PrefsDatabase::TryOpen() {
 // Only a file whose content is wrong is moved aside; a locked or unreadable one is left as it is.
 PrefsDatabase::OpenResult PrefsDatabase::SqlError(const char* doing) const {
     const int code = handle ? sqlite3_errcode(handle) & 0xFF : SQLITE_NOMEM;
-    if (code == SQLITE_BUSY) return {"in use by another running game", false};
+    if (code == SQLITE_BUSY) return {"it is in use by another running copy of the game", false};
     return {std::string(doing) + ": " + ErrorText(handle), code == SQLITE_NOTADB || code == SQLITE_CORRUPT};
 }
 
@@ -147,7 +162,12 @@ PrefsDatabase::OpenResult PrefsDatabase::CheckStore() {
     if (!objects || !applicationId) return SqlError("cannot read");
     if (*objects == 0 && *applicationId == 0 && !Exec(handle, kSchema)) return SqlError("cannot create the store");
     if (QueryInt(handle, "PRAGMA application_id") != kApplicationId) return {"not a preference store", true};
-    if (QueryInt(handle, "PRAGMA user_version") != kSchemaVersion) return {"unknown store version", true};
+    const auto version = QueryInt(handle, "PRAGMA user_version");
+    if (version > kSchemaVersion)
+        return {fmt::format("it was written by a newer version of the game (save version {}; this version reads {})",
+                            *version, kSchemaVersion),
+                false};
+    if (version != kSchemaVersion) return {"unknown store version", true};
     if (QueryText(handle, "PRAGMA journal_mode = WAL") != "wal") return SqlError("cannot set the journal");
     if (!Exec(handle, "PRAGMA synchronous = NORMAL")) return SqlError("cannot set synchronous");
     // A checkpoint syncs the disk; one per 10000 saves instead of 1000 (the WAL then peaks near 5 MB).

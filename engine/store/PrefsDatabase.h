@@ -1,8 +1,10 @@
 #pragma once
 // PrefsDatabase: the SQLite file behind SqlitePrefsStore.
 // - Opening checks the file (it opens, it is a store of this game, integrity_check is ok); a file that fails
-//   is moved aside as "<name>.broken-<n>" with its WAL and a fresh store is created in its place. A file that is
-//   only locked or unreadable is left alone, and the store then has no file.
+//   is moved aside as "<name>.broken-<n>" with its WAL and a fresh store is created in its place.
+// - A file this game may not use is left exactly as it is, and the store then has no file: Unusable() says why
+//   (read-only, its folder read-only, in use by another running copy, written by a newer version, or it cannot
+//   be opened at all). Nothing is logged: whoever opened it decides what that means.
 // - The file is locked exclusively from opening to closing (no lock calls per commit).
 // - Writes go into one transaction, begun at the first write after a Commit().
 // - The first failing write or commit is logged; from then on the file is "out of step" and writes are skipped
@@ -13,6 +15,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -34,6 +37,8 @@ public:
     void Commit(const PrefsValues& all);
 
     bool InStep() const { return inStep; }
+    // Why the file is not used; nothing when it is.
+    const std::optional<std::string>& Unusable() const { return unusable; }
 
 private:
     struct StatementDeleter {
@@ -50,6 +55,7 @@ private:
     };
 
     void Open();
+    std::optional<std::string> WhyNotWritable() const;
     OpenResult TryOpen();
     OpenResult CheckStore();
     OpenResult SqlError(const char* doing) const;
@@ -67,6 +73,7 @@ private:
     Statements statements;
     bool inTransaction = false;
     bool inStep = false;
+    std::optional<std::string> unusable;
 };
 
 } // namespace engine

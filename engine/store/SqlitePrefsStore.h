@@ -5,8 +5,10 @@
 // - Destruction commits what was not saved yet.
 // - A file that is not a store (garbage bytes, another layout, a failed integrity check) is moved aside as
 //   "<name>.broken-<n>", never deleted, and a fresh store begins; a missing parent folder is created.
-// - The file is held exclusively while the store is open: a second running game gets a log line and keeps
-//   its values in memory only, leaving the file to the first.
+// - The file is held exclusively while the store is open.
+// - A file the game may not use is not touched: a read-only file or folder, a file held by another running copy,
+//   a file written by a newer version of the game, a path that cannot be opened. Unusable() then says why, for the
+//   program to refuse to start; the store keeps its values in memory only.
 // - A failing write (disk full, I/O error) is logged once and the value stays in memory; the next
 //   Save() writes the whole store again, so nothing set since is lost once the disk takes writes again.
 // - Floats are kept as their bit pattern, so every float (NaN, -0, denormals) reads back exactly.
@@ -14,6 +16,7 @@
 #include "engine/store/PrefsDatabase.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -33,6 +36,8 @@ public:
     const std::filesystem::path& Path() const { return path; }
     // False while the file lags behind memory after a failed write (or when no file could be opened).
     bool InStep() const;
+    // Why the file is not used (a clause: "it is read-only"); nothing when it is.
+    const std::optional<std::string>& Unusable() const { return db.Unusable(); }
 
 private:
     void Written(const std::string& key, const PrefsValue& value) override;

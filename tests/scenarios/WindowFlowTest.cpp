@@ -13,6 +13,7 @@
 #include "economy/UnitItem.h"
 #include "engine/backend/WindowedRun.h"
 #include "engine/backend/sdl/SdlHandles.h"
+#include "engine/platform/Log.h"
 #include "engine/render2d/Camera.h"
 #include "engine/render2d/SpriteAtlas.h"
 #include "engine/render2d/SpriteRenderer.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Image.h"
+#include "tests/support/OtherRunningCopy.h"
 #include "tests/support/ScreenPixels.h"
 #include "tests/support/WindowTest.h"
 #include "ui/pages/PageManager.h"
@@ -27,13 +29,17 @@
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -281,4 +287,35 @@ TEST_F(WindowFlow, TheMapPageShowsTheRoadToANewFactory) {
     EXPECT_GT(ShareInColour(picture.get(), box, *lit), 0.12);
     EXPECT_TRUE(page.roleIsMoving);
     EXPECT_FALSE(page.getFactoryIconImage(2)->IsLight());
+}
+
+TEST_F(WindowFlow, ASaveInUseIsRefusedInAMessageBoxAndTheWindowCloses) {
+    const testing_support::OtherRunningCopy otherCopy(options.savePath);
+    ASSERT_TRUE(otherCopy.Holds());
+    engine::LogCapture log;
+    DesktopGame game(options);
+    std::vector<std::string> shown;
+    engine::WindowExtras extras = game.Extras();
+    extras.showMessage = [&shown](const std::string& line) { shown.push_back(line); };
+    const auto run = engine::WindowedRun::Open(options, std::bind_front(&DesktopGame::SetUp, &game), extras);
+    ASSERT_NE(run, nullptr);
+    EXPECT_FALSE(run->Frame());
+    EXPECT_FALSE(run->Frame());
+    const std::string line =
+        "The save " + options.savePath + " cannot be used: it is in use by another running copy of the game";
+    EXPECT_EQ(shown, std::vector<std::string>{line});
+    EXPECT_EQ(log.Problems(), std::vector<std::string>{line});
+    EXPECT_EQ(run->ExitCode(), 2);
+    EXPECT_EQ(run->GetWorld().FindObjectOfType<PageLoading>(), nullptr);
+}
+
+TEST_F(WindowFlow, TheWindowReadsTheSettingsOnce) {
+    std::ofstream(options.settingsFile, std::ios::trunc) << R"({"server": {"configBaseUrl": ""}, "unknown": 1})";
+    engine::LogCapture log;
+    DesktopGame game(options);
+    const auto run = engine::WindowedRun::Open(options, std::bind_front(&DesktopGame::SetUp, &game), game.Extras());
+    ASSERT_NE(run, nullptr);
+    ASSERT_TRUE(run->Frame());
+    const auto& lines = log.Lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "settings: unknown is not a known setting"), 1);
 }

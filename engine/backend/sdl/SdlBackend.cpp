@@ -2,6 +2,7 @@
 
 #include "engine/backend/sdl/AdvertCard.h"
 #include "engine/backend/sdl/FontLocator.h"
+#include "engine/backend/sdl/MessageCard.h"
 #include "engine/backend/sdl/Screenshot.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
@@ -205,6 +206,26 @@ bool SdlBackend::SaveFrame(const std::string& file) {
     // What was presented may be gone from the renderer: the same primitives are painted again.
     painter->Paint(primitives, CurrentLetterbox());
     return SaveScreenshot(renderer.get(), file);
+}
+
+void SdlBackend::ShowMessage(const std::string& line) {
+    if (config.showMessage) return config.showMessage(line);
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, config.title.c_str(), line.c_str(), window.get()) == 0) return;
+    Log::Info("no message box here ({}); the window shows the line", SDL_GetError());
+    ShowMessageInWindow(line);
+}
+
+void SdlBackend::ShowMessageInWindow(const std::string& line) {
+    primitives.clear();
+    AddMessageCard(primitives, line);
+    for (SDL_Event event;;) {
+        painter->Paint(primitives, CurrentLetterbox());
+        SDL_RenderPresent(renderer.get());
+        if (!SDL_WaitEvent(&event)) return;
+        const bool closed =
+            event.type == SDL_QUIT || (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE);
+        if (closed || event.type == SDL_KEYDOWN || event.type == SDL_MOUSEBUTTONUP) return;
+    }
 }
 
 void SdlBackend::Present(World& world) {

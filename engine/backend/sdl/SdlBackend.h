@@ -14,6 +14,9 @@
 // - With a screenshot file set, the picture of frame N is saved, the game quits, and frames are exactly
 //   1/60 s long, so pictures of the same run match.
 // - SaveFrame saves the picture of the last presented frame at any time, and the game goes on.
+// - ShowMessage tells the player why the game cannot go on: the system's message box over the window (or the
+//   config's own way of showing it), else the window itself shows the line on a card (ShowMessageInWindow) until
+//   it is closed, a key is pressed or it is clicked. Either returns once the player has seen it.
 // - Screen() is the design size: every position the game sees is in design pixels.
 //   Present's primitives, though, are in design pixels from the top left (see Primitives).
 #include "engine/backend/Backend.h"
@@ -45,6 +48,7 @@ struct SdlBackendConfig {
     int screenshotFrame = 1;
     FramePainter painter;
     std::function<std::optional<double>()> advertSecondsLeft;
+    std::function<void(const std::string& line)> showMessage; // empty: SDL's message box
 };
 
 class SdlBackend final : public Backend {
@@ -63,6 +67,8 @@ public:
     bool ScreenshotFailed() const { return screenshotFailed; }
     // False, with a log line, when the picture could not be saved.
     bool SaveFrame(const std::string& file);
+    void ShowMessage(const std::string& line);
+    void ShowMessageInWindow(const std::string& line);
     Letterbox CurrentLetterbox() const;
     Uint32 WindowId() const;
     const SdlPainter& Painter() const { return *painter; }

@@ -1,22 +1,21 @@
 #include "engine/backend/Launch.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/ProgramExit.h"
 #include "engine/scene/World.h"
+#include "tests/support/GameProgram.h"
 #include "tests/support/RecordingBehaviour.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
-#include <sys/wait.h>
+#include <vector>
 
 namespace {
 
 int RunGame(const std::string& arguments) {
-    const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY ") + KELMAR2_BINARY_DIR + "/kelmar2 " +
-                                arguments + " >/dev/null 2>&1";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return testing_support::GameProgram().Run(arguments, "env -u DISPLAY -u WAYLAND_DISPLAY").exitCode;
 }
 
 } // namespace
@@ -46,7 +45,8 @@ TEST(Launch, HeadlessRunSetsUpTheGameRunsItsTimeAndQuits) {
     engine::LaunchOptions options;
     options.headless = true;
     options.seconds = 1.0;
-    options.clock = "2024/03/15 09:30:00";
+    options.clock = engine::LocalDateTime::Parse("2024/03/15 09:30:00");
+    options.resourcesDir = KELMAR2_SOURCE_DIR "/resources";
     std::string clockAtQuit;
     struct Watch : RecordingBehaviour {
         using RecordingBehaviour::RecordingBehaviour;
@@ -63,4 +63,22 @@ TEST(Launch, HeadlessRunSetsUpTheGameRunsItsTimeAndQuits) {
     EXPECT_EQ(std::count(log.begin(), log.end(), "game.Update"), 60);
     EXPECT_EQ(clockAtQuit, "2024/03/15 09:30:01");
     EXPECT_EQ(log.back(), "game.OnDestroy");
+}
+
+TEST(Launch, AGameThatRefusesToStartRunsNoFrameAndExitsTwo) {
+    CallLog log;
+    engine::LaunchOptions options;
+    options.headless = true;
+    options.seconds = 1.0;
+    options.resourcesDir = KELMAR2_SOURCE_DIR "/resources";
+    engine::LogCapture capture;
+    const int code = engine::Launch(options, [&](engine::World& world, const engine::LaunchOptions&, engine::Input&) {
+        world.CreateGameObject("game").AddComponent<RecordingBehaviour>("game", log);
+        engine::ProgramExit::Refuse("The save x cannot be used: it is read-only");
+    });
+    EXPECT_EQ(code, 2);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "game.Update"), 0);
+    EXPECT_EQ(capture.Problems(), (std::vector<std::string>{"The save x cannot be used: it is read-only"}));
+    EXPECT_FALSE(capture.Contains("headless run ended"));
+    engine::ProgramExit::Clear();
 }

@@ -1,11 +1,20 @@
 #include "engine/backend/RunLoop.h"
 #include "engine/coro/Wait.h"
+#include "engine/net/HttpClient.h"
 #include "engine/platform/MainThreadQueue.h"
+#include "engine/platform/ProgramExit.h"
 #include "engine/scene/World.h"
+#include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/RecordingBehaviour.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
 
 TEST(RunLoop, LosingFocusPausesFrameTimeWhileTheWallClockGoesOn) {
     CallLog log;
@@ -48,8 +57,112 @@ TEST(RunLoop, HeadlessRunPlaysTheGameTimeAskedThenQuits) {
     engine::RunLoop loop(world, test.Backend());
     loop.RunHeadless(5.0);
     EXPECT_EQ(loop.FramesRun(), 150);
-    EXPECT_GE(world.GetTime().GameTime(), 5.0);
+    EXPECT_EQ(world.GetTime().GameNanos(), 5'000'000'000);
     EXPECT_EQ(log.back(), "game.Quit");
+}
+
+namespace {
+
+// Notes the longest game step of a frame.
+struct StepWatch : engine::Behaviour {
+    double longest = 0;
+    void Update() override { longest = std::max(longest, GetWorld().GetTime().DeltaTime()); }
+};
+
+} // namespace
+
+TEST(RunLoop, HeadlessFramesKeepTheirGameStepSmallAndTheLastEndsAtTheTimeAsked) {
+    const struct {
+        double scale;
+        double seconds;
+        std::int64_t frames;
+    } cases[] = {
+        {1, 0.05, 3},     // three whole frames of 1/60 s
+        {1, 1.01, 61},    // the last frame is shorter
+        {0.5, 1, 120},    // slower than real time
+        {8, 1, 10},       // 8/60 s would pass the step's bound: ten steps of 0.1 s
+        {1000, 30, 300},  // the highest scale the command line takes
+        {1000, 0.001, 1}, // less than one bounded step
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "scale " << c.scale << ", " << c.seconds << " s");
+        TestWorld test;
+        engine::World& world = test.GetWorld();
+        world.GetTime().SetTimeScale(c.scale);
+        auto& watch = world.CreateGameObject("watch").AddComponent<StepWatch>();
+        engine::RunLoop loop(world, test.Backend());
+        loop.RunHeadless(c.seconds);
+        EXPECT_EQ(loop.FramesRun(), c.frames);
+        EXPECT_NEAR(static_cast<double>(world.GetTime().GameNanos()), c.seconds * 1e9, c.scale);
+        EXPECT_GE(world.GetTime().GameNanos(), std::llround(c.seconds * 1e9));
+        EXPECT_LE(watch.longest, engine::RunLoop::MaxHeadlessGameStep + 1e-9);
+        EXPECT_NEAR(world.GetTime().UnscaledTime() * c.scale, world.GetTime().GameTime(), 1e-6);
+    }
+}
+
+TEST(RunLoop, HeadlessGameTimeWaitsForAnAnswerDueWhateverTheServerDoes) {
+    using namespace std::chrono_literals;
+    testsupport::LoopbackHttpServer server;
+    server.Reply("/at-once", 200, "{}");
+    server.SlowDrip("/drip", 20ms);
+    server.NeverAnswer("/silent");
+    const struct {
+        const char* path;
+        engine::HttpError error;
+    } cases[] = {
+        {"/at-once", engine::HttpError::None},
+        {"/drip", engine::HttpError::Timeout},
+        {"/silent", engine::HttpError::Timeout},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        TestWorld test;
+        engine::HttpClient client(engine::MainThreadQueue::Instance());
+        // A late answer (the fault this pins) must not reach a later case's world.
+        const auto alive = std::make_shared<int>(0);
+        engine::World& world = test.GetWorld();
+        struct Asker : engine::Behaviour {
+            std::function<void()> ask;
+            std::int64_t askedIn = 0;
+            void Update() override {
+                if (GetWorld().GetTime().FrameCount() != 3) return;
+                askedIn = GetWorld().GetTime().FrameCount();
+                ask();
+            }
+        };
+        auto& asker = world.CreateGameObject("asker").AddComponent<Asker>();
+        std::int64_t answeredIn = 0;
+        engine::HttpError error = engine::HttpError::Canceled;
+        asker.ask = [&] {
+            client.Get(
+                server.Url(c.path), 300ms,
+                [&](const engine::HttpResponse& response) {
+                    answeredIn = world.GetTime().FrameCount();
+                    error = response.error;
+                },
+                alive);
+        };
+        engine::RunLoop loop(world, test.Backend());
+        loop.RunHeadless(5.0, [&client] { return client.InFlight() > 0; });
+        EXPECT_EQ(asker.askedIn, 3);
+        EXPECT_EQ(answeredIn, 4);
+        EXPECT_EQ(error, c.error);
+    }
+}
+
+TEST(RunLoop, AQuitAskedByTheGameEndsTheRunBeforeTheNextFrame) {
+    TestWorld test;
+    struct Quitter : engine::Behaviour {
+        void Update() override {
+            if (GetWorld().GetTime().FrameCount() == 10) engine::ProgramExit::Quit(3);
+        }
+    };
+    test.GetWorld().CreateGameObject("quitter").AddComponent<Quitter>();
+    engine::RunLoop loop(test.GetWorld(), test.Backend());
+    loop.RunHeadless(std::nullopt);
+    EXPECT_EQ(loop.FramesRun(), 10);
+    EXPECT_EQ(engine::ProgramExit::ExitCode(), 3);
+    engine::ProgramExit::Clear();
 }
 
 TEST(RunLoop, AQuitRequestEndsTheRunBeforeTheNextFrame) {

@@ -169,6 +169,16 @@ TEST_F(DesktopHostTest, AnalyticsEventsAreAppendedAsJsonLines) {
     EXPECT_EQ(lines[2]["event"], "Game_begin_click");
 }
 
+TEST_F(DesktopHostTest, AnUnwritableAnalyticsFileIsOneLineNotSilence) {
+    auto host = MakeHost({});
+    std::filesystem::create_directories(host->AnalyticsFile()); // a folder where the file should be
+    engine::LogCapture log;
+    for (const char* event : {"Guide_01", "Guide_02", "Share_click_new"})
+        host->TrackEvent(event);
+    EXPECT_EQ(log.Problems().size(), 1u);
+    EXPECT_TRUE(log.Contains("analytics events cannot be written to " + host->AnalyticsFile().string()));
+}
+
 TEST_F(DesktopHostTest, SecretsItIsGivenAreNeverLoggedOrWritten) {
     const std::string password = "5274", key = "5A6B7C8D9E0F1A2B3C4D5E6F708192A3";
     engine::LogCapture log;

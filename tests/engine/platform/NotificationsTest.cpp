@@ -114,3 +114,26 @@ TEST_F(FileNotificationsTest, AnInvalidByteInATextDoesNotCostTheFile) {
     ASSERT_EQ(scheduled.size(), 2u);
     EXPECT_EQ(scheduled[1].text, "fine");
 }
+
+TEST_F(FileNotificationsTest, AnUnwritableFileIsLoggedOnceUntilAWriteSucceedsAgain) {
+    std::ofstream(directory / "plain") << "a file where the data folder should be";
+    engine::LogCapture log;
+    FileNotifications notifications(directory / "plain" / "data");
+    notifications.RegisterChannel(kChannel);
+    for (int id = 1; id <= 5; ++id)
+        notifications.Schedule({id, "t", "reminder", "2024/03/05 09:00:00"});
+    notifications.CancelAll();
+    EXPECT_EQ(log.Problems().size(), 1u);
+    EXPECT_TRUE(log.Contains("could not write notification file"));
+    EXPECT_EQ(notifications.Scheduled().size(), 0u);
+
+    std::filesystem::remove(directory / "plain");
+    log.Clear();
+    notifications.Schedule({7, "t", "kept", "2024/03/05 09:00:00"});
+    EXPECT_TRUE(log.Problems().empty());
+    EXPECT_NE(ReadAll(notifications.File()).find("kept"), std::string::npos);
+    std::filesystem::remove_all(directory / "plain");
+    std::ofstream(directory / "plain") << "in the way again";
+    notifications.CancelAll();
+    EXPECT_EQ(log.Problems().size(), 1u);
+}

@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
+#include <string>
 
 namespace {
 
@@ -72,34 +75,58 @@ TEST_F(SettingsTest, UserValueOfAnotherTypeIsIgnoredAndAnUnknownKeyKept) {
     EXPECT_TRUE(log.Contains("settings: sim.adDelaySeconds ignored: it should be number"));
 }
 
-TEST_F(SettingsTest, MissingOrBrokenUserFileIsLoggedAndTheDefaultsApply) {
+TEST_F(SettingsTest, AnUnusableUserFileIsOneLineAndTheDefaultsApply) {
+    std::filesystem::create_directory(folder / "folder.json");
+    ASSERT_EQ(mkfifo((folder / "pipe.json").c_str(), 0600), 0);
+    const std::string deep = "{\"x\": " + std::string(30000, '[') + std::string(30000, ']') + "}";
     const struct {
         const char* name;
         std::filesystem::path file;
         const char* logged;
     } cases[] = {
-        {"missing", folder / "absent.json", "cannot read the settings file"},
+        {"missing", folder / "absent.json", "does not exist"},
+        {"a folder", folder / "folder.json", "is not a regular file"},
+        {"a device", "/dev/zero", "is not a regular file"},
+        {"a pipe nobody writes", folder / "pipe.json", "is not a regular file"},
+        {"50 MB", UserFile("{}" + std::string(50 << 20, ' '), "huge.json"), "is larger than 65536 bytes"},
+        {"60 KB of brackets", UserFile(deep, "deep.json"), "nests deeper than 32 levels"},
         {"broken", UserFile(R"({"fcm": {"password": "hunter2)", "broken.json"), "is not valid JSON"},
+        {"not UTF-8", UserFile("{\"language\": \"\xff\xfe\"}", "bytes.json"), "is not valid JSON"},
         {"not an object", UserFile("[1, 2]", "array.json"), "is not a JSON object"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         log.Clear();
         const Settings settings = Settings::Load(kShipped, c.file);
-        EXPECT_TRUE(log.Contains(c.logged));
-        EXPECT_TRUE(log.Contains(c.file.string()));
-        EXPECT_TRUE(log.Contains("using the defaults"));
+        ASSERT_EQ(log.Lines().size(), 1u);
+        const std::string& line = log.Lines().front();
+        EXPECT_NE(line.find(c.file.string() + " " + c.logged), std::string::npos) << line;
+        EXPECT_NE(line.find("; using the defaults"), std::string::npos) << line;
+        EXPECT_EQ(line.find("hunter2"), std::string::npos) << line;
         EXPECT_EQ(settings.GetString("fcm.password"), "5274");
-        for (const std::string& line : log.Lines())
-            EXPECT_EQ(line.find("hunter2"), std::string::npos) << line;
+        EXPECT_EQ(settings.GetString("language", "x"), "");
     }
 }
 
-TEST_F(SettingsTest, MissingDefaultsFileLeavesOnlyTheUserValues) {
-    const Settings settings = Settings::Load(folder / "none.json", UserFile(R"({"sim": {"ads": "fail"}})"));
-    EXPECT_TRUE(log.Contains("cannot read the defaults file"));
+TEST_F(SettingsTest, NestingUpToTheLimitIsRead) {
+    const std::string nested = std::string(31, '[') + std::string(31, ']');
+    const Settings settings =
+        Settings::Load(kShipped, UserFile(R"({"sim": {"ads": "fail"}, "extra": )" + nested + "}"));
     EXPECT_EQ(settings.GetString("sim.ads"), "fail");
-    EXPECT_EQ(settings.GetInt("sim.adDelaySeconds", 7), 7);
+    EXPECT_TRUE(settings.Has("extra"));
+}
+
+TEST_F(SettingsTest, AnUnusableDefaultsFileLeavesOnlyTheUserValues) {
+    std::filesystem::create_directory(folder / "defaults.json");
+    for (const auto& defaults : {folder / "none.json", folder / "defaults.json"}) {
+        log.Clear();
+        const Settings settings = Settings::Load(defaults, UserFile(R"({"sim": {"ads": "fail"}})"));
+        ASSERT_EQ(log.Lines().size(), 2u); // the file, and the user's key it does not know
+        EXPECT_TRUE(log.Contains("the defaults file " + defaults.string()));
+        EXPECT_TRUE(log.Contains("every setting takes its built-in value"));
+        EXPECT_EQ(settings.GetString("sim.ads"), "fail");
+        EXPECT_EQ(settings.GetInt("sim.adDelaySeconds", 7), 7);
+    }
 }
 
 TEST_F(SettingsTest, GetterFallsBackForAnAbsentPathOrAnotherType) {

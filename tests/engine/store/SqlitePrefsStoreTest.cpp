@@ -1,6 +1,7 @@
 #include "engine/store/SqlitePrefsStore.h"
 
 #include "engine/platform/Log.h"
+#include "tests/support/OtherRunningCopy.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/TempFolder.h"
 
@@ -20,7 +21,9 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <memory>
+#include <optional>
 #include <set>
 
 namespace {
@@ -83,7 +86,10 @@ std::string ReportOfKilledChild(const std::function<std::string()>& body) {
 
 class SqlitePrefsStoreTest : public testing::Test {
 protected:
-    std::unique_ptr<SqlitePrefsStore> Open() { return std::make_unique<SqlitePrefsStore>(file); }
+    std::unique_ptr<SqlitePrefsStore> Open(const std::filesystem::path& at) {
+        return std::make_unique<SqlitePrefsStore>(at);
+    }
+    std::unique_ptr<SqlitePrefsStore> Open() { return Open(file); }
 
     testing_support::TempFolder folder;
     std::filesystem::path file = folder / "prefs.sqlite";
@@ -197,25 +203,61 @@ TEST_F(SqlitePrefsStoreTest, ChangesAfterTheLastSaveAreLostWhenKilled) {
     EXPECT_EQ(store->GetInt("old"), 1);
 }
 
-TEST_F(SqlitePrefsStoreTest, StoreInUseByAnotherGameIsLeftAloneAndTheSecondRunsInMemory) {
-    auto first = Open();
-    first->SetInt("x", 1);
-    first->Save();
-    {
-        engine::LogCapture log;
-        auto second = Open();
-        EXPECT_FALSE(second->InStep());
-        EXPECT_TRUE(log.Contains("in use by another running game"));
-        EXPECT_FALSE(second->HasKey("x"));
-        second->SetInt("x", 2);
-        second->Save();
+// Every file in the folder with its bytes.
+std::map<std::string, std::string> Snapshot(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        files[entry.path().filename().string()] = ReadBytes(entry.path());
+    return files;
+}
+
+TEST_F(SqlitePrefsStoreTest, AFileTheGameMayNotUseIsRefusedAndLeftExactlyAsItWas) {
+    using std::filesystem::perms;
+    const struct {
+        const char* name;
+        perms file;
+        perms folder;
+        int version;
+        bool held;
+        std::string why;
+    } cases[] = {
+        {"read-only file", perms::owner_read | perms::group_read | perms::others_read, perms::all, 1, false,
+         "it is read-only"},
+        {"read-only folder", perms::all, perms::all & ~(perms::owner_write | perms::group_write | perms::others_write),
+         1, false, "is read-only"},
+        {"held by another running copy", perms::all, perms::all, 1, true,
+         "it is in use by another running copy of the game"},
+        {"written by a newer version", perms::all, perms::all, 2, false,
+         "it was written by a newer version of the game (save version 2; this version reads 1)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::TempFolder here;
+        const auto path = here / "prefs.sqlite";
+        Open(path)->SetInt("coins", 7);
+        if (c.version != 1) RawDatabase(path).Exec(("PRAGMA user_version = " + std::to_string(c.version)).c_str());
+        std::optional<testing_support::OtherRunningCopy> holder;
+        if (c.held) {
+            ASSERT_TRUE(holder.emplace(path).Holds());
+        }
+        std::filesystem::permissions(path, c.file);
+        std::filesystem::permissions(here.Path(), c.folder);
+        const auto before = Snapshot(here.Path());
+
+        // Opened by another process, as an ordinary user: root is bound by no permission.
+        const std::string report = ReportOfKilledChild([&] {
+            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return std::string("no privilege drop");
+            engine::LogCapture log;
+            SqlitePrefsStore store(path);
+            store.SetInt("coins", 8);
+            store.Save();
+            return store.Unusable().value_or("usable") + (log.Lines().empty() ? "" : " (logged)");
+        });
+        EXPECT_NE(report.find(c.why), std::string::npos) << report;
+        EXPECT_EQ(report.find("(logged)"), std::string::npos) << report;
+        EXPECT_EQ(Snapshot(here.Path()), before);
+        std::filesystem::permissions(here.Path(), perms::all);
     }
-    first->SetInt("y", 1);
-    first->Save();
-    EXPECT_TRUE(first->InStep());
-    first.reset();
-    EXPECT_EQ(Open()->GetInt("x"), 1);
-    EXPECT_FALSE(std::filesystem::exists(folder / "prefs.sqlite.broken-1"));
 }
 
 TEST_F(SqlitePrefsStoreTest, DestructionCommitsWhatWasNotSaved) {
@@ -345,10 +387,9 @@ TEST_F(SqlitePrefsStoreTest, MissingParentFolderIsCreated) {
 
 TEST_F(SqlitePrefsStoreTest, PathThatCannotBeOpenedKeepsValuesInMemoryAndMovesNothing) {
     WriteBytes(folder / "plain file", "not a folder");
-    engine::LogCapture log;
     SqlitePrefsStore store(folder / "plain file" / "prefs.sqlite");
     EXPECT_FALSE(store.InStep());
-    EXPECT_TRUE(log.Contains("values will not be kept"));
+    EXPECT_NE(store.Unusable().value_or("").find("cannot be made"), std::string::npos);
     store.SetInt("x", 3);
     store.Save();
     EXPECT_EQ(store.GetInt("x"), 3);

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "tests/engine/backend/sdl/XvfbDisplay.h"
+#include "tests/support/GameProgram.h"
 #include "tests/engine/ui/UiTestSupport.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/ScreenPixels.h"
@@ -23,12 +24,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <optional>
 #include <set>
-#include <sstream>
 
 using namespace engine;
 using testing_support::ScopedEnv;
@@ -202,12 +200,10 @@ RectTransform& BuildInterfaceScene(World& world) {
     return panel.Rect();
 }
 
-int ProgramExitCode(const std::string& environment, const std::string& arguments, const std::string& output) {
-    // A game that wrongly opens its window anyway is stopped rather than left to hang the test.
-    const std::string command =
-        "timeout 60 " + environment + " " + KELMAR2_BINARY_DIR + "/kelmar2 " + arguments + " >" + output + " 2>&1";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+// A game that wrongly opens its window anyway is stopped rather than left to hang the test.
+testing_support::ProgramRun RunGame(const testing_support::GameProgram& program, const std::string& environment,
+                                    const std::string& arguments) {
+    return program.Run(arguments, "timeout 60 " + environment);
 }
 
 class SdlWindowTest : public testing::Test {
@@ -442,22 +438,53 @@ TEST_F(SdlWindowTest, AnInterfaceSceneShowsSlicedPanelsWrappedTextsAndMeshes) {
 TEST_F(SdlWindowTest, TheProgramSavesAScreenshotAndExits) {
     const std::string environment = "env DISPLAY=" + display.Name() + " SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy";
     const auto shot = folder / "program.png";
-    const auto output = (folder / "output.txt").string();
-    ASSERT_EQ(ProgramExitCode(environment, "--screenshot " + shot.string() + " --frames 2", output), 0);
+    const testing_support::GameProgram program;
+    const auto run = RunGame(program, environment, "--screenshot " + shot.string() + " --frames 2");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
     SurfaceHandle picture{IMG_Load(shot.c_str())};
     ASSERT_NE(picture, nullptr) << IMG_GetError();
     EXPECT_NEAR(static_cast<double>(picture->h) / picture->w, 1280.0 / 720.0, 0.01);
 
-    EXPECT_EQ(ProgramExitCode(environment, "--screenshot " + (folder / "no/such/folder.png").string(), output), 1);
+    EXPECT_EQ(RunGame(program, environment, "--screenshot " + (folder / "no/such/folder.png").string()).exitCode, 1);
 }
 
-TEST(SdlBackend, AnUnreachableDisplayEndsWithOneLineNamingHeadless) {
+TEST(SdlBackend, AnUnreachableDisplayEndsWithOneLineNamingHeadlessAndWritesNothing) {
     if (std::filesystem::exists("/tmp/.X11-unix/X4242")) GTEST_SKIP() << "display :4242 exists here";
-    TempFolder folder;
-    const auto output = (folder / "output.txt").string();
-    EXPECT_EQ(ProgramExitCode("env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:4242", "", output), 2);
-    std::ifstream file(output);
-    std::stringstream text;
-    text << file.rdbuf();
-    EXPECT_NE(text.str().find("--headless"), std::string::npos) << text.str();
+    const testing_support::GameProgram program;
+    const auto run = RunGame(program, "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:4242", "");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.output.find("--headless"), std::string::npos) << run.output;
+    EXPECT_FALSE(std::filesystem::exists(program.DataFolder()));
+}
+
+TEST_F(SdlWindowTest, WithoutASystemMessageBoxTheWindowShowsTheLineUntilTheyAnswer) {
+    auto backend = OpenWindow();
+    ASSERT_NE(backend, nullptr);
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.windowID = backend->WindowId();
+    SDL_PushEvent(&key);
+    backend->ShowMessageInWindow(
+        "The save /home/player/.local/share/kelmar2/prefs.sqlite cannot be used: it is in use by another running "
+        "copy of the game");
+    const auto file = folder / "message.png";
+    ASSERT_TRUE(backend->SaveFrame(file.string()));
+    // Kept where a maintainer can look at it after the run.
+    const auto kept = std::filesystem::path(KELMAR2_BINARY_DIR) / "screenshots";
+    std::filesystem::create_directories(kept);
+    std::filesystem::copy_file(file, kept / "message.png", std::filesystem::copy_options::overwrite_existing);
+
+    SurfaceHandle shot{IMG_Load(file.c_str())};
+    ASSERT_NE(shot, nullptr) << IMG_GetError();
+    const Letterbox box = backend->CurrentLetterbox();
+    const WindowPoint from = box.ToWindow({90.0f, 450.0f});
+    const WindowPoint to = box.ToWindow({630.0f, 830.0f});
+    int ink = 0;
+    for (int y = static_cast<int>(from.y); y < static_cast<int>(to.y); ++y) {
+        for (int x = static_cast<int>(from.x); x < static_cast<int>(to.x); ++x) {
+            const Pixel p = PixelAt(shot.get(), x, y);
+            ink += p.r < 100 && p.g < 100 && p.b < 100;
+        }
+    }
+    EXPECT_GT(ink, 500); // several lines of dark letters on the light card
 }

@@ -1,0 +1,209 @@
+// The program refuses to start, in one line and with exit code 2, when it cannot run as asked, and writes nothing.
+#include "tests/support/GameProgram.h"
+#include "tests/support/OtherRunningCopy.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace {
+
+using testing_support::GameProgram;
+using testing_support::ProgramRun;
+using testing_support::Quoted;
+using testing_support::TempFolder;
+
+const std::filesystem::path kResources = std::filesystem::path(KELMAR2_SOURCE_DIR) / "resources";
+
+std::string ReadBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Every file under the folder with its bytes.
+std::map<std::string, std::string> Snapshot(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.is_regular_file()) files[entry.path().string()] = ReadBytes(entry.path());
+    return files;
+}
+
+// The run printed exactly one line, holding `expected`.
+void ExpectOneLine(const ProgramRun& run, const std::string& expected) {
+    EXPECT_EQ(run.exitCode, 2) << run.output;
+    EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+    EXPECT_NE(run.output.find(expected), std::string::npos) << run.output;
+}
+
+} // namespace
+
+TEST(RefusingToStart, ABadCommandLineIsOnePlainLineAndNothingIsWritten) {
+    const struct {
+        const char* arguments;
+        const char* line;
+    } cases[] = {
+        {"--headless --seconds ten", R"(--seconds: "ten" is not a number)"},
+        {"--headless --seconds -1", "--seconds: -1 is out of range: it must be from 0 to 1000000000"},
+        {"--headless --seconds 1e400", "--seconds: 1e400 is out of range: it must be from 0 to 1000000000"},
+        {"--headless --seconds nan", R"(--seconds: "nan" is not a number)"},
+        {"--headless --seconds", "--seconds: 1 required NUMBER missing"},
+        {"--headless --time-scale 1e300", "--time-scale: 1e300 is out of range: it must be from 0.001 to 1000"},
+        {"--headless --time-scale 0", "--time-scale: 0 is out of range: it must be from 0.001 to 1000"},
+        {"--headless --time-scale inf", R"(--time-scale: "inf" is not a number)"},
+        {"--headless --seed -1", R"(--seed: "-1" is not a whole number from 0 to 18446744073709551615)"},
+        {"--headless --seed 1e23", R"(--seed: "1e23" is not a whole number from 0 to 18446744073709551615)"},
+        {"--headless --seed 18446744073709551616",
+         R"(--seed: "18446744073709551616" is not a whole number from 0 to 18446744073709551615)"},
+        {"--headless --clock \"2024/13/15 23:59:59\"",
+         R"(--clock: "2024/13/15 23:59:59" is not a "yyyy/MM/dd HH:mm:ss" time)"},
+        {"--seconds 5", "--seconds requires --headless"},
+        {"--time-scale 2", "--time-scale requires --headless"},
+        {"--headless --screenshot shot.png", "--headless excludes --screenshot"},
+        {"--screenshot shot.png --frames 0", R"(--frames: "0" is not a whole number from 1 to 2147483647)"},
+        {"--frames 3", "--frames requires --screenshot"},
+        {"--headless --bogus", "The following argument was not expected: --bogus"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const GameProgram program;
+        ExpectOneLine(program.Run(c.arguments), c.line);
+        EXPECT_FALSE(std::filesystem::exists(program.DataFolder()));
+    }
+}
+
+TEST(RefusingToStart, WithoutADisplayTheWindowIsRefusedBeforeTheSaveIsMade) {
+    const GameProgram program;
+    ExpectOneLine(program.Run("", "env -u DISPLAY -u WAYLAND_DISPLAY"),
+                  "No display found; run with --headless for the game without a window.");
+    EXPECT_FALSE(std::filesystem::exists(program.DataFolder()));
+}
+
+TEST(RefusingToStart, HelpIsShownAndSaysWhatTheTimeScaleDoes) {
+    const ProgramRun run = GameProgram().Run("--help");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_NE(run.output.find("the game's time scale"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("game time per real second"), std::string::npos) << run.output;
+}
+
+TEST(RefusingToStart, MissingOrBrokenGameDataAreNamed) {
+    using Damage = std::function<void(const std::filesystem::path& copy)>;
+    const auto remove = [](const char* file) {
+        return [file](const auto& copy) { std::filesystem::remove(copy / file); };
+    };
+    const auto truncate = [](const char* file) {
+        return [file](const auto& copy) {
+            const std::string bytes = ReadBytes(copy / file);
+            std::ofstream(copy / file, std::ios::trunc) << bytes.substr(0, bytes.size() / 2);
+        };
+    };
+    const auto replace = [](const char* file, std::string from, std::string to) {
+        return [=](const auto& copy) {
+            std::string bytes = ReadBytes(copy / file);
+            bytes.replace(bytes.find(from), from.size(), to);
+            std::ofstream(copy / file, std::ios::trunc) << bytes;
+        };
+    };
+    const char* scene = "Scenes/LoadingScene.json";
+    const char* page = "Prefab/UI/Page/PageLoading.json";
+    const struct {
+        const char* name;
+        Damage damage;
+        std::string named; // the file the line names, inside the copy
+        const char* line;
+    } cases[] = {
+        {"empty folder",
+         [](const auto& copy) { std::filesystem::remove_all(copy), std::filesystem::create_directory(copy); },
+         "settings.json", "is missing; --resources must name the game's resources folder"},
+        {"no folder", [](const auto& copy) { std::filesystem::remove_all(copy); }, "settings.json", "is missing"},
+        {"no loading scene", remove(scene), scene, "does not build the loading scene"},
+        {"half a loading scene", truncate(scene), scene, "does not build the loading scene"},
+        {"a scene without its driver", replace(scene, R"("type": "LoadingScene")", R"("type": "Nothing")"), scene,
+         "does not build the loading scene"},
+        {"no loading page", remove(page), page, "does not build the loading page"},
+        {"half a loading page", truncate(page), page, "does not build the loading page"},
+        {"a page without its start button", replace(page, R"("btn_begin")", R"("btn_gone")"), page,
+         "does not build the loading page and its start button"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TempFolder folder;
+        const auto copy = folder / "resources";
+        std::filesystem::copy(kResources, copy, std::filesystem::copy_options::recursive);
+        c.damage(copy);
+        const GameProgram program;
+        const ProgramRun run = program.Run("--headless --seconds 5 --resources " + Quoted(copy));
+        EXPECT_EQ(run.exitCode, 2) << run.output;
+        EXPECT_NE(run.output.find((copy / c.named).string()), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find(c.line), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("headless: "), std::string::npos) << run.output;
+    }
+}
+
+TEST(RefusingToStart, AProgramWithNoGameDataBesideItSaysWhereItLooked) {
+    const TempFolder folder;
+    std::filesystem::create_directories(folder / "bin");
+    std::filesystem::copy_file(GameProgram::Executable(), folder / "bin" / "kelmar2");
+    const ProgramRun run = GameProgram().Run("--headless --seconds 5", "", folder.Path(), folder / "bin" / "kelmar2");
+    ExpectOneLine(run, "No game data found beside the program: looked for " +
+                           (folder / "bin/resources/settings.json").string() + " and " +
+                           (folder / "share/kelmar2/resources/settings.json").string() +
+                           "; name the folder with --resources");
+}
+
+TEST(RefusingToStart, ASaveTheGameMayNotUseIsRefusedAndLeftByteForByte) {
+    using std::filesystem::perms;
+    const perms readOnly = perms::owner_read | perms::group_read | perms::others_read;
+    const struct {
+        const char* name;
+        perms file;
+        perms folder;
+        bool newer;
+        bool held;
+        std::string why;
+    } cases[] = {
+        {"read-only file", readOnly, perms::all, false, false, "it is read-only"},
+        {"read-only folder", perms::all, readOnly | perms::owner_exec | perms::group_exec | perms::others_exec, false,
+         false, "is read-only"},
+        {"in use", perms::all, perms::all, false, true, "it is in use by another running copy of the game"},
+        {"newer", perms::all, perms::all, true, false,
+         "it was written by a newer version of the game (save version 2; this version reads 1)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TempFolder folder;
+        const auto save = folder / "saves" / "prefs.sqlite";
+        ASSERT_EQ(GameProgram().Run("--headless --seconds 5 --seed 7 --save " + Quoted(save)).exitCode, 0);
+        if (c.newer) {
+            sqlite3* raw = nullptr;
+            sqlite3_open(save.c_str(), &raw);
+            sqlite3_exec(raw, "PRAGMA user_version = 2", nullptr, nullptr, nullptr);
+            sqlite3_close(raw);
+        }
+        std::optional<testing_support::OtherRunningCopy> holder;
+        if (c.held) {
+            ASSERT_TRUE(holder.emplace(save).Holds());
+        }
+        GameProgram::OpenToEveryone(folder.Path());
+        for (const auto& entry : std::filesystem::directory_iterator(save.parent_path()))
+            std::filesystem::permissions(entry.path(), c.file);
+        std::filesystem::permissions(save.parent_path(), c.folder);
+        const auto before = Snapshot(folder.Path());
+
+        const GameProgram program;
+        const ProgramRun run =
+            program.Run("--headless --seconds 5 --save " + Quoted(save), GameProgram::Unprivileged());
+        ExpectOneLine(run, "The save " + save.string() + " cannot be used: ");
+        EXPECT_NE(run.output.find(c.why), std::string::npos) << run.output;
+        EXPECT_EQ(Snapshot(folder.Path()), before);
+        std::filesystem::permissions(save.parent_path(), perms::all);
+    }
+}
