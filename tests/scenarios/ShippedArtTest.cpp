@@ -1,17 +1,27 @@
 // The shipped game names no picture, figure or sound it does not ship: in its data (check-art's list) and while
 // it plays, through the loading screen, the main scene and every page template there is.
+#include "app/DesktopGame.h"
+#include "core/MainScene.h"
+#include "core/PageLoading.h"
 #include "engine/platform/Log.h"
 #include "engine/render2d/SpriteAtlas.h"
+#include "engine/store/SqlitePrefsStore.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/DrawList.h"
 #include "tests/support/GameProgram.h"
 #include "tests/support/GameSession.h"
 #include "tests/support/ProgramRun.h"
+#include "tests/support/WindowTest.h"
+#include "ui/pages/PageBase.h"
 #include "ui/pages/PageManager.h"
 
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL_image.h>
+
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -96,3 +106,79 @@ TEST(ShippedArt, TheMainSceneAndEveryPageDrawOnlyPicturesAndPlayOnlyShippedClips
     EXPECT_EQ(MissingArt(log.Lines()), "");
     EXPECT_EQ(Listed(undrawn), "") << "drawn as placeholder boxes";
 }
+
+namespace {
+
+// The screens a player sees first, in a real window, kept in <build>/screenshots/ for review: the loading screen,
+// the first factory, a later one and the map page; none may draw a placeholder box or log a missing name.
+class ShippedArtWindow : public WindowTest {
+protected:
+    void Store(const std::function<void(engine::PrefsStore&)>& values) {
+        engine::SqlitePrefsStore save(options.savePath);
+        save.SetInt("KELMAR2_guideStep", 11);
+        values(save);
+        save.Save();
+    }
+
+    // Shoots every screen on the way into the main scene; false when one cannot be reached.
+    bool PlayIn(engine::WindowedRun& run, const std::string& prefix) {
+        engine::World& world = run.GetWorld();
+        const auto loading = [&world] { return world.FindObjectOfType<PageLoading>(); };
+        if (!RunUntil(run, [&] { return loading() && loading()->CanBegin(); })) return false;
+        Shoot(run, prefix + "loading.png");
+        if (!ClickOn(run, *loading()->btn_begin->TargetGraphic())) return false;
+        if (!RunUntil(run, [&world] { return world.Scenes().ActiveSceneName() == "MainScene"; })) return false;
+        const double entered = world.GetTime().UnscaledTime();
+        return RunUntil(run, [&world, entered] {
+            return world.GetTime().UnscaledTime() - entered >= 2 * MainScene::FadeSeconds &&
+                   !world.FindByName("panel_fade");
+        });
+    }
+
+    void Shoot(engine::WindowedRun& run, const std::string& name) {
+        CollectUndrawn(run.GetWorld(), undrawn);
+        EXPECT_NE(Screenshot(run, name), nullptr) << name << ": " << IMG_GetError();
+    }
+
+    void ExpectAllDrawn() const {
+        EXPECT_EQ(Listed(undrawn), "") << "drawn as placeholder boxes";
+        EXPECT_EQ(MissingArt(log.Lines()), "");
+    }
+
+    engine::LogCapture log;
+    std::set<std::string> undrawn;
+};
+
+TEST_F(ShippedArtWindow, TheLoadingScreenTheFirstFactoryAndTheMapDrawOnlyPictures) {
+    Store([](engine::PrefsStore&) {});
+    DesktopGame game(options);
+    const auto run = engine::WindowedRun::Open(options, std::bind_front(&DesktopGame::SetUp, &game), game.Extras());
+    ASSERT_NE(run, nullptr);
+    ASSERT_TRUE(PlayIn(*run, ""));
+    Shoot(*run, "factory_1.png");
+    PageBase* map = PageManager::Instance()->ShowPage("PageMap");
+    ASSERT_NE(map, nullptr);
+    const double opened = run->GetWorld().GetTime().UnscaledTime();
+    ASSERT_TRUE(RunUntil(*run, [&] {
+        return PageManager::Instance()->GetPageIsActive("PageMap") && !map->isPlayAni &&
+               run->GetWorld().GetTime().UnscaledTime() - opened > 1;
+    }));
+    Shoot(*run, "page_map.png");
+    ExpectAllDrawn();
+}
+
+TEST_F(ShippedArtWindow, ALaterFactoryDrawsOnlyPictures) {
+    constexpr int factory = 4;
+    Store([](engine::PrefsStore& save) {
+        for (int unlocked = 2; unlocked <= factory; ++unlocked)
+            save.SetInt("KELMAR2_FactoryData_isUnlock_" + std::to_string(unlocked) + "_0", 1);
+    });
+    DesktopGame game(options);
+    const auto run = engine::WindowedRun::Open(options, std::bind_front(&DesktopGame::SetUp, &game), game.Extras());
+    ASSERT_NE(run, nullptr);
+    ASSERT_TRUE(PlayIn(*run, "factory_4_"));
+    Shoot(*run, "factory_4.png");
+    ExpectAllDrawn();
+}
+
+} // namespace
