@@ -135,6 +135,13 @@ protected:
         });
     }
 
+    // Lets the floor fill with guests and staff.
+    bool PlayOn(engine::WindowedRun& run, double seconds) {
+        engine::World& world = run.GetWorld();
+        const double from = world.GetTime().UnscaledTime();
+        return RunUntil(run, [&world, from, seconds] { return world.GetTime().UnscaledTime() - from >= seconds; });
+    }
+
     void Shoot(engine::WindowedRun& run, const std::string& name) {
         CollectUndrawn(run.GetWorld(), undrawn);
         EXPECT_NE(Screenshot(run, name), nullptr) << name << ": " << IMG_GetError();
@@ -155,6 +162,7 @@ TEST_F(ShippedArtWindow, TheLoadingScreenTheFirstFactoryAndTheMapDrawOnlyPicture
     const auto run = engine::WindowedRun::Open(options, std::bind_front(&DesktopGame::SetUp, &game), game.Extras());
     ASSERT_NE(run, nullptr);
     ASSERT_TRUE(PlayIn(*run, ""));
+    ASSERT_TRUE(PlayOn(*run, 8));
     Shoot(*run, "factory_1.png");
     PageBase* map = PageManager::Instance()->ShowPage("PageMap");
     ASSERT_NE(map, nullptr);
@@ -177,6 +185,7 @@ TEST_F(ShippedArtWindow, ALaterFactoryDrawsOnlyPictures) {
     const auto run = engine::WindowedRun::Open(options, std::bind_front(&DesktopGame::SetUp, &game), game.Extras());
     ASSERT_NE(run, nullptr);
     ASSERT_TRUE(PlayIn(*run, "factory_4_"));
+    ASSERT_TRUE(PlayOn(*run, 8));
     Shoot(*run, "factory_4.png");
     ExpectAllDrawn();
 }
