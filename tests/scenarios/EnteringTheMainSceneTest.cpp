@@ -1,6 +1,7 @@
 #include "core/GameManager.h"
 #include "core/GlobalData.h"
 #include "core/SceneSwitchManager.h"
+#include "economy/FactoryManager.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "progression/SignInTable.h"
@@ -86,4 +87,29 @@ TEST(EnteringTheMainScene, UnreadableLeaveTimesPayNothingAndKeepTheDay) {
     EXPECT_TRUE(log.Contains("HandleOfflineTime_main error:"));
     EXPECT_EQ(PageNames(), std::vector<std::string>{});
     EXPECT_TRUE(GameManager::Instance()->IsHandleOffline);
+}
+
+// Entry runs before the factories join the clock, so the day check at entry clears their flags itself.
+TEST(EnteringTheMainScene, NoonOrADayPassedWhileClosedClearsTheFactoriesTimeProfitFlags) {
+    struct Case {
+        const char* what;
+        const char* leave;
+        bool cleared;
+    };
+    for (const Case& c :
+         {Case{"noon crossed", "2024/03/15 11:50:00", true}, Case{"another day", "2024/03/14 15:00:00", true},
+          Case{"no crossing", "2024/03/15 12:05:00", false}}) {
+        SCOPED_TRACE(c.what);
+        GameSession game(GameSession::Options()
+                             .StartingAt(*engine::LocalDateTime::Parse("2024/03/15 12:10:00"))
+                             .Stored("KELMAR2_guideStep", kTutorialOver)
+                             .Stored("KELMAR2_leaveTime", std::string(c.leave))
+                             .Stored("KELMAR2_leaveSceneTime_0", std::string(c.leave))
+                             .Stored("KELMAR2_isReceiveTimeProfit_1_0", 1));
+        game.PlayToMainScene();
+        ASSERT_EQ(game.ActiveScene(), "MainScene");
+        const FactoryData* first = FactoryManager::Instance()->GetFactoryData(1);
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->IsReceiveTimeProfit(), !c.cleared);
+    }
 }
