@@ -47,8 +47,9 @@ Subscription ObserverManager::Add(std::string_view id, std::type_index signature
     slot->second.listeners.push_back(listener);
     std::weak_ptr<State> bus = state;
     return Subscription(
-        [bus, id = std::string(id), listener] {
+        [bus, id = std::string(id), listener](bool ownerGone) {
             listener->removed = true;
+            listener->ownerGone = ownerGone;
             if (auto live = bus.lock()) live->Remove(id, listener);
         },
         [bus, listener] { return !listener->removed && !bus.expired(); });

@@ -2,6 +2,7 @@
 
 #include "core/GameContext.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/ProgramExit.h"
 
 #include <utility>
 
@@ -48,9 +49,11 @@ void FcmManager::OnFcm(int code, const std::string& msg) {
         if (resultCallback) resultCallback();
         return;
     }
-    if (code != CodeMustStop || !host) return;
-    if (host->ExitFcm())
+    if (code != CodeMustStop) return;
+    if (host && host->ExitFcm())
         engine::Log::Info("launchobject 不为空");
     else
         engine::Log::Info("launchobject 为空");
+    // The player must stop: the run ends as a quit does, so the leave times are stamped and the save closed.
+    engine::ProgramExit::Quit(0);
 }

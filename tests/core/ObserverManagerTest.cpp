@@ -110,10 +110,28 @@ TEST_F(ObserverManagerTest, ListenerRemovingItselfMidBroadcastLetsTheOthersRunAn
     EXPECT_EQ(calls, (std::vector<std::string>{"before:1", "after:1", "before:2", "after:2"}));
 }
 
-TEST_F(ObserverManagerTest, ListenerRemovedByAnotherMidBroadcastIsNotCalledAfterwards) {
+TEST_F(ObserverManagerTest, ListenerRemovedByAnotherMidBroadcastIsStillCalledByItButNotTheNext) {
     Subscription victim;
     auto remover = bus.AddListener(ObserverConfig::factory_unlock, [&](int) { bus.RemoveListener(victim); });
     victim = Record("victim");
+    auto bystander = Record("bystander");
+
+    bus.Broadcast(ObserverConfig::factory_unlock, 4);
+    bus.Broadcast(ObserverConfig::factory_unlock, 5);
+
+    EXPECT_EQ(calls, (std::vector<std::string>{"victim:4", "bystander:4", "bystander:5"}));
+}
+
+// An owner destroyed by an earlier listener takes its subscription with it: calling it would touch a dead object.
+TEST_F(ObserverManagerTest, ListenerWhoseOwnerIsDestroyedMidBroadcastIsSkipped) {
+    struct Owner {
+        std::vector<std::string>& seen;
+        Subscription subscription;
+    };
+    auto owner = std::make_unique<Owner>(Owner{calls, {}});
+    auto destroyer = bus.AddListener(ObserverConfig::factory_unlock, [&](int) { owner.reset(); });
+    owner->subscription =
+        bus.AddListener(ObserverConfig::factory_unlock, [seen = &owner->seen](int) { seen->push_back("owned"); });
     auto bystander = Record("bystander");
 
     bus.Broadcast(ObserverConfig::factory_unlock, 4);

@@ -1,5 +1,6 @@
 #include "services/FcmManager.h"
 
+#include "engine/platform/ProgramExit.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -56,14 +57,25 @@ TEST_F(FcmManagerTest, EachMayPlayAnswerRunsTheClearance) {
     EXPECT_EQ(cleared, 2);
 }
 
-TEST_F(FcmManagerTest, MustStopLeavesTheServiceAndOtherCodesChangeNothing) {
+TEST_F(FcmManagerTest, MustStopLeavesTheServiceAndEndsTheRunAndOtherCodesChangeNothing) {
     Open();
-    for (int code : {2005, 1, 0, -1}) {
+    for (int code : {1, 0, -1}) {
         SCOPED_TRACE(code);
         host.answer(code, "no");
     }
+    EXPECT_FALSE(engine::ProgramExit::Requested());
+    for (bool launchScreen : {true, false}) {
+        SCOPED_TRACE(launchScreen);
+        engine::ProgramExit::Clear();
+        host.launchScreen = launchScreen;
+        host.answer(2005, "stop");
+        EXPECT_TRUE(engine::ProgramExit::Requested());
+        EXPECT_EQ(engine::ProgramExit::ExitCode(), 0);
+        EXPECT_FALSE(engine::ProgramExit::Refusal());
+    }
+    engine::ProgramExit::Clear();
     EXPECT_EQ(cleared, 0);
-    EXPECT_EQ(host.exits, 1);
+    EXPECT_EQ(host.exits, 2);
 }
 
 TEST_F(FcmManagerTest, AnAnswerAfterTheManagerIsGoneDoesNothing) {
