@@ -53,6 +53,7 @@ public:
     static void Init();
     // Init unless the profile was already initialised in this process, then marks it initialised.
     static void InitOnce();
+    // Picks the stored scene's state; a stored id that names no scene is logged and becomes the main scene's.
     static void OnSceneChange();
 
     // --- day check at game entry

@@ -7,9 +7,11 @@
 #include "progression/SignInTable.h"
 #include "tests/support/GameSession.h"
 #include "tests/support/LoopbackHttpServer.h"
+#include "tests/support/TempFolder.h"
 #include "ui/pages/PageManager.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <string>
 #include <vector>
@@ -112,4 +114,32 @@ TEST(EnteringTheMainScene, NoonOrADayPassedWhileClosedClearsTheFactoriesTimeProf
         ASSERT_NE(first, nullptr);
         EXPECT_EQ(first->IsReceiveTimeProfit(), !c.cleared);
     }
+}
+
+// A damaged scene id plays the main scene with its own state, and nothing is stored under the id it named.
+TEST(EnteringTheMainScene, AStoredSceneIdThatNamesNoSceneFallsBackToTheMainScene) {
+    testing_support::TempFolder folder;
+    const auto save = folder / "prefs.sqlite";
+    {
+        engine::LogCapture log;
+        GameSession game(GameSession::Options()
+                             .SavedAt(save)
+                             .Stored("KELMAR2_guideStep", kTutorialOver)
+                             .Stored("KELMAR2_curGameSceneID", 7));
+        game.PlayToMainScene();
+        ASSERT_EQ(game.ActiveScene(), "MainScene");
+        EXPECT_EQ(GameManager::CurGameSceneData, &GlobalData::GameSceneData_main);
+        EXPECT_EQ(GlobalData::GameSceneData_main.Coin(), BigNumber(3000));
+        EXPECT_TRUE(log.Contains("stored scene id 7 names no scene; the main scene is played"));
+        game.Play(30);
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(save.c_str(), &db), SQLITE_OK);
+    int phantoms = -1;
+    sqlite3_exec(
+        db, R"(SELECT count(*) FROM prefs WHERE key LIKE '%\_7' ESCAPE '\')",
+        [](void* out, int, char** values, char**) { return *static_cast<int*>(out) = std::stoi(values[0]), 0; },
+        &phantoms, nullptr);
+    sqlite3_close(db);
+    EXPECT_EQ(phantoms, 0);
 }
