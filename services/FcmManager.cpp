@@ -49,11 +49,12 @@ void FcmManager::OnFcm(int code, const std::string& msg) {
         if (resultCallback) resultCallback();
         return;
     }
-    if (code != CodeMustStop) return;
-    if (host && host->ExitFcm())
-        engine::Log::Info("launchobject 不为空");
-    else
+    if (code != CodeMustStop || !host) return;
+    if (!host->ExitFcm()) {
         engine::Log::Info("launchobject 为空");
+        return;
+    }
+    engine::Log::Info("launchobject 不为空");
     // The player must stop: the run ends as a quit does, so the leave times are stamped and the save closed.
     engine::ProgramExit::Quit(0);
 }

@@ -3,8 +3,8 @@
 // - Init starts the adapter once; later calls change nothing. The check itself is asked for by the loading screen.
 // - OpenFcm starts the store's service through the host bridge with the fcm.* settings and keeps the callback;
 //   the callback runs each time the service answers 100 (the player may play). 2005 (the player must stop)
-//   leaves the service's screens and ends the run cleanly after the frame (exit code 0); any other code changes
-//   nothing.
+//   leaves the service's screens and, when its launch screen was there to leave, ends the run cleanly after the
+//   frame (exit code 0); any other code changes nothing.
 // - Without a host bridge there is no gate: the callback runs at once (logged).
 // - Answers reach the manager on the main thread, and none once it is gone.
 #include "core/SingletonMoonBehaviour.h"

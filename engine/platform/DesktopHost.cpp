@@ -100,6 +100,10 @@ void DesktopHost::InitFcm(const FcmParams&, FcmHandler onResult) {
     });
 }
 
+bool DesktopHost::OpenUrl(const std::string& url) {
+    return Application({}, config.openUrl).OpenURL(url);
+}
+
 bool DesktopHost::ExitFcm() {
     Log::Info("desktop host: anti-addiction check asked the player to stop");
     return true;

@@ -7,7 +7,9 @@
 //   While one plays, AdvertSecondsLeft tells a window what to draw.
 // - The anti-addiction check and a share are answered on the next tick, with the configured code and outcome.
 // - Analytics events are appended to "analytics.jsonl" in the data directory, one JSON object a line.
+// - Web pages open in the system's browser, http(s) addresses only (Application::OpenURL).
 // - Nothing secret it is given (password, key) is logged or written.
+#include "engine/platform/Application.h"
 #include "engine/platform/HostBridge.h"
 #include "engine/platform/MainThreadQueue.h"
 
@@ -31,6 +33,7 @@ struct DesktopHostConfig {
     SimShareOutcome share = SimShareOutcome::Success;
     std::filesystem::path dataDirectory;
     std::string deviceId = "desktop";
+    UrlLauncher openUrl = LaunchWithXdgOpen; // web pages go to the system's browser
 };
 
 // The local wall-clock time as "yyyy/MM/dd HH:mm:ss".
@@ -56,6 +59,7 @@ public:
     void SetAnalyticsProfile(const std::string& name) override;
     void TrackEvent(const std::string& eventId) override;
     void EndAnalyticsSession() override;
+    bool OpenUrl(const std::string& url) override;
 
 private:
     struct Pending {

@@ -36,6 +36,11 @@ Connection HostBridge::Listen(const std::string& message, MessageHandler handler
     return Connection([held] { held->reset(); }, [held, host] { return *held != nullptr && !host.expired(); });
 }
 
+bool HostBridge::OpenUrl(const std::string& url) {
+    Log::Warn("this host opens no web pages; {} is not opened", url);
+    return false;
+}
+
 void HostBridge::PostMessage(MainThreadQueue& queue, std::string message, std::string argument) {
     queue.Post(
         [weak = std::weak_ptr<Listeners>(listeners), message = std::move(message), argument = std::move(argument)] {

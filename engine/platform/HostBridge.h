@@ -101,6 +101,10 @@ public:
     virtual void TrackEvent(const std::string& eventId) = 0;
     virtual void EndAnalyticsSession() = 0;
 
+    // --- web pages (a store page, a link from the settings); only http(s) addresses. A host without a browser
+    // opens nothing (logged) and answers false.
+    virtual bool OpenUrl(const std::string& url);
+
 protected:
     // Posts a host message for the next drain of `queue`; dropped if this bridge is gone by then.
     void PostMessage(MainThreadQueue& queue, std::string message, std::string argument);

@@ -64,15 +64,15 @@ TEST_F(FcmManagerTest, MustStopLeavesTheServiceAndEndsTheRunAndOtherCodesChangeN
         host.answer(code, "no");
     }
     EXPECT_FALSE(engine::ProgramExit::Requested());
-    for (bool launchScreen : {true, false}) {
-        SCOPED_TRACE(launchScreen);
-        engine::ProgramExit::Clear();
-        host.launchScreen = launchScreen;
-        host.answer(2005, "stop");
-        EXPECT_TRUE(engine::ProgramExit::Requested());
-        EXPECT_EQ(engine::ProgramExit::ExitCode(), 0);
-        EXPECT_FALSE(engine::ProgramExit::Refusal());
-    }
+    // Without the service's launch screen the game does not quit by itself.
+    host.launchScreen = false;
+    host.answer(2005, "stop");
+    EXPECT_FALSE(engine::ProgramExit::Requested());
+    host.launchScreen = true;
+    host.answer(2005, "stop");
+    EXPECT_TRUE(engine::ProgramExit::Requested());
+    EXPECT_EQ(engine::ProgramExit::ExitCode(), 0);
+    EXPECT_FALSE(engine::ProgramExit::Refusal());
     engine::ProgramExit::Clear();
     EXPECT_EQ(cleared, 0);
     EXPECT_EQ(host.exits, 2);

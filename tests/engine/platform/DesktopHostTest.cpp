@@ -210,3 +210,15 @@ TEST(DesktopHostConfig, SettingTextsNameTheOutcomes) {
         EXPECT_FALSE(engine::ParseSimShareOutcome(text)) << text;
     }
 }
+
+TEST_F(DesktopHostTest, WebPagesGoToTheBrowserAndOnlyWebAddresses) {
+    std::vector<std::string> launched;
+    DesktopHostConfig config;
+    config.openUrl = [&](const std::string& url) { return launched.push_back(url), true; };
+    auto host = MakeHost(config);
+    engine::LogCapture log;
+    EXPECT_TRUE(host->OpenUrl("https://example.org/store"));
+    for (const char* refused : {"file:///etc/passwd", "javascript:alert(1)", "", "-new-window"})
+        EXPECT_FALSE(host->OpenUrl(refused)) << refused;
+    EXPECT_EQ(launched, std::vector<std::string>{"https://example.org/store"});
+}
