@@ -59,6 +59,13 @@ void ObserverManager::RemoveListener(Subscription& subscription) {
     subscription.Disconnect();
 }
 
+void ObserverManager::Cleanup() {
+    for (auto& [id, slot] : std::exchange(state->eventTable, {})) {
+        for (const auto& listener : slot.listeners)
+            listener->removed = true;
+    }
+}
+
 std::vector<std::shared_ptr<ObserverManager::Listener>> ObserverManager::Snapshot(std::string_view id,
                                                                                   std::type_index signature) const {
     auto slot = state->eventTable.find(std::string(id));

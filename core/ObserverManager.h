@@ -53,6 +53,8 @@ public:
     template <typename... Args, typename Owner, typename Method>
     [[nodiscard]] Subscription AddListener(const ObserverEvent<Args...>& event, Owner* owner, Method method);
     void RemoveListener(Subscription& subscription);
+    // Removes every listener of every id; their Subscriptions report disconnected. Queued LaterBroadcasts stay.
+    void Cleanup();
 
     // --- broadcasting
     template <typename... Args>

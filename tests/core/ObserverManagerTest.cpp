@@ -1,5 +1,6 @@
 #include "core/ObserverManager.h"
 
+#include "core/BigNumber.h"
 #include "core/ObserverConfig.h"
 #include "engine/platform/Log.h"
 
@@ -279,3 +280,21 @@ TEST_F(ObserverManagerTest, LaterBroadcastQueuedWhileFlushingWaitsForTheNextFlus
 }
 
 } // namespace
+
+TEST_F(ObserverManagerTest, CleanupRemovesEveryListenerOfEveryId) {
+    auto unlock = Record("unlock");
+    auto coins = bus.AddListener(ObserverConfig::coin_change,
+                                 [&](const BigNumber&, const BigNumber&) { calls.push_back("coins"); });
+    bus.Cleanup();
+    bus.Broadcast(ObserverConfig::factory_unlock, 1);
+    bus.Broadcast(ObserverConfig::coin_change, BigNumber(1), BigNumber(2));
+    EXPECT_TRUE(calls.empty());
+    EXPECT_FALSE(unlock.IsConnected());
+    EXPECT_FALSE(coins.IsConnected());
+    // An id is free again for listeners of other arguments, and old subscriptions going away harm nothing.
+    auto again =
+        bus.AddListener(ObserverConfig::factory_unlock, [&](const int& fid) { calls.push_back(std::to_string(fid)); });
+    unlock.Disconnect();
+    bus.Broadcast(ObserverConfig::factory_unlock, 3);
+    EXPECT_EQ(calls, std::vector<std::string>{"3"});
+}

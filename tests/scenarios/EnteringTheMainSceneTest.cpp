@@ -1,6 +1,7 @@
 #include "core/GameManager.h"
 #include "core/GlobalData.h"
 #include "core/SceneSwitchManager.h"
+#include "core/SubScene.h"
 #include "economy/FactoryManager.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
@@ -142,4 +143,31 @@ TEST(EnteringTheMainScene, AStoredSceneIdThatNamesNoSceneFallsBackToTheMainScene
         &phantoms, nullptr);
     sqlite3_close(db);
     EXPECT_EQ(phantoms, 0);
+}
+
+// Nothing enters the second scene yet; entered after the tutorial it resets another day and counts its boosts down.
+TEST(EnteringTheMainScene, EnteringTheSecondSceneChecksItsDayAfterTheTutorialOnly) {
+    for (int guideStep : {kTutorialOver, 3}) {
+        SCOPED_TRACE(guideStep);
+        GameSession game(GameSession::Options().Stored("KELMAR2_guideStep", guideStep));
+        game.PlayToMainScene();
+        SceneSwitchManager::ToChangeGameScene(EnGameSceneType::SubScene);
+        game.Play(0.1);
+        ASSERT_TRUE(game.RunUntil([&] { return game.Loading() && game.Loading()->CanBegin(); }, 600));
+        game.Loading()->btn_begin->Click();
+        ASSERT_TRUE(game.RunUntil([&] { return game.ActiveScene() == "SubScene"; }, 600));
+        GameSceneData& sub = GlobalData::GameSceneData_sub;
+        sub.SetDailyTaskNum(4);
+        sub.SetDoubleTime(5000);
+        const auto start = *engine::LocalDateTime::Parse(sub.StartGameSceneTime());
+        sub.SetLeaveGameSceneTime(start.AddSeconds(-86400).Format());
+
+        SubScene* scene = game.GetWorld().FindObjectOfType<SubScene>();
+        ASSERT_NE(scene, nullptr);
+        scene->Enter();
+
+        const bool entered = guideStep == kTutorialOver;
+        EXPECT_EQ(sub.DailyTaskNum(), entered ? 0 : 4);
+        EXPECT_EQ(sub.DoubleTime(), entered ? 0 : 5000);
+    }
 }
