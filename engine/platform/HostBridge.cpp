@@ -36,6 +36,14 @@ Connection HostBridge::Listen(const std::string& message, MessageHandler handler
     return Connection([held] { held->reset(); }, [held, host] { return *held != nullptr && !host.expired(); });
 }
 
+void HostBridge::InitFCMSdk() {
+    Log::Warn("this host has no second anti-addiction service");
+}
+
+void HostBridge::FCM(const std::string&) {
+    Log::Warn("this host has no second anti-addiction service; no answer will come");
+}
+
 bool HostBridge::OpenUrl(const std::string& url) {
     Log::Warn("this host opens no web pages; {} is not opened", url);
     return false;

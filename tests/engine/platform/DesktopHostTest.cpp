@@ -222,3 +222,18 @@ TEST_F(DesktopHostTest, WebPagesGoToTheBrowserAndOnlyWebAddresses) {
         EXPECT_FALSE(host->OpenUrl(refused)) << refused;
     EXPECT_EQ(launched, std::vector<std::string>{"https://example.org/store"});
 }
+
+TEST_F(DesktopHostTest, TheOtherStoresCheckAnswersTrueOnlyWhenTheCodeLetsThePlayerPlay) {
+    for (const auto& [code, answer] : {std::pair{100, "true"}, std::pair{2005, "false"}}) {
+        DesktopHostConfig config;
+        config.fcmResultCode = code;
+        auto host = MakeHost(config);
+        std::vector<std::string> results;
+        const engine::Connection listening =
+            host->Listen(HostMessage::FcmResult, [&](const std::string& result) { results.push_back(result); });
+        host->InitFCMSdk();
+        host->FCM("someone");
+        Frame(*host, 0.016);
+        EXPECT_EQ(results, std::vector<std::string>{answer}) << code;
+    }
+}
