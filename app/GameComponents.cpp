@@ -34,7 +34,9 @@
 #include "floor/RoleInScreen.h"
 #include "floor/UnitInScreen.h"
 #include "floor/WaiterController.h"
+#include "progression/AchievementManager.h"
 #include "progression/RankManager.h"
+#include "progression/TaskManager.h"
 #include "progression/TitleManager.h"
 #include "services/AdVideoManager.h"
 #include "services/AnnouncementManager.h"
@@ -108,6 +110,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<WaiterController>("WaiterController");
 
     // progression
+    registry.Register<TaskManager>("TaskManager");
+    registry.Register<AchievementManager>("AchievementManager");
     registry.Register<RankManager>("RankManager");
     registry.Register<TitleManager>("TitleManager");
 
