@@ -66,7 +66,6 @@ template <class Manager, class Count> std::optional<BigNumber> CountOf(Count cou
 void AchievementManager::Start() {
     if (ObserverManager* bus = ObserverManager::Instance())
         achiCheck = bus->AddListener(ObserverConfig::achi_check, this, &AchievementManager::onCheckAchi);
-    UiLinks::IsShowAchiRedDot = [this] { return IsShowAchiRedDot(); };
     ChechCurAchi();
 }
 
@@ -75,6 +74,8 @@ void AchievementManager::OnDestroy() {
 }
 
 void AchievementManager::Init() {
+    // Joined at Init, before any Start, so that the menu's first dot check can ask.
+    UiLinks::IsShowAchiRedDot = [this] { return IsShowAchiRedDot(); };
     AchievementTable& table = AchievementTable::Instance();
     if (!table.IsLoaded()) table.Load();
     achiCoinList.clear();

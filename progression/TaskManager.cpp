@@ -35,7 +35,6 @@ void PlaySound(EnSound sound) {
 void TaskManager::Start() {
     if (ObserverManager* bus = ObserverManager::Instance())
         checkTask = bus->AddListener(ObserverConfig::check_task, this, &TaskManager::OnCheck);
-    UiLinks::IsShowTaskRedDot = [this] { return IsShowTaskRedDot(); };
 }
 
 void TaskManager::OnDestroy() {
@@ -43,6 +42,8 @@ void TaskManager::OnDestroy() {
 }
 
 void TaskManager::Init() {
+    // Joined at Init, before any Start, so that the menu's first dot check can ask.
+    UiLinks::IsShowTaskRedDot = [this] { return IsShowTaskRedDot(); };
     TaskTable& table = TaskTable::Instance();
     if (!table.IsLoaded()) table.Load();
     curShowTask.clear();
