@@ -1,5 +1,6 @@
 #include "progression/PageTask.h"
 
+#include "core/ERedDotType.h"
 #include "core/GlobalData.h"
 #include "engine/platform/Random.h"
 #include "progression/TaskManager.h"
@@ -65,6 +66,29 @@ TEST(PageTask, TheRowsAreTheTasksOnShowAndClaimingThemAllEmptiesTheTab) {
     }
     EXPECT_EQ(shownRows, (std::vector<int>{5, 5, 5, 5, 5, 5, 5, 4, 3, 2, 1, 0}));
     EXPECT_EQ(p.Scene().DailyTaskNum(), 12);
+}
+
+TEST(PageTask, ProgressPastTheNeedReadsAsItStandsAndWhileTheTabIsOpenLightsNoMenuDot) {
+    PageTaskFixture p;
+    std::vector<bool> menuDots;
+    const Subscription dots = p.f.economy.game.bus.AddListener(
+        ObserverConfig::redDot_change, [&](const ERedDotType& dot, const bool& shown) {
+            if (dot == ERedDotType::task_red) menuDots.push_back(shown);
+        });
+    TaskItem& row = *p.page->taskItems.front();
+    const TaskData& data = *p.tasks->GetTaskData(row.TaskID());
+    p.Reach(row.TaskID());
+    p.f.economy.game.bus.Broadcast(ObserverConfig::check_task, row.TaskID(), 2);
+    EXPECT_EQ(row.progressBar->text_info->GetText(),
+              std::to_string(data.TaskNeed() + 2) + "/" + std::to_string(data.TaskNeed()));
+    EXPECT_EQ(row.progressBar->ProgressValue(), 1.0f);
+    EXPECT_EQ(row.img_btn->SpriteName(), "btn_c_orange");
+    EXPECT_TRUE(menuDots.empty());
+
+    p.page->Close(true);
+    p.f.economy.game.world.Step(0.5);
+    p.f.economy.game.bus.Broadcast(ObserverConfig::check_task, row.TaskID(), 1);
+    EXPECT_EQ(menuDots, (std::vector<bool>{true}));
 }
 
 // The scene's claims today and whether the meta-task was claimed, and the meta button's look.
