@@ -1,9 +1,11 @@
 // The task page in a real window, opened from the bottom menu: today's tasks under the meta-task, then the
 // achievement chains.
 #include "app/DesktopGame.h"
+#include "core/GameManager.h"
 #include "engine/store/SqlitePrefsStore.h"
 #include "engine/ui/Button.h"
 #include "progression/PageTask.h"
+#include "tests/support/GameUi.h"
 #include "tests/support/ScreenPixels.h"
 #include "tests/support/WindowTest.h"
 #include "ui/pages/Menu_button.h"
@@ -52,6 +54,14 @@ TEST_F(PageTaskWindow, TheMenuOpensTodaysTasksThenTheAchievementTabShowsEveryCha
     ASSERT_NE(tasks, nullptr) << IMG_GetError();
     EXPECT_GE(testing_support::DistinctColours(tasks.get()), 8u);
 
+    TaskItem& reached = *page->taskItems[2];
+    ASSERT_EQ(reached.TaskID(), 3);
+    ASSERT_TRUE(ClickOn(*run, *reached.img_btn));
+    ASSERT_TRUE(RunUntil(*run, [page] { return page->progressBar_dailyTask->text_info->GetText() == "3/4"; }));
+    EXPECT_NE(page->taskItems[2]->TaskID(), 3) << "the claimed task made way for another";
+    ASSERT_NE(Screenshot(*run, "page_task_claimed.png"), nullptr);
+
+    GameManager::CurGameSceneData->SetCoin(BigNumber(5e6));
     ASSERT_TRUE(ClickOn(*run, *page->btn_achi));
     ASSERT_TRUE(RunUntil(*run, [page] { return page->curLayer == 2 && !page->achiItems.empty(); }));
     EXPECT_EQ(page->text_title->GetText(), "成就");
@@ -59,6 +69,8 @@ TEST_F(PageTaskWindow, TheMenuOpensTodaysTasksThenTheAchievementTabShowsEveryCha
     EXPECT_EQ(page->scrollPanel_achi->GetGameObject().GetTransform().ChildCount(), 12u);
     EXPECT_EQ(page->achiItems.front()->text_title->GetText(), "拥有1000000金币");
     EXPECT_TRUE(page->img_red_achi->ActiveSelf()) << "six adverts reach the first advert step";
+    ASSERT_TRUE(RunUntil(
+        *run, [page] { return page->achiItems.front()->text_btn->GetText() == "领取" && ShownToasts().empty(); }));
     ASSERT_NE(Screenshot(*run, "page_task_achievements.png"), nullptr);
 }
 
