@@ -69,13 +69,11 @@ void AchievementManager::Start() {
     ChechCurAchi();
 }
 
-void AchievementManager::OnDestroy() {
-    UiLinks::IsShowAchiRedDot = nullptr;
-}
-
 void AchievementManager::Init() {
-    // Joined at Init, before any Start, so that the menu's first dot check can ask.
-    UiLinks::IsShowAchiRedDot = [this] { return IsShowAchiRedDot(); };
+    // Joined at Init, before any Start, so that the menu's first dot check can ask; a manager gone answers false.
+    UiLinks::IsShowAchiRedDot = [self = engine::Ref<AchievementManager>(this)] {
+        return self && self->IsShowAchiRedDot();
+    };
     AchievementTable& table = AchievementTable::Instance();
     if (!table.IsLoaded()) table.Load();
     achiCoinList.clear();

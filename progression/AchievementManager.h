@@ -48,7 +48,6 @@ public:
 protected:
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     // The kind's count now; none when it cannot be measured (the progress stays).

@@ -37,13 +37,9 @@ void TaskManager::Start() {
         checkTask = bus->AddListener(ObserverConfig::check_task, this, &TaskManager::OnCheck);
 }
 
-void TaskManager::OnDestroy() {
-    UiLinks::IsShowTaskRedDot = nullptr;
-}
-
 void TaskManager::Init() {
-    // Joined at Init, before any Start, so that the menu's first dot check can ask.
-    UiLinks::IsShowTaskRedDot = [this] { return IsShowTaskRedDot(); };
+    // Joined at Init, before any Start, so that the menu's first dot check can ask; a manager gone answers false.
+    UiLinks::IsShowTaskRedDot = [self = engine::Ref<TaskManager>(this)] { return self && self->IsShowTaskRedDot(); };
     TaskTable& table = TaskTable::Instance();
     if (!table.IsLoaded()) table.Load();
     curShowTask.clear();

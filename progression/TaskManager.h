@@ -39,7 +39,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void LoadCurShowTask();

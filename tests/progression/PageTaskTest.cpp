@@ -71,8 +71,8 @@ TEST(PageTask, TheRowsAreTheTasksOnShowAndClaimingThemAllEmptiesTheTab) {
 TEST(PageTask, ProgressPastTheNeedReadsAsItStandsAndWhileTheTabIsOpenLightsNoMenuDot) {
     PageTaskFixture p;
     std::vector<bool> menuDots;
-    const Subscription dots = p.f.economy.game.bus.AddListener(
-        ObserverConfig::redDot_change, [&](const ERedDotType& dot, const bool& shown) {
+    const Subscription dots =
+        p.f.economy.game.bus.AddListener(ObserverConfig::redDot_change, [&](const ERedDotType& dot, const bool& shown) {
             if (dot == ERedDotType::task_red) menuDots.push_back(shown);
         });
     TaskItem& row = *p.page->taskItems.front();

@@ -4,6 +4,7 @@
 #include "engine/store/MemoryPrefsStore.h"
 #include "progression/TaskTable.h"
 #include "tests/progression/TaskFixture.h"
+#include "ui/UiLinks.h"
 
 #include <gtest/gtest.h>
 
@@ -247,6 +248,16 @@ TEST(TaskManager, TodaysTasksSurviveARestart) {
         EXPECT_EQ(f->tasks->GetTaskData(t)->TaskNeed(), needs[static_cast<std::size_t>(t - 1)]);
     EXPECT_EQ(f->tasks->GetTaskData(shown.front())->CurProgress(), 1);
     EXPECT_TRUE(f->tasks->GetTaskData(id)->IsReceive());
+}
+
+TEST(TaskManager, TheMenuDotAsksTheManagerUntilItIsGone) {
+    TaskFixture f;
+    EXPECT_FALSE(UiLinks::Ask(UiLinks::IsShowTaskRedDot));
+    f.Reach(f.ShownIds().front());
+    EXPECT_TRUE(UiLinks::Ask(UiLinks::IsShowTaskRedDot));
+    f.game.world.GetWorld().Destroy(f.tasks->GetGameObject());
+    f.game.world.RunFrames(1);
+    EXPECT_FALSE(UiLinks::Ask(UiLinks::IsShowTaskRedDot));
 }
 
 } // namespace
