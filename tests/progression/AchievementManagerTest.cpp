@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -147,6 +148,36 @@ TEST(AchievementManager, ThePollWritesACoinProgressOnlyWhenItChanged) {
     const int saves = store.SaveCount();
     f.economy.game.world.Step(5.1);
     EXPECT_EQ(store.SaveCount(), saves);
+}
+
+// One kind, how the game changes what it measures, and the progress expected after the change's announcement.
+struct Measured {
+    const char* name;
+    int kind;
+    std::function<void(AchievementFixture&)> change;
+    int progress;
+};
+
+TEST(AchievementManager, EachKindMeasuresItsOwnCountWhenAnnounced) {
+    const Measured cases[] = {
+        {"guests served", 9, [](AchievementFixture&) { GlobalData::SetTotalEntertainGuest(7); }, 7},
+        {"VIP guests", 11, [](AchievementFixture&) { GlobalData::SetTotalEntertainBraxil(3); }, 3},
+        {"stock rounds", 17, [](AchievementFixture&) { GlobalData::SetTotalStockNum(4); }, 4},
+        {"business wars", 18, [](AchievementFixture&) { GlobalData::SetTotalBattleNum(2); }, 2},
+        {"managers", 23, [](AchievementFixture& f) { f.economy.managers->AddModel(2, 1); }, 1},
+        {"reputation stage", 25, [](AchievementFixture& f) { f.Scene().SetHappy(120); }, 3},
+        {"adverts", 26, [](AchievementFixture& f) { f.Scene().SetAdsNum(5); }, 5},
+    };
+    for (const Measured& c : cases) {
+        SCOPED_TRACE(c.name);
+        AchievementFixture f;
+        AchievementTable::Instance().Initialize(fmt::format(
+            R"({{"itemList": [{{"ID": 1, "condition": "{{0}}", "c_type": {}, "c_num": "100", "group_id": 1}}]}})",
+            c.kind));
+        f.achievements->Init();
+        c.change(f);
+        EXPECT_TRUE(AmountNear(f.Current(1).CurProgress(), c.progress));
+    }
 }
 
 } // namespace
