@@ -4,6 +4,7 @@
 // its own, the process state reset around it.
 // - RunUntil runs frames until `done` (at most 600); ClickOn presses and releases the left button on the centre
 //   of a graphic as the window draws it.
+// - EnterMainScene starts the game from its loading screen as a player does.
 // - Screenshot saves what the window shows, keeps a copy in <build>/screenshots/ and reads it back.
 #include "engine/backend/Launch.h"
 #include "engine/backend/WindowedRun.h"
@@ -33,6 +34,8 @@ protected:
     // False when the graphic is not drawn.
     bool ClickOn(engine::WindowedRun& run, const engine::Graphic& graphic);
     engine::SurfaceHandle Screenshot(engine::WindowedRun& run, const std::string& name);
+    // Presses the loading screen's start button and runs until the main scene has faded in.
+    bool EnterMainScene(engine::WindowedRun& run);
 
     testing_support::XvfbDisplay display;
     std::optional<testing_support::ScopedEnv> displayName, driver, audio, wayland;
