@@ -138,7 +138,9 @@ TEST(EnteringTheMainScene, AStoredSceneIdThatNamesNoSceneFallsBackToTheMainScene
     ASSERT_EQ(sqlite3_open(save.c_str(), &db), SQLITE_OK);
     int phantoms = -1;
     sqlite3_exec(
-        db, R"(SELECT count(*) FROM prefs WHERE key LIKE '%\_7' ESCAPE '\')",
+        // The daily tasks' keys end with the task's id, not a scene's.
+        db,
+        R"(SELECT count(*) FROM prefs WHERE key LIKE '%\_7' ESCAPE '\' AND key NOT LIKE 'KELMAR2\_task\_%' ESCAPE '\')",
         [](void* out, int, char** values, char**) { return *static_cast<int*>(out) = std::stoi(values[0]), 0; },
         &phantoms, nullptr);
     sqlite3_close(db);
