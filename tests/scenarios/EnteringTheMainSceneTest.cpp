@@ -117,8 +117,7 @@ TEST(EnteringTheMainScene, NoonOrADayPassedWhileClosedClearsTheFactoriesTimeProf
     }
 }
 
-// A damaged scene id plays the main scene with its own state, and nothing is stored under the id it named
-// (a daily task numbered 7 is no scene's key).
+// A damaged scene id plays the main scene with its own state, and nothing is stored under the id it named.
 TEST(EnteringTheMainScene, AStoredSceneIdThatNamesNoSceneFallsBackToTheMainScene) {
     testing_support::TempFolder folder;
     const auto save = folder / "prefs.sqlite";
@@ -139,7 +138,9 @@ TEST(EnteringTheMainScene, AStoredSceneIdThatNamesNoSceneFallsBackToTheMainScene
     ASSERT_EQ(sqlite3_open(save.c_str(), &db), SQLITE_OK);
     int phantoms = -1;
     sqlite3_exec(
-        db, R"(SELECT count(*) FROM prefs WHERE key LIKE '%\_7' ESCAPE '\' AND key NOT LIKE 'KELMAR2\_task\_%' ESCAPE '\')",
+        // The daily tasks' keys end with the task's id, not a scene's.
+        db,
+        R"(SELECT count(*) FROM prefs WHERE key LIKE '%\_7' ESCAPE '\' AND key NOT LIKE 'KELMAR2\_task\_%' ESCAPE '\')",
         [](void* out, int, char** values, char**) { return *static_cast<int*>(out) = std::stoi(values[0]), 0; },
         &phantoms, nullptr);
     sqlite3_close(db);
