@@ -110,6 +110,7 @@ void GameObject::AttachTo(GameObject* newParent, Scene& newScene, std::unique_pt
     scene = newParent ? nullptr : &newScene;
     auto& siblings = Siblings();
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(std::min(index, siblings.size())), std::move(self));
+    GetTransform().Reparented();
 }
 
 } // namespace engine

@@ -20,6 +20,8 @@ Vector2 Xy(Vector3 v) {
     return {v.x, v.y};
 }
 
+std::uint64_t shapeVersion = 1;
+
 } // namespace
 
 Vector2 RectTransform::AnchorMin() const {
@@ -101,8 +103,25 @@ Rect RectTransform::GetRect() const {
     return {min.x, min.y, size.x, size.y};
 }
 
+RectTransform::ShapeChange::ShapeChange() {
+    ++shapeVersion;
+}
+
+RectTransform::ShapeChange::ShapeChange(const ShapeChange&) {
+    ++shapeVersion;
+}
+
+RectTransform::ShapeChange::~ShapeChange() {
+    ++shapeVersion;
+}
+
 Vector2 RectTransform::Size() const {
-    return Mul(ParentSize(), anchorMax - anchorMin) + sizeDelta;
+    const std::uint64_t parenting = Transform::ParentingVersion();
+    if (keptSize.shape != shapeVersion || keptSize.parenting != parenting) {
+        const Vector2 size = Mul(ParentSize(), anchorMax - anchorMin) + sizeDelta;
+        keptSize = {size, shapeVersion, parenting};
+    }
+    return keptSize.size;
 }
 
 void RectTransform::SetSize(Vector2 size) {
@@ -174,6 +193,7 @@ void RectTransform::Reshape(const std::function<void()>& change) {
         return false;
     });
     change();
+    ++shapeVersion;
     for (auto& [rect, position] : kept)
         rect->SetAnchoredPosition(position);
 }

@@ -16,6 +16,7 @@
 #include "engine/scene/Ref.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -72,6 +73,21 @@ private:
     // The parent's rect, found once per parent (sizes ask for it all the way up, every frame).
     mutable const Transform* knownParent = nullptr;
     mutable Ref<RectTransform> knownParentRect;
+
+    // Any rect made, changed or gone anywhere may change sizes below it; a size is kept until then.
+    struct ShapeChange {
+        ShapeChange();
+        ShapeChange(const ShapeChange&);
+        ShapeChange& operator=(const ShapeChange&) = default;
+        ~ShapeChange();
+    };
+    struct KeptSize {
+        Vector2 size;
+        std::uint64_t shape = 0;
+        std::uint64_t parenting = 0;
+    };
+    ShapeChange shapeChange;
+    mutable KeptSize keptSize;
 
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};
