@@ -6,8 +6,31 @@
 
 namespace engine {
 
+namespace {
+
+int alive = 0;
+
+} // namespace
+
+Camera::Camera() {
+    ++alive;
+}
+
+Camera::Camera(const Camera& other)
+    : Behaviour(other), orthographicSize(other.orthographicSize), viewport(other.viewport), pixelSize(other.pixelSize) {
+    ++alive;
+}
+
+Camera::~Camera() {
+    --alive;
+}
+
 Camera* Camera::Main() {
-    return World::Current().FindObjectOfType<Camera>();
+    return alive > 0 ? World::Current().FindObjectOfType<Camera>() : nullptr;
+}
+
+bool Camera::AnyAlive() {
+    return alive > 0;
 }
 
 float Camera::OrthographicSize() const {

@@ -16,7 +16,13 @@ template <class T> class ComponentFields;
 
 class Camera : public Behaviour {
 public:
+    Camera();
+    Camera(const Camera& other);
+    ~Camera() override;
+
     static Camera* Main();
+    // Whether any camera exists at all: without one, nothing needs searching for.
+    static bool AnyAlive();
 
     float OrthographicSize() const;
     void SetOrthographicSize(float size);

@@ -43,6 +43,7 @@ struct Context {
     SortKey unit;          // the key of the unit being filled
     SortKey outsideCanvas; // the unit a root canvas sits in, for nested canvases that override sorting
     const Canvas* canvas = nullptr;
+    bool canvasOnScreen = false; // its world space is screen space
     std::string layerName = "Default";
     int order = 0;
     CanvasGroup::Effect group;
@@ -97,7 +98,7 @@ public:
         Sort(object);
         for (const CanvasGroup* group : found.groups)
             context.group = group->Apply(context.group);
-        EnterUnit(object, sequence, context);
+        EnterUnit(sequence, context);
         if (context.canvas)
             AddGraphics(sequence, context);
         else
@@ -124,13 +125,17 @@ public:
     }
 
 private:
-    // The enabled interface components of one object, by role.
+    // The components of one object that drawing looks at: the interface ones enabled, by role.
     struct Found {
         std::vector<const CanvasGroup*> groups;
         const Canvas* canvas = nullptr; // the first, enabled or not
         const RectMask2D* mask = nullptr;
         std::vector<const Graphic*> graphics;
         std::vector<const GraphicEffect*> effects;
+        const SortingGroup* sortingGroup = nullptr; // the first, enabled or not
+        std::vector<const SpriteRenderer*> sprites;
+        std::vector<const ParticleSystem*> particles;
+        std::vector<const ArmatureComponent*> armatures;
     };
 
     void Sort(const GameObject& object) {
@@ -139,31 +144,58 @@ private:
         found.mask = nullptr;
         found.graphics.clear();
         found.effects.clear();
-        for (const auto& component : object.Components()) {
-            const auto* ui = dynamic_cast<const UiBehaviour*>(component.get());
-            if (!ui) continue;
-            if (ui->Role() == UiRole::Canvas && !found.canvas) found.canvas = static_cast<const Canvas*>(ui);
-            if (!ui->Enabled()) continue;
-            switch (ui->Role()) {
-            case UiRole::CanvasGroup:
-                found.groups.push_back(static_cast<const CanvasGroup*>(ui));
-                break;
-            case UiRole::Mask:
-                if (!found.mask) found.mask = static_cast<const RectMask2D*>(ui);
-                break;
-            case UiRole::Graphic:
-                found.graphics.push_back(static_cast<const Graphic*>(ui));
-                break;
-            case UiRole::Effect:
-                found.effects.push_back(static_cast<const GraphicEffect*>(ui));
-                break;
-            default:
-                break;
-            }
+        found.sortingGroup = nullptr;
+        found.sprites.clear();
+        found.particles.clear();
+        found.armatures.clear();
+        for (const auto& component : object.Components())
+            SortOne(*component);
+    }
+
+    void SortOne(const Component& component) {
+        switch (component.Kind()) {
+        case ComponentKind::Interface:
+            SortInterface(static_cast<const UiBehaviour&>(component));
+            break;
+        case ComponentKind::SortingGroup:
+            if (!found.sortingGroup) found.sortingGroup = static_cast<const SortingGroup*>(&component);
+            break;
+        case ComponentKind::Sprite:
+            found.sprites.push_back(static_cast<const SpriteRenderer*>(&component));
+            break;
+        case ComponentKind::Particles:
+            found.particles.push_back(static_cast<const ParticleSystem*>(&component));
+            break;
+        case ComponentKind::Armature:
+            found.armatures.push_back(static_cast<const ArmatureComponent*>(&component));
+            break;
+        case ComponentKind::Other:
+            break;
         }
     }
 
-    void EnterUnit(const GameObject& object, std::int64_t sequence, Context& context) {
+    void SortInterface(const UiBehaviour& ui) {
+        if (ui.Role() == UiRole::Canvas && !found.canvas) found.canvas = static_cast<const Canvas*>(&ui);
+        if (!ui.Enabled()) return;
+        switch (ui.Role()) {
+        case UiRole::CanvasGroup:
+            found.groups.push_back(static_cast<const CanvasGroup*>(&ui));
+            break;
+        case UiRole::Mask:
+            if (!found.mask) found.mask = static_cast<const RectMask2D*>(&ui);
+            break;
+        case UiRole::Graphic:
+            found.graphics.push_back(static_cast<const Graphic*>(&ui));
+            break;
+        case UiRole::Effect:
+            found.effects.push_back(static_cast<const GraphicEffect*>(&ui));
+            break;
+        default:
+            break;
+        }
+    }
+
+    void EnterUnit(std::int64_t sequence, Context& context) {
         const Canvas* canvas = found.canvas;
         if (canvas && canvas->Enabled() && (canvas->IsRootCanvas() || canvas->OverrideSorting())) {
             if (canvas->IsRootCanvas()) context.outsideCanvas = context.unit;
@@ -174,8 +206,11 @@ private:
             context.layerName = canvas->SortingLayerName();
             context.order = canvas->SortingOrder();
         }
-        if (canvas && canvas->Enabled() && !context.canvas) context.canvas = canvas;
-        const auto* group = context.canvas ? nullptr : object.GetComponent<SortingGroup>();
+        if (canvas && canvas->Enabled() && !context.canvas) {
+            context.canvas = canvas;
+            context.canvasOnScreen = canvas->Mode() != RenderMode::WorldSpace;
+        }
+        const SortingGroup* group = context.canvas ? nullptr : found.sortingGroup;
         if (group && group->Enabled()) {
             context.unit.push_back(
                 {0, SortingLayers::Index(group->SortingLayerName()), group->SortingOrder(), sequence});
@@ -196,7 +231,7 @@ private:
     DrawItem GraphicItem(const Graphic& graphic, const Context& context) const {
         DrawItem item;
         item.source = Ref<Component>(const_cast<Graphic*>(&graphic));
-        const auto corners = ScreenCorners(graphic.Rect(), *context.canvas);
+        const auto corners = ScreenCorners(graphic.Rect(), context);
         const Geometry geometry = FromCorners(corners);
         item.rect = geometry.rect;
         item.rotation = geometry.rotation;
@@ -225,11 +260,11 @@ private:
             item.kind = DrawKind::RawImage;
             item.texture = raw->Texture();
         }
-        if (graphic.HasMeshHooks()) AddMesh(graphic, *context.canvas, item);
+        if (graphic.HasMeshHooks()) AddMesh(graphic, context, item);
         return item;
     }
 
-    void AddMesh(const Graphic& graphic, const Canvas& canvas, DrawItem& item) const {
+    void AddMesh(const Graphic& graphic, const Context& context, DrawItem& item) const {
         const Mesh mesh = graphic.BuildMesh();
         const Transform& transform = graphic.GetTransform();
         const Color tint = graphic.Tint();
@@ -237,21 +272,21 @@ private:
         item.vertices.reserve(mesh.vertices.size());
         for (const auto& vertex : mesh.vertices) {
             const Vector3 world = transform.TransformPoint({vertex.position.x, vertex.position.y, 0});
-            item.vertices.push_back({canvas.WorldToScreen(world), Times(vertex.color, tint), vertex.uv});
+            item.vertices.push_back({ToScreen(context, world), Times(vertex.color, tint), vertex.uv});
         }
         item.indices = mesh.indices;
     }
 
     // The main camera, looked for the first time a world object needs it.
     const Camera* MainCamera() {
-        if (!cameraLooked) camera = world.FindObjectOfType<Camera>();
+        if (!cameraLooked) camera = Camera::AnyAlive() ? world.FindObjectOfType<Camera>() : nullptr;
         cameraLooked = true;
         return camera;
     }
 
     void AddWorldItems(const GameObject& object, std::int64_t sequence, const Context& context) {
         if (!MainCamera()) return;
-        for (const auto* renderer : object.GetComponents<SpriteRenderer>()) {
+        for (const SpriteRenderer* renderer : found.sprites) {
             if (!renderer->Enabled() || renderer->SpriteName().empty()) continue;
             const Vector2 half = renderer->Size() * 0.5f;
             DrawItem item = WorldItem(object.GetTransform(), {-half.x, -half.y}, half, context);
@@ -263,7 +298,7 @@ private:
             item.sortingOrder = renderer->SortingOrder();
             Add(context, WorldPart(renderer->SortingLayerName(), renderer->SortingOrder(), sequence), std::move(item));
         }
-        for (const auto* system : object.GetComponents<ParticleSystem>()) {
+        for (const ParticleSystem* system : found.particles) {
             if (system->Enabled()) AddParticles(*system, sequence, context);
         }
     }
@@ -289,7 +324,7 @@ private:
     void AddArmatures(const GameObject& object, std::int64_t sequence, const Context& context) {
         if (!context.canvas && !camera) return;
         const Transform& transform = object.GetTransform();
-        for (const auto* armature : object.GetComponents<ArmatureComponent>()) {
+        for (const ArmatureComponent* armature : found.armatures) {
             if (!armature->Enabled()) continue;
             const KeyPart place = context.canvas
                                       ? KeyPart{0, 0, 0, sequence}
@@ -299,7 +334,7 @@ private:
                 std::array<Vector2, 4> screen;
                 for (std::size_t i = 0; i < screen.size(); ++i) {
                     const Vector3 world = transform.TransformPoint({part.corners[i].x, part.corners[i].y, 0});
-                    screen[i] = context.canvas ? context.canvas->WorldToScreen(world) : camera->WorldToScreen(world);
+                    screen[i] = context.canvas ? ToScreen(context, world) : camera->WorldToScreen(world);
                 }
                 const Geometry geometry = FromCorners(screen);
                 DrawItem item;
@@ -361,14 +396,18 @@ private:
         if (!found.mask || !context.canvas) return;
         const auto* rect = RectTransform::Of(object);
         if (!rect) return;
-        const Rect bounds = Bounds(ScreenCorners(*rect, *context.canvas));
+        const Rect bounds = Bounds(ScreenCorners(*rect, context));
         context.clip = context.clip ? Rect::Intersection(*context.clip, bounds) : bounds;
     }
 
-    static std::array<Vector2, 4> ScreenCorners(const RectTransform& rect, const Canvas& canvas) {
+    static Vector2 ToScreen(const Context& context, Vector3 world) {
+        return context.canvasOnScreen ? Vector2{world.x, world.y} : context.canvas->WorldToScreen(world);
+    }
+
+    static std::array<Vector2, 4> ScreenCorners(const RectTransform& rect, const Context& context) {
         const auto world = rect.WorldCorners();
-        return {canvas.WorldToScreen(world[0]), canvas.WorldToScreen(world[1]), canvas.WorldToScreen(world[2]),
-                canvas.WorldToScreen(world[3])};
+        return {ToScreen(context, world[0]), ToScreen(context, world[1]), ToScreen(context, world[2]),
+                ToScreen(context, world[3])};
     }
 
     World& world;
