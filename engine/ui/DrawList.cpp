@@ -54,7 +54,9 @@ struct Context {
     std::size_t unit = 0;          // the unit being filled
     std::size_t outsideCanvas = 0; // the unit a root canvas sits in, for nested canvases that override sorting
     const Canvas* canvas = nullptr;
-    bool canvasOnScreen = false; // its world space is screen space
+    bool canvasOnScreen = false;                          // its world space is screen space
+    bool belowCanvas = false;                             // a canvas, enabled or not, is above
+    RenderMode rootMode = RenderMode::ScreenSpaceOverlay; // the topmost canvas's, which nested ones take
     const std::string* layerName = &kDefaultLayer;
     int order = 0;
     CanvasGroup::Effect group;
@@ -211,9 +213,12 @@ private:
 
     void EnterUnit(std::int64_t sequence, Context& context) {
         const Canvas* canvas = found.canvas;
-        if (canvas && canvas->Enabled() && (canvas->IsRootCanvas() || canvas->OverrideSorting())) {
-            if (canvas->IsRootCanvas()) context.outsideCanvas = context.unit;
-            const int pass = canvas->Mode() == RenderMode::ScreenSpaceOverlay ? 1 : 0;
+        const bool root = canvas && !context.belowCanvas;
+        if (root) context.rootMode = canvas->Mode();
+        if (canvas) context.belowCanvas = true;
+        if (canvas && canvas->Enabled() && (root || canvas->OverrideSorting())) {
+            if (root) context.outsideCanvas = context.unit;
+            const int pass = context.rootMode == RenderMode::ScreenSpaceOverlay ? 1 : 0;
             context.unit = Nest(context.outsideCanvas, {pass, SortingLayers::Index(canvas->SortingLayerName()),
                                                         canvas->SortingOrder(), sequence});
             context.layerName = &canvas->SortingLayerName();
@@ -221,7 +226,7 @@ private:
         }
         if (canvas && canvas->Enabled() && !context.canvas) {
             context.canvas = canvas;
-            context.canvasOnScreen = canvas->Mode() != RenderMode::WorldSpace;
+            context.canvasOnScreen = context.rootMode != RenderMode::WorldSpace;
         }
         const SortingGroup* group = context.canvas ? nullptr : found.sortingGroup;
         if (group && group->Enabled()) {
@@ -255,23 +260,31 @@ private:
         item.alpha = context.group.alpha;
         item.clip = context.clip;
         item.raycastTarget = graphic.RaycastTarget() && context.group.blocksRaycasts;
-        if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
+        switch (graphic.Form()) {
+        case GraphicForm::Image: {
+            const auto& image = static_cast<const Image&>(graphic);
             item.kind = DrawKind::Image;
-            item.sprite = image->SpriteName();
-            item.gray = image->Gray();
-            item.imageType = image->Type();
-            item.fillMethod = image->GetFillMethod();
-            item.fillOrigin = image->FillOrigin();
-            item.fillAmount = image->FillAmount();
-        } else if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
+            item.sprite = image.SpriteName();
+            item.gray = image.Gray();
+            item.imageType = image.Type();
+            item.fillMethod = image.GetFillMethod();
+            item.fillOrigin = image.FillOrigin();
+            item.fillAmount = image.FillAmount();
+            break;
+        }
+        case GraphicForm::Text: {
+            const auto& text = static_cast<const Text&>(graphic);
             item.kind = DrawKind::Text;
-            item.runs = text->LineRuns();
-            item.fontSize = static_cast<float>(text->FontSize()) * item.scale;
-            item.alignment = text->Alignment();
-            if (graphic.HasMeshHooks()) item.glyphs = text->MeshGlyphs();
-        } else if (const auto* raw = dynamic_cast<const RawImage*>(&graphic)) {
+            item.runs = text.LineRuns();
+            item.fontSize = static_cast<float>(text.FontSize()) * item.scale;
+            item.alignment = text.Alignment();
+            if (graphic.HasMeshHooks()) item.glyphs = text.MeshGlyphs();
+            break;
+        }
+        case GraphicForm::RawImage:
             item.kind = DrawKind::RawImage;
-            item.texture = raw->Texture();
+            item.texture = static_cast<const RawImage&>(graphic).Texture();
+            break;
         }
         if (graphic.HasMeshHooks()) AddMesh(graphic, context, item);
     }
