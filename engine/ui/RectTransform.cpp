@@ -21,6 +21,7 @@ Vector2 Xy(Vector3 v) {
 }
 
 std::uint64_t shapeVersion = 1;
+std::uint64_t rectsMadeOrGone = 1;
 
 } // namespace
 
@@ -105,14 +106,17 @@ Rect RectTransform::GetRect() const {
 
 RectTransform::ShapeChange::ShapeChange() {
     ++shapeVersion;
+    ++rectsMadeOrGone;
 }
 
 RectTransform::ShapeChange::ShapeChange(const ShapeChange&) {
     ++shapeVersion;
+    ++rectsMadeOrGone;
 }
 
 RectTransform::ShapeChange::~ShapeChange() {
     ++shapeVersion;
+    ++rectsMadeOrGone;
 }
 
 Vector2 RectTransform::Size() const {
@@ -164,10 +168,11 @@ RectTransform* RectTransform::Of(const GameObject& object) {
 RectTransform* RectTransform::ParentRect() const {
     const Transform* parent = GetTransform().Parent();
     if (!parent) return nullptr;
-    if (parent == knownParent && knownParentRect) return knownParentRect.Get();
+    if (parent == knownParent && knownRectCount == rectsMadeOrGone) return knownParentRect.Get();
     RectTransform* rect = Of(parent->GetGameObject());
     knownParent = parent;
     knownParentRect = rect;
+    knownRectCount = rectsMadeOrGone;
     return rect;
 }
 
