@@ -12,16 +12,15 @@ int alive = 0;
 
 } // namespace
 
-Camera::Camera() {
+Camera::Counted::Counted() {
     ++alive;
 }
 
-Camera::Camera(const Camera& other)
-    : Behaviour(other), orthographicSize(other.orthographicSize), viewport(other.viewport), pixelSize(other.pixelSize) {
+Camera::Counted::Counted(const Counted&) {
     ++alive;
 }
 
-Camera::~Camera() {
+Camera::Counted::~Counted() {
     --alive;
 }
 
