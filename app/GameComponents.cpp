@@ -24,12 +24,14 @@
 #include "economy/UnitItem.h"
 #include "engine/res/ComponentRegistry.h"
 #include "floor/AutoUpdateSortingOrder.h"
+#include "floor/ChefController.h"
 #include "floor/GuestController.h"
 #include "floor/KeyPos.h"
 #include "floor/LookPos.h"
 #include "floor/MainNode.h"
 #include "floor/MainPathController.h"
 #include "floor/ObjInScreen.h"
+#include "floor/OrderPos.h"
 #include "floor/RoleArmatureInfo.h"
 #include "floor/RoleInScreen.h"
 #include "floor/UnitInScreen.h"
@@ -93,15 +95,27 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<PageMap>("PageMap");
     registry.Register<SceneSilder>("SceneSilder");
     registry.Register<UnitItem>("UnitItem");
+    registry.Register<UnitItem1>("UnitItem1");
+    registry.Register<UnitItem2>("UnitItem2");
+    registry.Register<UnitItem3>("UnitItem3");
+    registry.Register<UnitItem4>("UnitItem4");
+    registry.Register<UnitItem5>("UnitItem5");
+    registry.Register<UnitItem6>("UnitItem6");
+    registry.Register<UnitItem7>("UnitItem7");
+    registry.Register<UnitItem8>("UnitItem8");
+    registry.Register<UnitItem9>("UnitItem9");
+    registry.Register<UnitItem10>("UnitItem10");
 
     // floor
     registry.Register<AutoUpdateSortingOrder>("AutoUpdateSortingOrder");
+    registry.Register<ChefController>("ChefController");
     registry.Register<GuestController>("GuestController");
     registry.Register<KeyPos>("KeyPos");
     registry.Register<LookPos>("LookPos");
     registry.Register<MainNode>("MainNode");
     registry.Register<MainPathController>("MainPathController");
     registry.Register<ObjInScreen>("ObjInScreen");
+    registry.Register<OrderPos>("OrderPos");
     registry.Register<RoleArmatureInfo>("RoleArmatureInfo");
     registry.Register<RoleInScreen>("RoleInScreen");
     registry.Register<UnitInScreen>("UnitInScreen");

@@ -87,6 +87,14 @@ public:
         }
     }
 
+    // Every look spot of the floor held by a guest standing off the floor, so line heads wait at the entry.
+    void OccupySpots(FactoryItem& floor) {
+        engine::GameObject& object = economy.game.world.GetWorld().CreateGameObject("bystander");
+        GuestController& bystander = object.AddComponent<GuestController>();
+        for (const auto& spot : floor.lookPosList)
+            spot->Guest = &bystander;
+    }
+
     EconomyFixture economy;
 
 private:
