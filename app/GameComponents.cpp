@@ -24,7 +24,10 @@
 #include "economy/UnitItem.h"
 #include "engine/res/ComponentRegistry.h"
 #include "floor/AutoUpdateSortingOrder.h"
+#include "floor/CarController.h"
+#include "floor/CarView.h"
 #include "floor/ChefController.h"
+#include "floor/EnterLinePanelClick.h"
 #include "floor/GuestController.h"
 #include "floor/KeyPos.h"
 #include "floor/LookPos.h"
@@ -33,6 +36,7 @@
 #include "floor/ObjInScreen.h"
 #include "floor/OrderPos.h"
 #include "floor/RoleArmatureInfo.h"
+#include "floor/RoleFeelTalkPanel.h"
 #include "floor/RoleInScreen.h"
 #include "floor/UnitInScreen.h"
 #include "floor/WaiterController.h"
@@ -108,8 +112,20 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
 
     // floor
     registry.Register<AutoUpdateSortingOrder>("AutoUpdateSortingOrder");
+    registry.Register<Car>("Car");
+    registry.Register<CarChexiangNoProduct>("CarChexiangNoProduct");
+    registry.Register<CarChexiangProduct>("CarChexiangProduct");
+    registry.Register<CarController_canting>("CarController_canting");
+    registry.Register<CarController_chexiang>("CarController_chexiang");
+    registry.Register<CarController_nongchang>("CarController_nongchang");
+    registry.Register<CarController_product>("CarController_product");
+    registry.Register<CarController_qiche>("CarController_qiche");
+    registry.Register<CarController_wuqi>("CarController_wuqi");
     registry.Register<ChefController>("ChefController");
+    registry.Register<EnterLinePanelClick>("EnterLinePanelClick");
     registry.Register<GuestController>("GuestController");
+    registry.Register<Helicopter>("Helicopter");
+    registry.Register<Kache>("Kache");
     registry.Register<KeyPos>("KeyPos");
     registry.Register<LookPos>("LookPos");
     registry.Register<MainNode>("MainNode");
@@ -117,6 +133,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<ObjInScreen>("ObjInScreen");
     registry.Register<OrderPos>("OrderPos");
     registry.Register<RoleArmatureInfo>("RoleArmatureInfo");
+    registry.Register<RoleFeelTalkPanel>("RoleFeelTalkPanel");
     registry.Register<RoleInScreen>("RoleInScreen");
     registry.Register<UnitInScreen>("UnitInScreen");
     registry.Register<WaiterController>("WaiterController");
