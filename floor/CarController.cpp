@@ -48,6 +48,11 @@ void CarControllerBase::LeaveOnFoot(GuestController& guest) {
 template <class View> CarController<View>::CarController() = default;
 template <class View> CarController<View>::~CarController() = default;
 
+template <class View> void CarController<View>::SetTemplates(std::vector<std::string> paths) {
+    templatePaths = std::move(paths);
+    templates.clear();
+}
+
 template <class View> int CarController<View>::CarStage(int unitStage) {
     return static_cast<int>(std::ceil(static_cast<float>(unitStage) * 0.5f));
 }

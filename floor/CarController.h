@@ -8,6 +8,7 @@
 // - All vehicle moves run on unscaled time; Pause and Play freeze and resume every vehicle out.
 // - The kinds differ in the template they draw (Choose), what they do to a fresh vehicle (Prepare), and the
 //   animations on the way in, at the exit and on the way out; the helicopter flies in from the right instead.
+#include "core/ZarnObjectPool.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/Ease.h"
 #include "floor/CarControllerBase.h"
@@ -19,7 +20,6 @@
 namespace engine {
 template <class T> class ComponentFields;
 }
-class PoolTemplate;
 
 template <class View> class CarController : public CarControllerBase {
 public:
@@ -32,6 +32,9 @@ public:
 
     CarController();
     ~CarController() override;
+
+    // The vehicle templates' paths, as the floor's layout gives them.
+    void SetTemplates(std::vector<std::string> paths);
 
     void Pause() override;
     void Play() override;

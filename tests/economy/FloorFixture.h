@@ -27,7 +27,8 @@ public:
     static constexpr float FloorSpacing = 12;
     static constexpr const char* GuestTemplate = "Test/Guest";
 
-    FloorFixture() {
+    // Replaced table files before the game starts (EconomyFixture).
+    explicit FloorFixture(const std::map<std::string, std::string>& tableFiles = {}) : economy(tableFiles) {
         economy.game.ui.Add(GuestTemplate, R"({"name": "guest", "components": [{"type": "GuestController"}]})");
     }
     FloorFixture(const FloorFixture&) = delete;
