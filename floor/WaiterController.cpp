@@ -47,6 +47,8 @@ engine::BehaviorTree* WaiterController::Tree() const {
 
 void WaiterController::Awake() {
     MoveSpeed = 1;
+    // Where the scene placed it, until the floor's layout fixes the rest spot.
+    free_pos = GetTransform().Position();
     bTree = GetGameObject().GetComponent<engine::BehaviorTreeComponent>();
     if (!bTree) bTree = &GetGameObject().AddComponent<engine::BehaviorTreeComponent>(WaiterTree::Factory());
 }

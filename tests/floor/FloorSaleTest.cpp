@@ -137,7 +137,9 @@ TEST(GuestPayment, PaysByTheTutorialStagePriceScreenSecretaryAndFrenzy) {
                   (total + BigNumber(c.factoryTotal * payments)).ToString());
         const PiaoZi* price = sale.floors.economy.game.world.GetWorld().FindObjectOfType<PiaoZi>();
         EXPECT_EQ(price != nullptr, c.effects);
-        if (price) EXPECT_EQ(price->text_piaoZi->GetText(), std::to_string(c.coins));
+        if (price) {
+            EXPECT_EQ(price->text_piaoZi->GetText(), std::to_string(c.coins));
+        }
         const int dropped = static_cast<int>(sale.floor->dropStarList.size());
         switch (c.star) {
         case Star::none:

@@ -43,8 +43,8 @@ public:
         floors.StepFloors(0.05);
     }
 
-    // No more guests come (the guest panel hidden); those on the floor stay.
-    void StopSpawning() { floor->panel_guest->GetGameObject().SetActive(false); }
+    // No more guests come by themselves (the spawn timer is set far back); BuildNewGuest still calls one in.
+    void StopSpawning() { floor->guest_time = -1e6f; }
 
     bool Until(const std::function<bool()>& test, double seconds) {
         for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
