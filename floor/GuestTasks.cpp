@@ -28,8 +28,11 @@ using floormoves::Flat;
 namespace guesttasks {
 
 template <class Base> void GuestTask<Base>::OnStart() {
-    const auto* object = this->Owner().template As<engine::GameObject>();
-    controller = object ? object->template GetComponent<GuestController>() : nullptr;
+    // The tree's owner never changes: the first start finds the figure for every later one.
+    if (!controller) {
+        const auto* object = this->Owner().template As<engine::GameObject>();
+        controller = object ? object->template GetComponent<GuestController>() : nullptr;
+    }
     if (controller) Begin();
 }
 

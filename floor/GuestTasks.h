@@ -22,7 +22,8 @@ namespace guesttasks {
 inline constexpr const char* TargetPosMoveTo = "target_pos_moveTo";
 inline constexpr const char* TargetMoveTo = "target_moveTo";
 
-// Finds `controller` on the task's object at every start, then runs Begin.
+// Finds `controller` on the task's object at its first start (the tree lives and dies with that object, so
+// the figure outlives the pointer), then runs Begin at every start.
 template <class Base> class GuestTask : public Base {
 public:
     void OnStart() final;

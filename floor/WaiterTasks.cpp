@@ -25,8 +25,11 @@ using engine::Vector3;
 namespace waitertasks {
 
 template <class Base> void WaiterTask<Base>::OnStart() {
-    const auto* object = this->Owner().template As<engine::GameObject>();
-    controller = object ? object->template GetComponent<WaiterController>() : nullptr;
+    // The tree's owner never changes: the first start finds the figure for every later one.
+    if (!controller) {
+        const auto* object = this->Owner().template As<engine::GameObject>();
+        controller = object ? object->template GetComponent<WaiterController>() : nullptr;
+    }
     if (controller) Begin();
 }
 
