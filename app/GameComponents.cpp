@@ -24,13 +24,19 @@
 #include "economy/UnitItem.h"
 #include "engine/res/ComponentRegistry.h"
 #include "floor/AutoUpdateSortingOrder.h"
+#include "floor/CarController.h"
+#include "floor/CarView.h"
+#include "floor/ChefController.h"
+#include "floor/EnterLinePanelClick.h"
 #include "floor/GuestController.h"
 #include "floor/KeyPos.h"
 #include "floor/LookPos.h"
 #include "floor/MainNode.h"
 #include "floor/MainPathController.h"
 #include "floor/ObjInScreen.h"
+#include "floor/OrderPos.h"
 #include "floor/RoleArmatureInfo.h"
+#include "floor/RoleFeelTalkPanel.h"
 #include "floor/RoleInScreen.h"
 #include "floor/UnitInScreen.h"
 #include "floor/WaiterController.h"
@@ -99,16 +105,41 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<PageMap>("PageMap");
     registry.Register<SceneSilder>("SceneSilder");
     registry.Register<UnitItem>("UnitItem");
+    registry.Register<UnitItem1>("UnitItem1");
+    registry.Register<UnitItem2>("UnitItem2");
+    registry.Register<UnitItem3>("UnitItem3");
+    registry.Register<UnitItem4>("UnitItem4");
+    registry.Register<UnitItem5>("UnitItem5");
+    registry.Register<UnitItem6>("UnitItem6");
+    registry.Register<UnitItem7>("UnitItem7");
+    registry.Register<UnitItem8>("UnitItem8");
+    registry.Register<UnitItem9>("UnitItem9");
+    registry.Register<UnitItem10>("UnitItem10");
 
     // floor
     registry.Register<AutoUpdateSortingOrder>("AutoUpdateSortingOrder");
+    registry.Register<Car>("Car");
+    registry.Register<CarChexiangNoProduct>("CarChexiangNoProduct");
+    registry.Register<CarChexiangProduct>("CarChexiangProduct");
+    registry.Register<CarController_canting>("CarController_canting");
+    registry.Register<CarController_chexiang>("CarController_chexiang");
+    registry.Register<CarController_nongchang>("CarController_nongchang");
+    registry.Register<CarController_product>("CarController_product");
+    registry.Register<CarController_qiche>("CarController_qiche");
+    registry.Register<CarController_wuqi>("CarController_wuqi");
+    registry.Register<ChefController>("ChefController");
+    registry.Register<EnterLinePanelClick>("EnterLinePanelClick");
     registry.Register<GuestController>("GuestController");
+    registry.Register<Helicopter>("Helicopter");
+    registry.Register<Kache>("Kache");
     registry.Register<KeyPos>("KeyPos");
     registry.Register<LookPos>("LookPos");
     registry.Register<MainNode>("MainNode");
     registry.Register<MainPathController>("MainPathController");
     registry.Register<ObjInScreen>("ObjInScreen");
+    registry.Register<OrderPos>("OrderPos");
     registry.Register<RoleArmatureInfo>("RoleArmatureInfo");
+    registry.Register<RoleFeelTalkPanel>("RoleFeelTalkPanel");
     registry.Register<RoleInScreen>("RoleInScreen");
     registry.Register<UnitInScreen>("UnitInScreen");
     registry.Register<WaiterController>("WaiterController");

@@ -11,6 +11,7 @@
 #include "economy/StaffLevelTable.h"
 #include "economy/UnitSellCoinTable.h"
 #include "economy/UnitUpgradeCoinTable.h"
+#include "floor/GuestTalkTable.h"
 #include "floor/ReputationTable.h"
 #include "progression/AchievementTable.h"
 #include "progression/MainLineTable.h"
@@ -28,7 +29,7 @@ namespace {
 constexpr auto kTables = std::to_array<TableFile>({
     TableFile::Of<LanguageTable>("language"),
     TableFile::Of<SignInTable>("signIn"),
-    {"guestTalk"},
+    TableFile::Of<GuestTalkTable>("guestTalk"),
     TableFile::Of<BattleTable>("battle"),
     TableFile::Of<ReputationTable>("reputation"),
     TableFile::Of<NicknameTable>("randomName"),

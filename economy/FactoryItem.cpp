@@ -193,7 +193,11 @@ void FactoryItem::RegisterListeners() {
     }));
     subscriptions.push_back(bus->AddListener(
         ObserverConfig::shangChe, [this, own](const int& fid, const int& unitID, GuestController* const& guest) {
-            if (own(fid) && carController) carController->onHandleTiche(unitID, guest);
+            if (!own(fid) || !guest) return;
+            if (carController)
+                carController->onHandleTiche(unitID, guest);
+            else
+                CarControllerBase::LeaveOnFoot(*guest); // no vehicle on this floor: the exit line goes on
         }));
     subscriptions.push_back(
         bus->AddListener(ObserverConfig::kaiChe, [this, own](const int& fid, GuestController* const& guest) {

@@ -10,6 +10,9 @@ void UiLinks::Reset() {
     IsGuideManagerIng = nullptr;
     GuideManagerBeginCallback = nullptr;
     NextStep = nullptr;
+    ChangeGuide = nullptr;
+    GuideWait = nullptr;
+    IsGuideSecretaryShowing = nullptr;
     TrackEvent = nullptr;
     IsShowTaskRedDot = nullptr;
     IsShowAchiRedDot = nullptr;

@@ -14,6 +14,10 @@ struct UiLinks {
     // The manager lesson's start, left waiting until every page has closed.
     static inline std::function<void()> GuideManagerBeginCallback;
     static inline std::function<void()> NextStep;
+    // Re-shows the current lesson; shows a waiting line; whether the secretary's dialogue layer shows.
+    static inline std::function<void()> ChangeGuide;
+    static inline std::function<void(const std::string& line)> GuideWait;
+    static inline std::function<bool()> IsGuideSecretaryShowing;
     // --- analytics
     static inline std::function<void(const std::string& eventId)> TrackEvent;
     // --- red-dot tests

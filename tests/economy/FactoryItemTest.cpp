@@ -49,6 +49,7 @@ TEST_F(FactoryItemTest, TheSpawnTimerRunsOnlyWhileBothLinesHaveRoom) {
         fixture.StepFloors(0.02);
         fixture.SendToExit(f, fixture.Spawn(f, c.inExitLine));
         fixture.Spawn(f, c.inEntryLine);
+        fixture.OccupySpots(f);
         f.guest_time = 0;
         const std::size_t before = f.guestList.size();
 

@@ -27,7 +27,8 @@ public:
     static constexpr float FloorSpacing = 12;
     static constexpr const char* GuestTemplate = "Test/Guest";
 
-    FloorFixture() {
+    // Replaced table files before the game starts (EconomyFixture).
+    explicit FloorFixture(const std::map<std::string, std::string>& tableFiles = {}) : economy(tableFiles) {
         economy.game.ui.Add(GuestTemplate, R"({"name": "guest", "components": [{"type": "GuestController"}]})");
     }
     FloorFixture(const FloorFixture&) = delete;
@@ -85,6 +86,14 @@ public:
             floor.HandleGuestToLookPos(*guest);
             floor.AddOutLineList(*guest);
         }
+    }
+
+    // Every look spot of the floor held by a guest standing off the floor, so line heads wait at the entry.
+    void OccupySpots(FactoryItem& floor) {
+        engine::GameObject& object = economy.game.world.GetWorld().CreateGameObject("bystander");
+        GuestController& bystander = object.AddComponent<GuestController>();
+        for (const auto& spot : floor.lookPosList)
+            spot->Guest = &bystander;
     }
 
     EconomyFixture economy;

@@ -72,9 +72,10 @@ struct ShownButton {
 };
 
 // The picture of what `drawn` (a graphic or a sprite renderer) paints: its design rect and its colour.
-std::optional<ShownButton> FindShown(engine::World& world, const engine::Component& drawn) {
+// The first picture `drawn` draws; for a figure, the first of its parts whose sprite names `part`.
+std::optional<ShownButton> FindShown(engine::World& world, const engine::Component& drawn, std::string_view part = {}) {
     for (const engine::DrawItem& item : engine::DrawList::Build(world).Items()) {
-        if (item.source.Get() != &drawn) continue;
+        if (item.source.Get() != &drawn || item.sprite.find(part) == std::string::npos) continue;
         const engine::Sprite* sprite = engine::SpriteAtlas::Current().Find(item.sprite);
         if (!sprite) return std::nullopt;
         const auto channel = [](float sprite, float tint) { return static_cast<int>(sprite * tint * 255.0f + 0.5f); };
@@ -219,13 +220,14 @@ TEST_F(WindowFlow, TheWheelAndADragSlideBetweenTheFloors) {
     const engine::SurfaceHandle first = Screenshot(*run, "factory1.png");
     ASSERT_NE(first, nullptr) << IMG_GetError();
     EXPECT_GE(DistinctColours(first.get()), 12u);
-    // Its three stations and the head of its entry line are drawn where the floor puts them: their pictures'
-    // main colours cover much of their places (plates, panes and outlines the rest).
+    // Its three stations (their bases) and the head of its entry line are drawn where the floor puts them: their
+    // pictures' main colours cover much of their places (plates, panes and outlines the rest).
     for (const auto& station : floor(1)->unitItemList) {
         SCOPED_TRACE(station->unitID);
-        const auto picture = FindShown(world, *station->GetComponent<engine::SpriteRenderer>());
+        const auto picture = FindShown(world, *station->armature_shengji_1, "_base_");
         ASSERT_TRUE(picture);
-        EXPECT_GT(ShareInColour(first.get(), box, *picture), 0.2);
+        // Chefs behind the counter and guests and waiters before it hide much of it.
+        EXPECT_GT(ShareInColour(first.get(), box, *picture), 0.04);
     }
     const auto post = FindShown(world, Drawn(*floor(1), "factoryLayer/enter_line/rope_front/post_1"));
     ASSERT_TRUE(post);
@@ -248,9 +250,9 @@ TEST_F(WindowFlow, TheWheelAndADragSlideBetweenTheFloors) {
     const engine::SurfaceHandle second = Screenshot(*run, "factory2.png");
     ASSERT_NE(second, nullptr) << IMG_GetError();
     EXPECT_GT(ShareOfDifferentPixels(first.get(), second.get()), 0.3);
-    const auto station = FindShown(world, *floor(2)->unitItemList[0]->GetComponent<engine::SpriteRenderer>());
+    const auto station = FindShown(world, *floor(2)->unitItemList[0]->armature_shengji_1, "_base_");
     ASSERT_TRUE(station);
-    EXPECT_GT(ShareInColour(second.get(), box, *station), 0.2);
+    EXPECT_GT(ShareInColour(second.get(), box, *station), 0.04);
 
     // One more notch up: factory 3, still locked, shows its empty premises.
     testing_support::PushWheel(run->Window().WindowId(), 1);

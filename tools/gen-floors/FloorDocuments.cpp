@@ -1,7 +1,9 @@
 #include "tools/gen-floors/FloorDocuments.h"
 
+#include "tools/gen-floors/FloorFigures.h"
 #include "tools/gen-floors/FloorParameters.h"
 #include "tools/gen-floors/MapPage.h"
+#include "tools/gen-floors/TemplateJson.h"
 #include "tools/gen-floors/Walkway.h"
 
 #include <cmath>
@@ -12,44 +14,13 @@ namespace genfloors {
 
 namespace {
 
-constexpr const char* kGuestTemplate = "Prefab/Role/Guest_1";
-constexpr const char* kFloorLayer = "2D_floor";
-constexpr const char* kFigureLayer = "2D";
 constexpr int kSwatch = 8; // pixels: a plain fill, sized by the floor
-
-double Rounded(float value) {
-    return std::round(static_cast<double>(value) * 1000.0) / 1000.0;
-}
-
-Json At(Point p) {
-    return Json::array({Rounded(p.x), Rounded(p.y)});
-}
-
-Json Node(const std::string& name, Point at, Json components = Json::array(), Json children = Json::array()) {
-    Json node{{"name", name}};
-    if (at.x != 0 || at.y != 0) node["position"] = At(at);
-    if (!components.empty()) node["components"] = std::move(components);
-    if (!children.empty()) node["children"] = std::move(children);
-    return node;
-}
-
-Json Sprite(const std::string& sprite, Point size, const char* layer, int order) {
-    return {{"type", "SpriteRenderer"},
-            {"sprite", sprite},
-            {"sortingLayer", layer},
-            {"sortingOrder", order},
-            {"size", At(size)}};
-}
+constexpr int kGuestKinds = 8;
+constexpr int kChefs = 2;   // per station: the second shows with enough chef levels
+constexpr int kWaiters = 3; // per floor: the most a waiter level switches on
 
 Json StaticSorting() {
     return {{"type", "AutoUpdateSortingOrder"}, {"IsStatic", true}};
-}
-
-Json Paths(const std::vector<std::string>& paths) {
-    Json list = Json::array();
-    for (const auto& path : paths)
-        list.push_back(path);
-    return list;
 }
 
 Point Mirror(Point p, int dir) {
@@ -138,7 +109,7 @@ private:
 
     // ---- what is shown once the factory is unlocked
     Json Layer() {
-        Json children = Json::array({Path(), Stations(), EnterLine(), Exit(), Decorations()});
+        Json children = Json::array({Path(), Stations(), EnterLine(), Exit(), Decorations(), Staff(), Vehicle()});
         children.push_back(Node("panel_guest", {}));
         for (auto& point : Points())
             children.push_back(std::move(point));
@@ -174,30 +145,63 @@ private:
 
     Json Station(std::size_t k) {
         const int uid = units[k];
-        const std::string name = "unit_" + std::to_string(uid);
+        const std::string id = std::to_string(uid);
+        const std::string name = "unit_" + id;
         const std::string path = "factoryLayer/units/" + name;
         const std::string node = "factoryLayer/path/node_" + std::to_string(k + 1);
-        const std::string product = "icon_product_" + std::to_string(uid) + "_1";
+        const std::string product = "icon_product_" + id + "_1";
         stationPaths.push_back(path);
+        const auto figure = [](const std::string& nodeName, const std::string& skeleton, Point at, int order,
+                               bool onScreen, float scale) {
+            Json components = Json::array({{{"type", "ArmatureComponent"},
+                                            {"skeleton", skeleton},
+                                            {"sortingLayer", kFigureLayer},
+                                            {"sortingOrder", order}}});
+            if (onScreen) components.push_back({{"type", "UnitInScreen"}});
+            Json part = Node(nodeName, at, std::move(components));
+            part["scale"] = Json::array({scale, scale});
+            return part;
+        };
+        Json smoke = figure("smoke", "unit_smoke", {0, g.stationBaseY + 0.4f}, 4, false, g.stationScale);
+        smoke["active"] = false;
         Json children = Json::array({
-            Node("top", {0, g.counterSize.y / 2 - 0.06f},
-                 Json::array({Sprite("unit_top", {g.counterSize.x, 0.12f}, kFigureLayer, 1)})),
-            Node("product_sign", {0, -0.05f}, Json::array({Sprite(product, {0.45f, 0.45f}, kFigureLayer, 2)})),
+            figure("bottom", name + "_bottom", {0, g.stationBaseY}, 0, true, g.stationScale),
+            figure("top", name + "_top", {0, g.stationTopY}, 1, true, g.stationTopScale),
+            std::move(smoke),
         });
-        std::vector<std::string> looks, keys;
+        std::vector<std::string> looks, keys, orders, chefs;
+        Json keyPanel = Json::array(), orderPanel = Json::array(), chefPanel = Json::array();
         for (int side = 0; side < 2; ++side) {
             const float sx = side == 0 ? -1.0f : 1.0f;
             const std::string key = "key_" + std::to_string(side + 1);
-            keys.push_back(path + "/" + key);
-            children.push_back(
-                Node(key, {sx * g.keyDx, g.keyY - g.stationY},
-                     Json::array({{{"type", "KeyPos"},
-                                   {"intex", side + 1},
-                                   {"sprite", path + "/" + key + "/product"},
-                                   {"parentNode", node},
-                                   {"takeAwayPos", path + "/" + key + "/take"}}}),
-                     Json::array({Node("product", {}, Json::array({Sprite(product, {0.32f, 0.32f}, kFigureLayer, 3)})),
-                                  Node("take", {0, g.takeAwayY - g.keyY})})));
+            const std::string keyPath = path + "/panel_key/" + key;
+            keys.push_back(keyPath);
+            keyPanel.push_back(Node(
+                key, {sx * g.keyDx, g.keyY - g.stationY},
+                Json::array({{{"type", "KeyPos"},
+                              {"intex", side + 1},
+                              {"sprite", keyPath + "/product"},
+                              {"parentNode", node},
+                              {"takeAwayPos", keyPath + "/take"}}}),
+                Json::array(
+                    {Node("plate", {0, -0.08f}, Json::array({Sprite("key_plate", {0.44f, 0.16f}, kFigureLayer, 5)})),
+                     Node("product", {}, Json::array({Sprite(product, {0.34f, 0.34f}, kFigureLayer, 6)})),
+                     Node("take", {0, g.takeAwayY - g.keyY})})));
+            const std::string order = "order_" + std::to_string(side + 1);
+            orders.push_back(path + "/panel_order/" + order);
+            orderPanel.push_back(
+                Node(order, {sx * g.orderDx, g.orderY - g.stationY},
+                     Json::array(
+                         {Sprite("order_marker", {0.22f, 0.22f}, kFigureLayer, 5),
+                          {{"type", "OrderPos"}, {"intex", side + 1}, {"sprite", path + "/panel_order/" + order}}})));
+            const std::string chef = "chef_" + std::to_string(side + 1);
+            chefs.push_back(path + "/panel_chef/" + chef);
+            Json chefNode = Node(chef, {sx * g.chefDx, g.chefY - g.stationY},
+                                 Json::array({{{"type", "ChefController"}, {"index", side + 1}}}));
+            chefNode["template"] = ChefTemplatePath(ChefKind());
+            // A station shows its first chef from the start; the second comes with the chef levels.
+            if (side == 1) chefNode["active"] = false;
+            chefPanel.push_back(std::move(chefNode));
             const std::string look = "look_" + std::to_string(side + 1);
             looks.push_back(path + "/" + look);
             lookPaths.push_back(path + "/" + look);
@@ -206,17 +210,58 @@ private:
                                                   {"index", static_cast<int>(2 * k) + side + 1},
                                                   {"parentNode", node},
                                                   {"waiterPos", path + "/" + look + "/waiter"},
-                                                  // the waiter on the outer side faces the guest
-                                                  {"waiterDir", side == 0 ? 1 : -1}}}),
+                                                  // the waiter stands on the outer side, facing the guest
+                                                  {"waiterDir", side == 0 ? -1 : 1}}}),
                                     Json::array({Node("waiter", {sx * (g.waiterDx - g.spotDx), 0})})));
         }
-        return Node(
-            name, {g.stationX[k], g.stationY},
-            Json::array(
-                {Sprite(name, g.counterSize, kFigureLayer, 0),
-                 {{"type", "UnitItem"}, {"unitID", uid}, {"lookPosList", Paths(looks)}, {"keyPosList", Paths(keys)}},
-                 StaticSorting()}),
-            std::move(children));
+        children.push_back(Node("panel_chef", {}, Json::array(), std::move(chefPanel)));
+        children.push_back(Node("panel_key", {}, Json::array(), std::move(keyPanel)));
+        children.push_back(Node("panel_order", {}, Json::array(), std::move(orderPanel)));
+        return Node(name, {g.stationX[k], g.stationY},
+                    Json::array({{{"type", "UnitItem" + std::to_string(Variant())},
+                                  {"unitID", uid},
+                                  {"armature_shengji_1", path + "/bottom"},
+                                  {"armature_shengji_effect", path + "/smoke"},
+                                  {"armature_top", path + "/top"},
+                                  {"lookPosList", Paths(looks)},
+                                  {"keyPosList", Paths(keys)},
+                                  {"orderPosList", Paths(orders)},
+                                  {"chefList", Paths(chefs)},
+                                  {"panel_unit", path},
+                                  {"panel_key", path + "/panel_key"},
+                                  {"panel_chef", path + "/panel_chef"},
+                                  {"panel_order", path + "/panel_order"},
+                                  {"centerPos", path}},
+                                 StaticSorting()}),
+                    std::move(children));
+    }
+
+    // Every station of a floor takes its factory's look; the first factory's has a sign as well.
+    int Variant() const { return theme.factoryID == 1 ? 2 : theme.factoryID; }
+    int ChefKind() const { return 1 + (theme.factoryID - 1) % 4; }
+
+    Json Staff() {
+        Json waiters = Json::array();
+        for (int i = 0; i < kWaiters; ++i) {
+            const std::string name = "waiter_" + std::to_string(i + 1);
+            waiterPaths.push_back("factoryLayer/waiters/" + name);
+            Json waiter = Node(name, {g.stationX[static_cast<std::size_t>(i)] * 0.5f, g.waiterRestY},
+                               Json::array({{{"type", "WaiterController"},
+                                             {"backNode", "factoryLayer/path/node_" + std::to_string(4 + i)}}}));
+            waiter["template"] = WaiterTemplatePath(1 + (theme.factoryID + i - 1) % 4);
+            waiters.push_back(std::move(waiter));
+        }
+        return Node("waiters", {}, Json::array(), std::move(waiters));
+    }
+
+    Json Vehicle() const {
+        const VehicleChoice vehicle = VehicleOf(theme.factoryID, units);
+        Json controller{{"type", vehicle.controller}};
+        if (vehicle.field == "carTemplateList")
+            controller[vehicle.field] = Paths(vehicle.templates);
+        else
+            controller[vehicle.field] = vehicle.templates.front();
+        return Node("car", {0, g.carY}, Json::array({std::move(controller)}));
     }
 
     Json EnterLine() const {
@@ -235,9 +280,14 @@ private:
                         Json::array({Sprite("floor_enter_rope", {length, 0.05f}, kFigureLayer, 0), StaticSorting()}),
                         std::move(posts));
         };
+        // A tap on the line calls the next guest in.
+        Json tap = WorldCanvas("tap", {}, {length * 100, 70}, 0,
+                               Json::array({{{"type", "Image"}, {"color", "#ffffff00"}, {"raycastTarget", true}},
+                                            {{"type", "EnterLinePanelClick"}}}),
+                               Json::array());
         return Node("enter_line", Mirror({centre, g.enter.y}, dir),
                     Json::array({Sprite("floor_enter_lane", {length, 0.62f}, kFloorLayer, 5)}),
-                    Json::array({rope("rope_back", 0.33f), rope("rope_front", -0.33f)}));
+                    Json::array({rope("rope_back", 0.33f), rope("rope_front", -0.33f), std::move(tap)}));
     }
 
     Json Exit() const {
@@ -303,7 +353,9 @@ private:
                 {"top_auto_objs", Paths({"art/top"})},
                 {"bottom_auto_objs", Paths({"art/bottom"})},
                 {"background_floors", Paths({""})},
-                {"guest_template_list", Paths({kGuestTemplate})},
+                {"guest_template_list", Paths(GuestPaths())},
+                {"waiterList", Paths(waiterPaths)},
+                {"carController", in("car")},
                 {"stageShowObjList", Paths(decorationPaths)},
                 {"lookPosList", Paths(lookPaths)},
                 {"pos_enter", in("pos_enter")},
@@ -325,15 +377,15 @@ private:
     const FloorGeometry& g;
     int dir;
     Walkway walkway;
-    std::vector<std::string> nodePaths, stationPaths, lookPaths, decorationPaths;
-};
+    static std::vector<std::string> GuestPaths() {
+        std::vector<std::string> paths;
+        for (int k = 1; k <= kGuestKinds; ++k)
+            paths.push_back(GuestTemplatePath(k));
+        return paths;
+    }
 
-Json GuestTemplate() {
-    return Node("guest", {},
-                Json::array({{{"type", "GuestController"}},
-                             Sprite("guest_1", {0.5f, 0.9f}, kFigureLayer, 0),
-                             {{"type", "AutoUpdateSortingOrder"}}}));
-}
+    std::vector<std::string> nodePaths, stationPaths, lookPaths, decorationPaths, waiterPaths;
+};
 
 Json Swatch(const std::string& colour) {
     return {{"size", Json::array({kSwatch, kSwatch})}, {"color", colour}};
@@ -390,7 +442,7 @@ DocumentSet BuildFloorDocuments(const FloorTable& table) {
         if (found == table.end()) continue;
         documents[FloorTemplatePath(theme.factoryID)] = FloorBuilder(theme, found->second).Build();
     }
-    documents[std::string(kGuestTemplate) + ".json"] = GuestTemplate();
+    AddFigureDocuments(table, documents);
     documents[MapPagePath] = BuildMapPage(table);
     documents["atlas/floors.json"] = Atlas(table);
     return documents;

@@ -40,7 +40,15 @@ struct FloorGeometry {
     Point lookStart{0.45f, -1.85f};
     Point exitNode{-1.3f, -2.35f};
     Point out{-1.6f, -3.0f};
-    float boardY = -3.5f;
+    float boardY = -3.1f;
+    float carY = -3.2f;         // the vehicles come along the front of the shop, above the interface's bottom panels
+    float stationScale = 0.8f;  // the stations' figures
+    float stationBaseY = -0.6f; // where the station's base stands, from its middle
+    float stationTopY = 0.45f;  // where its sign stands
+    float stationTopScale = 0.5f;
+    float chefDx = 0.55f, chefY = 1.8f;
+    float orderDx = 0.75f, orderY = 1.05f;
+    float waiterRestY = -0.55f;
     Point leave{3.7f, -1.2f};
 };
 

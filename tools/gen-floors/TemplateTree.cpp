@@ -1,5 +1,7 @@
 #include "tools/gen-floors/TemplateTree.h"
 
+#include <algorithm>
+
 namespace genfloors {
 
 namespace {
@@ -40,11 +42,17 @@ const TreeNode* TemplateTree::Find(const std::string& path) const {
     return found == nodes.end() ? nullptr : &found->second;
 }
 
+bool TemplateTree::IsOfType(const std::string& actual, const std::string& type) {
+    if (!actual.starts_with(type)) return false;
+    return std::all_of(actual.begin() + static_cast<std::ptrdiff_t>(type.size()), actual.end(),
+                       [](char c) { return c >= '0' && c <= '9'; });
+}
+
 const nlohmann::ordered_json* TemplateTree::Component(const TreeNode& node, const std::string& type) const {
     const auto& json = *node.json;
     if (!json.contains("components") || !json["components"].is_array()) return nullptr;
     for (const auto& component : json["components"]) {
-        if (component.is_object() && component.value("type", std::string()) == type) return &component;
+        if (component.is_object() && IsOfType(component.value("type", std::string()), type)) return &component;
     }
     return nullptr;
 }

@@ -25,7 +25,9 @@ public:
     explicit TemplateTree(const nlohmann::ordered_json& root);
 
     const TreeNode* Find(const std::string& path) const;
-    // The node's first component of that type, or null.
+    // Whether a component type is `type` or a numbered variant of it ("UnitItem2" is a "UnitItem").
+    static bool IsOfType(const std::string& actual, const std::string& type);
+    // The node's first component of that type (or of a numbered variant), or null.
     const nlohmann::ordered_json* Component(const TreeNode& node, const std::string& type) const;
     // Every node with a component of that type, in tree order.
     std::vector<const TreeNode*> WithComponent(const std::string& type) const;

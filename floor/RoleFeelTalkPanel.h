@@ -1,0 +1,52 @@
+#pragma once
+// RoleFeelTalkPanel: the bubble over a guest or a visitor: a speech bubble that types its line in, or a feeling
+// bubble with the wanted product, the angry icon or the soothing icon.
+// - ShowTalk types the line over 1 s of unscaled time (colour tags whole); red: the "panel_red_1" background and
+//   a pink pointer, else "panel_d_" and the pointer's own colour.
+// - ShowFeeling: only angry and anfu have an icon; the other feelings show an empty feeling bubble.
+#include "engine/math/Color.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
+#include "floor/EmRoleFeelType.h"
+
+#include <string>
+
+namespace engine {
+class GameObject;
+class Image;
+class SpriteFrameAnimation;
+class Text;
+template <class T> class ComponentFields;
+} // namespace engine
+
+class RoleFeelTalkPanel : public engine::Behaviour {
+public:
+    static constexpr float TypeSeconds = 1;
+    static constexpr engine::Color RedArrow{1, 0.4745098f, 0.4745098f, 1};
+
+    engine::Ref<engine::Text> text_talk;
+    engine::Ref<engine::GameObject> panel_talk;
+    engine::Ref<engine::Image> panel_feel;
+    engine::Ref<engine::Image> bg_talk;
+    engine::Ref<engine::Image> img_arrow_down;
+    engine::Ref<engine::Image> img_feeling_want;
+    engine::Ref<engine::SpriteFrameAnimation> feeling_angry;
+    engine::Ref<engine::SpriteFrameAnimation> feeling_anfu;
+    engine::Color color_arrow{1, 1, 1, 1};
+
+    void ShowProduct(const std::string& product);
+    void ShowFeeling(EmRoleFeelType feelType);
+    void ShowTalk(const std::string& talk, bool isRed);
+    // Investors' bubble: "icon_money" for type 1, else "icon_diamond".
+    void ShowTouziIcon(int type);
+
+    static void Describe(engine::ComponentFields<RoleFeelTalkPanel>& fields);
+
+protected:
+    void Awake() override;
+
+private:
+    void SetTalkShown(bool shown);
+    void SetFeelShown(bool shown);
+    static void Switch(const engine::Ref<engine::SpriteFrameAnimation>& icon, bool on);
+};

@@ -1,0 +1,32 @@
+#pragma once
+// The figures the floors use, as templates under "Prefab/Role/":
+// - "Guest_<k>" (k 1..8): a customer: its figure "guest_<k>" on a child "body" (facing turns the body only),
+//   the mood mark under its feet (the first sprite, tinted by mood), the bubble over its head and a tap area;
+// - "Chef_<k>" (k 1..4): a maker with the progress ring over its head and the fire it shows while working;
+// - "Waiter_<k>" (k 1..4): a waiter; its figure's art faces right, the waiter's own x-scale -1 turns it left
+//   (the walk faces by that rule);
+// - the vehicles: "Car_<figure>" for cars and tuk-tuks, "Van", "Truck_flatbed", "Truck_livestock",
+//   "Helicopter", and per factory whose cars match units "Car_<factory>_<k>".
+// Each floor's vehicle controller kind and templates come from VehicleOf(factory).
+#include "tools/gen-floors/FloorDocuments.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace genfloors {
+
+struct VehicleChoice {
+    std::string controller;             // the controller's component type
+    std::string field;                  // its template field
+    std::vector<std::string> templates; // template paths (one for the single-template kinds)
+};
+
+std::string GuestTemplatePath(int k);
+std::string ChefTemplatePath(int k);
+std::string WaiterTemplatePath(int k);
+VehicleChoice VehicleOf(int factoryID, const std::array<int, 3>& units);
+// Adds every figure template the floors of the table name.
+void AddFigureDocuments(const FloorTable& table, DocumentSet& documents);
+
+} // namespace genfloors
