@@ -10,6 +10,7 @@ void UiLinks::Reset() {
     IsGuideManagerIng = nullptr;
     GuideManagerBeginCallback = nullptr;
     NextStep = nullptr;
+    ViewVideo = nullptr;
     TrackEvent = nullptr;
     IsShowTaskRedDot = nullptr;
     IsShowAchiRedDot = nullptr;
