@@ -1,8 +1,6 @@
 // The main screen in a real window: its counters and menu over factory 1, a locked feature's toast, and a popup
 // opened from the menu (the shop's layout stands in until the shop is built) and closed by its close button.
 #include "app/DesktopGame.h"
-#include "core/MainScene.h"
-#include "core/PageLoading.h"
 #include "engine/store/SqlitePrefsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -38,20 +36,6 @@ protected:
         // Five adverts counted toward the shop's gift: its red dot shows.
         save.SetInt("KELMAR2_shopDiamondNeedAdNum", 5);
         save.Save();
-    }
-
-    // Past the loading screen, with the main scene faded in.
-    bool EnterMainScene(engine::WindowedRun& run) {
-        engine::World& world = run.GetWorld();
-        const auto loading = [&world] { return world.FindObjectOfType<PageLoading>(); };
-        if (!RunUntil(run, [&] { return loading() && loading()->CanBegin(); })) return false;
-        if (!ClickOn(run, *loading()->btn_begin->TargetGraphic())) return false;
-        if (!RunUntil(run, [&world] { return world.Scenes().ActiveSceneName() == "MainScene"; })) return false;
-        const double entered = world.GetTime().UnscaledTime();
-        return RunUntil(run, [&world, entered] {
-            return world.GetTime().UnscaledTime() - entered >= MainScene::FadeSeconds &&
-                   !world.FindByName("panel_fade");
-        });
     }
 
     static const engine::Graphic& Face(emMenuButtonType type) {

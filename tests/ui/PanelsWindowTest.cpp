@@ -2,8 +2,6 @@
 // its gradient-tinted name, in a real window.
 #include "app/DesktopGame.h"
 #include "core/GameManager.h"
-#include "core/MainScene.h"
-#include "core/PageLoading.h"
 #include "economy/SceneSilder.h"
 #include "engine/store/SqlitePrefsStore.h"
 #include "engine/ui/Button.h"
@@ -36,19 +34,6 @@ protected:
         save.SetInt("KELMAR2_happy_0", 150);
         save.SetInt("KELMAR2_curTitleID_0", 3);
         save.Save();
-    }
-
-    bool EnterMainScene(engine::WindowedRun& run) {
-        engine::World& world = run.GetWorld();
-        const auto loading = [&world] { return world.FindObjectOfType<PageLoading>(); };
-        if (!RunUntil(run, [&] { return loading() && loading()->CanBegin(); })) return false;
-        if (!ClickOn(run, *loading()->btn_begin->TargetGraphic())) return false;
-        if (!RunUntil(run, [&world] { return world.Scenes().ActiveSceneName() == "MainScene"; })) return false;
-        const double entered = world.GetTime().UnscaledTime();
-        return RunUntil(run, [&world, entered] {
-            return world.GetTime().UnscaledTime() - entered >= MainScene::FadeSeconds &&
-                   !world.FindByName("panel_fade");
-        });
     }
 
     // Runs the window for about `seconds` of real frames.

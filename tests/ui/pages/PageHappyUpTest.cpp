@@ -5,6 +5,7 @@
 #include "tests/economy/EconomyFixture.h"
 #include "tests/support/AdvertStub.h"
 #include "tests/support/GameUi.h"
+#include "tests/ui/pages/ReputationStages.h"
 
 #include <gtest/gtest.h>
 
@@ -13,19 +14,10 @@
 
 namespace {
 
-constexpr const char* kStages = R"({"itemList": [
-    {"stage": 1, "minValue": 0, "maxValue": 99, "profitPercent": -20},
-    {"stage": 2, "minValue": 100, "maxValue": 199, "profitPercent": -10},
-    {"stage": 3, "minValue": 200, "maxValue": 299, "profitPercent": 0},
-    {"stage": 4, "minValue": 300, "maxValue": 399, "profitPercent": 5},
-    {"stage": 5, "minValue": 400, "maxValue": 499, "profitPercent": 10},
-    {"stage": 6, "minValue": 500, "maxValue": 599, "profitPercent": 15},
-    {"stage": 7, "minValue": 600, "maxValue": 699, "profitPercent": 20}]})";
-
 class PageHappyUpTest : public testing::Test {
 protected:
     void SetUp() override {
-        ReputationTable::Instance().Initialize(kStages);
+        ReputationTable::Instance().Initialize(kReputationStages);
         economy.factories->SetCoinSpeed(BigNumber(600));
     }
     // Opens the page at a stage (the reputation is set without its announcements reaching a panel).

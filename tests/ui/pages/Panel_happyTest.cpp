@@ -8,6 +8,7 @@
 #include "floor/ReputationTable.h"
 #include "tests/economy/EconomyFixture.h"
 #include "tests/support/GameUi.h"
+#include "tests/ui/pages/ReputationStages.h"
 #include "ui/pages/PageMain.h"
 
 #include <gtest/gtest.h>
@@ -18,20 +19,10 @@
 
 namespace {
 
-// Stages 1 to 7 of 100 each from 0 (the last up to 699), at -20 % to +20 %.
-constexpr const char* kStages = R"({"itemList": [
-    {"stage": 1, "minValue": 0, "maxValue": 99, "profitPercent": -20},
-    {"stage": 2, "minValue": 100, "maxValue": 199, "profitPercent": -10},
-    {"stage": 3, "minValue": 200, "maxValue": 299, "profitPercent": 0},
-    {"stage": 4, "minValue": 300, "maxValue": 399, "profitPercent": 5},
-    {"stage": 5, "minValue": 400, "maxValue": 499, "profitPercent": 10},
-    {"stage": 6, "minValue": 500, "maxValue": 599, "profitPercent": 15},
-    {"stage": 7, "minValue": 600, "maxValue": 699, "profitPercent": 20}]})";
-
 class Panel_happyTest : public testing::Test {
 protected:
     void SetUp() override {
-        ReputationTable::Instance().Initialize(kStages);
+        ReputationTable::Instance().Initialize(kReputationStages);
         economy.Scene().SetCurFactoryID(2);
         PageMain::Instance->panel_happy->SetActive(true);
         economy.game.world.RunFrames(1);
