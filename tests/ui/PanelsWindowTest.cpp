@@ -2,6 +2,7 @@
 // its gradient-tinted name, in a real window.
 #include "app/DesktopGame.h"
 #include "core/GameManager.h"
+#include "economy/FactoryManager.h"
 #include "economy/SceneSilder.h"
 #include "engine/store/SqlitePrefsStore.h"
 #include "engine/ui/Button.h"
@@ -75,6 +76,16 @@ TEST_F(PanelsWindow, TheMainScreenPanelsAndTheTitleAndTipPagesDrawAsAPlayerSeesT
     ASSERT_NE(main, nullptr) << IMG_GetError();
     EXPECT_GE(testing_support::DistinctColours(main.get()), 8u);
     happy->hideInfoPanel();
+
+    // The speed rises: half way through its roll under the red arrow.
+    FactoryManager* factories = FactoryManager::Instance();
+    factories->SetCoinSpeed(factories->CoinSpeed() * 1.6);
+    Wait(*run, 2.5);
+    ASSERT_NE(Screenshot(*run, "main_screen_speed_roll.png"), nullptr);
+
+    ASSERT_NE(Show(*run, "PageHappyUp"), nullptr);
+    ASSERT_NE(Screenshot(*run, "page_happy_up.png"), nullptr);
+    PageManager::Instance()->GetPage_name("PageHappyUp")->Close(true);
 
     PageBase* titles = Show(*run, "PageTitle");
     ASSERT_NE(titles, nullptr);
