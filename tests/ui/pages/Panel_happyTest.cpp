@@ -3,8 +3,10 @@
 #include "core/GlobalData.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "floor/ReputationTable.h"
 #include "tests/economy/EconomyFixture.h"
 #include "tests/support/GameUi.h"
@@ -105,6 +107,23 @@ TEST_F(Panel_happyTest, AStageLostOffersPublicRelationsUnlessOneWasAcceptedToday
     ForgetPageRequests();
     economy.Scene().SetHappy(250);
     EXPECT_EQ(Requests("PageHappyUp"), 1);
+}
+
+TEST_F(Panel_happyTest, ATouchThatEndsOverTheFloorClosesTheStagePanel) {
+    engine::PointerState pointer;
+    engine::InstallUi(economy.game.world.GetWorld(), [&pointer] {
+        engine::PointerState state = pointer;
+        pointer.down = pointer.up = false;
+        return state;
+    });
+    panel->showInfoPanel();
+    // Held, nothing happens; the release over the middle of the floor closes it.
+    pointer = {{360, 640}, true, false, true};
+    economy.game.world.RunFrames(2);
+    EXPECT_TRUE(panel->panel_happy_info->ActiveSelf());
+    pointer = {{360, 640}, false, true, false};
+    economy.game.world.RunFrames(2);
+    EXPECT_FALSE(panel->panel_happy_info->ActiveSelf());
 }
 
 } // namespace
