@@ -42,10 +42,13 @@
 #include "floor/WaiterController.h"
 #include "progression/AchiItem.h"
 #include "progression/AchievementManager.h"
+#include "progression/PageGetTitle.h"
 #include "progression/PageTask.h"
+#include "progression/PageTitle.h"
 #include "progression/RankManager.h"
 #include "progression/TaskItem.h"
 #include "progression/TaskManager.h"
+#include "progression/TitleItem.h"
 #include "progression/TitleManager.h"
 #include "services/AdVideoManager.h"
 #include "services/AnnouncementManager.h"
@@ -61,6 +64,7 @@
 #include "ui/effects/ParticleAutoDestruction.h"
 #include "ui/effects/PiaoZi.h"
 #include "ui/effects/ScreenShake.h"
+#include "ui/effects/SpriteGradualColorEffect.h"
 #include "ui/effects/StarClick.h"
 #include "ui/effects/YanhuaEffect.h"
 #include "ui/pages/FlyMsgEffect.h"
@@ -68,12 +72,21 @@
 #include "ui/pages/GameUI.h"
 #include "ui/pages/Menu_button.h"
 #include "ui/pages/MoveMsg.h"
+#include "ui/pages/MsgBox.h"
+#include "ui/pages/MsgBoxManager.h"
 #include "ui/pages/PageBase.h"
+#include "ui/pages/PageFiveStar.h"
+#include "ui/pages/PageHappyUp.h"
 #include "ui/pages/PageMain.h"
 #include "ui/pages/PageManager.h"
+#include "ui/pages/PageUniversalTip.h"
 #include "ui/pages/PageWrap.h"
+#include "ui/pages/Panel_bottom_profit.h"
+#include "ui/pages/Panel_happy.h"
 #include "ui/pages/Panel_menu.h"
+#include "ui/pages/Panel_speed.h"
 #include "ui/pages/Panel_target_tip.h"
+#include "ui/pages/Panel_xiala.h"
 #include "ui/pages/ProgressBar.h"
 #include "ui/pages/RedDotManager.h"
 #include "ui/pages/SceneInterface.h"
@@ -151,7 +164,10 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<PageTask>("PageTask");
     registry.Register<ProgressBar>("ProgressBar");
     registry.Register<AchievementManager>("AchievementManager");
+    registry.Register<PageGetTitle>("PageGetTitle");
+    registry.Register<PageTitle>("PageTitle");
     registry.Register<RankManager>("RankManager");
+    registry.Register<TitleItem>("TitleItem");
     registry.Register<TitleManager>("TitleManager");
 
     // services
@@ -174,17 +190,27 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<GameUI>("GameUI");
     registry.Register<Menu_button>("Menu_button");
     registry.Register<MoveMsg>("MoveMsg");
+    registry.Register<MsgBox>("MsgBox");
+    registry.Register<MsgBoxManager>("MsgBoxManager");
     registry.Register<PageBase>("PageBase");
+    registry.Register<PageFiveStar>("PageFiveStar");
+    registry.Register<PageHappyUp>("PageHappyUp");
     registry.Register<PageMain>("PageMain");
     registry.Register<PageManager>("PageManager");
+    registry.Register<PageUniversalTip>("PageUniversalTip");
     registry.Register<PageWrap>("PageWrap");
     registry.Register<Panel_menu>("Panel_menu");
+    registry.Register<Panel_bottom_profit>("Panel_bottom_profit");
+    registry.Register<Panel_happy>("Panel_happy");
+    registry.Register<Panel_speed>("Panel_speed");
     registry.Register<Panel_target_tip>("Panel_target_tip");
+    registry.Register<Panel_xiala>("Panel_xiala");
     registry.Register<ParticleAutoDestruction>("ParticleAutoDestruction");
     registry.Register<PiaoZi>("PiaoZi");
     registry.Register<RedDotManager>("RedDotManager");
     registry.Register<SceneInterface>("SceneInterface");
     registry.Register<ScreenShake>("ScreenShake");
+    registry.Register<SpriteGradualColorEffect>("SpriteGradualColorEffect");
     registry.Register<StarClick>("StarClick");
     registry.Register<TextScrolllH>("TextScrolllH");
     registry.Register<YanhuaEffect>("YanhuaEffect");

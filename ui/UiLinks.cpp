@@ -13,6 +13,7 @@ void UiLinks::Reset() {
     ChangeGuide = nullptr;
     GuideWait = nullptr;
     IsGuideSecretaryShowing = nullptr;
+    ViewVideo = nullptr;
     TrackEvent = nullptr;
     IsShowTaskRedDot = nullptr;
     IsShowAchiRedDot = nullptr;

@@ -33,6 +33,8 @@ protected:
     bool RunUntil(engine::WindowedRun& run, const std::function<bool()>& done);
     // False when the graphic is not drawn.
     bool ClickOn(engine::WindowedRun& run, const engine::Graphic& graphic);
+    // Presses the loading screen's start button and runs until the main scene has faded in.
+    bool EnterMainScene(engine::WindowedRun& run);
     engine::SurfaceHandle Screenshot(engine::WindowedRun& run, const std::string& name);
     // Presses the loading screen's start button and runs until the main scene has faded in.
     bool EnterMainScene(engine::WindowedRun& run);

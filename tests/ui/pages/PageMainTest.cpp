@@ -1,4 +1,5 @@
 #include "ui/pages/PageMain.h"
+#include "ui/pages/Panel_bottom_profit.h"
 
 #include "core/ERedDotType.h"
 #include "core/GlobalData.h"
@@ -87,6 +88,9 @@ TEST(PageMain, TheShownFactoryDecidesTheIncomePanelAndTheBottomGroup) {
         economy.Scene().SetCurFactoryID(c.shown == 2 && c.unlocked ? 3 : 1);
         economy.Factory(c.shown).SetIsUnlock(c.unlocked);
         PageMain& main = *PageMain::Instance;
+        // The shipped income panel makes way for one that notes the calls.
+        if (auto* shipped = main.panel_profit->GetComponent<Panel_bottom_profit>())
+            economy.game.world.GetWorld().DestroyImmediate(*shipped);
         auto& income = main.panel_profit->AddComponent<FakeIncome>();
         main.bottomMenu->SetActive(false);
 

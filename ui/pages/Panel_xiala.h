@@ -1,0 +1,36 @@
+#pragma once
+// Panel_xiala: the swipe-down hint of the main screen: an arrow stretching to twice its height and a hand
+// sliding 250 down, each over 1 s of real time and again for ever, with a line of text, until it is tapped.
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
+#include "ui/effects/EffectParts.h"
+
+#include <string>
+
+namespace engine {
+template <class T> class ComponentFields;
+class Button;
+class RectTransform;
+class Text;
+} // namespace engine
+
+class Panel_xiala : public engine::Behaviour, public SwipeHint {
+public:
+    static constexpr float LoopSeconds = 1;
+    static constexpr float HandDrop = -250;
+
+    engine::Ref<engine::RectTransform> img_xiala_tip;
+    engine::Ref<engine::RectTransform> img_hand;
+    engine::Ref<engine::Text> text_info;
+    engine::Ref<engine::Button> btn_self;
+
+    void Open(const std::string& info) override { play(info); }
+    void play(const std::string& info);
+    void stop();
+    void OnClickSelf();
+
+    static void Describe(engine::ComponentFields<Panel_xiala>& fields);
+
+protected:
+    void Awake() override;
+};
