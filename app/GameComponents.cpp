@@ -40,6 +40,7 @@
 #include "services/AnnouncementManager.h"
 #include "services/FcmManager.h"
 #include "services/NotificationManager.h"
+#include "sidegames/GuagualeManager.h"
 #include "ui/effects/BombEffect.h"
 #include "ui/effects/DropPropEffect.h"
 #include "ui/effects/EffectManager.h"
@@ -116,6 +117,9 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<AnnouncementManager>("AnnouncementManager");
     registry.Register<FcmManager>("FcmManager");
     registry.Register<NotificationManager>("NotificationManager");
+
+    // side games
+    registry.Register<GuagualeManager>("GuagualeManager");
 
     // ui
     registry.Register<BombEffect>("BombEffect");
