@@ -40,6 +40,7 @@
 #include "services/AnnouncementManager.h"
 #include "services/FcmManager.h"
 #include "services/NotificationManager.h"
+#include "sidegames/EraseHandler.h"
 #include "sidegames/GuagualeManager.h"
 #include "ui/effects/BombEffect.h"
 #include "ui/effects/DropPropEffect.h"
@@ -119,6 +120,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<NotificationManager>("NotificationManager");
 
     // side games
+    registry.Register<EraseHandler>("EraseHandler");
     registry.Register<GuagualeManager>("GuagualeManager");
 
     // ui
