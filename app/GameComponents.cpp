@@ -41,7 +41,14 @@
 #include "services/FcmManager.h"
 #include "services/NotificationManager.h"
 #include "sidegames/EraseHandler.h"
+#include "sidegames/GuaguaCardItem.h"
+#include "sidegames/GuagualeBallItem.h"
 #include "sidegames/GuagualeManager.h"
+#include "sidegames/PageGuaguale.h"
+#include "sidegames/PageGuagualeAsk.h"
+#include "sidegames/PageGuagualeReward.h"
+#include "sidegames/guagualeBallHandler.h"
+#include "sidegames/guagualeRewardItem.h"
 #include "ui/effects/BombEffect.h"
 #include "ui/effects/DropPropEffect.h"
 #include "ui/effects/EffectManager.h"
@@ -121,7 +128,14 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
 
     // side games
     registry.Register<EraseHandler>("EraseHandler");
+    registry.Register<GuaguaCardItem>("GuaguaCardItem");
+    registry.Register<GuagualeBallItem>("GuagualeBallItem");
     registry.Register<GuagualeManager>("GuagualeManager");
+    registry.Register<PageGuaguale>("PageGuaguale");
+    registry.Register<PageGuagualeAsk>("PageGuagualeAsk");
+    registry.Register<PageGuagualeReward>("PageGuagualeReward");
+    registry.Register<guagualeBallHandler>("guagualeBallHandler");
+    registry.Register<guagualeRewardItem>("guagualeRewardItem");
 
     // ui
     registry.Register<BombEffect>("BombEffect");

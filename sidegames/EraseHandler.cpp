@@ -72,16 +72,16 @@ void EraseHandler::Init() {
     textureHeight = eraseTexture->Height();
 }
 
-int EraseHandler::TouchesDown() const {
+int EraseHandler::TouchesDown(const engine::World& world) {
     if (touchCount) return touchCount();
-    const auto* events = GetWorld().FindSystem<engine::EventSystem>();
+    const auto* events = world.FindSystem<engine::EventSystem>();
     return events && events->Pointer().held ? 1 : 0;
 }
 
 void EraseHandler::OnPointerDown(const engine::PointerEventData& event) {
     if (isFinish) return;
     isValid = false;
-    if (TouchesDown() >= 2) return;
+    if (TouchesDown(GetWorld()) >= 2) return;
     isValid = true;
     tempLastPoint = event.position;
     Stamp(event.position);

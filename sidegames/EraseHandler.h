@@ -22,6 +22,7 @@
 namespace engine {
 class RawImage;
 class Texture2D;
+class World;
 template <class T> class ComponentFields;
 } // namespace engine
 
@@ -59,6 +60,7 @@ public:
     // Clears the alpha of the pixels of `texture` within `radius` of (cx, cy); false when the centre lies outside.
     static bool StampDisc(engine::Texture2D& texture, int cx, int cy, int radius);
     // The touches down now (a desktop has one pointer); a test may stand in for more.
+    static int TouchesDown(const engine::World& world);
     static inline std::function<int()> touchCount;
 
     static void Describe(engine::ComponentFields<EraseHandler>& fields);
@@ -69,5 +71,4 @@ protected:
 private:
     void Stamp(engine::Vector2 screen);
     void Finish(engine::Vector2 at);
-    int TouchesDown() const;
 };

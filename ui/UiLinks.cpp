@@ -11,6 +11,7 @@ void UiLinks::Reset() {
     GuideManagerBeginCallback = nullptr;
     NextStep = nullptr;
     TrackEvent = nullptr;
+    ViewVideo = nullptr;
     IsShowTaskRedDot = nullptr;
     IsShowAchiRedDot = nullptr;
     ChechIsTipRed_battle_1 = nullptr;

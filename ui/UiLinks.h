@@ -1,7 +1,7 @@
 #pragma once
 // UiLinks: the calls the interface makes into owners that are not part of this build yet: the tutorial, the
-// analytics service and the red-dot tests of the tasks, achievements, business war, scratch cards and
-// main-line quests.
+// analytics service, the rewarded video and the red-dot tests of the tasks, achievements, business war, scratch cards
+// and main-line quests.
 // - Each owner fills in its entries when it starts. An empty entry means the owner is absent: no lesson runs
 //   or waits, NextStep and events do nothing, and its dot test answers false.
 // - Reset empties them all (a new process, or a test).
@@ -16,6 +16,10 @@ struct UiLinks {
     static inline std::function<void()> NextStep;
     // --- analytics
     static inline std::function<void(const std::string& eventId)> TrackEvent;
+    // --- the rewarded video of a placement ("Ad_..."); absent, no advert plays and nothing is granted
+    static inline std::function<void(std::function<void()> onSuccess, std::function<void()> onFail,
+                                     const std::string& placement)>
+        ViewVideo;
     // --- red-dot tests
     static inline std::function<bool()> IsShowTaskRedDot;
     static inline std::function<bool()> IsShowAchiRedDot;
