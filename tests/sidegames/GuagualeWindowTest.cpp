@@ -15,7 +15,9 @@
 #include "sidegames/PageGuagualeReward.h"
 #include "tests/support/ScreenPixels.h"
 #include "tests/support/WindowTest.h"
+#include "ui/pages/Menu_button.h"
 #include "ui/pages/PageManager.h"
+#include "ui/pages/Panel_menu.h"
 
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
@@ -88,14 +90,27 @@ TEST_F(GuagualeWindow, ADragAcrossACoverOpensTheCardAndTheRewardPageFollows) {
     // The bottom menu's scratch-card button opens the entry page; its play button the game.
     PageManager* pages = PageManager::Instance();
     ASSERT_NE(pages, nullptr);
-    pages->ShowPage_noPool("PageGuagualeAsk");
+    const Panel_menu* menu = world.FindObjectOfType<Panel_menu>();
+    ASSERT_TRUE(menu && menu->btn_guaguale);
+    const auto* entry = menu->btn_guaguale->GetComponent<Menu_button>();
+    ASSERT_TRUE(entry && entry->btn);
+    ASSERT_TRUE(ClickOn(*run, *entry->btn->TargetGraphic()));
     auto* ask = dynamic_cast<PageGuagualeAsk*>(pages->GetPage("PageGuagualeAsk"));
-    ASSERT_TRUE(ask && Frames(*run, 30));
+    ASSERT_TRUE(ask && ask->IsShown());
+    ASSERT_TRUE(Frames(*run, 30));
     ASSERT_NE(Screenshot(*run, "scratch_ask.png"), nullptr) << IMG_GetError();
     ASSERT_TRUE(ClickOn(*run, *ask->btn_ok->TargetGraphic()));
     auto* page = dynamic_cast<PageGuaguale*>(pages->GetPage("PageGuaguale"));
     ASSERT_TRUE(page && page->IsShown());
     ASSERT_TRUE(Frames(*run, 60));
+    // The help, once typed in.
+    ASSERT_TRUE(ClickOn(*run, *page->btn_help->TargetGraphic()));
+    ASSERT_TRUE(page->layer_help->ActiveSelf());
+    ASSERT_TRUE(RunUntil(*run, [&] { return page->btn_help_ok->IsInteractable(); }));
+    ASSERT_NE(Screenshot(*run, "scratch_help.png"), nullptr) << IMG_GetError();
+    ASSERT_TRUE(ClickOn(*run, *page->btn_help_close->TargetGraphic()));
+    EXPECT_FALSE(page->layer_help->ActiveSelf());
+    ASSERT_TRUE(Frames(*run, 10));
     const engine::SurfaceHandle before = Screenshot(*run, "scratch_before.png");
     ASSERT_NE(before, nullptr) << IMG_GetError();
 
