@@ -22,6 +22,7 @@
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -153,6 +154,30 @@ TEST_F(GuagualeWindow, ADragAcrossACoverOpensTheCardAndTheRewardPageFollows) {
     ASSERT_TRUE(Frames(*run, 90));
     ASSERT_NE(Screenshot(*run, "scratch_reward.png"), nullptr) << IMG_GetError();
     EXPECT_TRUE(reward->panel_button->ActiveSelf());
+
+    // A second game, tapped open card by card up to the first bomb of round 3: the lose layer.
+    ASSERT_TRUE(ClickOn(*run, *reward->btn_receive->TargetGraphic()));
+    ASSERT_TRUE(Frames(*run, 30));
+    ASSERT_TRUE(ClickOn(*run, *entry->btn->TargetGraphic()));
+    ASSERT_TRUE(Frames(*run, 30));
+    ASSERT_TRUE(ClickOn(*run, *ask->btn_ok->TargetGraphic()));
+    ASSERT_TRUE(Frames(*run, 60));
+    const auto tap = [&](std::size_t i) {
+        const auto* coverOf = page->cardList[i]->effectHandler->GetGameObject().GetComponent<engine::RawImage>();
+        return ClickOn(*run, *coverOf);
+    };
+    for (int round = 1; round <= 2; ++round) {
+        ASSERT_TRUE(tap(0));
+        ASSERT_TRUE(RunUntil(*run, [&] { return !page->IsRefreshPending(); }));
+        ASSERT_TRUE(Frames(*run, 70));
+    }
+    const auto& third = *scratch->GetCurRoundCardList();
+    const auto bomb = std::ranges::find(third, EmCardType::bomb, &CardData::cardType) - third.begin();
+    ASSERT_TRUE(tap(static_cast<std::size_t>(bomb)));
+    ASSERT_TRUE(RunUntil(*run, [&] { return page->layer_leave->ActiveSelf(); }));
+    ASSERT_TRUE(Frames(*run, 20));
+    ASSERT_NE(Screenshot(*run, "scratch_bomb.png"), nullptr) << IMG_GetError();
+    EXPECT_EQ(scratch->CurRound, 3);
 }
 
 } // namespace
