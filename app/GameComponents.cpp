@@ -54,6 +54,15 @@
 #include "services/AnnouncementManager.h"
 #include "services/FcmManager.h"
 #include "services/NotificationManager.h"
+#include "sidegames/EraseHandler.h"
+#include "sidegames/GuaguaCardItem.h"
+#include "sidegames/GuagualeBallItem.h"
+#include "sidegames/GuagualeManager.h"
+#include "sidegames/PageGuaguale.h"
+#include "sidegames/PageGuagualeAsk.h"
+#include "sidegames/PageGuagualeReward.h"
+#include "sidegames/guagualeBallHandler.h"
+#include "sidegames/guagualeRewardItem.h"
 #include "ui/effects/BombEffect.h"
 #include "ui/effects/DropPropEffect.h"
 #include "ui/effects/EffectManager.h"
@@ -175,6 +184,17 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<AnnouncementManager>("AnnouncementManager");
     registry.Register<FcmManager>("FcmManager");
     registry.Register<NotificationManager>("NotificationManager");
+
+    // side games
+    registry.Register<EraseHandler>("EraseHandler");
+    registry.Register<GuaguaCardItem>("GuaguaCardItem");
+    registry.Register<GuagualeBallItem>("GuagualeBallItem");
+    registry.Register<GuagualeManager>("GuagualeManager");
+    registry.Register<PageGuaguale>("PageGuaguale");
+    registry.Register<PageGuagualeAsk>("PageGuagualeAsk");
+    registry.Register<PageGuagualeReward>("PageGuagualeReward");
+    registry.Register<guagualeBallHandler>("guagualeBallHandler");
+    registry.Register<guagualeRewardItem>("guagualeRewardItem");
 
     // ui
     registry.Register<BombEffect>("BombEffect");

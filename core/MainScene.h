@@ -9,7 +9,8 @@
 //   Another day: the scene's daily reset, the tasks' day pass and the factories' flags.
 // - Time away is priced by the factories (GetOfflineProfit: s seconds plus ds in double profit), s capped at the
 //   profile's offline minutes and ds at the capped s. Up to 300 s is paid at once; more is offered on
-//   "PageOfflineProfit" (profit, s) once the tutorial is over.
+//   "PageOfflineProfit" (profit, s) once the tutorial is over. The whole absence also runs the scratch cards'
+//   countdown on.
 // - Started: the watermark goes, the scene fades in from black (1 s, unscaled) and the music plays.
 #include "core/GameSceneDriver.h"
 #include "engine/platform/Log.h"

@@ -70,6 +70,16 @@ const std::vector<std::uint8_t>& Texture2D::Rgba() const {
     return rgba;
 }
 
+std::span<std::uint8_t> Texture2D::MutableRgba() {
+    return rgba;
+}
+
+bool Texture2D::CopyPixels(const Texture2D& from) {
+    if (from.width != width || from.height != height) return false;
+    rgba = from.rgba;
+    return true;
+}
+
 bool Texture2D::Inside(int x, int y) const {
     return x >= 0 && y >= 0 && x < width && y < height;
 }

@@ -6,6 +6,7 @@
 #include "engine/math/Color.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -26,6 +27,10 @@ public:
     void Apply();
     // Rows from the bottom, four bytes a pixel.
     const std::vector<std::uint8_t>& Rgba() const;
+    // The same bytes, to write in place (then Apply()).
+    std::span<std::uint8_t> MutableRgba();
+    // Takes the pixels of a picture of the same size; false, and nothing changed, for another size.
+    bool CopyPixels(const Texture2D& from);
 
 private:
     bool Inside(int x, int y) const;
