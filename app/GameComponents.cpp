@@ -38,6 +38,7 @@
 #include "progression/TitleManager.h"
 #include "services/AdVideoManager.h"
 #include "services/AnnouncementManager.h"
+#include "services/ExceptionHandler.h"
 #include "services/FcmManager.h"
 #include "services/NotificationManager.h"
 #include "ui/effects/BombEffect.h"
@@ -116,6 +117,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<AnnouncementManager>("AnnouncementManager");
     registry.Register<FcmManager>("FcmManager");
     registry.Register<NotificationManager>("NotificationManager");
+    registry.Register<ExceptionHandler>("ExceptionHandler");
 
     // ui
     registry.Register<BombEffect>("BombEffect");
