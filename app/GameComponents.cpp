@@ -39,8 +39,10 @@
 #include "services/AdVideoManager.h"
 #include "services/AnnouncementManager.h"
 #include "services/ExceptionHandler.h"
+#include "services/GameTimeManager.h"
 #include "services/FcmManager.h"
 #include "services/NotificationManager.h"
+#include "services/VersionUtils.h"
 #include "ui/effects/BombEffect.h"
 #include "ui/effects/DropPropEffect.h"
 #include "ui/effects/EffectManager.h"
@@ -118,6 +120,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<FcmManager>("FcmManager");
     registry.Register<NotificationManager>("NotificationManager");
     registry.Register<ExceptionHandler>("ExceptionHandler");
+    registry.Register<GameTimeManager>("GameTimeManager");
+    registry.Register<VersionUtils>("VersionUtils");
 
     // ui
     registry.Register<BombEffect>("BombEffect");
