@@ -39,9 +39,10 @@
 #include "services/AdVideoManager.h"
 #include "services/AnnouncementManager.h"
 #include "services/ExceptionHandler.h"
-#include "services/GameTimeManager.h"
 #include "services/FcmManager.h"
+#include "services/GameTimeManager.h"
 #include "services/NotificationManager.h"
+#include "services/PageAnnouncement.h"
 #include "services/VersionUtils.h"
 #include "ui/effects/BombEffect.h"
 #include "ui/effects/DropPropEffect.h"
@@ -122,6 +123,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<ExceptionHandler>("ExceptionHandler");
     registry.Register<GameTimeManager>("GameTimeManager");
     registry.Register<VersionUtils>("VersionUtils");
+    registry.Register<PageAnnouncement>("PageAnnouncement");
 
     // ui
     registry.Register<BombEffect>("BombEffect");
