@@ -3,6 +3,7 @@
 #include "core/Debug_panel.h"
 #include "core/GameManager.h"
 #include "core/ImageLanguageUtils.h"
+#include "core/ImageLanguageUtilsEx.h"
 #include "core/LanguageUtils.h"
 #include "core/LoadingScene.h"
 #include "core/MainScene.h"
@@ -76,6 +77,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<Debug_panel>("Debug_panel");
     registry.Register<GameManager>("GameManager");
     registry.Register<ImageLanguageUtils>("ImageLanguageUtils");
+    registry.Register<ImageLanguageUtilsEx>("ImageLanguageUtilsEx");
     registry.Register<LanguageUtils>("LanguageUtils");
     registry.Register<LoadingScene>("LoadingScene");
     registry.Register<MainScene>("MainScene");
