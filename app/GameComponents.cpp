@@ -3,6 +3,7 @@
 #include "core/Debug_panel.h"
 #include "core/GameManager.h"
 #include "core/ImageLanguageUtils.h"
+#include "core/ImageLanguageUtilsEx.h"
 #include "core/LanguageUtils.h"
 #include "core/LoadingScene.h"
 #include "core/MainScene.h"
@@ -52,8 +53,12 @@
 #include "progression/TitleManager.h"
 #include "services/AdVideoManager.h"
 #include "services/AnnouncementManager.h"
+#include "services/ExceptionHandler.h"
 #include "services/FcmManager.h"
+#include "services/GameTimeManager.h"
 #include "services/NotificationManager.h"
+#include "services/PageAnnouncement.h"
+#include "services/VersionUtils.h"
 #include "sidegames/EraseHandler.h"
 #include "sidegames/GuaguaCardItem.h"
 #include "sidegames/GuagualeBallItem.h"
@@ -106,6 +111,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<Debug_panel>("Debug_panel");
     registry.Register<GameManager>("GameManager");
     registry.Register<ImageLanguageUtils>("ImageLanguageUtils");
+    registry.Register<ImageLanguageUtilsEx>("ImageLanguageUtilsEx");
     registry.Register<LanguageUtils>("LanguageUtils");
     registry.Register<LoadingScene>("LoadingScene");
     registry.Register<MainScene>("MainScene");
@@ -184,6 +190,10 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<AnnouncementManager>("AnnouncementManager");
     registry.Register<FcmManager>("FcmManager");
     registry.Register<NotificationManager>("NotificationManager");
+    registry.Register<ExceptionHandler>("ExceptionHandler");
+    registry.Register<GameTimeManager>("GameTimeManager");
+    registry.Register<VersionUtils>("VersionUtils");
+    registry.Register<PageAnnouncement>("PageAnnouncement");
 
     // side games
     registry.Register<EraseHandler>("EraseHandler");

@@ -90,15 +90,13 @@ std::string GeneralUtils::GetTimeString_day(std::int64_t time) {
            GetTimeString(seconds % kDaySeconds);
 }
 
+bool IsChineseLanguage(SystemLanguage language) {
+    return language == SystemLanguage::Chinese || language == SystemLanguage::ChineseSimplified ||
+           language == SystemLanguage::ChineseTraditional;
+}
+
 std::string GeneralUtils::GetSpaceForLanguage() {
-    switch (systemLanguage) {
-    case SystemLanguage::Chinese:
-    case SystemLanguage::ChineseSimplified:
-    case SystemLanguage::ChineseTraditional:
-        return "";
-    default:
-        return " ";
-    }
+    return IsChineseLanguage(systemLanguage) ? "" : " ";
 }
 
 bool GeneralUtils::IsNetwork() {

@@ -37,6 +37,8 @@ enum class SystemLanguage {
 
 // The language's name as the platform writes it ("ChineseSimplified").
 std::string_view SystemLanguageName(SystemLanguage language);
+// Chinese, Chinese Simplified or Chinese Traditional.
+bool IsChineseLanguage(SystemLanguage language);
 
 class GeneralUtils {
 public:

@@ -44,7 +44,10 @@ protected:
 
 private:
     void RememberFileName() {
-        if (img_fileName.empty() && target) img_fileName = target->SpriteName();
+        // A raw image lays out no picture name: its name is always set.
+        if constexpr (requires(const Target& t) { t.SpriteName(); }) {
+            if (img_fileName.empty() && target) img_fileName = target->SpriteName();
+        }
     }
 
     engine::Ref<Target> target;

@@ -4,6 +4,13 @@ void LanguageUtils::OnCloned(const engine::CloneMap& map) {
     text_language = map.Remap(text_language);
 }
 
+void LanguageUtils::SwitchLanguage(SystemLanguage language) {
+    engine::Text* shown = text_language.Get();
+    if (!shown || IsChineseLanguage(language)) return;
+    shown->SetFontSize(FontSize_en);
+    if (isUse) shown->SetText(text);
+}
+
 void LanguageUtils::Describe(engine::ComponentFields<LanguageUtils>& fields) {
     fields.Setting("isUse", &LanguageUtils::isUse)
         .Bind("text_language", &LanguageUtils::text_language)

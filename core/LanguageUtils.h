@@ -2,7 +2,9 @@
 // LanguageUtils: an interface text as laid out, with its font sizes for Chinese and for other languages.
 // - When created it remembers its text component (the bound one, else the Text on its object), that text and
 //   its font size as FontSize_cn; FontSize_en takes the same size when it was left 0.
-// - The game never switches language while it runs, so the text on screen stays as laid out.
+// - SwitchLanguage, for a language other than the three Chinese ones, sets FontSize_en and, with isUse, puts the
+//   remembered text back; nothing calls it, so the text on screen stays as laid out.
+#include "core/GeneralUtils.h"
 #include "engine/res/ComponentFields.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
@@ -18,6 +20,7 @@ public:
     int FontSize_cn = 0;
     int FontSize_en = 0;
 
+    void SwitchLanguage(SystemLanguage language);
     void OnCloned(const engine::CloneMap& map) override;
     static void Describe(engine::ComponentFields<LanguageUtils>& fields);
 

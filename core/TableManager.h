@@ -41,6 +41,8 @@ public:
     void UseTables(std::span<const TableFile> tables);
 
     void Init();
+    // Nothing: the tables are the same in every scene.
+    void SceneChange(int /*sid*/) {}
     // The text of the resource "json/" + name, or nothing when it cannot be read.
     std::optional<std::string> GetJson(const std::string& name) const;
     // The text of the resource "language/" + name, or nothing when it cannot be read.

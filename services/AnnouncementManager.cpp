@@ -3,7 +3,6 @@
 #include "core/GameContext.h"
 #include "core/ProcessReset.h"
 #include "engine/net/HttpClient.h"
-#include "engine/net/WebUrl.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
 
@@ -29,16 +28,6 @@ std::optional<Version> ParseVersion(std::string_view text) {
         text.remove_prefix(dot + 1);
     }
     return parts;
-}
-
-bool IsLoopback(const std::string& host) {
-    return host == "127.0.0.1" || host == "localhost" || host == "[::1]" || host == "::1";
-}
-
-// The address may be asked: HTTPS, or plain HTTP on this machine only.
-bool MaySend(const std::string& url) {
-    const auto parsed = engine::WebUrl::Parse(url);
-    return parsed && (parsed->secure || IsLoopback(parsed->host));
 }
 
 std::string WithLineBreaks(std::string text) {
@@ -81,7 +70,7 @@ void AnnouncementManager::RequestAnnouncement(std::function<void(const std::stri
         return;
     }
     const std::string url = announcementURL + std::string(Channel);
-    if (!MaySend(url)) {
+    if (!HTTPAPIUtils::MaySend(url)) {
         engine::Log::Error("AnnouncementManager: the configuration server must be an https address (http only on "
                            "this machine); nothing is sent");
         ac("");

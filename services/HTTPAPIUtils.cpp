@@ -1,5 +1,6 @@
 #include "services/HTTPAPIUtils.h"
 
+#include "engine/net/WebUrl.h"
 #include "engine/platform/Log.h"
 
 #include <algorithm>
@@ -26,6 +27,13 @@ void ReadPayload(const nlohmann::json& json, SysConfig& out) {
     const nlohmann::json& switches = Record(json, "switches");
     HTTPAPIUtils::ReadField(switches, "splash", out.switches.splash);
     HTTPAPIUtils::ReadField(switches, "antiAddiction", out.switches.antiAddiction);
+}
+
+bool HTTPAPIUtils::MaySend(const std::string& url) {
+    const auto parsed = engine::WebUrl::Parse(url);
+    if (!parsed) return false;
+    const std::string& host = parsed->host;
+    return parsed->secure || host == "127.0.0.1" || host == "localhost" || host == "[::1]" || host == "::1";
 }
 
 std::optional<nlohmann::json> HTTPAPIUtils::ParseObject(std::string_view text) {

@@ -40,6 +40,8 @@ void ReadPayload(const nlohmann::json& json, SysConfig& out);
 class HTTPAPIUtils {
 public:
     template <class T> static std::optional<APIResponse<T>> GetResult(std::string_view text);
+    // The game's servers are asked over HTTPS only, plain HTTP only on this machine (tests).
+    static bool MaySend(const std::string& url);
 
     // The value at `key` when it has the type of `out`; else `out` stays.
     template <class V> static void ReadField(const nlohmann::json& json, const char* key, V& out);

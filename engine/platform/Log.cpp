@@ -24,6 +24,40 @@ void Log::SetLevel(LogLevel level) {
     Get().set_level(levels[static_cast<int>(level)]);
 }
 
+namespace {
+
+LogLevel LevelOf(spdlog::level::level_enum level) {
+    if (level >= spdlog::level::err) return LogLevel::Error;
+    if (level == spdlog::level::warn) return LogLevel::Warn;
+    return level == spdlog::level::info ? LogLevel::Info : LogLevel::Debug;
+}
+
+template <typename SinkPtr> void RemoveSink(const SinkPtr& sink) {
+    auto& sinks = Log::Get().sinks();
+    sinks.erase(std::remove(sinks.begin(), sinks.end(), sink), sinks.end());
+}
+
+} // namespace
+
+struct LogListener::Sink : spdlog::sinks::base_sink<std::mutex> {
+    explicit Sink(Callback listener) : listener(std::move(listener)) {}
+    Callback listener;
+
+protected:
+    void sink_it_(const spdlog::details::log_msg& msg) override {
+        listener(LevelOf(msg.level), std::string(msg.payload.begin(), msg.payload.end()));
+    }
+    void flush_() override {}
+};
+
+LogListener::LogListener(Callback listener) : sink(std::make_shared<Sink>(std::move(listener))) {
+    Log::Get().sinks().push_back(sink);
+}
+
+LogListener::~LogListener() {
+    RemoveSink(sink);
+}
+
 struct LogCapture::Sink : spdlog::sinks::base_sink<std::mutex> {
     std::vector<std::string> lines;
     std::vector<std::string> problems;
@@ -41,8 +75,7 @@ LogCapture::LogCapture() : sink(std::make_shared<Sink>()) {
 }
 
 LogCapture::~LogCapture() {
-    auto& sinks = Log::Get().sinks();
-    sinks.erase(std::remove(sinks.begin(), sinks.end(), sink), sinks.end());
+    RemoveSink(sink);
 }
 
 const std::vector<std::string>& LogCapture::Lines() const {

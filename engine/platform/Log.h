@@ -2,8 +2,11 @@
 // Log: the one log output of the program.
 // - Every module writes through these functions; nothing writes to stdout/stderr directly.
 // - A capture sink keeps lines in memory so tests can read what was logged.
+// - A LogListener hears every line while it lives, on the thread that wrote it.
 #include <spdlog/spdlog.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,6 +32,20 @@ public:
     }
 
     static void SetLevel(LogLevel level);
+};
+
+// While alive, `listener` is called with each line written and its level, on the writing thread.
+class LogListener {
+public:
+    using Callback = std::function<void(LogLevel level, const std::string& line)>;
+    explicit LogListener(Callback listener);
+    ~LogListener();
+    LogListener(const LogListener&) = delete;
+    LogListener& operator=(const LogListener&) = delete;
+
+private:
+    struct Sink;
+    std::shared_ptr<Sink> sink;
 };
 
 // While alive, every log line is also kept here (tests read it).

@@ -6,12 +6,16 @@
 
 namespace engine {
 
-LocalDateTime SystemWallClock::Now() const {
-    const std::time_t now = std::time(nullptr);
+LocalDateTime LocalTimeOfUnixSeconds(std::int64_t seconds) {
+    const auto at = static_cast<std::time_t>(seconds);
     std::tm local{};
-    localtime_r(&now, &local);
+    localtime_r(&at, &local);
     return LocalDateTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
                          local.tm_hour,        local.tm_min,     std::min(local.tm_sec, 59)};
+}
+
+LocalDateTime SystemWallClock::Now() const {
+    return LocalTimeOfUnixSeconds(std::time(nullptr));
 }
 
 ManualWallClock::ManualWallClock(const LocalDateTime& start) : epochSeconds(start.ToEpochSeconds()) {}

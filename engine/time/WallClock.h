@@ -9,6 +9,9 @@
 
 namespace engine {
 
+// A moment given as seconds since 1970-01-01 00:00 UTC, in the machine's local time zone.
+LocalDateTime LocalTimeOfUnixSeconds(std::int64_t seconds);
+
 class WallClock {
 public:
     virtual ~WallClock() = default;

@@ -1,5 +1,6 @@
 #include "app/GameComponents.h"
 #include "core/ImageLanguageUtils.h"
+#include "core/ImageLanguageUtilsEx.h"
 #include "core/SpriteLanguageUtils.h"
 
 #include "core/GeneralUtils.h"
@@ -82,6 +83,21 @@ TEST_F(LanguagePictureTest, AnImageShowsItsPictureInTheSystemLanguageAtThatPictu
         test.RunFrames(1);
         EXPECT_EQ(image.SpriteName(), sample.shown);
         EXPECT_EQ(image.Rect().Size(), sample.size);
+    }
+}
+
+TEST_F(LanguagePictureTest, ARawImageGetsATextureOfItsPictureInTheSystemLanguageAtThatPicturesSize) {
+    for (const auto& sample : kLanguageCases) {
+        SCOPED_TRACE(std::string(SystemLanguageName(sample.language)));
+        ScopedSystemLanguage language(sample.language);
+        engine::RectTransform& rect = uitest::MakeRect(world, canvas.GetGameObject(), "Raw");
+        auto& raw = rect.GetGameObject().AddComponent<engine::RawImage>();
+        rect.GetGameObject().AddComponent<ImageLanguageUtilsEx>().img_fileName = "btn_start";
+        test.RunFrames(1);
+        ASSERT_NE(raw.Texture(), nullptr);
+        EXPECT_EQ(raw.Texture()->Width(), static_cast<int>(sample.size.x));
+        EXPECT_EQ(raw.Texture()->Height(), static_cast<int>(sample.size.y));
+        EXPECT_EQ(rect.GetRect().Size(), sample.size);
     }
 }
 
