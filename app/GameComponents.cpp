@@ -18,10 +18,22 @@
 #include "economy/FactoryManager.h"
 #include "economy/FactoryStageObjFix.h"
 #include "economy/FactoryUnitManager.h"
+#include "economy/ManagerGroupItem.h"
+#include "economy/ManagerItem.h"
+#include "economy/ManagerStarItem.h"
 #include "economy/MapFactoryIcon.h"
+#include "economy/PageManagerInfo.h"
+#include "economy/PageManagerPaiqian.h"
+#include "economy/PageManagerPaiqianResult.h"
+#include "economy/PageManagerStarUpgrade.h"
+#include "economy/PageManagerUI.h"
 #include "economy/PageMap.h"
+#include "economy/PagePaiqian.h"
+#include "economy/PaiqianUnitGroupItem.h"
+#include "economy/PaiqianUnitItem.h"
 #include "economy/SceneSilder.h"
 #include "economy/UnitItem.h"
+#include "economy/paiqianInfoItem.h"
 #include "engine/res/ComponentRegistry.h"
 #include "floor/AutoUpdateSortingOrder.h"
 #include "floor/GuestController.h"
@@ -89,8 +101,20 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<FactoryManager>("FactoryManager");
     registry.Register<FactoryStageObjFix>("FactoryStageObjFix");
     registry.Register<FactoryUnitManager>("FactoryUnitManager");
+    registry.Register<ManagerGroupItem>("ManagerGroupItem");
+    registry.Register<ManagerItem>("ManagerItem");
+    registry.Register<ManagerStarItem>("ManagerStarItem");
     registry.Register<MapFactoryIcon>("MapFactoryIcon");
+    registry.Register<PageManagerInfo>("PageManagerInfo");
+    registry.Register<PageManagerPaiqian>("PageManagerPaiqian");
+    registry.Register<PageManagerPaiqianResult>("PageManagerPaiqianResult");
+    registry.Register<PageManagerStarUpgrade>("PageManagerStarUpgrade");
+    registry.Register<PageManagerUI>("PageManagerUI");
     registry.Register<PageMap>("PageMap");
+    registry.Register<PagePaiqian>("PagePaiqian");
+    registry.Register<paiqianInfoItem>("paiqianInfoItem");
+    registry.Register<PaiqianUnitGroupItem>("PaiqianUnitGroupItem");
+    registry.Register<PaiqianUnitItem>("PaiqianUnitItem");
     registry.Register<SceneSilder>("SceneSilder");
     registry.Register<UnitItem>("UnitItem");
 

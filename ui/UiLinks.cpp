@@ -10,6 +10,9 @@ void UiLinks::Reset() {
     IsGuideManagerIng = nullptr;
     GuideManagerBeginCallback = nullptr;
     NextStep = nullptr;
+    Wait = nullptr;
+    EndGuideManager = nullptr;
+    ViewVideo = nullptr;
     TrackEvent = nullptr;
     IsShowTaskRedDot = nullptr;
     IsShowAchiRedDot = nullptr;

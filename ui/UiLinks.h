@@ -1,7 +1,7 @@
 #pragma once
 // UiLinks: the calls the interface makes into owners that are not part of this build yet: the tutorial, the
-// analytics service and the red-dot tests of the tasks, achievements, business war, scratch cards and
-// main-line quests.
+// rewarded adverts, the analytics service and the red-dot tests of the tasks, achievements, business war, scratch cards
+// and main-line quests.
 // - Each owner fills in its entries when it starts. An empty entry means the owner is absent: no lesson runs
 //   or waits, NextStep and events do nothing, and its dot test answers false.
 // - Reset empties them all (a new process, or a test).
@@ -14,6 +14,13 @@ struct UiLinks {
     // The manager lesson's start, left waiting until every page has closed.
     static inline std::function<void()> GuideManagerBeginCallback;
     static inline std::function<void()> NextStep;
+    // Hides the tutorial's panels without advancing it, showing `text`.
+    static inline std::function<void(const std::string& text)> Wait;
+    static inline std::function<void()> EndGuideManager;
+    // --- rewarded adverts: success grants, failure grants nothing
+    static inline std::function<void(std::function<void()> success, std::function<void()> fail,
+                                     const std::string& placement)>
+        ViewVideo;
     // --- analytics
     static inline std::function<void(const std::string& eventId)> TrackEvent;
     // --- red-dot tests

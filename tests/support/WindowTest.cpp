@@ -1,8 +1,11 @@
 #include "tests/support/WindowTest.h"
 
+#include "core/MainScene.h"
+#include "core/PageLoading.h"
 #include "core/ProcessReset.h"
 #include "engine/backend/sdl/Letterbox.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Graphic.h"
 #include "tests/support/ScreenPixels.h"
@@ -34,6 +37,18 @@ bool WindowTest::RunUntil(engine::WindowedRun& run, const std::function<bool()>&
         if (!run.Frame()) return false;
     }
     return done();
+}
+
+bool WindowTest::EnterMainScene(engine::WindowedRun& run) {
+    engine::World& world = run.GetWorld();
+    const auto loading = [&world] { return world.FindObjectOfType<PageLoading>(); };
+    if (!RunUntil(run, [&] { return loading() && loading()->CanBegin(); })) return false;
+    if (!ClickOn(run, *loading()->btn_begin->TargetGraphic())) return false;
+    if (!RunUntil(run, [&world] { return world.Scenes().ActiveSceneName() == "MainScene"; })) return false;
+    const double entered = world.GetTime().UnscaledTime();
+    return RunUntil(run, [&world, entered] {
+        return world.GetTime().UnscaledTime() - entered >= MainScene::FadeSeconds && !world.FindByName("panel_fade");
+    });
 }
 
 bool WindowTest::ClickOn(engine::WindowedRun& run, const engine::Graphic& graphic) {

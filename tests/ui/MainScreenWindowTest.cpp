@@ -40,20 +40,6 @@ protected:
         save.Save();
     }
 
-    // Past the loading screen, with the main scene faded in.
-    bool EnterMainScene(engine::WindowedRun& run) {
-        engine::World& world = run.GetWorld();
-        const auto loading = [&world] { return world.FindObjectOfType<PageLoading>(); };
-        if (!RunUntil(run, [&] { return loading() && loading()->CanBegin(); })) return false;
-        if (!ClickOn(run, *loading()->btn_begin->TargetGraphic())) return false;
-        if (!RunUntil(run, [&world] { return world.Scenes().ActiveSceneName() == "MainScene"; })) return false;
-        const double entered = world.GetTime().UnscaledTime();
-        return RunUntil(run, [&world, entered] {
-            return world.GetTime().UnscaledTime() - entered >= MainScene::FadeSeconds &&
-                   !world.FindByName("panel_fade");
-        });
-    }
-
     static const engine::Graphic& Face(emMenuButtonType type) {
         const Menu_button& button = *PageMain::Instance->panel_menu->GetMenuBtn(static_cast<int>(type));
         return *button.btn->TargetGraphic();
