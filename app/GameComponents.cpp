@@ -32,8 +32,11 @@
 #include "economy/PaiqianUnitGroupItem.h"
 #include "economy/PaiqianUnitItem.h"
 #include "economy/SceneSilder.h"
+#include "economy/StaffLineLogic.h"
 #include "economy/UnitItem.h"
+#include "economy/UnitLogic.h"
 #include "economy/paiqianInfoItem.h"
+#include "economy/unitButton_lock.h"
 #include "engine/res/ComponentRegistry.h"
 #include "floor/AutoUpdateSortingOrder.h"
 #include "floor/GuestController.h"
@@ -66,6 +69,7 @@
 #include "ui/effects/YanhuaEffect.h"
 #include "ui/pages/FlyMsgEffect.h"
 #include "ui/pages/FlyMsgManager.h"
+#include "ui/pages/FuncButton.h"
 #include "ui/pages/GameUI.h"
 #include "ui/pages/Menu_button.h"
 #include "ui/pages/MoveMsg.h"
@@ -97,10 +101,12 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     // economy
     registry.Register<CameraManager>("CameraManager");
     registry.Register<CarModelManager>("CarModelManager");
+    registry.Register<ChefLogic>("ChefLogic");
     registry.Register<FactoryItem>("FactoryItem");
     registry.Register<FactoryManager>("FactoryManager");
     registry.Register<FactoryStageObjFix>("FactoryStageObjFix");
     registry.Register<FactoryUnitManager>("FactoryUnitManager");
+    registry.Register<GuestLogic>("GuestLogic");
     registry.Register<ManagerGroupItem>("ManagerGroupItem");
     registry.Register<ManagerItem>("ManagerItem");
     registry.Register<ManagerStarItem>("ManagerStarItem");
@@ -116,7 +122,10 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<PaiqianUnitGroupItem>("PaiqianUnitGroupItem");
     registry.Register<PaiqianUnitItem>("PaiqianUnitItem");
     registry.Register<SceneSilder>("SceneSilder");
+    registry.Register<unitButton_lock>("unitButton_lock");
     registry.Register<UnitItem>("UnitItem");
+    registry.Register<UnitLogic>("UnitLogic");
+    registry.Register<WaiterLogic>("WaiterLogic");
 
     // floor
     registry.Register<AutoUpdateSortingOrder>("AutoUpdateSortingOrder");
@@ -146,12 +155,13 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<DropPropEffect>("DropPropEffect");
     registry.Register<EffectManager>("EffectManager");
     registry.Register<FlyEffect>("FlyEffect");
-    registry.Register<FlyEffectEx>("FlyEffectEx");
     registry.Register<FlyEffect_happy_downEffect>("FlyEffect_happy_downEffect");
     registry.Register<FlyEffect_singleImage>("FlyEffect_singleImage");
+    registry.Register<FlyEffectEx>("FlyEffectEx");
     registry.Register<FlyMsgEffect>("FlyMsgEffect");
     registry.Register<FlyMsgManager>("FlyMsgManager");
     registry.Register<FullScreenEffect>("FullScreenEffect");
+    registry.Register<FuncButton>("FuncButton");
     registry.Register<GameUI>("GameUI");
     registry.Register<Menu_button>("Menu_button");
     registry.Register<MoveMsg>("MoveMsg");

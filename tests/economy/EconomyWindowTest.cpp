@@ -1,6 +1,7 @@
-// The manager pages in a real window: the list opened from the bottom menu with some managers collected, and one
-// manager's detail page opened from its cell.
+// The economy's buttons and pages in a real window: factory 1's upgrade buttons in their looks and a unit bought
+// from its button; the manager list opened from the bottom menu and a manager's detail page opened from its cell.
 #include "app/DesktopGame.h"
+#include "core/GameManager.h"
 #include "core/MainScene.h"
 #include "core/PageLoading.h"
 #include "economy/CarModelManager.h"
@@ -8,6 +9,12 @@
 #include "economy/ManagerItem.h"
 #include "economy/PageManagerInfo.h"
 #include "economy/PageManagerUI.h"
+#include "economy/StaffLineLogic.h"
+#include "economy/UnitLogic.h"
+#include "economy/unitButton_lock.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
 #include "engine/store/SqlitePrefsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -23,10 +30,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
-class ManagerPagesWindow : public WindowTest {
+class EconomyWindow : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
@@ -39,7 +47,35 @@ protected:
     static bool Settled(const PageBase* page) { return page && !page->isPlayAni && !page->IsClose; }
 };
 
-TEST_F(ManagerPagesWindow, TheListShowsTheGroupsAndACellOpensItsManager) {
+TEST_F(EconomyWindow, FactoryOnesButtonsShowTheirLooksAndAUnitIsBoughtFromItsButton) {
+    DesktopGame game(options);
+    const auto run = engine::WindowedRun::Open(options, std::bind_front(&DesktopGame::SetUp, &game), game.Extras());
+    ASSERT_NE(run, nullptr);
+    ASSERT_TRUE(EnterMainScene(*run));
+    engine::World& world = run->GetWorld();
+    std::vector<UnitLogic*> units;
+    const engine::GameObject* panel = world.FindByName("panel_upgrade");
+    ASSERT_NE(panel, nullptr);
+    for (const char* name : {"units/unit_1", "units/unit_2", "units/unit_3"}) {
+        const engine::Transform* slot = panel->GetTransform().Find(name);
+        units.push_back(slot ? slot->GetGameObject().GetComponent<UnitLogic>() : nullptr);
+        ASSERT_NE(units.back(), nullptr) << name;
+    }
+    ASSERT_NE(world.FindObjectOfType<WaiterLogic>(), nullptr);
+    const engine::SurfaceHandle first = Screenshot(*run, "upgrade_buttons_start.png");
+    ASSERT_NE(first, nullptr) << IMG_GetError();
+    EXPECT_GE(testing_support::DistinctColours(first.get()), 8u);
+
+    // The second unit is still to be bought: its lock shows; with coins enough, a tap buys it.
+    GameManager::CurGameSceneData->SetCoin(BigNumber(5000000.0));
+    UnitLogic* second = units[1];
+    ASSERT_TRUE(second->panel_lock->GetGameObject().ActiveSelf());
+    ASSERT_TRUE(ClickOn(*run, *second->img_btn_bg));
+    ASSERT_TRUE(RunUntil(*run, [second] { return !second->panel_lock->GetGameObject().ActiveSelf(); }));
+    ASSERT_NE(Screenshot(*run, "upgrade_buttons_after_buying.png"), nullptr);
+}
+
+TEST_F(EconomyWindow, TheListShowsTheGroupsAndACellOpensItsManager) {
     DesktopGame game(options);
     const auto run = engine::WindowedRun::Open(options, std::bind_front(&DesktopGame::SetUp, &game), game.Extras());
     ASSERT_NE(run, nullptr);
