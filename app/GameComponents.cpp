@@ -12,22 +12,30 @@
 #include "core/SpriteLanguageUtils.h"
 #include "core/SpriteManager.h"
 #include "core/SubScene.h"
+#include "economy/AssetsBeyondEffect.h"
 #include "economy/CameraManager.h"
 #include "economy/CarModelManager.h"
 #include "economy/FactoryItem.h"
 #include "economy/FactoryManager.h"
 #include "economy/FactoryStageObjFix.h"
+#include "economy/FactoryUIItem.h"
 #include "economy/FactoryUnitManager.h"
+#include "economy/FactoryUnlockConditionLine.h"
 #include "economy/ManagerGroupItem.h"
 #include "economy/ManagerItem.h"
 #include "economy/ManagerStarItem.h"
 #include "economy/MapFactoryIcon.h"
+#include "economy/PageFactoryPass.h"
+#include "economy/PageFactoryProfitUpTip.h"
+#include "economy/PageGameOverTip.h"
 #include "economy/PageManagerInfo.h"
 #include "economy/PageManagerPaiqian.h"
 #include "economy/PageManagerPaiqianResult.h"
 #include "economy/PageManagerStarUpgrade.h"
 #include "economy/PageManagerUI.h"
 #include "economy/PageMap.h"
+#include "economy/PageNewFactoryContent.h"
+#include "economy/PageNewFunction.h"
 #include "economy/PagePaiqian.h"
 #include "economy/PaiqianUnitGroupItem.h"
 #include "economy/PaiqianUnitItem.h"
@@ -35,6 +43,7 @@
 #include "economy/StaffLineLogic.h"
 #include "economy/UnitItem.h"
 #include "economy/UnitLogic.h"
+#include "economy/assetsItem.h"
 #include "economy/paiqianInfoItem.h"
 #include "economy/unitButton_lock.h"
 #include "engine/res/ComponentRegistry.h"
@@ -99,24 +108,33 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<SubScene>("SubScene");
 
     // economy
+    registry.Register<AssetsBeyondEffect>("AssetsBeyondEffect");
+    registry.Register<assetsItem>("assetsItem");
     registry.Register<CameraManager>("CameraManager");
     registry.Register<CarModelManager>("CarModelManager");
     registry.Register<ChefLogic>("ChefLogic");
     registry.Register<FactoryItem>("FactoryItem");
     registry.Register<FactoryManager>("FactoryManager");
     registry.Register<FactoryStageObjFix>("FactoryStageObjFix");
+    registry.Register<FactoryUIItem>("FactoryUIItem");
     registry.Register<FactoryUnitManager>("FactoryUnitManager");
+    registry.Register<FactoryUnlockConditionLine>("FactoryUnlockConditionLine");
     registry.Register<GuestLogic>("GuestLogic");
     registry.Register<ManagerGroupItem>("ManagerGroupItem");
     registry.Register<ManagerItem>("ManagerItem");
     registry.Register<ManagerStarItem>("ManagerStarItem");
     registry.Register<MapFactoryIcon>("MapFactoryIcon");
+    registry.Register<PageFactoryPass>("PageFactoryPass");
+    registry.Register<PageFactoryProfitUpTip>("PageFactoryProfitUpTip");
+    registry.Register<PageGameOverTip>("PageGameOverTip");
     registry.Register<PageManagerInfo>("PageManagerInfo");
     registry.Register<PageManagerPaiqian>("PageManagerPaiqian");
     registry.Register<PageManagerPaiqianResult>("PageManagerPaiqianResult");
     registry.Register<PageManagerStarUpgrade>("PageManagerStarUpgrade");
     registry.Register<PageManagerUI>("PageManagerUI");
     registry.Register<PageMap>("PageMap");
+    registry.Register<PageNewFactoryContent>("PageNewFactoryContent");
+    registry.Register<PageNewFunction>("PageNewFunction");
     registry.Register<PagePaiqian>("PagePaiqian");
     registry.Register<paiqianInfoItem>("paiqianInfoItem");
     registry.Register<PaiqianUnitGroupItem>("PaiqianUnitGroupItem");

@@ -13,6 +13,8 @@ void UiLinks::Reset() {
     Wait = nullptr;
     EndGuideManager = nullptr;
     ViewVideo = nullptr;
+    ShowRankNpc = nullptr;
+    FixRankNpcID = nullptr;
     TrackEvent = nullptr;
     IsShowTaskRedDot = nullptr;
     IsShowAchiRedDot = nullptr;

@@ -17,6 +17,10 @@ struct UiLinks {
     // Hides the tutorial's panels without advancing it, showing `text`.
     static inline std::function<void(const std::string& text)> Wait;
     static inline std::function<void()> EndGuideManager;
+    // --- the shop floor: shows the ladder rival's visitor on the current factory
+    static inline std::function<void()> ShowRankNpc;
+    // The id whose figure animation a rival of the ladder plays.
+    static inline std::function<int(int rankID)> FixRankNpcID;
     // --- rewarded adverts: success grants, failure grants nothing
     static inline std::function<void(std::function<void()> success, std::function<void()> fail,
                                      const std::string& placement)>

@@ -14,6 +14,7 @@ namespace {
 
 constexpr const char* kGuestTemplate = "Prefab/Role/Guest_1";
 constexpr const char* kFloorLayer = "2D_floor";
+constexpr const char* kLockCardTemplate = "Prefab/UI/FactoryLockCard";
 constexpr const char* kFigureLayer = "2D";
 constexpr int kSwatch = 8; // pixels: a plain fill, sized by the floor
 
@@ -68,7 +69,9 @@ public:
         Json root = Node("factory_" + std::to_string(id), {},
                          Json::array({Sprite("floor_bg_" + std::to_string(id), {g.width, g.height}, kFloorLayer, 0)}),
                          Json::array({Art(), Layer()}));
+        if (id > 1) root["children"].push_back(LockCard());
         root["components"].push_back(Factory());
+        if (id > 1) root["components"].back()["UIItem"] = "UIItem";
         return root;
     }
 
@@ -134,6 +137,13 @@ private:
         }
         return Node("shelf_" + std::to_string(k + 1), {g.stationX[k], y},
                     Json::array({Sprite("floor_shelf_" + Id(), {1.5f, 0.14f}, kFloorLayer, 4)}), std::move(items));
+    }
+
+    // The card shown over the floor while the factory is locked, on a canvas in the world.
+    static Json LockCard() {
+        Json node{{"name", "UIItem"}, {"template", kLockCardTemplate}};
+        node["scale"] = Json::array({0.01, 0.01});
+        return node;
     }
 
     // ---- what is shown once the factory is unlocked
