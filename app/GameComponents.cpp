@@ -15,6 +15,7 @@
 #include "economy/AssetsBeyondEffect.h"
 #include "economy/CameraManager.h"
 #include "economy/CarModelManager.h"
+#include "economy/FactoryButtonsPanel.h"
 #include "economy/FactoryItem.h"
 #include "economy/FactoryManager.h"
 #include "economy/FactoryStageObjFix.h"
@@ -113,6 +114,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<CameraManager>("CameraManager");
     registry.Register<CarModelManager>("CarModelManager");
     registry.Register<ChefLogic>("ChefLogic");
+    registry.Register<FactoryButtonsPanel>("FactoryButtonsPanel");
     registry.Register<FactoryItem>("FactoryItem");
     registry.Register<FactoryManager>("FactoryManager");
     registry.Register<FactoryStageObjFix>("FactoryStageObjFix");

@@ -41,7 +41,8 @@ void SetColor(const engine::Ref<engine::Text>& text, engine::Color color);
 void Show(const engine::Ref<engine::GameObject>& object, bool shown);
 // Sets the sprite at its native size; the image's object is named after it when `nameObject`.
 void SetSprite(const engine::Ref<engine::Image>& image, const std::string& sprite, bool nameObject = false);
-// Manager photos keep the size their template gives them: the pictures are drawn larger than any slot.
+// Photos and the card's pictures keep the size their template gives them: the pictures are drawn larger than
+// their slots.
 void SetPhoto(const engine::Ref<engine::Image>& image, const std::string& sprite, bool nameObject = false);
 // The scene's coins per minute; zero without a factory manager.
 BigNumber CoinSpeedNow();

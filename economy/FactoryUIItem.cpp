@@ -146,9 +146,9 @@ void FactoryUIItem::setUI() {
     if (!units || !manager) return;
     for (std::size_t i = 0; i < std::min({units->size(), kShownProducts}); ++i) {
         const int uid = (*units)[i]->id;
-        if (i < img_products.size()) SetSprite(img_products[i], FactoryUnitManager::GetUnitIcon(uid, 1));
+        if (i < img_products.size()) SetPhoto(img_products[i], FactoryUnitManager::GetUnitIcon(uid, 1));
         if (i < text_products.size()) SetText(text_products[i], manager->GetUnitName(uid, 0));
-        if (i < img_guests.size()) SetSprite(img_guests[i], FactoryManager::GetGuestPhoto(static_cast<int>(i) + 1));
+        if (i < img_guests.size()) SetPhoto(img_guests[i], FactoryManager::GetGuestPhoto(static_cast<int>(i) + 1));
     }
 }
 

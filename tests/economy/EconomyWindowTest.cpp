@@ -3,12 +3,19 @@
 #include "app/DesktopGame.h"
 #include "core/GameManager.h"
 #include "core/MainScene.h"
+#include "core/ObserverConfig.h"
 #include "core/PageLoading.h"
 #include "economy/CarModelManager.h"
+#include "economy/FactoryItem.h"
+#include "economy/FactoryManager.h"
+#include "economy/FactoryUIItem.h"
+#include "economy/FactoryUnlockConditionLine.h"
 #include "economy/ManagerGroupItem.h"
 #include "economy/ManagerItem.h"
 #include "economy/PageManagerInfo.h"
 #include "economy/PageManagerUI.h"
+#include "economy/SceneSilder.h"
+#include "economy/StaffLevelTable.h"
 #include "economy/StaffLineLogic.h"
 #include "economy/UnitLogic.h"
 #include "economy/unitButton_lock.h"
@@ -18,6 +25,7 @@
 #include "engine/store/SqlitePrefsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "tests/support/ScreenPixels.h"
 #include "tests/support/WindowTest.h"
 #include "ui/pages/Menu_button.h"
@@ -103,6 +111,37 @@ TEST_F(EconomyWindow, TheListShowsTheGroupsAndACellOpensItsManager) {
     ASSERT_TRUE(RunUntil(*run, [info] { return Settled(info); }));
     EXPECT_EQ(info->managerID, 1101);
     ASSERT_NE(Screenshot(*run, "manager_info.png"), nullptr);
+}
+
+TEST_F(EconomyWindow, FactoryTwosCardShowsItsConditionsGreenAsTheyAreMet) {
+    DesktopGame game(options);
+    const auto run = engine::WindowedRun::Open(options, std::bind_front(&DesktopGame::SetUp, &game), game.Extras());
+    ASSERT_NE(run, nullptr);
+    ASSERT_TRUE(EnterMainScene(*run));
+    FactoryData& first = *FactoryManager::Instance()->GetFactoryData(1);
+    first.SetCurChefLevel(ChefTable::Instance().GetChefInfo(1)->levelLimit);
+    first.SetCurWaiterLevel(WaiterTable::Instance().GetWaiterInfo(1)->levelLimit);
+    ObserverManager& bus = *ObserverManager::Instance();
+    bus.Broadcast(ObserverConfig::chef_change_check_condition, 1);
+    bus.Broadcast(ObserverConfig::waiter_change_check_condition, 1);
+
+    engine::World& world = run->GetWorld();
+    SceneSilder* slider = world.FindObjectOfType<SceneSilder>();
+    ASSERT_NE(slider, nullptr);
+    slider->DirectMoveTo(1);
+    ASSERT_TRUE(RunUntil(
+        *run, [slider] { return GameManager::CurGameSceneData->CurShowFactoryID() == 2 && !slider->mNeedMove; }));
+    int frames = 0; // the floor is drawn from the next frames on
+    ASSERT_TRUE(RunUntil(*run, [&frames] { return ++frames > 30; }));
+    const auto* floor = dynamic_cast<FactoryItem*>(FactoryManager::Instance()->GetFactoryItem(2));
+    ASSERT_TRUE(floor && floor->UIItem);
+    const FactoryUIItem* card = floor->UIItem->GetComponent<FactoryUIItem>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->items[1]->text_cur->GetColor(), (engine::Color{0, 1, 0, 1})) << "the chef line is met";
+    EXPECT_FALSE(card->btn_unlock->Interactable());
+    const engine::SurfaceHandle shot = Screenshot(*run, "factory2_lock_card.png");
+    ASSERT_NE(shot, nullptr) << IMG_GetError();
+    EXPECT_GE(testing_support::DistinctColours(shot.get()), 8u);
 }
 
 } // namespace
