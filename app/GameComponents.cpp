@@ -59,7 +59,12 @@
 #include "floor/RoleInScreen.h"
 #include "floor/UnitInScreen.h"
 #include "floor/WaiterController.h"
+#include "progression/AchiItem.h"
+#include "progression/AchievementManager.h"
+#include "progression/PageTask.h"
 #include "progression/RankManager.h"
+#include "progression/TaskItem.h"
+#include "progression/TaskManager.h"
 #include "progression/TitleManager.h"
 #include "services/AdVideoManager.h"
 #include "services/AnnouncementManager.h"
@@ -89,6 +94,7 @@
 #include "ui/pages/PageWrap.h"
 #include "ui/pages/Panel_menu.h"
 #include "ui/pages/Panel_target_tip.h"
+#include "ui/pages/ProgressBar.h"
 #include "ui/pages/RedDotManager.h"
 #include "ui/pages/SceneInterface.h"
 #include "ui/pages/TextScrolllH.h"
@@ -161,6 +167,12 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<WaiterController>("WaiterController");
 
     // progression
+    registry.Register<TaskManager>("TaskManager");
+    registry.Register<TaskItem>("TaskItem");
+    registry.Register<AchiItem>("AchiItem");
+    registry.Register<PageTask>("PageTask");
+    registry.Register<ProgressBar>("ProgressBar");
+    registry.Register<AchievementManager>("AchievementManager");
     registry.Register<RankManager>("RankManager");
     registry.Register<TitleManager>("TitleManager");
 

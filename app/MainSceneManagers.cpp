@@ -3,7 +3,9 @@
 #include "economy/CarModelManager.h"
 #include "economy/FactoryManager.h"
 #include "economy/FactoryUnitManager.h"
+#include "progression/AchievementManager.h"
 #include "progression/RankManager.h"
+#include "progression/TaskManager.h"
 #include "progression/TitleManager.h"
 
 #include <array>
@@ -15,8 +17,8 @@ constexpr auto kManagers = std::to_array<SceneManagerEntry>({
     SceneManagerEntry::Of<CarModelManager>("CarModelManager"),
     SceneManagerEntry::Of<FactoryUnitManager>("FactoryUnitManager"),
     SceneManagerEntry::Of<FactoryManager>("FactoryManager"),
-    {"TaskManager"},
-    {"AchievementManager"},
+    SceneManagerEntry::Of<TaskManager>("TaskManager"),
+    SceneManagerEntry::Of<AchievementManager>("AchievementManager"),
     SceneManagerEntry::Of<RankManager>("RankManager"),
     {"BattleManager"},
     {"NpcManager"},

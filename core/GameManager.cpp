@@ -80,19 +80,18 @@ void GameManager::InitOnce() {
 }
 
 void GameManager::OnSceneChange() {
-    switch (GlobalData::CurGameSceneID()) {
-    case 0:
-        TargetGameScene = kMainScene;
-        CurGameSceneData = &GlobalData::GameSceneData_main;
-        break;
-    case 1:
+    if (GlobalData::CurGameSceneID() != 0 && GlobalData::CurGameSceneID() != 1) {
+        // Keys are made with the scene id, so going on under an unknown one would write state nothing reads.
+        engine::Log::Warn("GameManager: stored scene id {} names no scene; the main scene is played",
+                          GlobalData::CurGameSceneID());
+        GlobalData::SetCurGameSceneID(0);
+    }
+    if (GlobalData::CurGameSceneID() == 1) {
         TargetGameScene = kSubScene;
         CurGameSceneData = &GlobalData::GameSceneData_sub;
-        break;
-    default:
-        engine::Log::Warn("GameManager: stored scene id {} names no scene; the current scene stays",
-                          GlobalData::CurGameSceneID());
-        break;
+    } else {
+        TargetGameScene = kMainScene;
+        CurGameSceneData = &GlobalData::GameSceneData_main;
     }
 }
 

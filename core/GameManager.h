@@ -9,7 +9,8 @@
 //   a focus loss on the loading screen never overwrites the last stay's times.
 // - The managers of the factories and of the daily tasks join the clock through the two signals, each listener
 //   holding its own Connection: OnCrossDailyOr12 at noon and at a new day (after OnDayPass), OnDayPass at a new
-//   day. The scene driver raises them too when the day check at entry finds them due.
+//   day. The scene driver's day check raises OnDayPass too, and calls the factory manager itself: entry comes
+//   before the managers' Start, where they connect.
 #include "core/BigNumber.h"
 #include "core/GameSceneData.h"
 #include "core/ObserverManager.h"
@@ -52,6 +53,7 @@ public:
     static void Init();
     // Init unless the profile was already initialised in this process, then marks it initialised.
     static void InitOnce();
+    // Picks the stored scene's state; a stored id that names no scene is logged and becomes the main scene's.
     static void OnSceneChange();
 
     // --- day check at game entry

@@ -18,9 +18,8 @@ GameSceneDriver::GameSceneDriver(EnGameSceneType type, GameSceneData& state) : t
 bool GameSceneDriver::IsSameDayOnResume(const std::string& leaveTime, const engine::LocalDateTime& stayStart,
                                         const engine::LocalDateTime& now, bool clockRan) {
     const auto leave = engine::LocalDateTime::Parse(leaveTime);
-    if (!leave) return true;
-    if (!leave->SameDay(now)) return false;
-    return clockRan || stayStart.SameDay(*leave);
+    if (!leave || clockRan) return true;
+    return leave->SameDay(now) && stayStart.SameDay(*leave);
 }
 
 void GameSceneDriver::Awake() {

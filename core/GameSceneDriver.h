@@ -2,9 +2,10 @@
 // GameSceneDriver: what the two game scenes' drivers share: entry, day handling and the time away.
 // - Created: the scene is the shown one, its state has a start time, and the global object exists.
 // - The day check compares the state's leave and start times (missing or unreadable: the same day). On a return
-//   to the game it is another day when the leave day is not today, or when the clock never ran in the stay that
-//   was left and that stay began on another day: a stay across midnight that the clock already reset is not
-//   reset again.
+//   to the game, when the clock ran in the stay that was left it is always the same day: the clock already reset
+//   a midnight within the stay, and its next check (about 1 s later) resets a day that began while away, once
+//   and keeping the new-user flag. When the clock never ran, it is another day when the leave day is not today
+//   or the stay began on another day than it was left.
 // - Time away: the whole seconds from the leave time to the start time (none when the start is not later; the
 //   clock set back pays nothing and changes no boost) count the double-profit and secretary times down; the
 //   scene then decides what the absence earns. The clock starts (or goes on) afterwards, checking about 1 s later.

@@ -1,6 +1,9 @@
 #include "core/GeneralUtils.h"
 
+#include "core/GameContext.h"
+#include "core/LanguageManager.h"
 #include "core/ProcessReset.h"
+#include "engine/platform/Log.h"
 #include "progression/NicknameTable.h"
 
 #include <fmt/format.h>
@@ -15,6 +18,7 @@ const ProcessReset reset([] { systemLanguage = kDefaultLanguage; });
 // The id's clock counts from 1970-01-01 08:00 UTC.
 constexpr std::int64_t kIdEpochOffsetSeconds = 8 * 3600;
 constexpr int kIdRandomLimit = 1000000000;
+constexpr std::int64_t kDaySeconds = 86400;
 
 std::string TwoDigits(std::int64_t value) {
     return fmt::format("{:02}", value);
@@ -78,6 +82,54 @@ std::string GeneralUtils::GetTimeString(std::int64_t time) {
     const std::int64_t m = (seconds - 3600 * h) / 60;
     const std::int64_t s = seconds - 3600 * h - 60 * m;
     return TwoDigits(h) + ":" + TwoDigits(m) + ":" + TwoDigits(s);
+}
+
+std::string GeneralUtils::GetTimeString_day(std::int64_t time) {
+    const std::int64_t seconds = std::max<std::int64_t>(0, time);
+    return fmt::format(fmt::runtime(LanguageManager::GetLanguageString("{0}天")), seconds / kDaySeconds) +
+           GetTimeString(seconds % kDaySeconds);
+}
+
+std::string GeneralUtils::GetSpaceForLanguage() {
+    switch (systemLanguage) {
+    case SystemLanguage::Chinese:
+    case SystemLanguage::ChineseSimplified:
+    case SystemLanguage::ChineseTraditional:
+        return "";
+    default:
+        return " ";
+    }
+}
+
+bool GeneralUtils::IsNetwork() {
+    return engine::Application::InternetReachability() != engine::NetworkReachability::NotReachable;
+}
+
+std::string GeneralUtils::GetNeteworkType() {
+    return GetNeteworkType(engine::Application::InternetReachability());
+}
+
+std::string GeneralUtils::GetNeteworkType(engine::NetworkReachability reachability) {
+    switch (reachability) {
+    case engine::NetworkReachability::ViaLocalAreaNetwork:
+        return "wifi";
+    case engine::NetworkReachability::ViaCarrierDataNetwork:
+        return "4g";
+    default:
+        return "none";
+    }
+}
+
+void GeneralUtils::ToAndroidStore() {
+    const std::string url = GameContext::GetSettings().GetString("store.pageUrl");
+    if (url.empty()) {
+        engine::Log::Warn("ToAndroidStore: no store page is set (store.pageUrl)");
+        return;
+    }
+    if (engine::HostBridge* host = GameContext::Host())
+        host->OpenUrl(url);
+    else
+        engine::Log::Warn("ToAndroidStore: no host bridge; {} is not opened", url);
 }
 
 std::string GeneralUtils::GetRandomNickname() {

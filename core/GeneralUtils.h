@@ -5,6 +5,7 @@
 // - Random draws come from the engine's generator (RandomListSort seeds a generator of its own from it), so a
 //   seeded run replays.
 #include "engine/math/Vector.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Random.h"
 
 #include <cstdint>
@@ -51,10 +52,29 @@ public:
     // Hours, minutes and seconds, each at least two digits, joined by ":"; hours are not limited (100:00:00);
     // a negative time reads as 0.
     static std::string GetTimeString(std::int64_t time);
+    // The whole days as the translated "{0}天", then GetTimeString of the rest.
+    static std::string GetTimeString_day(std::int64_t time);
+    // Nothing between words for the Chinese languages, a blank for the others.
+    static std::string GetSpaceForLanguage();
     static std::string GetRandomNickname();
     static std::string GetSelfHead();
     static std::string GetSelfPhoto();
     static std::string GetChannelString();
+
+    // --- network, from the system's reachability
+    static bool IsNetwork();
+    // "none", "wifi" (a local network) or "4g" (the carrier's data network).
+    static std::string GetNeteworkType();
+    static std::string GetNeteworkType(engine::NetworkReachability reachability);
+
+    // --- stores and mail
+    // Opens the store's web page (the setting store.pageUrl) through the host; an empty or non-web address is
+    // logged and opens nothing.
+    static void ToAndroidStore();
+    // There is no app store review page and error reports are not mailed: these do nothing.
+    static void ToAppstore() {}
+    static void ToAppstoreEx() {}
+    static void SendEMail(const std::string&) {}
 
     // A new user id: language, platform, seconds since 1970-01-01 08:00 UTC, microseconds since the game started
     // (as 32 bits) and a random number below 10^9, the last three in upper-case hexadecimal, joined by "-".
@@ -77,6 +97,9 @@ public:
     static bool IsiPhoneX(engine::Vector2 screenSize);
     // For the screen the interface covers (the design screen while there is no canvas).
     static bool IsiPhoneX();
+    // A wide screen: its width divided by its height is above 0.7.
+    static bool IsPad(engine::Vector2 screenSize);
+    static bool IsPad();
     // Whether the pointer, where the event system last saw it, is over a raycast-target interface element;
     // false without an event system.
     static bool IsTouchUI();
@@ -84,6 +107,12 @@ public:
     // The screen point given by world's x and y in the canvas rect's local space, through the camera its canvas
     // is drawn by; none when no camera maps it.
     static std::optional<engine::Vector2> WorldToCanvasPos(const engine::RectTransform& canvas, engine::Vector3 world);
+    // As above, through the game camera (CameraManager's CurCamera) with is2d, else as an overlay canvas reads
+    // the screen (no camera); none with is2d while there is no game camera.
+    static std::optional<engine::Vector2> WorldToCanvasPos(const engine::RectTransform& canvas, engine::Vector3 world,
+                                                           bool is2d);
+    // Stops the 2D physics body of the object, if it has one.
+    static void ResetVelocity2D(engine::GameObject& target);
     // The world point of the widget's centre.
     static engine::Vector3 GetWidgetWorldPoint(const engine::RectTransform& target);
     static engine::Vector3 GetWorldPointInWidget(const engine::RectTransform& target, engine::Vector3 worldPoint);
@@ -97,6 +126,8 @@ public:
     // The elements in a new random order: each is inserted at a random place before the ones already placed, so
     // the first element always ends last.
     template <typename T> static std::vector<T> RandomListSort(const std::vector<T>& list);
+    // The same kind of order, made with the engine's generator, in place.
+    template <typename T> static void RandomSort(std::vector<T>& list);
 };
 
 template <typename T> std::vector<T> GeneralUtils::RandomListSort(const std::vector<T>& list) {
@@ -107,4 +138,14 @@ template <typename T> std::vector<T> GeneralUtils::RandomListSort(const std::vec
         result.insert(result.begin() + random.Range(0, static_cast<int>(result.size())), item);
     }
     return result;
+}
+
+template <typename T> void GeneralUtils::RandomSort(std::vector<T>& list) {
+    std::vector<T> result;
+    result.reserve(list.size());
+    for (T& item : list) {
+        result.insert(result.begin() + engine::Random::Global().Range(0, static_cast<int>(result.size())),
+                      std::move(item));
+    }
+    list = std::move(result);
 }

@@ -1,6 +1,10 @@
 #include "core/GeneralUtils.h"
 
+#include "economy/CameraManager.h"
 #include "engine/components/TweenSystem.h"
+#include "engine/render2d/Camera.h"
+#include "engine/render2d/Rigidbody2D.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/tween/TweenManager.h"
@@ -14,6 +18,7 @@
 namespace {
 
 constexpr float kCenterOnItemSeconds = 1.0f;
+constexpr float kPadAspect = 0.7f;
 
 const engine::EventSystem* CurrentEventSystem() {
     return engine::World::HasCurrent() ? engine::World::Current().FindSystem<engine::EventSystem>() : nullptr;
@@ -45,6 +50,14 @@ bool GeneralUtils::IsiPhoneX() {
     return IsiPhoneX(InterfaceScreenSize());
 }
 
+bool GeneralUtils::IsPad(engine::Vector2 screenSize) {
+    return screenSize.y > 0 && screenSize.x / screenSize.y > kPadAspect;
+}
+
+bool GeneralUtils::IsPad() {
+    return IsPad(InterfaceScreenSize());
+}
+
 bool GeneralUtils::IsTouchUI() {
     const engine::EventSystem* events = CurrentEventSystem();
     return events && events->IsPointerOverUI();
@@ -58,6 +71,23 @@ bool GeneralUtils::IsTouchUI(engine::Vector2 screenPoint) {
 std::optional<engine::Vector2> GeneralUtils::WorldToCanvasPos(const engine::RectTransform& canvas,
                                                               engine::Vector3 world) {
     return canvas.ScreenToLocal({world.x, world.y});
+}
+
+std::optional<engine::Vector2> GeneralUtils::WorldToCanvasPos(const engine::RectTransform& canvas,
+                                                              engine::Vector3 world, bool is2d) {
+    engine::Vector3 onCanvas{world.x, world.y, 0};
+    if (is2d) {
+        const CameraManager* cameras = CameraManager::Instance();
+        const engine::Camera* camera = cameras ? cameras->CurCamera.Get() : nullptr;
+        if (!camera) return std::nullopt;
+        onCanvas = camera->ScreenToWorld({world.x, world.y});
+    }
+    const engine::Vector3 local = canvas.GetTransform().InverseTransformPoint(onCanvas);
+    return engine::Vector2{local.x, local.y};
+}
+
+void GeneralUtils::ResetVelocity2D(engine::GameObject& target) {
+    if (auto* body = target.GetComponent<engine::Rigidbody2D>()) body->SetVelocity({0, 0});
 }
 
 engine::Vector3 GeneralUtils::GetWidgetWorldPoint(const engine::RectTransform& target) {

@@ -125,9 +125,10 @@ std::string LocalSave::BigNumberText(const BigNumber& value) {
 std::optional<BigNumber> LocalSave::ParseBigNumberText(const std::string& text) {
     const auto separator = text.find('|');
     if (separator == std::string::npos) return std::nullopt;
-    const std::string_view rest = std::string_view(text).substr(separator + 1);
     const auto mantissa = NumberText::ParseDouble(std::string_view(text).substr(0, separator));
-    const auto level = NumberText::ParseInt32(rest.substr(0, rest.find('|')));
-    if (!mantissa || !level) return std::nullopt;
+    // The level is the rest, whole: a further "|" is damage, not a part to ignore.
+    const auto level = NumberText::ParseInt32(std::string_view(text).substr(separator + 1));
+    // Amounts are never negative, so a stored one is damage too; reading it as zero would hide that.
+    if (!mantissa || !level || *mantissa < 0) return std::nullopt;
     return BigNumber(*mantissa, *level);
 }

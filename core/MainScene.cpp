@@ -67,17 +67,19 @@ void MainScene::HandleCross12(const std::function<void(bool crossed)>& ac) const
     ac(!stay || (stay->start.hour >= 12 && stay->leave.hour <= 11));
 }
 
+// The factory manager is called directly: entry runs before its Start, where it joins the clock's signal.
 void MainScene::OnDaily(bool isDaily) {
+    FactoryManager* factories = FactoryManager::Instance();
     if (isDaily) {
         State().LoadDaily();
-        HandleCross12([](bool crossed) {
-            if (crossed) GameManager::OnCrossDailyOr12.Emit();
+        HandleCross12([factories](bool crossed) {
+            if (crossed && factories) factories->HandleCrossDailyOr12();
         });
         return;
     }
     State().HandleCrossDay();
     GameManager::OnDayPass.Emit();
-    GameManager::OnCrossDailyOr12.Emit();
+    if (factories) factories->HandleCrossDailyOr12();
 }
 
 void MainScene::OnTimeAway(int s, int ds) {

@@ -47,8 +47,9 @@ Subscription ObserverManager::Add(std::string_view id, std::type_index signature
     slot->second.listeners.push_back(listener);
     std::weak_ptr<State> bus = state;
     return Subscription(
-        [bus, id = std::string(id), listener] {
+        [bus, id = std::string(id), listener](bool ownerGone) {
             listener->removed = true;
+            listener->ownerGone = ownerGone;
             if (auto live = bus.lock()) live->Remove(id, listener);
         },
         [bus, listener] { return !listener->removed && !bus.expired(); });
@@ -56,6 +57,13 @@ Subscription ObserverManager::Add(std::string_view id, std::type_index signature
 
 void ObserverManager::RemoveListener(Subscription& subscription) {
     subscription.Disconnect();
+}
+
+void ObserverManager::Cleanup() {
+    for (auto& [id, slot] : std::exchange(state->eventTable, {})) {
+        for (const auto& listener : slot.listeners)
+            listener->removed = true;
+    }
 }
 
 std::vector<std::shared_ptr<ObserverManager::Listener>> ObserverManager::Snapshot(std::string_view id,

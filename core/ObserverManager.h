@@ -7,7 +7,8 @@
 //   outliving the bus does nothing when it goes.
 // - Broadcast calls the listeners at once, in the order they were added, over the set registered when it began:
 //   a listener added during a broadcast is first called by the next one; a listener removed during a broadcast is
-//   not called afterwards, not even by the broadcast under way.
+//   still called by the broadcast under way, unless its Subscription was destroyed (its owner is going, and
+//   calling it would touch what is being destroyed).
 // - LaterBroadcast queues one broadcast per event id until FlushLater(); further calls for an id already queued
 //   are ignored, whatever their arguments.
 // - Two descriptors may share an id text with different argument types: a listener of the second kind is refused
@@ -52,6 +53,8 @@ public:
     template <typename... Args, typename Owner, typename Method>
     [[nodiscard]] Subscription AddListener(const ObserverEvent<Args...>& event, Owner* owner, Method method);
     void RemoveListener(Subscription& subscription);
+    // Removes every listener of every id; their Subscriptions report disconnected. Queued LaterBroadcasts stay.
+    void Cleanup();
 
     // --- broadcasting
     template <typename... Args>
@@ -66,6 +69,7 @@ public:
     struct Listener {
         virtual ~Listener() = default;
         bool removed = false;
+        bool ownerGone = false;
     };
     struct State;
 
@@ -101,7 +105,7 @@ Subscription ObserverManager::AddListener(const ObserverEvent<Args...>& event, O
 template <typename... Args>
 void ObserverManager::Broadcast(const ObserverEvent<Args...>& event, const std::type_identity_t<Args>&... args) {
     for (const auto& listener : Snapshot(event.id, typeid(ObserverEvent<Args...>))) {
-        if (!listener->removed) static_cast<TypedListener<Args...>&>(*listener).callback(args...);
+        if (!listener->ownerGone) static_cast<TypedListener<Args...>&>(*listener).callback(args...);
     }
 }
 

@@ -87,6 +87,14 @@ void SoundController::StopMusic() {
     source.SetClip(nullptr);
 }
 
+void SoundController::PauseMusic() {
+    if (IsOn(Switches().isMusic) && audio_music && audio_music->Source().Clip()) audio_music->Source().Pause();
+}
+
+void SoundController::GoonMusic() {
+    if (IsOn(Switches().isMusic) && audio_music && audio_music->Source().Clip()) audio_music->Source().UnPause();
+}
+
 void SoundController::OnMusicSettingChange() {
     if (IsOn(Switches().isMusic)) {
         DoPlayBgMusic();

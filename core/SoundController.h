@@ -47,6 +47,9 @@ public:
     // The listener of music_set_change.
     void OnMusicSettingChange();
 
+    // Hold and resume the track where it is; only while music is on and a track is set.
+    void PauseMusic();
+    void GoonMusic();
     void PauseSound() { isPauseSound = true; }
     void GoonSound() { isPauseSound = false; }
     void SwitchBgNusic(EnMuxic bgType);

@@ -1,6 +1,8 @@
 #include "core/SubScene.h"
 
 #include "core/GlobalData.h"
+#include "core/MainScene.h"
+#include "engine/platform/Log.h"
 #include "engine/res/ComponentFields.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
@@ -17,6 +19,15 @@ void SubScene::Describe(engine::ComponentFields<SubScene>& fields) {
 void SubScene::Awake() {
     GameSceneDriver::Awake();
     if (panel_fade) panel_fade->GetGameObject().SetActive(false);
+}
+
+void SubScene::Enter() {
+    if (GlobalData::GuideStage() < MainScene::GuideOverStep) {
+        engine::Log::Info("SubScene Enter: the tutorial runs; the day and the time away wait for it");
+        return;
+    }
+    Enter_HandleDaily();
+    Enter_HandleOfflineTime(true);
 }
 
 void SubScene::Start() {

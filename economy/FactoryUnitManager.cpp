@@ -145,6 +145,8 @@ void FactoryUnitManager::UnitUpgrade(int uid, bool isUpgradeStage, const std::fu
     const int oldStage = GetCurUnitStage(uid);
     unit->SetLevel(unit->Level() + 1);
     unit->SetIsUnlock(true);
+    // The speed is priced here, not when a floor reports: an income asked for before then would use the old one.
+    if (FactoryManager* factories = FactoryManager::Instance()) factories->CountMinuteProfit();
     Announce(ObserverConfig::unit_change, fid, uid);
     if (unit->Level() >= GlobalConfig::UnitLevelLimit) Announce(ObserverConfig::unit_topLevel_change, fid);
     const int newStage = GetCurUnitStage(uid);

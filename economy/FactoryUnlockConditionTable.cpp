@@ -2,6 +2,7 @@
 
 #include "core/BigNumber.h"
 #include "economy/TableText.h"
+#include "engine/platform/Log.h"
 
 void FactoryUnlockConditionInfo::Read(JsonRow& in, FactoryUnlockConditionInfo& row) {
     in.Read("id", row.id);
@@ -13,7 +14,7 @@ void FactoryUnlockConditionInfo::Read(JsonRow& in, FactoryUnlockConditionInfo& r
     in.Read("totalProgress", row.totalProgress);
 }
 
-FactoryUnlockConditionTable::FactoryUnlockConditionTable() : EconomyTable("sceneUnlockCondition") {}
+FactoryUnlockConditionTable::FactoryUnlockConditionTable() : JsonTable("sceneUnlockCondition") {}
 
 const FactoryUnlockConditionInfo* FactoryUnlockConditionTable::GetSceneUnlockConditionInfo(int id) {
     return FindFirst(&FactoryUnlockConditionInfo::id, id, "FactoryUnlockConditionTable error with ID: ");
@@ -26,18 +27,23 @@ const std::vector<FactoryUnlockConditionInfo>& FactoryUnlockConditionTable::GetF
     return found == itemDic.end() ? none : found->second;
 }
 
-std::string FactoryUnlockConditionTable::Refuse(const FactoryUnlockConditionInfo& row,
-                                                const std::vector<FactoryUnlockConditionInfo>&) const {
+namespace {
+
+void WarnOfOddTarget(const FactoryUnlockConditionInfo& row) {
     if (row.Key() == EnFactoryUnlockConditionKey::unitTopLevel && !tabletext::ParseInt(row.totalProgress))
-        return "totalProgress is not a whole number of units";
-    // A zero target would open the factory at once.
+        engine::Log::Warn("sceneUnlockCondition: factory {} needs \"{}\" units, not a whole number; never met", row.id,
+                          row.totalProgress);
     if (row.Key() == EnFactoryUnlockConditionKey::incomeSpeed && BigNumber(row.value) == BigNumber::Zero)
-        return "value holds no amount above zero";
-    return {};
+        engine::Log::Warn("sceneUnlockCondition: factory {} income target \"{}\" reads as zero; met at once", row.id,
+                          row.value);
 }
+
+} // namespace
 
 void FactoryUnlockConditionTable::BuildIndexes() {
     itemDic.clear();
-    for (const FactoryUnlockConditionInfo& row : Rows())
+    for (const FactoryUnlockConditionInfo& row : Rows()) {
+        WarnOfOddTarget(row);
         itemDic[row.id].push_back(row);
+    }
 }

@@ -1,12 +1,12 @@
 #pragma once
 // FactoryUnlockConditionTable: the table "sceneUnlockCondition", the conditions that open each factory after the
 // first, one row per condition, several rows per factory.
-// - itemDic keeps each factory's rows in file order: the n-th line of a factory's card shows its n-th row.
-// - A row is refused (logged, left out) when its unit count is not a whole number or its income amount is
-//   not above zero: such a condition could never be judged, or would hold at once.
+// - itemDic keeps each factory's rows in file order: the n-th line of a factory's card shows its n-th row. Every row
+//   that reads is kept, so the lines never shift: a unit count that is not a whole number is never met, and an
+//   income amount that reads as zero is met at once (both logged at load; the shipped data has neither).
 // - A lookup by id that finds nothing logs "FactoryUnlockConditionTable error with ID: " and answers null.
+#include "core/JsonTable.h"
 #include "core/Singleton.h"
-#include "economy/EconomyTable.h"
 
 #include <map>
 #include <string>
@@ -36,7 +36,7 @@ struct FactoryUnlockConditionInfo {
     static void Read(JsonRow& in, FactoryUnlockConditionInfo& row);
 };
 
-class FactoryUnlockConditionTable : public EconomyTable<FactoryUnlockConditionInfo>,
+class FactoryUnlockConditionTable : public JsonTable<FactoryUnlockConditionInfo>,
                                     public Singleton<FactoryUnlockConditionTable> {
 public:
     FactoryUnlockConditionTable();
@@ -46,8 +46,6 @@ public:
     const std::vector<FactoryUnlockConditionInfo>& GetFactoryConditions(int fid);
 
 private:
-    std::string Refuse(const FactoryUnlockConditionInfo& row,
-                       const std::vector<FactoryUnlockConditionInfo>& accepted) const override;
     void BuildIndexes() override;
 
     std::map<int, std::vector<FactoryUnlockConditionInfo>> itemDic;

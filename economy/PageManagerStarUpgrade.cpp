@@ -38,7 +38,7 @@ bool PageManagerStarUpgrade::Open(const PageArgs& args) {
     const int mid = GetPageArg<int>(args, 0, "PageManagerStarUpgrade").value_or(0);
     const CarModelInfo* row = CarModelTable::Instance().GetCarModelInfo(mid);
     SetText(text_model_name, row ? row->nameId : "");
-    SetPhoto(img_model, CarModelManager::GetModelPhoto(mid));
+    if (row) SetPhoto(img_model, CarModelManager::GetModelPhoto(mid));
     if (starItem) starItem->Refresh(mid);
     SetText(text_profit_old, PercentText(GetPageArg<int>(args, 1, "PageManagerStarUpgrade").value_or(0)));
     SetText(text_profit_new, PercentText(GetPageArg<int>(args, 2, "PageManagerStarUpgrade").value_or(0)));

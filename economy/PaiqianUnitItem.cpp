@@ -32,7 +32,8 @@ void PaiqianUnitItem::Awake() {
 
 void PaiqianUnitItem::SetData(int uid) {
     unitID = uid;
-    if (const FactoryUnitManager* units = FactoryUnitManager::Instance()) {
+    // An unknown unit keeps the cell's picture: there is no product to show.
+    if (const FactoryUnitManager* units = FactoryUnitManager::Instance(); units && units->GetUnitData(uid)) {
         SetText(text_name, units->GetUnitCurName(uid));
         SetSprite(img_icon, units->GetUnitIcon_curStage(uid));
     }

@@ -1,5 +1,6 @@
 #pragma once
 // PaiqianUnitItem: one production unit's cell on the unit choice page: its current product icon and name.
+// - SetData of a unit that does not exist leaves the cell's texts and picture as they are.
 // - The icon is white while the unit and its factory are unlocked, black otherwise; a tap on a black (locked) cell
 //   toasts "还未解锁" and selects nothing.
 // - Selected cells take the sprite "panel_d_", the template's selection colour and a yellow title.

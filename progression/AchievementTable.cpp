@@ -33,3 +33,9 @@ void AchievementTable::BuildIndexes() {
 const AchiInfo* AchievementTable::GetAchiInfo(int id) {
     return FindFirst(&AchiInfo::ID, id, "Can't get achievement meta info with ID: ");
 }
+
+const std::vector<const AchiInfo*>* AchievementTable::GetAchiInfoList_group(int groupID) {
+    if (!IsLoaded()) Load();
+    auto group = std::ranges::find(achiGroupDic, groupID, &AchiGroup::groupId);
+    return group == achiGroupDic.end() ? nullptr : &group->rows;
+}

@@ -35,6 +35,8 @@ public:
     AchievementTable();
 
     const AchiInfo* GetAchiInfo(int id);
+    // The chain's rows, or null for a chain the table does not hold.
+    const std::vector<const AchiInfo*>* GetAchiInfoList_group(int groupID);
     // The chains of the rows loaded (empty before loading).
     const std::vector<AchiGroup>& Groups() const { return achiGroupDic; }
 

@@ -4,6 +4,7 @@
 #include "core/GameManager.h"
 #include "core/GlobalData.h"
 #include "core/LanguageManager.h"
+#include "core/LocalSave.h"
 #include "core/ObserverConfig.h"
 #include "engine/platform/Log.h"
 #include "progression/RankTable.h"
@@ -21,6 +22,10 @@ constexpr auto kRankRed = static_cast<ERedDotType>(5);
 constexpr int kLastGuideStep = 10;
 constexpr const char* kOvertakeMsg = "恭喜<color=#00FFFFFF>{0}</color>超过<color=#FFFFFFFF>{1}</"
                                      "color>在KELMAR排行榜上升到<color=#ff0000ff>{2}</color>名!";
+
+std::string LashCoinKey() {
+    return "KELMAR2_rank_lashCoin_" + std::to_string(GlobalData::CurGameSceneID());
+}
 
 bool IsPageShown(const std::string& name) {
     PageManager* pages = PageManager::Instance();
@@ -115,6 +120,30 @@ int RankManager::GetMyCoinRank() {
 bool RankManager::IsSaled_id(int rid) {
     const RankData* data = GetRankData_id(rid);
     return data && data->IsSaled_coin();
+}
+
+bool RankManager::IsSaled_rank(int rank) {
+    const RankData* data = GetRankData_rank(rank);
+    return data && data->IsSaled_coin();
+}
+
+RankData* RankManager::GetMyUpRankData() {
+    const int myRank = GetMyCoinRank();
+    return myRank <= 1 ? nullptr : GetRankData_rank(myRank - 1);
+}
+
+RankData* RankManager::GetMyDownRankData(int cha) {
+    const int myRank = GetMyCoinRank();
+    if (myRank == 0 || myRank + cha > rivalCount + 1) return nullptr;
+    return GetRankData_rank(myRank + cha);
+}
+
+BigNumber RankManager::LashCoin() {
+    return LocalSave::LoadData_BigNumber(LashCoinKey(), BigNumber::Zero);
+}
+
+void RankManager::SetLashCoin(const BigNumber& value) {
+    LocalSave::SaveData_BigNumber(LashCoinKey(), value);
 }
 
 bool RankManager::CheckRankRedDot() {

@@ -33,10 +33,19 @@ public:
     RankData* GetMyRankData();
     int GetMyCoinRank();
     bool IsSaled_id(int rid);
+    bool IsSaled_rank(int rank);
+    // The entry one place above the player; null at the top.
+    RankData* GetMyUpRankData();
+    // The entry `cha` places below the player; null past the last place.
+    RankData* GetMyDownRankData(int cha);
     // Some rival ranked below the player is not yet bought out.
     bool CheckRankRedDot();
     // Rivals bought out.
     int GetBuyNum() const;
+
+    // A stored amount of the scene (0 until set); kept for the saves, nothing in the game reads it.
+    static BigNumber LashCoin();
+    static void SetLashCoin(const BigNumber& value);
 
     // --- buy-out
     // A rival's price: its row's `price`, every "b" removed; null when the row is missing.

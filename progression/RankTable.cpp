@@ -1,5 +1,9 @@
 #include "progression/RankTable.h"
 
+namespace {
+constexpr int kShippedRivals = 20;
+} // namespace
+
 void RankInfo::Read(JsonRow& in, RankInfo& row) {
     in.Read("id", row.id);
     in.Read("name", row.name);
@@ -31,4 +35,8 @@ const RankInfo* RankTable::GetRankInfo(int id) {
     if (row != DicRank.end()) return row->second;
     engine::Log::Error("Can't get rank meta info with ID: {}", id);
     return nullptr;
+}
+
+int RankTable::GetRankConfigCount() const {
+    return IsLoaded() ? static_cast<int>(Rows().size()) : kShippedRivals;
 }

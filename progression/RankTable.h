@@ -31,6 +31,8 @@ public:
     RankTable();
 
     const RankInfo* GetRankInfo(int id);
+    // The rows read; 20, the shipped ladder's size, before the table is loaded. Loads nothing.
+    int GetRankConfigCount() const;
 
 private:
     void BuildIndexes() override;

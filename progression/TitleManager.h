@@ -1,8 +1,9 @@
 #pragma once
 // TitleManager: the player's title in the main scene, a rung of the title table earned by lifetime coins.
 // - The title is the scene's curTitleID; this manager only caches its row and the next rung's threshold.
-// - On every change of the lifetime coins the title climbs, one id at a time in table order, through every rung
-//   whose threshold the total has reached; each rung sends title_change once.
+// - On each change of the lifetime coins the title climbs at most one rung, to the next id in table order, when
+//   the total has reached its threshold; the rung sends title_change once. A gain past two thresholds reaches the
+//   second on the next change.
 // - After the tutorial each rung reached queues its congratulation popup and owes its award; the award is paid
 //   once, and only while owed, whatever the popup or an advert reports later.
 // - A missing next row ends the climb (logged). Main thread only.

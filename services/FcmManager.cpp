@@ -2,55 +2,30 @@
 
 #include "core/GameContext.h"
 #include "engine/platform/Log.h"
+#include "services/FcmAgentHaoyou.h"
 
 #include <utility>
 
-namespace {
-
-engine::FcmParams ParamsFromSettings() {
-    const engine::Settings& settings = GameContext::GetSettings();
-    engine::FcmParams params;
-    params.gameId = settings.GetString("fcm.gameId");
-    params.defaultPassword = settings.GetString("fcm.password");
-    params.contact = settings.GetString("fcm.contact");
-    return params;
-}
-
-} // namespace
-
 FcmManager::FcmManager() : FcmManager(GameContext::Host()) {}
 
-FcmManager::FcmManager(engine::HostBridge* host) : host(host) {}
+FcmManager::FcmManager(engine::HostBridge* host) : host(host) {
+    if (host)
+        resultMessage = host->Listen(engine::HostMessage::FcmResult,
+                                     [this](const std::string& result) { OnHandleFCMResult(result); });
+}
 
 void FcmManager::Init() {
-    if (started) return;
-    started = true;
+    if (fcmAdapter) return;
+    fcmAdapter = std::make_unique<FcmAgentHaoyou>(host);
+    fcmAdapter->Init();
     engine::Log::Info("FcmManager: anti-addiction adapter started");
 }
 
 void FcmManager::OpenFcm(std::function<void()> callback) {
-    if (!host) {
-        engine::Log::Warn("FcmManager: no host bridge; the player is let in without the anti-addiction check");
-        if (callback) callback();
-        return;
-    }
-    resultCallback = std::move(callback);
-    std::weak_ptr<int> owner = alive;
-    host->InitFcm(ParamsFromSettings(), [this, owner](int code, const std::string& msg) {
-        if (owner.expired()) return;
-        OnFcm(code, msg);
-    });
+    Init();
+    fcmAdapter->OpenFcm(std::move(callback));
 }
 
-void FcmManager::OnFcm(int code, const std::string& msg) {
-    engine::Log::Info("code = {},msg = {}", code, msg);
-    if (code == CodeMayPlay) {
-        if (resultCallback) resultCallback();
-        return;
-    }
-    if (code != CodeMustStop || !host) return;
-    if (host->ExitFcm())
-        engine::Log::Info("launchobject 不为空");
-    else
-        engine::Log::Info("launchobject 为空");
+void FcmManager::OnHandleFCMResult(const std::string& result) {
+    if (fcmAdapter) fcmAdapter->OnHandleFCMResult(result);
 }

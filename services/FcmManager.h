@@ -1,13 +1,13 @@
 #pragma once
 // FcmManager: the anti-addiction gate (real-name and play-time check of the store's service).
-// - Init starts the adapter once; later calls change nothing. The check itself is asked for by the loading screen.
-// - OpenFcm starts the store's service through the host bridge with the fcm.* settings and keeps the callback;
-//   the callback runs each time the service answers 100 (the player may play). 2005 (the player must stop)
-//   leaves the service's screens; any other code changes nothing.
-// - Without a host bridge there is no gate: the callback runs at once (logged).
-// - Answers reach the manager on the main thread, and none once it is gone.
+// - Init makes the agent once, the store's own service (FcmAgentHaoyou); later calls change nothing. The check
+//   itself is asked for by the loading screen (OpenFcm, forwarded to the agent; a manager never initialised
+//   initialises first).
+// - The host's result message OnHandleFCMResult is forwarded to the agent while the manager lives.
 #include "core/SingletonMoonBehaviour.h"
 #include "engine/platform/HostBridge.h"
+#include "engine/scene/Connection.h"
+#include "services/FcmAgentBase.h"
 
 #include <functional>
 #include <memory>
@@ -15,21 +15,18 @@
 
 class FcmManager : public SingletonMoonBehaviour<FcmManager> {
 public:
-    static constexpr int CodeMayPlay = 100;
-    static constexpr int CodeMustStop = 2005;
-
     FcmManager();
     explicit FcmManager(engine::HostBridge* host);
 
     void Init();
-    bool IsStarted() const { return started; }
+    bool IsStarted() const { return fcmAdapter != nullptr; }
+    FcmAgentBase* Agent() const { return fcmAdapter.get(); }
 
     void OpenFcm(std::function<void()> callback);
-    void OnFcm(int code, const std::string& msg);
+    void OnHandleFCMResult(const std::string& result);
 
 private:
     engine::HostBridge* host = nullptr;
-    std::function<void()> resultCallback;
-    std::shared_ptr<int> alive = std::make_shared<int>(0);
-    bool started = false;
+    std::unique_ptr<FcmAgentBase> fcmAdapter;
+    engine::Connection resultMessage;
 };

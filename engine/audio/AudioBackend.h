@@ -26,6 +26,8 @@ public:
     virtual VoiceId StartVoice(const AudioClip& clip, bool loop, float volume) = 0;
     virtual void StopVoice(VoiceId voice) = 0;
     virtual void SetVoiceVolume(VoiceId voice, float volume) = 0;
+    // A paused voice holds its place and goes on from there when resumed.
+    virtual void SetVoicePaused(VoiceId voice, bool paused) = 0;
 };
 
 } // namespace engine

@@ -31,6 +31,18 @@ void AudioSource::Play() {
     main = Voice{backend.StartVoice(*clip, loop, Loudness(1.0f)), clip, loop, 1.0f};
 }
 
+void AudioSource::Pause() {
+    if (!main || main->paused) return;
+    main->paused = true;
+    backend.SetVoicePaused(main->id, true);
+}
+
+void AudioSource::UnPause() {
+    if (!main || !main->paused) return;
+    main->paused = false;
+    backend.SetVoicePaused(main->id, false);
+}
+
 void AudioSource::Stop() {
     StopMain();
     for (const Voice& voice : oneShots)
@@ -45,7 +57,7 @@ void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& oneShot, f
 }
 
 void AudioSource::Advance(double seconds) {
-    if (main) {
+    if (main && !main->paused) {
         main->elapsed += seconds;
         if (main->loop && main->clip->Length() > 0.0) main->elapsed = std::fmod(main->elapsed, main->clip->Length());
         if (main->Ended()) main.reset();

@@ -7,6 +7,8 @@
 // - Time passes only through Advance(seconds) (real time, not scaled): a non-looping clip or a
 //   one-shot stops counting as playing once its length has passed.
 // - Volume is clamped to [0, 1]; Mute silences without forgetting the volume.
+// - Pause() holds the clip where it is (its time stands still, it still counts as playing); UnPause() goes on
+//   from there. Play(), Stop() or another clip end the pause.
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClip.h"
 
@@ -38,6 +40,9 @@ public:
     void Stop();
     void PlayOneShot(const std::shared_ptr<const AudioClip>& oneShot, float volumeScale = 1.0f);
     bool IsPlaying() const { return main.has_value(); }
+    void Pause();
+    void UnPause();
+    bool IsPaused() const { return main && main->paused; }
     int OneShotsPlaying() const { return static_cast<int>(oneShots.size()); }
     // Seconds into the clip while it plays.
     double Time() const { return main ? main->elapsed : 0.0; }
@@ -51,6 +56,7 @@ private:
         bool loop;
         float scale;
         double elapsed = 0.0;
+        bool paused = false;
 
         bool Ended() const { return !loop && elapsed >= clip->Length(); }
     };

@@ -16,4 +16,6 @@ void NullAudioBackend::StopVoice(VoiceId) {}
 
 void NullAudioBackend::SetVoiceVolume(VoiceId, float) {}
 
+void NullAudioBackend::SetVoicePaused(VoiceId, bool) {}
+
 } // namespace engine

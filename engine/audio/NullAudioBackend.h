@@ -14,6 +14,7 @@ public:
     VoiceId StartVoice(const AudioClip& clip, bool loop, float volume) override;
     void StopVoice(VoiceId voice) override;
     void SetVoiceVolume(VoiceId voice, float volume) override;
+    void SetVoicePaused(VoiceId voice, bool paused) override;
 
 private:
     ClipLengths lengths;

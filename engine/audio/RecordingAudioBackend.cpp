@@ -18,6 +18,10 @@ void RecordingAudioBackend::SetVoiceVolume(VoiceId voice, float volume) {
     records.push_back({AudioRequest::Volume, voice, ClipOf(voice), false, volume});
 }
 
+void RecordingAudioBackend::SetVoicePaused(VoiceId voice, bool paused) {
+    records.push_back({paused ? AudioRequest::Pause : AudioRequest::Resume, voice, ClipOf(voice), false, 0.0f});
+}
+
 std::vector<std::string> RecordingAudioBackend::Played() const {
     std::vector<std::string> played;
     for (const AudioRecord& record : records)

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-enum class AudioRequest { Play, Stop, Volume };
+enum class AudioRequest { Play, Stop, Volume, Pause, Resume };
 
 struct AudioRecord {
     AudioRequest request;
@@ -25,6 +25,7 @@ public:
     VoiceId StartVoice(const AudioClip& clip, bool loop, float volume) override;
     void StopVoice(VoiceId voice) override;
     void SetVoiceVolume(VoiceId voice, float volume) override;
+    void SetVoicePaused(VoiceId voice, bool paused) override;
 
     const std::vector<AudioRecord>& Records() const { return records; }
     // The clip paths of every Play, in order.

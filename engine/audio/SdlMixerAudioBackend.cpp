@@ -164,6 +164,13 @@ void SdlMixerAudioBackend::SetVoiceVolume(VoiceId voice, float volume) {
     if (channel >= 0) Mix_Volume(channel, MixerVolume(volume));
 }
 
+// The mixer counts paused music and channels as playing, so a paused voice is still found here.
+void SdlMixerAudioBackend::SetVoicePaused(VoiceId voice, bool paused) {
+    if (IsPlayingMusic(voice)) paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+    const int channel = ChannelOf(voice);
+    if (channel >= 0) paused ? Mix_Pause(channel) : Mix_Resume(channel);
+}
+
 bool SdlMixerAudioBackend::IsPlaying(VoiceId voice) const {
     return IsPlayingMusic(voice) || ChannelOf(voice) >= 0;
 }

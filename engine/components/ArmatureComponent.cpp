@@ -6,7 +6,8 @@
 
 namespace engine {
 
-ArmatureComponent::ArmatureComponent() : armature(ArmatureSystem::Of(World::Current()).Registry()) {}
+ArmatureComponent::ArmatureComponent()
+    : Behaviour(ComponentKind::Armature), armature(ArmatureSystem::Of(World::Current()).Registry()) {}
 
 ArmatureComponent::ArmatureComponent(const ArmatureComponent& other)
     : Behaviour(other), armature(ArmatureSystem::Of(other.GetWorld()).Registry()), skeleton(other.skeleton),

@@ -1,5 +1,9 @@
 #include "engine/platform/Application.h"
 
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <sys/socket.h>
+
 #include "engine/net/WebUrl.h"
 #include "engine/platform/Log.h"
 
@@ -101,6 +105,19 @@ std::string Application::Version() {
 
 std::string Application::PlatformName() {
     return "Linux";
+}
+
+NetworkReachability Application::InternetReachability() {
+    ifaddrs* interfaces = nullptr;
+    if (getifaddrs(&interfaces) != 0) return NetworkReachability::NotReachable;
+    bool reachable = false;
+    for (const ifaddrs* at = interfaces; at && !reachable; at = at->ifa_next) {
+        const bool up = (at->ifa_flags & IFF_UP) && (at->ifa_flags & IFF_RUNNING);
+        reachable = up && !(at->ifa_flags & IFF_LOOPBACK) && at->ifa_addr &&
+                    (at->ifa_addr->sa_family == AF_INET || at->ifa_addr->sa_family == AF_INET6);
+    }
+    freeifaddrs(interfaces);
+    return reachable ? NetworkReachability::ViaLocalAreaNetwork : NetworkReachability::NotReachable;
 }
 
 std::filesystem::path Application::ProgramFolder() {

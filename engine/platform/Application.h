@@ -7,6 +7,8 @@
 //   A locale the table does not know, "C" and "POSIX" read as "English".
 // - OpenURL opens only http and https addresses; anything else is refused with a log line. The default
 //   launcher starts xdg-open directly (no shell) and does not wait for it.
+// - Reachability is the system's: reachable through a local network when an interface other than loopback is up
+//   and has an address; a desktop has no carrier data network.
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -19,6 +21,8 @@ using UrlLauncher = std::function<bool(const std::string& url)>;
 
 bool LaunchWithXdgOpen(const std::string& url);
 
+enum class NetworkReachability { NotReachable, ViaCarrierDataNetwork, ViaLocalAreaNetwork };
+
 // "zh_CN.UTF-8" -> "ChineseSimplified", "zh_TW" -> "ChineseTraditional", "en_GB" -> "English".
 std::string LanguageFromLocale(std::string_view locale);
 std::string LanguageFromEnvironment();
@@ -30,6 +34,7 @@ public:
     static std::string Version();
     static std::string PlatformName();
     static std::filesystem::path ProgramFolder();
+    static NetworkReachability InternetReachability();
     const std::string& SystemLanguage() const;
 
     // True when the address was handed to the launcher and it started.

@@ -12,6 +12,7 @@ namespace engine {
 namespace {
 
 constexpr const char* kAnalyticsFileName = "analytics.jsonl";
+constexpr int kFcmMayPlay = 100;
 
 const char* ShareOutcomeName(SimShareOutcome outcome) {
     return outcome == SimShareOutcome::Success ? "success" : "fail";
@@ -98,6 +99,21 @@ void DesktopHost::InitFcm(const FcmParams&, FcmHandler onResult) {
     After(0, false, [this, code = config.fcmResultCode, onResult = std::move(onResult)] {
         queue.Post([code, onResult] { onResult(code, "desktop"); });
     });
+}
+
+void DesktopHost::InitFCMSdk() {
+    Log::Info("desktop host: second anti-addiction service set up");
+}
+
+void DesktopHost::FCM(const std::string&) {
+    Log::Info("desktop host: second anti-addiction check started");
+    After(0, false, [this, mayPlay = config.fcmResultCode == kFcmMayPlay] {
+        Message(HostMessage::FcmResult, mayPlay ? "true" : "false");
+    });
+}
+
+bool DesktopHost::OpenUrl(const std::string& url) {
+    return Application({}, config.openUrl).OpenURL(url);
 }
 
 bool DesktopHost::ExitFcm() {

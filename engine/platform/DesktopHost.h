@@ -5,9 +5,12 @@
 // - Adverts (`ads`): a load is answered after the delay ("true", or "false" when unavailable); a showing plays for
 //   the delay and ends in complete + reward verify + close (success), or a video error (fail, unavailable).
 //   While one plays, AdvertSecondsLeft tells a window what to draw.
-// - The anti-addiction check and a share are answered on the next tick, with the configured code and outcome.
+// - The anti-addiction check and a share are answered on the next tick, with the configured code and outcome;
+//   the other store's check answers its message "true" when that code lets the player play, else "false".
 // - Analytics events are appended to "analytics.jsonl" in the data directory, one JSON object a line.
+// - Web pages open in the system's browser, http(s) addresses only (Application::OpenURL).
 // - Nothing secret it is given (password, key) is logged or written.
+#include "engine/platform/Application.h"
 #include "engine/platform/HostBridge.h"
 #include "engine/platform/MainThreadQueue.h"
 
@@ -31,6 +34,7 @@ struct DesktopHostConfig {
     SimShareOutcome share = SimShareOutcome::Success;
     std::filesystem::path dataDirectory;
     std::string deviceId = "desktop";
+    UrlLauncher openUrl = LaunchWithXdgOpen; // web pages go to the system's browser
 };
 
 // The local wall-clock time as "yyyy/MM/dd HH:mm:ss".
@@ -49,6 +53,8 @@ public:
     void ShowRewardVideoAd() override;
     void InitFcm(const FcmParams& params, FcmHandler onResult) override;
     bool ExitFcm() override;
+    void InitFCMSdk() override;
+    void FCM(const std::string& userName) override;
     void SetSharePrivacyConsent(bool granted) override;
     void ShowShareMenu(const ShareCard& card, ShareHandler onResult) override;
     void StartAnalytics(const std::string& appKey, const std::string& channel) override;
@@ -56,6 +62,7 @@ public:
     void SetAnalyticsProfile(const std::string& name) override;
     void TrackEvent(const std::string& eventId) override;
     void EndAnalyticsSession() override;
+    bool OpenUrl(const std::string& url) override;
 
 private:
     struct Pending {

@@ -36,6 +36,19 @@ Connection HostBridge::Listen(const std::string& message, MessageHandler handler
     return Connection([held] { held->reset(); }, [held, host] { return *held != nullptr && !host.expired(); });
 }
 
+void HostBridge::InitFCMSdk() {
+    Log::Warn("this host has no second anti-addiction service");
+}
+
+void HostBridge::FCM(const std::string&) {
+    Log::Warn("this host has no second anti-addiction service; no answer will come");
+}
+
+bool HostBridge::OpenUrl(const std::string& url) {
+    Log::Warn("this host opens no web pages; {} is not opened", url);
+    return false;
+}
+
 void HostBridge::PostMessage(MainThreadQueue& queue, std::string message, std::string argument) {
     queue.Post(
         [weak = std::weak_ptr<Listeners>(listeners), message = std::move(message), argument = std::move(argument)] {

@@ -25,6 +25,7 @@ inline constexpr char VideoComplete[] = "OnHandleVideoComplete";           // no
 inline constexpr char VideoError[] = "OnHandleVideoError";                 // error text
 inline constexpr char VideoClose[] = "OnHandleVideoClose";                 // no argument
 inline constexpr char RewardVerify[] = "OnHandleVideoSuccessRewardVerify"; // no argument
+inline constexpr char FcmResult[] = "OnHandleFCMResult";                   // "true" when the player may play
 } // namespace HostMessage
 
 // What the anti-addiction SDK is started with. `defaultPassword` is a secret.
@@ -89,6 +90,10 @@ public:
     virtual void InitFcm(const FcmParams& params, FcmHandler onResult) = 0;
     // Leaves the host activity and the SDK's screens; true when the SDK's launch screen was there to leave.
     virtual bool ExitFcm() = 0;
+    // The other store's check through the host activity, answered by the message FcmResult. `userName` is a
+    // secret. A host without that service answers nothing (logged).
+    virtual void InitFCMSdk();
+    virtual void FCM(const std::string& userName);
 
     // --- sharing
     virtual void SetSharePrivacyConsent(bool granted) = 0;
@@ -100,6 +105,10 @@ public:
     virtual void SetAnalyticsProfile(const std::string& name) = 0;
     virtual void TrackEvent(const std::string& eventId) = 0;
     virtual void EndAnalyticsSession() = 0;
+
+    // --- web pages (a store page, a link from the settings); only http(s) addresses. A host without a browser
+    // opens nothing (logged) and answers false.
+    virtual bool OpenUrl(const std::string& url);
 
 protected:
     // Posts a host message for the next drain of `queue`; dropped if this bridge is gone by then.

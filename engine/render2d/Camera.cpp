@@ -6,8 +6,30 @@
 
 namespace engine {
 
+namespace {
+
+int alive = 0;
+
+} // namespace
+
+Camera::Counted::Counted() {
+    ++alive;
+}
+
+Camera::Counted::Counted(const Counted&) {
+    ++alive;
+}
+
+Camera::Counted::~Counted() {
+    --alive;
+}
+
 Camera* Camera::Main() {
-    return World::Current().FindObjectOfType<Camera>();
+    return alive > 0 ? World::Current().FindObjectOfType<Camera>() : nullptr;
+}
+
+bool Camera::AnyAlive() {
+    return alive > 0;
 }
 
 float Camera::OrthographicSize() const {

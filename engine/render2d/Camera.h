@@ -17,6 +17,8 @@ template <class T> class ComponentFields;
 class Camera : public Behaviour {
 public:
     static Camera* Main();
+    // Whether any camera exists at all: without one, nothing needs searching for.
+    static bool AnyAlive();
 
     float OrthographicSize() const;
     void SetOrthographicSize(float size);
@@ -45,6 +47,15 @@ private:
     float orthographicSize = 5.0f;
     Rect viewport{0, 0, 1, 1};
     Vector2 pixelSize{720, 1280};
+
+    // Counts the cameras alive, copies included.
+    struct Counted {
+        Counted();
+        Counted(const Counted&);
+        Counted& operator=(const Counted&) = default;
+        ~Counted();
+    };
+    Counted counted;
 };
 
 } // namespace engine

@@ -27,6 +27,8 @@ struct Particle {
 
 class ParticleSystem : public Behaviour {
 public:
+    ParticleSystem() : Behaviour(ComponentKind::Particles) {}
+
     void Play();
     void Stop();
     bool IsPlaying() const; // emitting

@@ -12,6 +12,8 @@ template <class T> class ComponentFields;
 
 class SortingGroup : public Behaviour {
 public:
+    SortingGroup() : Behaviour(ComponentKind::SortingGroup) {}
+
     const std::string& SortingLayerName() const;
     void SetSortingLayerName(std::string name);
     int SortingOrder() const;

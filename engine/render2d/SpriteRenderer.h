@@ -17,6 +17,8 @@ template <class T> class ComponentFields;
 
 class SpriteRenderer : public Behaviour {
 public:
+    SpriteRenderer() : Behaviour(ComponentKind::Sprite) {}
+
     const std::string& SpriteName() const;
     void SetSprite(std::string name);
     Color GetColor() const;

@@ -21,6 +21,7 @@ class World;
 class Behaviour : public Component {
 public:
     Behaviour() = default;
+    explicit Behaviour(ComponentKind kind) : Component(kind) {}
     Behaviour(const Behaviour& other);
 
     bool Enabled() const;

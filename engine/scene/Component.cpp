@@ -13,7 +13,7 @@ Object* CloneMap::Find(const Object& original) const {
     return found == clones.end() ? nullptr : found->second;
 }
 
-Component::Component(const Component& other) : Object(other), cloner(other.cloner) {}
+Component::Component(const Component& other) : Object(other), cloner(other.cloner), kind(other.kind) {}
 
 Component::~Component() = default;
 

@@ -8,6 +8,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 
@@ -34,6 +35,10 @@ private:
     std::unordered_map<const Object*, Object*> clones;
 };
 
+// The kinds the per-frame passes (drawing, layout) look for. A component names its kind once, when made,
+// so that a pass sorts an object's components with one look at each instead of a failed cast per type.
+enum class ComponentKind : std::uint8_t { Other, Interface, Sprite, Particles, Armature, SortingGroup };
+
 class Component : public Object {
 public:
     Component() = default;
@@ -44,9 +49,13 @@ public:
     Transform& GetTransform() const;
 
     template <class T> T* GetComponent() const;
+    ComponentKind Kind() const { return kind; }
 
     // After a whole tree is cloned and before its Awake: retarget references into the original tree.
     virtual void OnCloned(const CloneMap& map);
+
+protected:
+    explicit Component(ComponentKind kind) : kind(kind) {}
 
 private:
     friend class GameObject;
@@ -55,6 +64,7 @@ private:
 
     GameObject* owner = nullptr;
     Cloner cloner = nullptr;
+    ComponentKind kind = ComponentKind::Other;
 };
 
 } // namespace engine

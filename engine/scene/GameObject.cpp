@@ -69,10 +69,16 @@ const std::vector<std::unique_ptr<Component>>& GameObject::Components() const {
 
 GameObject* GameObject::FindInTree(bool includeInactive, const std::function<bool(GameObject&)>& visit) {
     if (!includeInactive && !ActiveInHierarchy()) return nullptr;
+    return FindInTreeBelow(includeInactive, visit);
+}
+
+GameObject* GameObject::FindInTreeBelow(bool includeInactive, const std::function<bool(GameObject&)>& visit) {
     if (visit(*this)) return this;
     // Index loop: a visit may add children.
     for (std::size_t i = 0; i < children.size(); ++i) {
-        if (GameObject* found = children[i]->FindInTree(includeInactive, visit)) return found;
+        GameObject& child = *children[i];
+        if (!includeInactive && !child.activeSelf) continue;
+        if (GameObject* found = child.FindInTreeBelow(includeInactive, visit)) return found;
     }
     return nullptr;
 }
@@ -110,6 +116,7 @@ void GameObject::AttachTo(GameObject* newParent, Scene& newScene, std::unique_pt
     scene = newParent ? nullptr : &newScene;
     auto& siblings = Siblings();
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(std::min(index, siblings.size())), std::move(self));
+    GetTransform().Reparented();
 }
 
 } // namespace engine

@@ -58,6 +58,8 @@ private:
 
     GameObject(World& world, std::string name);
     void AttachComponent(std::unique_ptr<Component> component);
+    // The tree walk below an object already known to be visited: children need only their own flag.
+    GameObject* FindInTreeBelow(bool includeInactive, const std::function<bool(GameObject&)>& visit);
     std::unique_ptr<GameObject> DetachFromOwner();
     void AttachTo(GameObject* newParent, Scene& newScene, std::unique_ptr<GameObject> self, std::size_t index);
     std::vector<std::unique_ptr<GameObject>>& Siblings() const;

@@ -12,47 +12,39 @@ namespace engine {
 
 namespace {
 
-// x' = a·x + c·y + tx, y' = b·x + d·y + ty; z' = sz·z + tz.
-struct Affine {
-    double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0, sz = 1, tz = 0;
+using Affine = Transform::Affine;
 
-    static Affine Of(Vector3 position, float rotationZ, Vector3 scale) {
-        const double radians = rotationZ * std::numbers::pi / 180.0;
-        const double cos = std::cos(radians), sin = std::sin(radians);
-        return {cos * scale.x, sin * scale.x, -sin * scale.y, cos * scale.y,
-                position.x,    position.y,    scale.z,        position.z};
-    }
+std::uint64_t parentingVersion = 0;
 
-    Affine Then(const Affine& local) const {
-        return {a * local.a + c * local.b,
-                b * local.a + d * local.b,
-                a * local.c + c * local.d,
-                b * local.c + d * local.d,
-                a * local.tx + c * local.ty + tx,
-                b * local.tx + d * local.ty + ty,
-                sz * local.sz,
-                sz * local.tz + tz};
-    }
+Affine Local(Vector3 position, float rotationZ, Vector3 scale) {
+    const double radians = rotationZ * std::numbers::pi / 180.0;
+    const double cos = std::cos(radians), sin = std::sin(radians);
+    return {cos * scale.x, sin * scale.x, -sin * scale.y, cos * scale.y, position.x, position.y, scale.z, position.z};
+}
 
-    Vector3 Apply(Vector3 p) const {
-        return {static_cast<float>(a * p.x + c * p.y + tx), static_cast<float>(b * p.x + d * p.y + ty),
-                static_cast<float>(sz * p.z + tz)};
-    }
+Affine Then(const Affine& outer, const Affine& local) {
+    return {outer.a * local.a + outer.c * local.b,
+            outer.b * local.a + outer.d * local.b,
+            outer.a * local.c + outer.c * local.d,
+            outer.b * local.c + outer.d * local.d,
+            outer.a * local.tx + outer.c * local.ty + outer.tx,
+            outer.b * local.tx + outer.d * local.ty + outer.ty,
+            outer.sz * local.sz,
+            outer.sz * local.tz + outer.tz};
+}
 
-    // A singular transform (a zero scale) maps everything to its origin; the inverse then gives 0.
-    Vector3 Invert(Vector3 p) const {
-        const double det = a * d - b * c;
-        const double x = p.x - tx, y = p.y - ty;
-        if (det == 0.0 || sz == 0.0) return {};
-        return {static_cast<float>((d * x - c * y) / det), static_cast<float>((a * y - b * x) / det),
-                static_cast<float>((p.z - tz) / sz)};
-    }
-};
+Vector3 Apply(const Affine& m, Vector3 p) {
+    return {static_cast<float>(m.a * p.x + m.c * p.y + m.tx), static_cast<float>(m.b * p.x + m.d * p.y + m.ty),
+            static_cast<float>(m.sz * p.z + m.tz)};
+}
 
-Affine WorldOf(const Transform& transform) {
-    const Affine local = Affine::Of(transform.LocalPosition(), transform.LocalRotationZ(), transform.LocalScale());
-    const Transform* parent = transform.Parent();
-    return parent ? WorldOf(*parent).Then(local) : local;
+// A singular transform (a zero scale) maps everything to its origin; the inverse then gives 0.
+Vector3 Invert(const Affine& m, Vector3 p) {
+    const double det = m.a * m.d - m.b * m.c;
+    const double x = p.x - m.tx, y = p.y - m.ty;
+    if (det == 0.0 || m.sz == 0.0) return {};
+    return {static_cast<float>((m.d * x - m.c * y) / det), static_cast<float>((m.a * y - m.b * x) / det),
+            static_cast<float>((p.z - m.tz) / m.sz)};
 }
 
 float Divided(float value, float by) {
@@ -66,7 +58,9 @@ Vector3 Transform::LocalPosition() const {
 }
 
 void Transform::SetLocalPosition(Vector3 position) {
+    if (position == localPosition) return; // layout passes set the same place every frame
     localPosition = position;
+    MarkWorldStale();
 }
 
 float Transform::LocalRotationZ() const {
@@ -74,7 +68,9 @@ float Transform::LocalRotationZ() const {
 }
 
 void Transform::SetLocalRotationZ(float degrees) {
+    if (degrees == localRotationZ) return;
     localRotationZ = degrees;
+    MarkWorldStale();
 }
 
 Vector3 Transform::LocalScale() const {
@@ -82,16 +78,18 @@ Vector3 Transform::LocalScale() const {
 }
 
 void Transform::SetLocalScale(Vector3 scale) {
+    if (scale == localScale) return;
     localScale = scale;
+    MarkWorldStale();
 }
 
 Vector3 Transform::Position() const {
-    return WorldOf(*this).Apply({});
+    return Apply(WorldMap(), {});
 }
 
 void Transform::SetPosition(Vector3 position) {
     const Transform* parent = Parent();
-    localPosition = parent ? WorldOf(*parent).Invert(position) : position;
+    SetLocalPosition(parent ? Invert(parent->WorldMap(), position) : position);
 }
 
 float Transform::RotationZ() const {
@@ -101,7 +99,7 @@ float Transform::RotationZ() const {
 
 void Transform::SetRotationZ(float degrees) {
     const Transform* parent = Parent();
-    localRotationZ = parent ? degrees - parent->RotationZ() : degrees;
+    SetLocalRotationZ(parent ? degrees - parent->RotationZ() : degrees);
 }
 
 Vector3 Transform::LossyScale() const {
@@ -112,11 +110,38 @@ Vector3 Transform::LossyScale() const {
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    return WorldOf(*this).Apply(local);
+    return Apply(WorldMap(), local);
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    return WorldOf(*this).Invert(world);
+    return Invert(WorldMap(), world);
+}
+
+const Transform::Affine& Transform::WorldMap() const {
+    if (worldStale) {
+        const Affine local = Local(localPosition, localRotationZ, localScale);
+        const Transform* parent = Parent();
+        worldMap = parent ? Then(parent->WorldMap(), local) : local;
+        worldStale = false;
+    }
+    return worldMap;
+}
+
+// A stale object's descendants are all stale already, so the walk stops there.
+void Transform::MarkWorldStale() {
+    if (worldStale) return;
+    worldStale = true;
+    for (const auto& child : GetGameObject().children)
+        child->GetTransform().MarkWorldStale();
+}
+
+void Transform::Reparented() {
+    ++parentingVersion;
+    MarkWorldStale();
+}
+
+std::uint64_t Transform::ParentingVersion() {
+    return parentingVersion;
 }
 
 Transform* Transform::Parent() const {
@@ -145,7 +170,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetPosition(position);
         SetRotationZ(rotation);
         const Vector3 above = parent ? parent->LossyScale() : Vector3{1.0f, 1.0f, 1.0f};
-        localScale = {Divided(scale.x, above.x), Divided(scale.y, above.y), Divided(scale.z, above.z)};
+        SetLocalScale({Divided(scale.x, above.x), Divided(scale.y, above.y), Divided(scale.z, above.z)});
     }
     if (self.ActiveInHierarchy() != wasActive) self.world.lifecycle.ActivityChanged(self);
 }

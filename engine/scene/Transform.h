@@ -6,16 +6,24 @@
 //   Parenting an object under itself or its own descendant is refused (logged).
 // - Children are ordered; the sibling index is the order of drawing and of every search.
 // - Every object has exactly one Transform, created with it and never removed.
+// - The world map is kept and rebuilt on demand: a change of local values or of parent marks the
+//   object and everything below it stale (an already stale object's subtree is stale too).
 #include "engine/scene/Component.h"
 #include "engine/scene/Vector.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 namespace engine {
 
 class Transform final : public Component {
 public:
+    // The map from local to world space: x' = a·x + c·y + tx, y' = b·x + d·y + ty; z' = sz·z + tz.
+    struct Affine {
+        double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0, sz = 1, tz = 0;
+    };
+
     // Local values.
     Vector3 LocalPosition() const;
     void SetLocalPosition(Vector3 position);
@@ -45,8 +53,18 @@ public:
     void SetSiblingIndex(std::size_t index);
     void SetAsFirstSibling();
     void SetAsLastSibling();
+    // Changes whenever any object anywhere gets a new parent: what caches a walk up the tree checks it.
+    static std::uint64_t ParentingVersion();
 
 private:
+    friend class GameObject;
+
+    const Affine& WorldMap() const;
+    void MarkWorldStale();
+    void Reparented();
+
+    mutable Affine worldMap;
+    mutable bool worldStale = true;
     Vector3 localPosition;
     float localRotationZ = 0.0f;
     Vector3 localScale{1.0f, 1.0f, 1.0f};

@@ -37,21 +37,30 @@ struct KeyPart {
     auto operator<=>(const KeyPart&) const = default;
 };
 
-using SortKey = std::vector<KeyPart>;
+// A sorting unit: the items and the units placed in it, each at its place.
+struct Entry {
+    KeyPart place;
+    std::size_t index = 0; // into the items made, or into the units
+    bool isUnit = false;
+};
+
+struct Unit {
+    std::vector<Entry> entries;
+};
+
+const std::string kDefaultLayer = "Default";
 
 struct Context {
-    SortKey unit;          // the key of the unit being filled
-    SortKey outsideCanvas; // the unit a root canvas sits in, for nested canvases that override sorting
+    std::size_t unit = 0;          // the unit being filled
+    std::size_t outsideCanvas = 0; // the unit a root canvas sits in, for nested canvases that override sorting
     const Canvas* canvas = nullptr;
-    std::string layerName = "Default";
+    bool canvasOnScreen = false;                          // its world space is screen space
+    bool belowCanvas = false;                             // a canvas, enabled or not, is above
+    RenderMode rootMode = RenderMode::ScreenSpaceOverlay; // the topmost canvas's, which nested ones take
+    const std::string* layerName = &kDefaultLayer;
     int order = 0;
     CanvasGroup::Effect group;
     std::optional<Rect> clip;
-};
-
-struct Keyed {
-    SortKey key;
-    DrawItem item;
 };
 
 struct Geometry {
@@ -87,9 +96,35 @@ Color Times(Color a, Color b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
 
+// The components of one object that drawing looks at: the interface ones enabled, by role.
+struct Found {
+    std::vector<const CanvasGroup*> groups;
+    const Canvas* canvas = nullptr; // the first, enabled or not
+    const RectMask2D* mask = nullptr;
+    std::vector<const Graphic*> graphics;
+    std::vector<const GraphicEffect*> effects;
+    const SortingGroup* sortingGroup = nullptr; // the first, enabled or not
+    std::vector<const SpriteRenderer*> sprites;
+    std::vector<const ParticleSystem*> particles;
+    std::vector<const ArmatureComponent*> armatures;
+};
+
+// What one build works in, kept from frame to frame so that a frame allocates little.
+struct Scratch {
+    std::vector<Unit> units;
+    std::size_t unitsInUse = 0;
+    std::vector<DrawItem> made; // in visiting order
+    Found found;                // the object being visited's, reused from object to object
+    bool busy = false;
+};
+
 class Builder {
 public:
-    explicit Builder(World& world) : world(world) {}
+    Builder(World& world, Scratch& scratch) : world(world), scratch(scratch), found(scratch.found) {
+        scratch.made.clear();
+        scratch.unitsInUse = 0;
+        NewUnit();
+    }
 
     void Visit(const GameObject& object, Context context) {
         if (!object.ActiveSelf()) return;
@@ -97,11 +132,12 @@ public:
         Sort(object);
         for (const CanvasGroup* group : found.groups)
             context.group = group->Apply(context.group);
-        EnterUnit(object, sequence, context);
+        EnterUnit(sequence, context);
         if (context.canvas)
             AddGraphics(sequence, context);
         else
-            AddWorldItems(object, sequence, context);
+            AddSprites(object, sequence, context);
+        AddParticles(sequence, context);
         AddArmatures(object, sequence, context);
         ClipChildren(object, context);
         const Transform& transform = object.GetTransform();
@@ -111,92 +147,109 @@ public:
 
     // Sorted by place, each item moved once.
     std::vector<DrawItem> Sorted() {
-        std::vector<std::size_t> order(keyed.size());
-        for (std::size_t i = 0; i < order.size(); ++i)
-            order[i] = i;
-        std::stable_sort(order.begin(), order.end(),
-                         [&](std::size_t a, std::size_t b) { return keyed[a].key < keyed[b].key; });
         std::vector<DrawItem> items;
-        items.reserve(keyed.size());
-        for (const std::size_t i : order)
-            items.push_back(std::move(keyed[i].item));
+        items.reserve(scratch.made.size());
+        Emit(0, items);
         return items;
     }
 
 private:
-    // The enabled interface components of one object, by role.
-    struct Found {
-        std::vector<const CanvasGroup*> groups;
-        const Canvas* canvas = nullptr; // the first, enabled or not
-        const RectMask2D* mask = nullptr;
-        std::vector<const Graphic*> graphics;
-        std::vector<const GraphicEffect*> effects;
-    };
-
     void Sort(const GameObject& object) {
         found.groups.clear();
         found.canvas = nullptr;
         found.mask = nullptr;
         found.graphics.clear();
         found.effects.clear();
-        for (const auto& component : object.Components()) {
-            const auto* ui = dynamic_cast<const UiBehaviour*>(component.get());
-            if (!ui) continue;
-            if (ui->Role() == UiRole::Canvas && !found.canvas) found.canvas = static_cast<const Canvas*>(ui);
-            if (!ui->Enabled()) continue;
-            switch (ui->Role()) {
-            case UiRole::CanvasGroup:
-                found.groups.push_back(static_cast<const CanvasGroup*>(ui));
-                break;
-            case UiRole::Mask:
-                if (!found.mask) found.mask = static_cast<const RectMask2D*>(ui);
-                break;
-            case UiRole::Graphic:
-                found.graphics.push_back(static_cast<const Graphic*>(ui));
-                break;
-            case UiRole::Effect:
-                found.effects.push_back(static_cast<const GraphicEffect*>(ui));
-                break;
-            default:
-                break;
-            }
+        found.sortingGroup = nullptr;
+        found.sprites.clear();
+        found.particles.clear();
+        found.armatures.clear();
+        for (const auto& component : object.Components())
+            SortOne(*component);
+    }
+
+    void SortOne(const Component& component) {
+        switch (component.Kind()) {
+        case ComponentKind::Interface:
+            SortInterface(static_cast<const UiBehaviour&>(component));
+            break;
+        case ComponentKind::SortingGroup:
+            if (!found.sortingGroup) found.sortingGroup = static_cast<const SortingGroup*>(&component);
+            break;
+        case ComponentKind::Sprite:
+            found.sprites.push_back(static_cast<const SpriteRenderer*>(&component));
+            break;
+        case ComponentKind::Particles:
+            found.particles.push_back(static_cast<const ParticleSystem*>(&component));
+            break;
+        case ComponentKind::Armature:
+            found.armatures.push_back(static_cast<const ArmatureComponent*>(&component));
+            break;
+        case ComponentKind::Other:
+            break;
         }
     }
 
-    void EnterUnit(const GameObject& object, std::int64_t sequence, Context& context) {
+    void SortInterface(const UiBehaviour& ui) {
+        if (ui.Role() == UiRole::Canvas && !found.canvas) found.canvas = static_cast<const Canvas*>(&ui);
+        if (!ui.Enabled()) return;
+        switch (ui.Role()) {
+        case UiRole::CanvasGroup:
+            found.groups.push_back(static_cast<const CanvasGroup*>(&ui));
+            break;
+        case UiRole::Mask:
+            if (!found.mask) found.mask = static_cast<const RectMask2D*>(&ui);
+            break;
+        case UiRole::Graphic:
+            found.graphics.push_back(static_cast<const Graphic*>(&ui));
+            break;
+        case UiRole::Effect:
+            found.effects.push_back(static_cast<const GraphicEffect*>(&ui));
+            break;
+        default:
+            break;
+        }
+    }
+
+    void EnterUnit(std::int64_t sequence, Context& context) {
         const Canvas* canvas = found.canvas;
-        if (canvas && canvas->Enabled() && (canvas->IsRootCanvas() || canvas->OverrideSorting())) {
-            if (canvas->IsRootCanvas()) context.outsideCanvas = context.unit;
-            const int pass = canvas->Mode() == RenderMode::ScreenSpaceOverlay ? 1 : 0;
-            context.unit = context.outsideCanvas;
-            context.unit.push_back(
-                {pass, SortingLayers::Index(canvas->SortingLayerName()), canvas->SortingOrder(), sequence});
-            context.layerName = canvas->SortingLayerName();
+        const bool root = canvas && !context.belowCanvas;
+        if (root) context.rootMode = canvas->Mode();
+        if (canvas) context.belowCanvas = true;
+        if (canvas && canvas->Enabled() && (root || canvas->OverrideSorting())) {
+            if (root) context.outsideCanvas = context.unit;
+            const int pass = context.rootMode == RenderMode::ScreenSpaceOverlay ? 1 : 0;
+            context.unit = Nest(context.outsideCanvas, {pass, SortingLayers::Index(canvas->SortingLayerName()),
+                                                        canvas->SortingOrder(), sequence});
+            context.layerName = &canvas->SortingLayerName();
             context.order = canvas->SortingOrder();
         }
-        if (canvas && canvas->Enabled() && !context.canvas) context.canvas = canvas;
-        const auto* group = context.canvas ? nullptr : object.GetComponent<SortingGroup>();
+        if (canvas && canvas->Enabled() && !context.canvas) {
+            context.canvas = canvas;
+            context.canvasOnScreen = context.rootMode != RenderMode::WorldSpace;
+        }
+        const SortingGroup* group = context.canvas ? nullptr : found.sortingGroup;
         if (group && group->Enabled()) {
-            context.unit.push_back(
-                {0, SortingLayers::Index(group->SortingLayerName()), group->SortingOrder(), sequence});
-            context.layerName = group->SortingLayerName();
+            context.unit = Nest(context.unit,
+                                {0, SortingLayers::Index(group->SortingLayerName()), group->SortingOrder(), sequence});
+            context.layerName = &group->SortingLayerName();
             context.order = group->SortingOrder();
         }
     }
 
     void AddGraphics(std::int64_t sequence, const Context& context) {
         for (const Graphic* graphic : found.graphics) {
-            DrawItem item = GraphicItem(*graphic, context);
+            DrawItem& item = NewItem(context.unit, {0, 0, 0, sequence});
+            FillGraphic(item, *graphic, context);
             for (const GraphicEffect* effect : found.effects)
                 effect->Apply(item);
-            Add(context, {0, 0, 0, sequence}, std::move(item));
+            Settle(item, context);
         }
     }
 
-    DrawItem GraphicItem(const Graphic& graphic, const Context& context) const {
-        DrawItem item;
+    void FillGraphic(DrawItem& item, const Graphic& graphic, const Context& context) const {
         item.source = Ref<Component>(const_cast<Graphic*>(&graphic));
-        const auto corners = ScreenCorners(graphic.Rect(), *context.canvas);
+        const auto corners = ScreenCorners(graphic.Rect(), context);
         const Geometry geometry = FromCorners(corners);
         item.rect = geometry.rect;
         item.rotation = geometry.rotation;
@@ -207,29 +260,36 @@ private:
         item.alpha = context.group.alpha;
         item.clip = context.clip;
         item.raycastTarget = graphic.RaycastTarget() && context.group.blocksRaycasts;
-        if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
+        switch (graphic.Form()) {
+        case GraphicForm::Image: {
+            const auto& image = static_cast<const Image&>(graphic);
             item.kind = DrawKind::Image;
-            item.sprite = image->SpriteName();
-            item.gray = image->Gray();
-            item.imageType = image->Type();
-            item.fillMethod = image->GetFillMethod();
-            item.fillOrigin = image->FillOrigin();
-            item.fillAmount = image->FillAmount();
-        } else if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
-            item.kind = DrawKind::Text;
-            item.runs = text->LineRuns();
-            item.fontSize = static_cast<float>(text->FontSize()) * item.scale;
-            item.alignment = text->Alignment();
-            if (graphic.HasMeshHooks()) item.glyphs = text->MeshGlyphs();
-        } else if (const auto* raw = dynamic_cast<const RawImage*>(&graphic)) {
-            item.kind = DrawKind::RawImage;
-            item.texture = raw->Texture();
+            item.sprite = image.SpriteName();
+            item.gray = image.Gray();
+            item.imageType = image.Type();
+            item.fillMethod = image.GetFillMethod();
+            item.fillOrigin = image.FillOrigin();
+            item.fillAmount = image.FillAmount();
+            break;
         }
-        if (graphic.HasMeshHooks()) AddMesh(graphic, *context.canvas, item);
-        return item;
+        case GraphicForm::Text: {
+            const auto& text = static_cast<const Text&>(graphic);
+            item.kind = DrawKind::Text;
+            item.runs = text.LineRuns();
+            item.fontSize = static_cast<float>(text.FontSize()) * item.scale;
+            item.alignment = text.Alignment();
+            if (graphic.HasMeshHooks()) item.glyphs = text.MeshGlyphs();
+            break;
+        }
+        case GraphicForm::RawImage:
+            item.kind = DrawKind::RawImage;
+            item.texture = static_cast<const RawImage&>(graphic).Texture();
+            break;
+        }
+        if (graphic.HasMeshHooks()) AddMesh(graphic, context, item);
     }
 
-    void AddMesh(const Graphic& graphic, const Canvas& canvas, DrawItem& item) const {
+    void AddMesh(const Graphic& graphic, const Context& context, DrawItem& item) const {
         const Mesh mesh = graphic.BuildMesh();
         const Transform& transform = graphic.GetTransform();
         const Color tint = graphic.Tint();
@@ -237,72 +297,109 @@ private:
         item.vertices.reserve(mesh.vertices.size());
         for (const auto& vertex : mesh.vertices) {
             const Vector3 world = transform.TransformPoint({vertex.position.x, vertex.position.y, 0});
-            item.vertices.push_back({canvas.WorldToScreen(world), Times(vertex.color, tint), vertex.uv});
+            item.vertices.push_back({ToScreen(context, world), Times(vertex.color, tint), vertex.uv});
         }
         item.indices = mesh.indices;
     }
 
     // The main camera, looked for the first time a world object needs it.
     const Camera* MainCamera() {
-        if (!cameraLooked) camera = world.FindObjectOfType<Camera>();
+        if (!cameraLooked) camera = Camera::AnyAlive() ? world.FindObjectOfType<Camera>() : nullptr;
         cameraLooked = true;
         return camera;
     }
 
-    void AddWorldItems(const GameObject& object, std::int64_t sequence, const Context& context) {
+    void AddSprites(const GameObject& object, std::int64_t sequence, const Context& context) {
         if (!MainCamera()) return;
-        for (const auto* renderer : object.GetComponents<SpriteRenderer>()) {
+        for (const SpriteRenderer* renderer : found.sprites) {
             if (!renderer->Enabled() || renderer->SpriteName().empty()) continue;
             const Vector2 half = renderer->Size() * 0.5f;
-            DrawItem item = WorldItem(object.GetTransform(), {-half.x, -half.y}, half, context);
+            DrawItem& item =
+                NewItem(context.unit, WorldPart(renderer->SortingLayerName(), renderer->SortingOrder(), sequence));
+            PlaceWorldItem(item, object.GetTransform(), {-half.x, -half.y}, half, context);
             item.kind = DrawKind::Sprite;
             item.source = Ref<Component>(const_cast<SpriteRenderer*>(renderer));
             item.sprite = renderer->SpriteName();
             item.color = renderer->GetColor();
             item.sortingLayer = renderer->SortingLayerName();
             item.sortingOrder = renderer->SortingOrder();
-            Add(context, WorldPart(renderer->SortingLayerName(), renderer->SortingOrder(), sequence), std::move(item));
-        }
-        for (const auto* system : object.GetComponents<ParticleSystem>()) {
-            if (system->Enabled()) AddParticles(*system, sequence, context);
+            Settle(item, context);
         }
     }
 
-    void AddParticles(const ParticleSystem& system, std::int64_t sequence, const Context& context) {
-        const float half = system.ParticleSize() * 0.5f;
-        for (const auto& particle : system.Particles()) {
-            const Vector2 at = particle.position;
-            DrawItem item =
-                WorldItem(system.GetTransform(), {at.x - half, at.y - half}, {at.x + half, at.y + half}, context);
-            item.kind = DrawKind::Particle;
-            item.source = Ref<Component>(const_cast<ParticleSystem*>(&system));
-            item.sprite = system.SpriteName();
-            item.color = system.StartColor();
-            item.color.a *= system.Lifetime() > 0 ? 1.0f - particle.age / system.Lifetime() : 1.0f;
-            item.sortingLayer = system.SortingLayerName();
-            item.sortingOrder = system.SortingOrder();
-            Add(context, WorldPart(system.SortingLayerName(), system.SortingOrder(), sequence), std::move(item));
+    // In the world through the camera. Under a canvas at their hierarchy place, in canvas units when they
+    // scale with the hierarchy, else in world units (the camera's) about the emitter.
+    void AddParticles(std::int64_t sequence, const Context& context) {
+        if (!context.canvas && !MainCamera()) return;
+        for (const ParticleSystem* system : found.particles) {
+            if (!system->Enabled()) continue;
+            const KeyPart place = context.canvas
+                                      ? KeyPart{0, 0, 0, sequence}
+                                      : WorldPart(system->SortingLayerName(), system->SortingOrder(), sequence);
+            const float half = system->ParticleSize() * 0.5f;
+            for (const auto& particle : system->Particles()) {
+                const Vector2 at = particle.position;
+                DrawItem& item = NewItem(context.unit, place);
+                PlaceParticle(item, *system, {at.x - half, at.y - half}, {at.x + half, at.y + half}, context);
+                item.kind = DrawKind::Particle;
+                item.source = Ref<Component>(const_cast<ParticleSystem*>(system));
+                item.sprite = system->SpriteName();
+                item.color = system->StartColor();
+                item.color.a *= system->Lifetime() > 0 ? 1.0f - particle.age / system->Lifetime() : 1.0f;
+                if (!context.canvas) {
+                    item.sortingLayer = system->SortingLayerName();
+                    item.sortingOrder = system->SortingOrder();
+                }
+                Settle(item, context);
+            }
         }
+    }
+
+    void PlaceParticle(DrawItem& item, const ParticleSystem& system, Vector2 min, Vector2 max, const Context& context) {
+        if (!context.canvas) return PlaceWorldItem(item, system.GetTransform(), min, max, context);
+        const Transform& transform = system.GetTransform();
+        std::array<Vector3, 4> corners = {Vector3{min.x, min.y, 0}, Vector3{min.x, max.y, 0}, Vector3{max.x, max.y, 0},
+                                          Vector3{max.x, min.y, 0}};
+        std::array<Vector2, 4> screen;
+        const Camera* view = system.ScalingMode() == ParticleScalingMode::Hierarchy ? nullptr : MainCamera();
+        if (view) {
+            // One world unit is as many screen units as the camera shows it.
+            const float unit = view->WorldToScreen({0, 1, 0}).y - view->WorldToScreen({0, 0, 0}).y;
+            const Vector3 scale = transform.LocalScale();
+            const Vector2 origin = ToScreen(context, transform.Position());
+            for (std::size_t i = 0; i < screen.size(); ++i)
+                screen[i] = origin + Vector2{corners[i].x * scale.x, corners[i].y * scale.y} * unit;
+        } else {
+            for (std::size_t i = 0; i < screen.size(); ++i)
+                screen[i] = ToScreen(context, transform.TransformPoint(corners[i]));
+        }
+        const Geometry geometry = FromCorners(screen);
+        item.rect = geometry.rect;
+        item.rotation = geometry.rotation;
+        item.flipX = geometry.flipX;
+        item.alpha = context.group.alpha;
+        item.clip = context.clip;
     }
 
     // Each part a sprite, in slot order at the armature's place.
     void AddArmatures(const GameObject& object, std::int64_t sequence, const Context& context) {
         if (!context.canvas && !camera) return;
         const Transform& transform = object.GetTransform();
-        for (const auto* armature : object.GetComponents<ArmatureComponent>()) {
+        for (const ArmatureComponent* armature : found.armatures) {
             if (!armature->Enabled()) continue;
             const KeyPart place = context.canvas
                                       ? KeyPart{0, 0, 0, sequence}
                                       : WorldPart(armature->SortingLayerName(), armature->SortingOrder(), sequence);
+            const std::size_t unit = Nest(context.unit, place);
             std::int64_t index = 0;
             for (const ArmaturePart& part : ArmatureParts(armature->GetArmature(), SpriteAtlas::Current())) {
                 std::array<Vector2, 4> screen;
                 for (std::size_t i = 0; i < screen.size(); ++i) {
                     const Vector3 world = transform.TransformPoint({part.corners[i].x, part.corners[i].y, 0});
-                    screen[i] = context.canvas ? context.canvas->WorldToScreen(world) : camera->WorldToScreen(world);
+                    screen[i] = context.canvas ? ToScreen(context, world) : camera->WorldToScreen(world);
                 }
                 const Geometry geometry = FromCorners(screen);
-                DrawItem item;
+                DrawItem& item = NewItem(unit, {0, 0, 0, index++});
                 item.kind = DrawKind::Sprite;
                 item.source = Ref<Component>(const_cast<ArmatureComponent*>(armature));
                 item.rect = geometry.rect;
@@ -317,78 +414,113 @@ private:
                     item.sortingLayer = armature->SortingLayerName();
                     item.sortingOrder = armature->SortingOrder();
                 }
-                SortKey key = context.unit;
-                key.push_back(place);
-                key.push_back({0, 0, 0, index++});
-                AddKeyed(context, std::move(key), std::move(item));
+                Settle(item, context);
             }
         }
     }
 
-    DrawItem WorldItem(const Transform& transform, Vector2 min, Vector2 max, const Context& context) const {
+    void PlaceWorldItem(DrawItem& item, const Transform& transform, Vector2 min, Vector2 max,
+                        const Context& context) const {
         const std::array<Vector2, 4> corners = {camera->WorldToScreen(transform.TransformPoint({min.x, min.y, 0})),
                                                 camera->WorldToScreen(transform.TransformPoint({min.x, max.y, 0})),
                                                 camera->WorldToScreen(transform.TransformPoint({max.x, max.y, 0})),
                                                 camera->WorldToScreen(transform.TransformPoint({max.x, min.y, 0}))};
         const Geometry geometry = FromCorners(corners);
-        DrawItem item;
         item.rect = geometry.rect;
         item.rotation = geometry.rotation;
         item.flipX = geometry.flipX;
         item.alpha = context.group.alpha;
-        return item;
     }
 
     static KeyPart WorldPart(const std::string& layer, int order, std::int64_t sequence) {
         return {0, SortingLayers::Index(layer), order, sequence};
     }
 
-    void Add(const Context& context, KeyPart part, DrawItem item) {
-        SortKey key = context.unit;
-        key.push_back(part);
-        AddKeyed(context, std::move(key), std::move(item));
+    // A new unit placed in `parent`.
+    std::size_t Nest(std::size_t parent, KeyPart place) {
+        const std::size_t unit = NewUnit();
+        scratch.units[parent].entries.push_back({place, unit, true});
+        return unit;
     }
 
-    void AddKeyed(const Context& context, SortKey key, DrawItem item) {
-        if (item.sortingLayer.empty()) {
-            item.sortingLayer = context.layerName;
-            item.sortingOrder = context.order;
+    std::size_t NewUnit() {
+        const std::size_t unit = scratch.unitsInUse++;
+        if (unit == scratch.units.size())
+            scratch.units.emplace_back();
+        else
+            scratch.units[unit].entries.clear();
+        return unit;
+    }
+
+    // A new item placed in `unit`; the reference holds until the next item is made.
+    DrawItem& NewItem(std::size_t unit, KeyPart place) {
+        scratch.units[unit].entries.push_back({place, scratch.made.size(), false});
+        return scratch.made.emplace_back();
+    }
+
+    // An item that names no sorting layer of its own draws in its unit's.
+    static void Settle(DrawItem& item, const Context& context) {
+        if (!item.sortingLayer.empty()) return;
+        item.sortingLayer = *context.layerName;
+        item.sortingOrder = context.order;
+    }
+
+    // Depth first, each unit's entries by place (ties keep the order they were made in).
+    void Emit(std::size_t unit, std::vector<DrawItem>& items) {
+        std::vector<Entry>& entries = scratch.units[unit].entries;
+        const auto byPlace = [](const Entry& a, const Entry& b) { return a.place < b.place; };
+        if (!std::is_sorted(entries.begin(), entries.end(), byPlace))
+            std::stable_sort(entries.begin(), entries.end(), byPlace);
+        for (const Entry& entry : entries) {
+            if (entry.isUnit)
+                Emit(entry.index, items);
+            else
+                items.push_back(std::move(scratch.made[entry.index]));
         }
-        keyed.push_back({std::move(key), std::move(item)});
     }
 
     void ClipChildren(const GameObject& object, Context& context) const {
         if (!found.mask || !context.canvas) return;
         const auto* rect = RectTransform::Of(object);
         if (!rect) return;
-        const Rect bounds = Bounds(ScreenCorners(*rect, *context.canvas));
+        const Rect bounds = Bounds(ScreenCorners(*rect, context));
         context.clip = context.clip ? Rect::Intersection(*context.clip, bounds) : bounds;
     }
 
-    static std::array<Vector2, 4> ScreenCorners(const RectTransform& rect, const Canvas& canvas) {
+    static Vector2 ToScreen(const Context& context, Vector3 world) {
+        return context.canvasOnScreen ? Vector2{world.x, world.y} : context.canvas->WorldToScreen(world);
+    }
+
+    static std::array<Vector2, 4> ScreenCorners(const RectTransform& rect, const Context& context) {
         const auto world = rect.WorldCorners();
-        return {canvas.WorldToScreen(world[0]), canvas.WorldToScreen(world[1]), canvas.WorldToScreen(world[2]),
-                canvas.WorldToScreen(world[3])};
+        return {ToScreen(context, world[0]), ToScreen(context, world[1]), ToScreen(context, world[2]),
+                ToScreen(context, world[3])};
     }
 
     World& world;
+    Scratch& scratch;
+    Found& found;
     const Camera* camera = nullptr;
     bool cameraLooked = false;
     std::int64_t next = 0;
-    std::vector<Keyed> keyed;
-    Found found; // the object being visited's, reused from object to object
 };
 
 } // namespace
 
 DrawList DrawList::Build(World& world) {
-    Builder builder(world);
+    // One scratch per thread, kept; a build started while one runs (from a mesh hook) gets its own.
+    thread_local Scratch kept;
+    Scratch fresh;
+    Scratch& scratch = kept.busy ? fresh : kept;
+    scratch.busy = true;
+    Builder builder(world, scratch);
     for (const Scene* scene : {&world.ActiveScene(), &world.KeptScene()}) {
         for (const auto& root : scene->Roots())
             builder.Visit(*root, Context{});
     }
     DrawList list;
     list.items = builder.Sorted();
+    scratch.busy = false;
     return list;
 }
 

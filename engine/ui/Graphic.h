@@ -12,6 +12,7 @@
 #include "engine/ui/Mesh.h"
 #include "engine/ui/UiBehaviour.h"
 
+#include <cstdint>
 #include <functional>
 
 namespace engine {
@@ -26,9 +27,14 @@ public:
     virtual bool IsRaycastLocationValid(Vector2 screenPoint) const = 0;
 };
 
+// What a graphic is drawn as.
+enum class GraphicForm : std::uint8_t { Image, Text, RawImage };
+
 class Graphic : public UiBehaviour {
 public:
-    Graphic() : UiBehaviour(UiRole::Graphic) {}
+    explicit Graphic(GraphicForm form) : UiBehaviour(UiRole::Graphic), form(form) {}
+
+    GraphicForm Form() const { return form; }
 
     using RaycastHook = std::function<bool(Vector2 screenPoint)>;
     using PopulateHook = std::function<void(const Graphic& graphic, Mesh& mesh)>;
@@ -68,6 +74,7 @@ protected:
     }
 
 private:
+    GraphicForm form;
     mutable Ref<RectTransform> rect; // found once: the draw list asks every frame
     Color color;
     Color tint;

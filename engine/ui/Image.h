@@ -20,6 +20,7 @@ enum class FillMethod { Horizontal, Vertical, Radial360 };
 
 class Image : public Graphic {
 public:
+    Image() : Graphic(GraphicForm::Image) {}
     const std::string& SpriteName() const;
     void SetSprite(std::string name);
     // The atlas entry of the sprite, or null for none or a missing one.

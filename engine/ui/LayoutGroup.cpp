@@ -31,8 +31,8 @@ struct LayoutParts {
 LayoutParts PartsOf(const GameObject& object) {
     LayoutParts parts;
     for (const auto& component : object.Components()) {
-        const auto* ui = dynamic_cast<const UiBehaviour*>(component.get());
-        if (!ui) continue;
+        if (component->Kind() != ComponentKind::Interface) continue;
+        const auto* ui = static_cast<const UiBehaviour*>(component.get());
         if (ui->Role() == UiRole::LayoutGroup && !parts.group) parts.group = static_cast<const LayoutGroup*>(ui);
         if (ui->Role() == UiRole::Graphic && !parts.graphic) parts.graphic = static_cast<const Graphic*>(ui);
         if (ui->Role() == UiRole::LayoutElement && !parts.element)

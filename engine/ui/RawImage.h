@@ -10,6 +10,7 @@ namespace engine {
 
 class RawImage : public Graphic {
 public:
+    RawImage() : Graphic(GraphicForm::RawImage) {}
     const std::shared_ptr<Texture2D>& Texture() const;
     void SetTexture(std::shared_ptr<Texture2D> texture);
     Vector2 PreferredSize() const override;

@@ -20,6 +20,9 @@ Vector2 Xy(Vector3 v) {
     return {v.x, v.y};
 }
 
+std::uint64_t shapeVersion = 1;
+std::uint64_t rectsMadeOrGone = 1;
+
 } // namespace
 
 Vector2 RectTransform::AnchorMin() const {
@@ -101,8 +104,28 @@ Rect RectTransform::GetRect() const {
     return {min.x, min.y, size.x, size.y};
 }
 
+RectTransform::ShapeChange::ShapeChange() {
+    ++shapeVersion;
+    ++rectsMadeOrGone;
+}
+
+RectTransform::ShapeChange::ShapeChange(const ShapeChange&) {
+    ++shapeVersion;
+    ++rectsMadeOrGone;
+}
+
+RectTransform::ShapeChange::~ShapeChange() {
+    ++shapeVersion;
+    ++rectsMadeOrGone;
+}
+
 Vector2 RectTransform::Size() const {
-    return Mul(ParentSize(), anchorMax - anchorMin) + sizeDelta;
+    const std::uint64_t parenting = Transform::ParentingVersion();
+    if (keptSize.shape != shapeVersion || keptSize.parenting != parenting) {
+        const Vector2 size = Mul(ParentSize(), anchorMax - anchorMin) + sizeDelta;
+        keptSize = {size, shapeVersion, parenting};
+    }
+    return keptSize.size;
 }
 
 void RectTransform::SetSize(Vector2 size) {
@@ -145,10 +168,11 @@ RectTransform* RectTransform::Of(const GameObject& object) {
 RectTransform* RectTransform::ParentRect() const {
     const Transform* parent = GetTransform().Parent();
     if (!parent) return nullptr;
-    if (parent == knownParent && knownParentRect) return knownParentRect.Get();
+    if (parent == knownParent && knownRectCount == rectsMadeOrGone) return knownParentRect.Get();
     RectTransform* rect = Of(parent->GetGameObject());
     knownParent = parent;
     knownParentRect = rect;
+    knownRectCount = rectsMadeOrGone;
     return rect;
 }
 
@@ -174,6 +198,7 @@ void RectTransform::Reshape(const std::function<void()>& change) {
         return false;
     });
     change();
+    ++shapeVersion;
     for (auto& [rect, position] : kept)
         rect->SetAnchoredPosition(position);
 }

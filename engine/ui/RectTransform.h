@@ -16,6 +16,7 @@
 #include "engine/scene/Ref.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -69,9 +70,26 @@ private:
     void Reshape(const std::function<void()>& change);
     void Reshape(Vector2& field, Vector2 value);
 
-    // The parent's rect, found once per parent (sizes ask for it all the way up, every frame).
+    // The parent's rect (or its lack), found once per parent while no rect is made or goes (sizes ask for it
+    // all the way up, every frame).
     mutable const Transform* knownParent = nullptr;
     mutable Ref<RectTransform> knownParentRect;
+    mutable std::uint64_t knownRectCount = 0;
+
+    // Any rect made, changed or gone anywhere may change sizes below it; a size is kept until then.
+    struct ShapeChange {
+        ShapeChange();
+        ShapeChange(const ShapeChange&);
+        ShapeChange& operator=(const ShapeChange&) = default;
+        ~ShapeChange();
+    };
+    struct KeptSize {
+        Vector2 size;
+        std::uint64_t shape = 0;
+        std::uint64_t parenting = 0;
+    };
+    ShapeChange shapeChange;
+    mutable KeptSize keptSize;
 
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};

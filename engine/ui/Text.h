@@ -40,6 +40,7 @@ Vector2 AlignmentFractions(TextAnchor anchor);
 
 class Text : public Graphic {
 public:
+    Text() : Graphic(GraphicForm::Text) {}
     const std::string& GetText() const;
     void SetText(std::string text);
     int FontSize() const;

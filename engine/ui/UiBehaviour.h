@@ -13,7 +13,7 @@ public:
     UiRole Role() const { return role; }
 
 protected:
-    explicit UiBehaviour(UiRole role) : role(role) {}
+    explicit UiBehaviour(UiRole role) : Behaviour(ComponentKind::Interface), role(role) {}
 
 private:
     UiRole role;

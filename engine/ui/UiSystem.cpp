@@ -24,8 +24,9 @@ void UiLayoutSystem::LayoutAll(World& world) {
         for (const auto& root : scene->Roots()) {
             root->FindInTree(false, [&](GameObject& object) {
                 for (const auto& component : object.Components()) {
-                    auto* ui = dynamic_cast<UiBehaviour*>(component.get());
-                    if (!ui || !ui->Enabled()) continue;
+                    if (component->Kind() != ComponentKind::Interface) continue;
+                    auto* ui = static_cast<UiBehaviour*>(component.get());
+                    if (!ui->Enabled()) continue;
                     if (ui->Role() == UiRole::Fitter) fitters.push_back(static_cast<LayoutController*>(ui));
                     if (ui->Role() == UiRole::LayoutGroup) groups.push_back(static_cast<LayoutController*>(ui));
                 }

@@ -57,8 +57,10 @@ TEST_F(GameManagerTest, SceneChangePicksTheStoredScenesState) {
     engine::LogCapture log;
     GlobalData::SetCurGameSceneID(5);
     game.bus.Broadcast(ObserverConfig::gameScene_change);
-    EXPECT_EQ(GameManager::CurGameSceneData, &GlobalData::GameSceneData_sub);
-    EXPECT_TRUE(log.Contains("stored scene id 5"));
+    EXPECT_EQ(GameManager::CurGameSceneData, &GlobalData::GameSceneData_main);
+    EXPECT_EQ(GameManager::TargetGameScene, "MainScene");
+    EXPECT_EQ(GlobalData::CurGameSceneID(), 0);
+    EXPECT_TRUE(log.Contains("stored scene id 5 names no scene; the main scene is played"));
 }
 
 TEST(GameManagerClock, AnnouncesNoonAndNewDaysBetweenTwoChecks) {

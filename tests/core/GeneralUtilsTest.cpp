@@ -1,6 +1,9 @@
 #include "core/GeneralUtils.h"
 
+#include "core/GameContext.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
+#include "tests/support/RecordingHostBridge.h"
 
 #include <gtest/gtest.h>
 
@@ -112,3 +115,64 @@ TEST(GeneralUtils, UniqueIdClockBeforeItsEpochReadsAsZero) {
 }
 
 } // namespace
+
+TEST(GeneralUtils, DayTimeStringCountsWholeDaysThenTheClock) {
+    EXPECT_EQ(GeneralUtils::GetTimeString_day(0), "0天00:00:00");
+    EXPECT_EQ(GeneralUtils::GetTimeString_day(86399), "0天23:59:59");
+    EXPECT_EQ(GeneralUtils::GetTimeString_day(2 * 86400 + 3661), "2天01:01:01");
+    EXPECT_EQ(GeneralUtils::GetTimeString_day(-5), "0天00:00:00");
+}
+
+TEST(GeneralUtils, WordsAreSpacedOnlyOutsideTheChineseLanguages) {
+    for (SystemLanguage language :
+         {SystemLanguage::Chinese, SystemLanguage::ChineseSimplified, SystemLanguage::ChineseTraditional,
+          SystemLanguage::English, SystemLanguage::Japanese, SystemLanguage::Unknown}) {
+        LanguageScope scope(language);
+        const bool chinese = language == SystemLanguage::Chinese || language == SystemLanguage::ChineseSimplified ||
+                             language == SystemLanguage::ChineseTraditional;
+        EXPECT_EQ(GeneralUtils::GetSpaceForLanguage(), chinese ? "" : " ") << SystemLanguageName(language);
+    }
+}
+
+TEST(GeneralUtils, NetworkTypeNamesEachReachability) {
+    using engine::NetworkReachability;
+    EXPECT_EQ(GeneralUtils::GetNeteworkType(NetworkReachability::NotReachable), "none");
+    EXPECT_EQ(GeneralUtils::GetNeteworkType(NetworkReachability::ViaLocalAreaNetwork), "wifi");
+    EXPECT_EQ(GeneralUtils::GetNeteworkType(NetworkReachability::ViaCarrierDataNetwork), "4g");
+    EXPECT_EQ(GeneralUtils::IsNetwork(), GeneralUtils::GetNeteworkType() != "none");
+}
+
+TEST(GeneralUtils, RandomSortReordersInPlaceAsRandomListSortDoes) {
+    engine::Random::Global().Seed(3);
+    std::vector<std::string> list{"A", "B", "C", "D"};
+    std::set<std::vector<std::string>> orders;
+    for (int draw = 0; draw < 100; ++draw) {
+        std::vector<std::string> order = list;
+        GeneralUtils::RandomSort(order);
+        EXPECT_EQ(order.back(), "A");
+        EXPECT_TRUE(std::is_permutation(order.begin(), order.end(), list.begin()));
+        orders.insert(order);
+    }
+    EXPECT_EQ(orders.size(), 6u);
+}
+
+// The store page is the host's to open, from the setting; without one nothing is opened.
+TEST(GeneralUtils, TheStorePageOpensThroughTheHostFromItsSetting) {
+    struct PageHost final : RecordingHostBridge {
+        std::vector<std::string> opened;
+        bool OpenUrl(const std::string& url) override { return opened.push_back(url), true; }
+    };
+    for (const char* url : {"https://example.org/store", ""}) {
+        SCOPED_TRACE(url);
+        PageHost host;
+        const engine::Settings settings = engine::Settings::FromJson({{"store", {{"pageUrl", url}}}});
+        const GameContext context({.host = &host, .settings = &settings});
+        engine::LogCapture log;
+        GeneralUtils::ToAndroidStore();
+        GeneralUtils::ToAppstore();
+        GeneralUtils::ToAppstoreEx();
+        GeneralUtils::SendEMail("report");
+        EXPECT_EQ(host.opened, *url ? std::vector<std::string>{url} : std::vector<std::string>{});
+        EXPECT_EQ(log.Contains("no store page is set"), !*url);
+    }
+}

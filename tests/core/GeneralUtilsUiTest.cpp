@@ -1,5 +1,8 @@
 #include "core/GeneralUtils.h"
 
+#include "economy/CameraManager.h"
+#include "engine/render2d/Camera.h"
+#include "engine/render2d/Rigidbody2D.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ScrollRect.h"
 #include "tests/engine/ui/UiTestSupport.h"
@@ -159,3 +162,45 @@ TEST_F(CenterOnItemTest, AnAxisWhoseContentFitsTheViewportStays) {
 }
 
 } // namespace
+
+TEST(GeneralUtilsUi, AWideScreenIsAPad) {
+    for (const ScreenCase& c : {ScreenCase{{1536, 2048}, true}, ScreenCase{{700, 1000}, false},
+                                ScreenCase{{1080, 1920}, false}, ScreenCase{{0, 0}, false}}) {
+        SCOPED_TRACE(testing::Message() << c.size.x << " x " << c.size.y);
+        EXPECT_EQ(GeneralUtils::IsPad(c.size), c.tall);
+    }
+}
+
+// The 2D form reads the screen point through the game camera; the other as an overlay canvas does.
+TEST(GeneralUtilsUi, TheTwoDimensionalCanvasPointGoesThroughTheGameCamera) {
+    TestWorld test;
+    engine::Canvas& canvas = uitest::MakeCanvas(test.GetWorld(), "Canvas");
+    engine::RectTransform& panel = uitest::MakeRect(test.GetWorld(), canvas.GetGameObject(), "Panel", {100, 50});
+    EXPECT_FALSE(GeneralUtils::WorldToCanvasPos(panel, {500, 700, 0}, true).has_value()); // no game camera yet
+
+    engine::GameObject& eye = test.GetWorld().CreateGameObject("Camera");
+    engine::Camera& camera = eye.AddComponent<engine::Camera>();
+    camera.SetPixelSize({720, 1280});
+    CameraManager& cameras = eye.AddComponent<CameraManager>();
+    test.Step(0.1);
+    ASSERT_EQ(cameras.CurCamera.Get(), &camera);
+
+    const engine::Vector3 world = camera.ScreenToWorld({500, 700});
+    const engine::Vector3 local = panel.GetTransform().InverseTransformPoint(world);
+    const auto through = GeneralUtils::WorldToCanvasPos(panel, {500, 700, 9}, true);
+    ASSERT_TRUE(through.has_value());
+    EXPECT_EQ(*through, (Vector2{local.x, local.y}));
+    const auto overlay = GeneralUtils::WorldToCanvasPos(panel, {500, 700, 9}, false);
+    ASSERT_TRUE(overlay.has_value());
+    EXPECT_EQ(*overlay, (Vector2{40, 10}));
+}
+
+TEST(GeneralUtilsUi, ResettingTheVelocityStopsTheBodyAndLeavesAnObjectWithoutOne) {
+    TestWorld test;
+    engine::GameObject& thrown = test.GetWorld().CreateGameObject("Coin");
+    engine::Rigidbody2D& body = thrown.AddComponent<engine::Rigidbody2D>();
+    body.SetVelocity({3, -4});
+    GeneralUtils::ResetVelocity2D(thrown);
+    EXPECT_EQ(body.Velocity(), (Vector2{0, 0}));
+    GeneralUtils::ResetVelocity2D(test.GetWorld().CreateGameObject("Plain"));
+}

@@ -332,6 +332,10 @@ TEST_F(GlobalDataTest, OnlyOneReadsAsTrue) {
 
 // Every value set in one run is there in the next, over the same save file.
 TEST(GlobalDataRestart, EveryValueReadsBackAfterTheGameIsRebuiltOverTheSameFile) {
+    // Distinct values, but a scene id must name a scene (another one is replaced by the main scene's at start).
+    const auto valueOf = [](const IntProperty& p, int distinct) {
+        return std::string_view(p.key) == "KELMAR2_curGameSceneID" ? 1 : distinct;
+    };
     testing_support::TempFolder folder;
     const auto file = folder / "prefs.sqlite";
     std::string userId;
@@ -340,7 +344,7 @@ TEST(GlobalDataRestart, EveryValueReadsBackAfterTheGameIsRebuiltOverTheSameFile)
         game.StartGame();
         int value = 100;
         for (const auto& p : kInts)
-            p.set(++value);
+            p.set(valueOf(p, ++value));
         for (const auto& p : kBools)
             p.set(!p.defaultValue);
         GlobalData::SetLeaveTime("2024/03/15 09:00:00");
@@ -368,7 +372,7 @@ TEST(GlobalDataRestart, EveryValueReadsBackAfterTheGameIsRebuiltOverTheSameFile)
     GlobalData::LoadDaily();
     int value = 100;
     for (const auto& p : kInts)
-        EXPECT_EQ(p.get(), ++value) << p.key;
+        EXPECT_EQ(p.get(), valueOf(p, ++value)) << p.key;
     for (const auto& p : kBools)
         EXPECT_EQ(p.get(), !p.defaultValue) << p.key;
     EXPECT_EQ(GlobalData::LeaveTime(), "2024/03/15 09:00:00");

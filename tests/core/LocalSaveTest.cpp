@@ -131,8 +131,7 @@ TEST_F(LocalSaveTest, ReadsStoredBigNumberTexts) {
     const std::vector<BigNumberLoadCase> cases = {
         {"5|3", BigNumber(5.0, 3)}, {"12.5|3", Raw(1.2500000186264515, 4)},
         {"3|3", Raw(3, 3)},         {"0|0", BigNumber::Zero},
-        {"1.5e0|1", Raw(1.5, 1)},   {"1.5|3|9", Raw(1.5, 3)},
-        {"-5|3", BigNumber::Zero},  {"2.5|-1", Raw(2.5, -1)},
+        {"1.5e0|1", Raw(1.5, 1)},   {"2.5|-1", Raw(2.5, -1)},
         {"", std::nullopt},
     };
     for (const auto& c : cases) {
@@ -154,6 +153,9 @@ TEST_F(LocalSaveTest, UnreadableStoredTextsGiveTheDefaultWithOneLogLine) {
         {"1,5|3", [] { return LocalSave::LoadData_BigNumber("k", BigNumber(4)) == BigNumber(4); }},
         {"nan|3", [] { return LocalSave::LoadData_BigNumber("k", BigNumber(4)) == BigNumber(4); }},
         {"5|99999999999", [] { return LocalSave::LoadData_BigNumber("k", BigNumber(4)) == BigNumber(4); }},
+        {"1|2|3", [] { return LocalSave::LoadData_BigNumber("k", BigNumber(4)) == BigNumber(4); }},
+        {"1.5|3|9", [] { return LocalSave::LoadData_BigNumber("k", BigNumber(4)) == BigNumber(4); }},
+        {"-5|3", [] { return LocalSave::LoadData_BigNumber("k", BigNumber(4)) == BigNumber(4); }},
         {"12x", [] { return LocalSave::LoadData_long("k", 4) == 4; }},
         {"9223372036854775808", [] { return LocalSave::LoadData_long("k", 4) == 4; }},
         {"1,5", [] { return LocalSave::LoadData_double("k", 4.0) == 4.0; }},

@@ -1,5 +1,6 @@
 #include "core/ObserverManager.h"
 
+#include "core/BigNumber.h"
 #include "core/ObserverConfig.h"
 #include "engine/platform/Log.h"
 
@@ -110,10 +111,28 @@ TEST_F(ObserverManagerTest, ListenerRemovingItselfMidBroadcastLetsTheOthersRunAn
     EXPECT_EQ(calls, (std::vector<std::string>{"before:1", "after:1", "before:2", "after:2"}));
 }
 
-TEST_F(ObserverManagerTest, ListenerRemovedByAnotherMidBroadcastIsNotCalledAfterwards) {
+TEST_F(ObserverManagerTest, ListenerRemovedByAnotherMidBroadcastIsStillCalledByItButNotTheNext) {
     Subscription victim;
     auto remover = bus.AddListener(ObserverConfig::factory_unlock, [&](int) { bus.RemoveListener(victim); });
     victim = Record("victim");
+    auto bystander = Record("bystander");
+
+    bus.Broadcast(ObserverConfig::factory_unlock, 4);
+    bus.Broadcast(ObserverConfig::factory_unlock, 5);
+
+    EXPECT_EQ(calls, (std::vector<std::string>{"victim:4", "bystander:4", "bystander:5"}));
+}
+
+// An owner destroyed by an earlier listener takes its subscription with it: calling it would touch a dead object.
+TEST_F(ObserverManagerTest, ListenerWhoseOwnerIsDestroyedMidBroadcastIsSkipped) {
+    struct Owner {
+        std::vector<std::string>& seen;
+        Subscription subscription;
+    };
+    auto owner = std::make_unique<Owner>(Owner{calls, {}});
+    auto destroyer = bus.AddListener(ObserverConfig::factory_unlock, [&](int) { owner.reset(); });
+    owner->subscription =
+        bus.AddListener(ObserverConfig::factory_unlock, [seen = &owner->seen](int) { seen->push_back("owned"); });
     auto bystander = Record("bystander");
 
     bus.Broadcast(ObserverConfig::factory_unlock, 4);
@@ -261,3 +280,21 @@ TEST_F(ObserverManagerTest, LaterBroadcastQueuedWhileFlushingWaitsForTheNextFlus
 }
 
 } // namespace
+
+TEST_F(ObserverManagerTest, CleanupRemovesEveryListenerOfEveryId) {
+    auto unlock = Record("unlock");
+    auto coins = bus.AddListener(ObserverConfig::coin_change,
+                                 [&](const BigNumber&, const BigNumber&) { calls.push_back("coins"); });
+    bus.Cleanup();
+    bus.Broadcast(ObserverConfig::factory_unlock, 1);
+    bus.Broadcast(ObserverConfig::coin_change, BigNumber(1), BigNumber(2));
+    EXPECT_TRUE(calls.empty());
+    EXPECT_FALSE(unlock.IsConnected());
+    EXPECT_FALSE(coins.IsConnected());
+    // An id is free again for listeners of other arguments, and old subscriptions going away harm nothing.
+    auto again =
+        bus.AddListener(ObserverConfig::factory_unlock, [&](const int& fid) { calls.push_back(std::to_string(fid)); });
+    unlock.Disconnect();
+    bus.Broadcast(ObserverConfig::factory_unlock, 3);
+    EXPECT_EQ(calls, std::vector<std::string>{"3"});
+}

@@ -224,3 +224,25 @@ TEST(EnSound, EveryEffectNamesAShippedClipAndNoneNamesNothing) {
     }
     EXPECT_TRUE(shipped.Find("sound/bgm").has_value());
 }
+
+TEST_F(SoundControllerTest, PausingTheTrackHoldsItWhileMusicIsOnAndGoingOnResumesIt) {
+    controller->PauseMusic(); // no track yet: nothing to hold
+    EXPECT_EQ(Count(AudioRequest::Pause), 0);
+    controller->DoPlayBgMusic();
+    test.Step(2.0);
+    controller->PauseMusic();
+    const double heldAt = Music().Time();
+    test.Step(3.0);
+    EXPECT_TRUE(Music().IsPaused());
+    EXPECT_DOUBLE_EQ(Music().Time(), heldAt);
+    controller->GoonMusic();
+    test.Step(1.0);
+    EXPECT_FALSE(Music().IsPaused());
+    EXPECT_GT(Music().Time(), heldAt);
+
+    isMusic = false; // the switch is off: the calls change nothing
+    controller->PauseMusic();
+    EXPECT_FALSE(Music().IsPaused());
+    EXPECT_EQ(Count(AudioRequest::Pause), 1);
+    EXPECT_EQ(Count(AudioRequest::Resume), 1);
+}

@@ -202,3 +202,20 @@ TEST(FactoryUnitManager, NamesIconsAndCountsFollowTheStages) {
 }
 
 } // namespace
+
+// No floor is shown here to report the change, yet the income asked for at once prices the new level.
+TEST(FactoryUnitManager, LevelUpPricesTheCoinsPerMinuteAtOnce) {
+    EconomyFixture economy;
+    economy.SetUnit(12, 3);
+    economy.factories->CountMinuteProfit();
+    const BigNumber before = economy.factories->GetIncome(60);
+    economy.Scene().SetCoin(BigNumber(480.0));
+
+    economy.units->UnitUpgrade(12, false, nullptr);
+
+    ASSERT_EQ(economy.Unit(12).Level(), 4);
+    EXPECT_GT(economy.factories->GetIncome(60), before);
+    const BigNumber after = economy.factories->GetIncome(60);
+    economy.factories->CountMinuteProfit();
+    EXPECT_EQ(economy.factories->GetIncome(60), after);
+}

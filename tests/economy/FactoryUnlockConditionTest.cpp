@@ -22,8 +22,8 @@ namespace {
 
 using Key = EnFactoryUnlockConditionKey;
 
-// Factory 2 has one row of every kind, in this order; factory 3 a chef row (after the refused unit and income rows) and
-// a row of an unknown kind.
+// Factory 2 has one row of every kind, in this order; factory 3 a unit count and an income it cannot read, a chef
+// row and a row of an unknown kind.
 constexpr const char* kConditionRows = R"({"itemList": [
     {"id": 2, "description": "units", "key": 3, "number": 0, "level": 0, "value": "", "totalProgress": "2"},
     {"id": 2, "description": "chef", "key": 4, "number": 0, "level": 0, "value": "", "totalProgress": ""},
@@ -119,7 +119,7 @@ TEST(FactoryUnlockCondition, EachKindHoldsFromItsEdgeOn) {
 TEST(FactoryUnlockCondition, UnknownKindOrMissingPreviousFactoryNeverHolds) {
     UnlockFixture fixture;
     const auto odd =
-        FactoryUnlockConditionProgress::Evaluate(FactoryUnlockConditionTable::Instance().GetFactoryConditions(3)[1]);
+        FactoryUnlockConditionProgress::Evaluate(FactoryUnlockConditionTable::Instance().GetFactoryConditions(3)[3]);
     EXPECT_FALSE(odd.met);
     EXPECT_FALSE(odd.cur.has_value());
     FactoryUnlockConditionInfo orphan = UnlockFixture::Row(2, Key::chefLevel);
@@ -176,7 +176,7 @@ TEST(FactoryUnlockConditionList, FactoryWithoutRowsKeepsItsLinesShownAndLocked) 
 TEST(FactoryUnlockConditionList, EventsRecheckOnlyTheLinesOfTheirKindOnTheRightCard) {
     UnlockFixture fixture;
     FactoryUnlockConditionList card2(2, 7);
-    FactoryUnlockConditionList card3(3, 2);
+    FactoryUnlockConditionList card3(3, 4);
     ObserverManager& bus = *ObserverManager::Instance();
     fixture.Factory(1).SetCurChefLevel(3);
     fixture.Factory(2).SetCurChefLevel(3);
@@ -185,11 +185,11 @@ TEST(FactoryUnlockConditionList, EventsRecheckOnlyTheLinesOfTheirKindOnTheRightC
     EXPECT_FALSE(card2.Items()[1].IsOK); // a waiter change leaves the chef line alone
     bus.Broadcast(ObserverConfig::chef_change_check_condition, 1);
     EXPECT_TRUE(card2.Items()[1].IsOK);
-    EXPECT_FALSE(card3.Items()[0].IsOK);
-    EXPECT_EQ(card3.Items()[0].text_cur, "1");
+    EXPECT_FALSE(card3.Items()[2].IsOK);
+    EXPECT_EQ(card3.Items()[2].text_cur, "1");
     bus.Broadcast(ObserverConfig::chef_change_check_condition, 2);
-    EXPECT_EQ(card3.Items()[0].text_cur, "3");
-    EXPECT_TRUE(card3.Items()[0].IsOK && card3.Items()[0].isGreen);
+    EXPECT_EQ(card3.Items()[2].text_cur, "3");
+    EXPECT_TRUE(card3.Items()[2].IsOK && card3.Items()[2].isGreen);
 
     fixture.Scene().SetCurFactoryID(2);
     fixture.factories->SetCoinSpeed(BigNumber(5000));
@@ -200,13 +200,17 @@ TEST(FactoryUnlockConditionList, EventsRecheckOnlyTheLinesOfTheirKindOnTheRightC
     EXPECT_TRUE(card2.Items()[6].IsOK);
 }
 
-TEST(FactoryUnlockConditionTable, RefusesARowItCouldNeverJudgeAndLogsAMissedLookup) {
+// Dropping a row would shift the card's later lines onto the wrong conditions and could keep the factory shut.
+TEST(FactoryUnlockConditionTable, KeepsEveryRowItReadsAndLogsTheTargetsItCannotJudge) {
     engine::LogCapture capture;
     UnlockFixture fixture;
-    EXPECT_TRUE(capture.Contains("totalProgress is not a whole number of units"));
-    EXPECT_TRUE(capture.Contains("value holds no amount above zero"));
-    ASSERT_EQ(FactoryUnlockConditionTable::Instance().GetFactoryConditions(3).size(), 2u);
-    EXPECT_EQ(FactoryUnlockConditionTable::Instance().GetFactoryConditions(3)[0].Key(), Key::chefLevel);
+    EXPECT_TRUE(capture.Contains(R"(factory 3 needs "three" units, not a whole number; never met)"));
+    EXPECT_TRUE(capture.Contains(R"(factory 3 income target "lots" reads as zero; met at once)"));
+    const auto& rows = FactoryUnlockConditionTable::Instance().GetFactoryConditions(3);
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[2].Key(), Key::chefLevel);
+    EXPECT_FALSE(FactoryUnlockConditionProgress::Evaluate(rows[0]).met);
+    EXPECT_TRUE(FactoryUnlockConditionProgress::Evaluate(rows[1]).met);
     EXPECT_EQ(FactoryUnlockConditionTable::Instance().GetSceneUnlockConditionInfo(9), nullptr);
     EXPECT_TRUE(capture.Contains("FactoryUnlockConditionTable error with ID: 9"));
 }

@@ -95,6 +95,9 @@ TEST(ProgressionTables, AchievementChainsComeInOrderOfFirstRowWithTheirRowsInFil
         chains.emplace_back(group.groupId, ids);
     }
     EXPECT_EQ(chains, (std::vector<std::pair<int, std::vector<int>>>{{30, {1, 3, 6}}, {10, {2, 5}}, {20, {4}}}));
+    ASSERT_NE(table.GetAchiInfoList_group(10), nullptr);
+    EXPECT_EQ(table.GetAchiInfoList_group(10)->size(), 2u);
+    EXPECT_EQ(table.GetAchiInfoList_group(99), nullptr);
 
     table.Initialize(R"({"itemList": [{"ID": 9, "group_id": 1}]})");
     ASSERT_EQ(table.Groups().size(), 1u) << "initialising again replaces the chains";

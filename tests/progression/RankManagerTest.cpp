@@ -1,4 +1,5 @@
 #include "progression/RankManager.h"
+#include "progression/RankTable.h"
 
 #include "core/GlobalData.h"
 #include "core/LocalSave.h"
@@ -225,3 +226,35 @@ TEST(RankManager, LadderBuyOutsAndPassWealthSurviveARestart) {
 }
 
 } // namespace
+
+TEST(RankManager, TheNeighboursOfThePlayerAndTheBoughtOutFlagByPlace) {
+    ProgressionFixture f;
+    f.ranks->Init();
+    EXPECT_EQ(RankTable::Instance().GetRankConfigCount(), 4);
+    ASSERT_EQ(f.ranks->GetMyCoinRank(), 5);
+    ASSERT_NE(f.ranks->GetMyUpRankData(), nullptr);
+    EXPECT_EQ(f.ranks->GetMyUpRankData()->CoinRank(), 4);
+    EXPECT_EQ(f.ranks->GetMyDownRankData(0), f.ranks->GetMyRankData());
+    EXPECT_EQ(f.ranks->GetMyDownRankData(1), nullptr);
+
+    f.Scene().AddTotalCoinNoObserver(BigNumber(5000));
+    f.ranks->onHandleTotalCoinChange();
+    ASSERT_EQ(f.ranks->GetMyCoinRank(), 1);
+    EXPECT_EQ(f.ranks->GetMyUpRankData(), nullptr);
+    ASSERT_NE(f.ranks->GetMyDownRankData(4), nullptr);
+    EXPECT_EQ(f.ranks->GetMyDownRankData(4)->CoinRank(), 5);
+    EXPECT_EQ(f.ranks->GetMyDownRankData(5), nullptr);
+
+    EXPECT_FALSE(f.ranks->IsSaled_rank(2));
+    f.ranks->GetRankData_rank(2)->SetIsSaled_coin(true);
+    EXPECT_TRUE(f.ranks->IsSaled_rank(2));
+    EXPECT_FALSE(f.ranks->IsSaled_rank(9));
+}
+
+TEST(RankManager, TheLashAmountIsStoredPerScene) {
+    ProgressionFixture f;
+    EXPECT_EQ(RankManager::LashCoin(), BigNumber::Zero);
+    RankManager::SetLashCoin(BigNumber(7.0, 3));
+    EXPECT_EQ(RankManager::LashCoin(), BigNumber(7.0, 3));
+    EXPECT_TRUE(f.game.Store().HasKey("KELMAR2_rank_lashCoin_0"));
+}

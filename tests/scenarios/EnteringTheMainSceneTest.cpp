@@ -1,14 +1,18 @@
 #include "core/GameManager.h"
 #include "core/GlobalData.h"
 #include "core/SceneSwitchManager.h"
+#include "core/SubScene.h"
+#include "economy/FactoryManager.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "progression/SignInTable.h"
 #include "tests/support/GameSession.h"
 #include "tests/support/LoopbackHttpServer.h"
+#include "tests/support/TempFolder.h"
 #include "ui/pages/PageManager.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <string>
 #include <vector>
@@ -86,4 +90,86 @@ TEST(EnteringTheMainScene, UnreadableLeaveTimesPayNothingAndKeepTheDay) {
     EXPECT_TRUE(log.Contains("HandleOfflineTime_main error:"));
     EXPECT_EQ(PageNames(), std::vector<std::string>{});
     EXPECT_TRUE(GameManager::Instance()->IsHandleOffline);
+}
+
+// Entry runs before the factories join the clock, so the day check at entry clears their flags itself.
+TEST(EnteringTheMainScene, NoonOrADayPassedWhileClosedClearsTheFactoriesTimeProfitFlags) {
+    struct Case {
+        const char* what;
+        const char* leave;
+        bool cleared;
+    };
+    for (const Case& c :
+         {Case{"noon crossed", "2024/03/15 11:50:00", true}, Case{"another day", "2024/03/14 15:00:00", true},
+          Case{"no crossing", "2024/03/15 12:05:00", false}}) {
+        SCOPED_TRACE(c.what);
+        GameSession game(GameSession::Options()
+                             .StartingAt(*engine::LocalDateTime::Parse("2024/03/15 12:10:00"))
+                             .Stored("KELMAR2_guideStep", kTutorialOver)
+                             .Stored("KELMAR2_leaveTime", std::string(c.leave))
+                             .Stored("KELMAR2_leaveSceneTime_0", std::string(c.leave))
+                             .Stored("KELMAR2_isReceiveTimeProfit_1_0", 1));
+        game.PlayToMainScene();
+        ASSERT_EQ(game.ActiveScene(), "MainScene");
+        const FactoryData* first = FactoryManager::Instance()->GetFactoryData(1);
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->IsReceiveTimeProfit(), !c.cleared);
+    }
+}
+
+// A damaged scene id plays the main scene with its own state, and nothing is stored under the id it named.
+TEST(EnteringTheMainScene, AStoredSceneIdThatNamesNoSceneFallsBackToTheMainScene) {
+    testing_support::TempFolder folder;
+    const auto save = folder / "prefs.sqlite";
+    {
+        engine::LogCapture log;
+        GameSession game(GameSession::Options()
+                             .SavedAt(save)
+                             .Stored("KELMAR2_guideStep", kTutorialOver)
+                             .Stored("KELMAR2_curGameSceneID", 7));
+        game.PlayToMainScene();
+        ASSERT_EQ(game.ActiveScene(), "MainScene");
+        EXPECT_EQ(GameManager::CurGameSceneData, &GlobalData::GameSceneData_main);
+        EXPECT_EQ(GlobalData::GameSceneData_main.Coin(), BigNumber(3000));
+        EXPECT_TRUE(log.Contains("stored scene id 7 names no scene; the main scene is played"));
+        game.Play(30);
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(save.c_str(), &db), SQLITE_OK);
+    int phantoms = -1;
+    sqlite3_exec(
+        // The daily tasks' keys end with the task's id, not a scene's.
+        db,
+        R"(SELECT count(*) FROM prefs WHERE key LIKE '%\_7' ESCAPE '\' AND key NOT LIKE 'KELMAR2\_task\_%' ESCAPE '\')",
+        [](void* out, int, char** values, char**) { return *static_cast<int*>(out) = std::stoi(values[0]), 0; },
+        &phantoms, nullptr);
+    sqlite3_close(db);
+    EXPECT_EQ(phantoms, 0);
+}
+
+// Nothing enters the second scene yet; entered after the tutorial it resets another day and counts its boosts down.
+TEST(EnteringTheMainScene, EnteringTheSecondSceneChecksItsDayAfterTheTutorialOnly) {
+    for (int guideStep : {kTutorialOver, 3}) {
+        SCOPED_TRACE(guideStep);
+        GameSession game(GameSession::Options().Stored("KELMAR2_guideStep", guideStep));
+        game.PlayToMainScene();
+        SceneSwitchManager::ToChangeGameScene(EnGameSceneType::SubScene);
+        game.Play(0.1);
+        ASSERT_TRUE(game.RunUntil([&] { return game.Loading() && game.Loading()->CanBegin(); }, 600));
+        game.Loading()->btn_begin->Click();
+        ASSERT_TRUE(game.RunUntil([&] { return game.ActiveScene() == "SubScene"; }, 600));
+        GameSceneData& sub = GlobalData::GameSceneData_sub;
+        sub.SetDailyTaskNum(4);
+        sub.SetDoubleTime(5000);
+        const auto start = *engine::LocalDateTime::Parse(sub.StartGameSceneTime());
+        sub.SetLeaveGameSceneTime(start.AddSeconds(-86400).Format());
+
+        SubScene* scene = game.GetWorld().FindObjectOfType<SubScene>();
+        ASSERT_NE(scene, nullptr);
+        scene->Enter();
+
+        const bool entered = guideStep == kTutorialOver;
+        EXPECT_EQ(sub.DailyTaskNum(), entered ? 0 : 4);
+        EXPECT_EQ(sub.DoubleTime(), entered ? 0 : 5000);
+    }
 }

@@ -112,3 +112,17 @@ TEST(HeadlessRun, AHostileConfigurationServerStillLeadsToTheMainSceneAlike) {
         EXPECT_EQ(progress, firstProgress);
     }
 }
+
+// The anti-addiction service's "must stop" ends the run as a quit does: at once, cleanly, the save closed.
+TEST(HeadlessRun, TheAntiAddictionStopEndsTheRunCleanly) {
+    const TempFolder folder;
+    std::ofstream(folder / "settings.json") << R"({"sim": {"fcmResultCode": 2005}})";
+    const GameProgram program;
+    const ProgramRun run = program.Run("--headless --seconds 30 --seed 7 " + std::string(kFixedStart) + " --settings " +
+                                       testing_support::Quoted(folder / "settings.json"));
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Count(run.output, "code = 2005"), 1u) << run.output;
+    EXPECT_TRUE(ProgressLines(run).empty()) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(program.DataFolder() / "prefs.sqlite"));
+    EXPECT_FALSE(std::filesystem::exists(program.DataFolder() / "prefs.sqlite-wal")) << "the save was not closed";
+}

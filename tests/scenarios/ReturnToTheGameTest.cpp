@@ -164,3 +164,28 @@ TEST(ReturnToTheGame, ANewStartAfterAQuitOffersTheTimeSinceAndResetsAnotherDay) 
     EXPECT_EQ(std::get<int>(pages[0].args[1]), away);
     EXPECT_EQ(GlobalData::GameSceneData_main.Coin(), coinsAtQuit);
 }
+
+// The clock ran before the player left, so its next check sees the new day: the return leaves the day to it.
+TEST(ReturnToTheGame, AReturnOnALaterDayAfterTheClockRanResetsTheDayOnceAndKeepsANewUser) {
+    GameSession game(GameSession::Options()
+                         .StartingAt(*engine::LocalDateTime::Parse("2024/03/15 20:00:00"))
+                         .Stored("KELMAR2_guideStep", kTutorialOver));
+    game.PlayToMainScene();
+    game.Play(30);
+    ASSERT_TRUE(GameManager::Instance()->ClockRan());
+    ASSERT_TRUE(GlobalData::IsNewUser());
+    GlobalData::SetIsReceiveDailyLoginReward(true);
+    int dayPasses = 0;
+    int newDays = 0;
+    const engine::Connection counting = GameManager::OnDayPass.Connect([&] { ++dayPasses; });
+    Subscription announced =
+        ObserverManager::Instance()->AddListener(ObserverConfig::online_cross_daily, [&] { ++newDays; });
+
+    game.Away(24 * 3600);
+    game.Play(30);
+
+    EXPECT_FALSE(GlobalData::IsReceiveDailyLoginReward());
+    EXPECT_EQ(dayPasses, 1);
+    EXPECT_EQ(newDays, 1);
+    EXPECT_TRUE(GlobalData::IsNewUser());
+}

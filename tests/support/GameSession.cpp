@@ -36,10 +36,10 @@ GameSession::GameSession(Options options)
         put(*store);
     store->Save();
     if (!host) {
-        desktop = std::make_unique<engine::DesktopHost>(
-            GameSetup::DesktopHostConfigFrom(settings,
-                                             options.dataDirectory.empty() ? files.Path() : options.dataDirectory),
-            [this] { return world.Clock().Now().Format(); });
+        engine::DesktopHostConfig config = GameSetup::DesktopHostConfigFrom(
+            settings, options.dataDirectory.empty() ? files.Path() : options.dataDirectory);
+        config.openUrl = [](const std::string&) { return false; }; // a test never starts a browser
+        desktop = std::make_unique<engine::DesktopHost>(config, [this] { return world.Clock().Now().Format(); });
         host = desktop.get();
     }
     setup = std::make_unique<GameSetup>(settings, ResourcesRoot(), *store, *host);

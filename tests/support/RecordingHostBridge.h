@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-class RecordingHostBridge final : public engine::HostBridge {
+class RecordingHostBridge : public engine::HostBridge {
 public:
     std::vector<std::string> adLoads; // unit ids, in order
 

@@ -39,18 +39,6 @@ bool WindowTest::RunUntil(engine::WindowedRun& run, const std::function<bool()>&
     return done();
 }
 
-bool WindowTest::EnterMainScene(engine::WindowedRun& run) {
-    engine::World& world = run.GetWorld();
-    const auto loading = [&world] { return world.FindObjectOfType<PageLoading>(); };
-    if (!RunUntil(run, [&] { return loading() && loading()->CanBegin(); })) return false;
-    if (!ClickOn(run, *loading()->btn_begin->TargetGraphic())) return false;
-    if (!RunUntil(run, [&world] { return world.Scenes().ActiveSceneName() == "MainScene"; })) return false;
-    const double entered = world.GetTime().UnscaledTime();
-    return RunUntil(run, [&world, entered] {
-        return world.GetTime().UnscaledTime() - entered >= MainScene::FadeSeconds && !world.FindByName("panel_fade");
-    });
-}
-
 bool WindowTest::ClickOn(engine::WindowedRun& run, const engine::Graphic& graphic) {
     for (const engine::DrawItem& item : engine::DrawList::Build(run.GetWorld()).Items()) {
         if (item.source.Get() != &graphic) continue;
@@ -73,4 +61,16 @@ engine::SurfaceHandle WindowTest::Screenshot(engine::WindowedRun& run, const std
     std::filesystem::create_directories(kept);
     std::filesystem::copy_file(file, kept / name, std::filesystem::copy_options::overwrite_existing);
     return engine::SurfaceHandle{IMG_Load(file.c_str())};
+}
+
+bool WindowTest::EnterMainScene(engine::WindowedRun& run) {
+    engine::World& world = run.GetWorld();
+    const auto loading = [&world] { return world.FindObjectOfType<PageLoading>(); };
+    if (!RunUntil(run, [&] { return loading() && loading()->CanBegin(); })) return false;
+    if (!ClickOn(run, *loading()->btn_begin->TargetGraphic())) return false;
+    if (!RunUntil(run, [&world] { return world.Scenes().ActiveSceneName() == "MainScene"; })) return false;
+    const double entered = world.GetTime().UnscaledTime();
+    return RunUntil(run, [&world, entered] {
+        return world.GetTime().UnscaledTime() - entered >= MainScene::FadeSeconds && !world.FindByName("panel_fade");
+    });
 }

@@ -2,9 +2,9 @@
 // WindowTest: a test fixture for the game in a real window on a private X server (skipped where none starts):
 // the shipped settings pinned to no configuration server and a host that clears the gate, a save and settings of
 // its own, the process state reset around it.
-// - RunUntil runs frames until `done` (at most 600); EnterMainScene starts the game from its loading screen; ClickOn
-// presses and releases the left button on the centre
+// - RunUntil runs frames until `done` (at most 600); ClickOn presses and releases the left button on the centre
 //   of a graphic as the window draws it.
+// - EnterMainScene starts the game from its loading screen as a player does.
 // - Screenshot saves what the window shows, keeps a copy in <build>/screenshots/ and reads it back.
 #include "engine/backend/Launch.h"
 #include "engine/backend/WindowedRun.h"
@@ -31,11 +31,11 @@ protected:
     void TearDown() override;
 
     bool RunUntil(engine::WindowedRun& run, const std::function<bool()>& done);
-    // Presses the loading screen's start button and waits until the main scene has faded in.
-    bool EnterMainScene(engine::WindowedRun& run);
     // False when the graphic is not drawn.
     bool ClickOn(engine::WindowedRun& run, const engine::Graphic& graphic);
     engine::SurfaceHandle Screenshot(engine::WindowedRun& run, const std::string& name);
+    // Presses the loading screen's start button and runs until the main scene has faded in.
+    bool EnterMainScene(engine::WindowedRun& run);
 
     testing_support::XvfbDisplay display;
     std::optional<testing_support::ScopedEnv> displayName, driver, audio, wayland;

@@ -1,8 +1,6 @@
 // The main screen in a real window: its counters and menu over factory 1, a locked feature's toast, and a popup
 // opened from the menu (the shop's layout stands in until the shop is built) and closed by its close button.
 #include "app/DesktopGame.h"
-#include "core/MainScene.h"
-#include "core/PageLoading.h"
 #include "engine/store/SqlitePrefsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

@@ -145,3 +145,20 @@ TEST(ClipLengths, UnlistedPathsTakeTheFallbackAndBadEntriesAreSkipped) {
 }
 
 } // namespace
+
+TEST_F(AudioSourceTest, APausedClipHoldsItsPlaceAndGoesOnFromThere) {
+    source.SetClip(clips.Load("sound/cheer"));
+    source.Play();
+    source.Advance(0.5);
+    source.Pause();
+    source.Pause();
+    source.Advance(10.0);
+    EXPECT_TRUE(source.IsPlaying() && source.IsPaused());
+    EXPECT_DOUBLE_EQ(source.Time(), 0.5);
+    source.UnPause();
+    source.Advance(1.0);
+    EXPECT_DOUBLE_EQ(source.Time(), 1.5);
+    source.Advance(1.0);
+    EXPECT_FALSE(source.IsPlaying());
+    EXPECT_EQ(Requests(), (std::vector<AudioRequest>{AudioRequest::Play, AudioRequest::Pause, AudioRequest::Resume}));
+}

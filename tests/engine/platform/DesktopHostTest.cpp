@@ -210,3 +210,30 @@ TEST(DesktopHostConfig, SettingTextsNameTheOutcomes) {
         EXPECT_FALSE(engine::ParseSimShareOutcome(text)) << text;
     }
 }
+
+TEST_F(DesktopHostTest, WebPagesGoToTheBrowserAndOnlyWebAddresses) {
+    std::vector<std::string> launched;
+    DesktopHostConfig config;
+    config.openUrl = [&](const std::string& url) { return launched.push_back(url), true; };
+    auto host = MakeHost(config);
+    engine::LogCapture log;
+    EXPECT_TRUE(host->OpenUrl("https://example.org/store"));
+    for (const char* refused : {"file:///etc/passwd", "javascript:alert(1)", "", "-new-window"})
+        EXPECT_FALSE(host->OpenUrl(refused)) << refused;
+    EXPECT_EQ(launched, std::vector<std::string>{"https://example.org/store"});
+}
+
+TEST_F(DesktopHostTest, TheOtherStoresCheckAnswersTrueOnlyWhenTheCodeLetsThePlayerPlay) {
+    for (const auto& [code, answer] : {std::pair{100, "true"}, std::pair{2005, "false"}}) {
+        DesktopHostConfig config;
+        config.fcmResultCode = code;
+        auto host = MakeHost(config);
+        std::vector<std::string> results;
+        const engine::Connection listening =
+            host->Listen(HostMessage::FcmResult, [&](const std::string& result) { results.push_back(result); });
+        host->InitFCMSdk();
+        host->FCM("someone");
+        Frame(*host, 0.016);
+        EXPECT_EQ(results, std::vector<std::string>{answer}) << code;
+    }
+}

@@ -59,4 +59,18 @@ TEST_F(CameraTest, MainIsTheFirstActiveCamera) {
     EXPECT_EQ(engine::Camera::Main(), nullptr);
 }
 
+// Main skips its search while no camera exists at all, so every camera made, copied or gone must count.
+TEST_F(CameraTest, MainFindsACopiedCameraAndNoneOnceAllAreGone) {
+    engine::World& world = test.GetWorld();
+    engine::GameObject& copy = world.Instantiate(camera.GetGameObject());
+    world.Destroy(camera.GetGameObject());
+    test.RunFrames(1);
+    EXPECT_EQ(engine::Camera::Main(), copy.GetComponent<engine::Camera>());
+    EXPECT_FLOAT_EQ(engine::Camera::Main()->OrthographicSize(), 5.68f);
+    world.Destroy(copy);
+    test.RunFrames(1);
+    EXPECT_FALSE(engine::Camera::AnyAlive());
+    EXPECT_EQ(engine::Camera::Main(), nullptr);
+}
+
 } // namespace

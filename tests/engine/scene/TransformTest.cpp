@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using engine::GameObject;
 using engine::Transform;
 using engine::Vector3;
@@ -120,4 +122,49 @@ TEST_F(TransformTest, MovingUnderAnInactiveParentDisablesAndBack) {
     item.SetParent(&hidden);
     item.SetParent(nullptr);
     EXPECT_EQ(log, (CallLog{"item.OnDisable", "item.OnEnable"}));
+}
+
+// The world map is kept between reads: every change above an object must reach it at once.
+TEST_F(TransformTest, AKeptWorldPlaceFollowsEveryChangeAboveIt) {
+    Transform& root = Make("root");
+    Transform& middle = Make("middle", &root);
+    Transform& leaf = Make("leaf", &middle);
+    Transform& other = Make("other");
+    other.SetLocalPosition({100, 0, 0});
+    leaf.SetLocalPosition({1, 0, 0});
+    ExpectNear(leaf.Position(), {1, 0, 0}); // read once, so it is kept
+
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        Vector3 leafWorld;
+    };
+    const Step steps[] = {
+        {"root moved",
+         [&] {
+             root.SetLocalPosition({10, 0, 0});
+         },
+         {11, 0, 0}},
+        {"middle turned", [&] { middle.SetLocalRotationZ(90); }, {10, 1, 0}},
+        {"root scaled",
+         [&] {
+             root.SetLocalScale({2, 2, 1});
+         },
+         {10, 2, 0}},
+        {"middle placed in the world",
+         [&] {
+             middle.SetPosition({0, 0, 0});
+         },
+         {0, 2, 0}},
+        {"middle moved under another parent, keeping its local place",
+         [&] { middle.SetParent(&other, false); },
+         {95, 1, 0}},
+        {"middle back at the root", [&] { middle.SetParent(nullptr, false); }, {-5, 1, 0}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        ExpectNear(leaf.Position(), step.leafWorld);
+        ExpectNear(leaf.InverseTransformPoint(step.leafWorld), {});
+    }
 }

@@ -3,6 +3,7 @@
 #include "engine/components/ArmatureComponent.h"
 #include "engine/components/ArmatureSystem.h"
 #include "engine/render2d/Camera.h"
+#include "engine/render2d/ParticleSystem.h"
 #include "engine/render2d/SortingGroup.h"
 #include "engine/render2d/SpriteAtlas.h"
 #include "engine/render2d/SpriteRenderer.h"
@@ -19,6 +20,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -165,6 +168,105 @@ TEST_F(DrawListTest, ItemsCarryScreenGeometryTextAndClip) {
     EXPECT_NEAR(icon.rect.width, 100, 1e-3);
     EXPECT_TRUE(engine::Contains(icon, {360 + 20, 940 + 45}));
     EXPECT_FALSE(engine::Contains(icon, {360 + 45, 940}));
+}
+
+// The world places and sizes behind the list are kept between builds: each build must show the changes since.
+TEST_F(DrawListTest, EachBuildShowsWhatChangedSinceTheLast) {
+    auto& canvas = uitest::MakeCanvas(world, "Canvas");
+    auto& panel = uitest::MakeRect(world, canvas.GetGameObject(), "Panel", {0, 0}, {200, 200});
+    uitest::MakeImage(world, panel.GetGameObject(), "Icon", {50, 0}, {20, 20});
+    const auto iconRect = [&]() -> std::optional<Rect> {
+        for (const auto& item : engine::DrawList::Build(world).Items())
+            if (item.source->GetGameObject().Name() == "Icon") return item.rect;
+        return std::nullopt;
+    };
+    EXPECT_EQ(iconRect(), (Rect{400, 630, 20, 20}));
+
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        std::optional<Rect> icon;
+    };
+    const Step steps[] = {
+        {"the panel moved",
+         [&] {
+             panel.SetAnchoredPosition({100, -100});
+         },
+         Rect{500, 530, 20, 20}},
+        {"the panel scaled",
+         [&] {
+             panel.GetTransform().SetLocalScale({2, 2, 1});
+         },
+         Rect{540, 520, 40, 40}},
+        {"the panel hidden", [&] { panel.GetGameObject().SetActive(false); }, std::nullopt},
+        {"the panel moved while hidden, then shown",
+         [&] {
+             panel.SetAnchoredPosition({0, 0});
+             panel.GetGameObject().SetActive(true);
+         },
+         Rect{440, 620, 40, 40}},
+        {"the icon disabled, then enabled",
+         [&] {
+             auto* image = world.FindByName("Icon")->GetComponent<engine::Image>();
+             image->SetEnabled(false);
+             EXPECT_FALSE(iconRect().has_value());
+             image->SetEnabled(true);
+         },
+         Rect{440, 620, 40, 40}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        EXPECT_EQ(iconRect(), step.icon);
+    }
+}
+
+TEST_F(DrawListTest, ParticlesUnderACanvasDrawAtTheirHierarchyPlace) {
+    auto& canvas = uitest::MakeCanvas(world, "Canvas");
+    uitest::MakeImage(world, canvas.GetGameObject(), "Before");
+    auto& burst = uitest::MakeRect(world, canvas.GetGameObject(), "Burst", {100, 0}, {10, 10})
+                      .GetGameObject()
+                      .AddComponent<engine::ParticleSystem>();
+    uitest::MakeImage(world, canvas.GetGameObject(), "After");
+    burst.Play();
+    burst.Simulate(0.25f);
+    ASSERT_FALSE(burst.Particles().empty());
+    const std::size_t count = burst.Particles().size();
+    const auto particles = [&] {
+        std::vector<engine::DrawItem> found;
+        for (auto& item : engine::DrawList::Build(world).Items())
+            if (item.kind == engine::DrawKind::Particle) found.push_back(std::move(item));
+        return found;
+    };
+
+    std::vector<std::string> expected{"Before"};
+    expected.insert(expected.end(), count, "Burst");
+    expected.push_back("After");
+    EXPECT_EQ(Names(), expected);
+    const Vector2 emitter{460, 640};
+    const Vector2 first = burst.Particles().front().position;
+    struct Case {
+        const char* name;
+        bool camera;
+        engine::ParticleScalingMode mode;
+        float unit; // screen units per unit of the particle system
+    };
+    const Case cases[] = {
+        {"no camera: canvas units", false, engine::ParticleScalingMode::Local, 1},
+        {"scaled with the hierarchy: canvas units", true, engine::ParticleScalingMode::Hierarchy, 1},
+        {"local scaling: world units as the camera shows them", true, engine::ParticleScalingMode::Local, 128},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.camera && !engine::Camera::AnyAlive()) MakeCamera();
+        burst.SetScalingMode(c.mode);
+        const auto items = particles();
+        ASSERT_EQ(items.size(), count);
+        EXPECT_EQ(items[0].sortingLayer, "UI");
+        EXPECT_NEAR(items[0].rect.width, burst.ParticleSize() * c.unit, 1e-3);
+        EXPECT_NEAR(items[0].rect.Center().x, emitter.x + first.x * c.unit, 1e-3);
+        EXPECT_NEAR(items[0].rect.Center().y, emitter.y + first.y * c.unit, 1e-3);
+    }
 }
 
 TEST_F(DrawListTest, MirroredSpritesAreFlippedAndWorldSpritesNeedACamera) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 using engine::Rect;
@@ -97,3 +98,38 @@ TEST_F(LayoutGroupTest, TheLayoutPassRunsEveryFrame) {
 }
 
 } // namespace
+
+// Rects are kept from frame to frame: the group must still see every change of its children at once.
+TEST_F(LayoutGroupTest, AChangedChildReLaysItsGroupTheSameFrame) {
+    engine::InstallUi(world, nullptr);
+    root.AddComponent<engine::HorizontalLayoutGroup>().spacing = 5;
+    const auto children = Children({{50, 50}, {50, 50}, {50, 50}});
+    test.RunFrames(1);
+    ASSERT_FLOAT_EQ(Placed(*children[2]).x, 110);
+
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        float lastX;
+    };
+    const Step steps[] = {
+        {"the first child widened",
+         [&] {
+             children[0]->SetSizeDelta({100, 50});
+         },
+         160},
+        {"the middle child hidden", [&] { children[1]->GetGameObject().SetActive(false); }, 105},
+        {"the middle child shown again", [&] { children[1]->GetGameObject().SetActive(true); }, 160},
+        {"a new child put first",
+         [&] {
+             uitest::MakeRect(world, root, "first", {}, {20, 50}).GetTransform().SetAsFirstSibling();
+         },
+         185},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        test.RunFrames(1);
+        EXPECT_FLOAT_EQ(Placed(*children[2]).x, step.lastX);
+    }
+}

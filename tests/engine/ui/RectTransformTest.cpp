@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using engine::Rect;
 using engine::Vector2;
 
@@ -88,6 +90,50 @@ TEST_F(RectTransformTest, ResizingTheParentKeepsChildrenOnTheirAnchors) {
     EXPECT_EQ(fill.Size(), (Vector2{600, 300}));
     EXPECT_EQ(grandchild.GetTransform().LocalPosition().x, -300.0f);
     EXPECT_EQ(corner.AnchoredPosition(), (Vector2{-10, -10}));
+}
+
+// Sizes are kept between reads: a stretched rect must follow whatever its size hangs on, at once.
+TEST_F(RectTransformTest, AKeptSizeFollowsEveryChangeItHangsOn) {
+    auto& fill = uitest::MakeRect(world, parentObject, "Fill");
+    fill.Stretch();
+    auto& inner = uitest::MakeRect(world, fill.GetGameObject(), "Inner");
+    inner.Stretch();
+    engine::GameObject& bare = world.CreateGameObject("Bare");
+    EXPECT_EQ(inner.Size(), (Vector2{400, 200})); // read once, so it is kept
+
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        Vector2 innerSize;
+    };
+    const Step steps[] = {
+        {"the parent resized",
+         [&] {
+             parent.SetSizeDelta({600, 300});
+         },
+         {600, 300}},
+        {"the middle inset",
+         [&] {
+             fill.SetOffsetMin({10, 20});
+         },
+         {590, 280}},
+        {"the middle moved under an object with no rect: only its inset is left",
+         [&] { fill.GetTransform().SetParent(&bare.GetTransform()); },
+         {-10, -20}},
+        {"that object given a rect",
+         [&] {
+             bare.AddComponent<engine::RectTransform>().SetSizeDelta({50, 40});
+         },
+         {40, 20}},
+        {"the middle back under the parent",
+         [&] { fill.GetTransform().SetParent(&parentObject.GetTransform()); },
+         {590, 280}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        EXPECT_EQ(inner.Size(), step.innerSize);
+    }
 }
 
 TEST_F(RectTransformTest, MovingTheTransformMovesTheAnchoredPosition) {
