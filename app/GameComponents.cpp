@@ -13,16 +13,41 @@
 #include "core/SpriteLanguageUtils.h"
 #include "core/SpriteManager.h"
 #include "core/SubScene.h"
+#include "economy/AssetsBeyondEffect.h"
 #include "economy/CameraManager.h"
 #include "economy/CarModelManager.h"
+#include "economy/FactoryButtonsPanel.h"
 #include "economy/FactoryItem.h"
 #include "economy/FactoryManager.h"
 #include "economy/FactoryStageObjFix.h"
+#include "economy/FactoryUIItem.h"
 #include "economy/FactoryUnitManager.h"
+#include "economy/FactoryUnlockConditionLine.h"
+#include "economy/ManagerGroupItem.h"
+#include "economy/ManagerItem.h"
+#include "economy/ManagerStarItem.h"
 #include "economy/MapFactoryIcon.h"
+#include "economy/PageFactoryPass.h"
+#include "economy/PageFactoryProfitUpTip.h"
+#include "economy/PageGameOverTip.h"
+#include "economy/PageManagerInfo.h"
+#include "economy/PageManagerPaiqian.h"
+#include "economy/PageManagerPaiqianResult.h"
+#include "economy/PageManagerStarUpgrade.h"
+#include "economy/PageManagerUI.h"
 #include "economy/PageMap.h"
+#include "economy/PageNewFactoryContent.h"
+#include "economy/PageNewFunction.h"
+#include "economy/PagePaiqian.h"
+#include "economy/PaiqianUnitGroupItem.h"
+#include "economy/PaiqianUnitItem.h"
 #include "economy/SceneSilder.h"
+#include "economy/StaffLineLogic.h"
 #include "economy/UnitItem.h"
+#include "economy/UnitLogic.h"
+#include "economy/assetsItem.h"
+#include "economy/paiqianInfoItem.h"
+#include "economy/unitButton_lock.h"
 #include "engine/res/ComponentRegistry.h"
 #include "floor/AutoUpdateSortingOrder.h"
 #include "floor/CarController.h"
@@ -83,6 +108,7 @@
 #include "ui/effects/YanhuaEffect.h"
 #include "ui/pages/FlyMsgEffect.h"
 #include "ui/pages/FlyMsgManager.h"
+#include "ui/pages/FuncButton.h"
 #include "ui/pages/GameUI.h"
 #include "ui/pages/Menu_button.h"
 #include "ui/pages/MoveMsg.h"
@@ -123,15 +149,40 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<SubScene>("SubScene");
 
     // economy
+    registry.Register<AssetsBeyondEffect>("AssetsBeyondEffect");
+    registry.Register<assetsItem>("assetsItem");
     registry.Register<CameraManager>("CameraManager");
     registry.Register<CarModelManager>("CarModelManager");
+    registry.Register<ChefLogic>("ChefLogic");
+    registry.Register<FactoryButtonsPanel>("FactoryButtonsPanel");
     registry.Register<FactoryItem>("FactoryItem");
     registry.Register<FactoryManager>("FactoryManager");
     registry.Register<FactoryStageObjFix>("FactoryStageObjFix");
+    registry.Register<FactoryUIItem>("FactoryUIItem");
     registry.Register<FactoryUnitManager>("FactoryUnitManager");
+    registry.Register<FactoryUnlockConditionLine>("FactoryUnlockConditionLine");
+    registry.Register<GuestLogic>("GuestLogic");
+    registry.Register<ManagerGroupItem>("ManagerGroupItem");
+    registry.Register<ManagerItem>("ManagerItem");
+    registry.Register<ManagerStarItem>("ManagerStarItem");
     registry.Register<MapFactoryIcon>("MapFactoryIcon");
+    registry.Register<PageFactoryPass>("PageFactoryPass");
+    registry.Register<PageFactoryProfitUpTip>("PageFactoryProfitUpTip");
+    registry.Register<PageGameOverTip>("PageGameOverTip");
+    registry.Register<PageManagerInfo>("PageManagerInfo");
+    registry.Register<PageManagerPaiqian>("PageManagerPaiqian");
+    registry.Register<PageManagerPaiqianResult>("PageManagerPaiqianResult");
+    registry.Register<PageManagerStarUpgrade>("PageManagerStarUpgrade");
+    registry.Register<PageManagerUI>("PageManagerUI");
     registry.Register<PageMap>("PageMap");
+    registry.Register<PageNewFactoryContent>("PageNewFactoryContent");
+    registry.Register<PageNewFunction>("PageNewFunction");
+    registry.Register<PagePaiqian>("PagePaiqian");
+    registry.Register<paiqianInfoItem>("paiqianInfoItem");
+    registry.Register<PaiqianUnitGroupItem>("PaiqianUnitGroupItem");
+    registry.Register<PaiqianUnitItem>("PaiqianUnitItem");
     registry.Register<SceneSilder>("SceneSilder");
+    registry.Register<unitButton_lock>("unitButton_lock");
     registry.Register<UnitItem>("UnitItem");
     registry.Register<UnitItem1>("UnitItem1");
     registry.Register<UnitItem2>("UnitItem2");
@@ -143,6 +194,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<UnitItem8>("UnitItem8");
     registry.Register<UnitItem9>("UnitItem9");
     registry.Register<UnitItem10>("UnitItem10");
+    registry.Register<UnitLogic>("UnitLogic");
+    registry.Register<WaiterLogic>("WaiterLogic");
 
     // floor
     registry.Register<AutoUpdateSortingOrder>("AutoUpdateSortingOrder");
@@ -211,12 +264,13 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<DropPropEffect>("DropPropEffect");
     registry.Register<EffectManager>("EffectManager");
     registry.Register<FlyEffect>("FlyEffect");
-    registry.Register<FlyEffectEx>("FlyEffectEx");
     registry.Register<FlyEffect_happy_downEffect>("FlyEffect_happy_downEffect");
     registry.Register<FlyEffect_singleImage>("FlyEffect_singleImage");
+    registry.Register<FlyEffectEx>("FlyEffectEx");
     registry.Register<FlyMsgEffect>("FlyMsgEffect");
     registry.Register<FlyMsgManager>("FlyMsgManager");
     registry.Register<FullScreenEffect>("FullScreenEffect");
+    registry.Register<FuncButton>("FuncButton");
     registry.Register<GameUI>("GameUI");
     registry.Register<Menu_button>("Menu_button");
     registry.Register<MoveMsg>("MoveMsg");

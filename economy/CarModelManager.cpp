@@ -12,8 +12,11 @@
 #include "economy/EconomyAchievements.h"
 #include "economy/FactoryManager.h"
 #include "economy/FactoryUnitManager.h"
+#include "economy/PageManagerUI.h"
 #include "engine/platform/Log.h"
 #include "ui/effects/EffectManager.h"
+#include "ui/pages/PageConfig.h"
+#include "ui/pages/PageManager.h"
 
 #include <algorithm>
 #include <tuple>
@@ -201,6 +204,9 @@ void CarModelManager::OnCoinChange() {
     for (CarModelData& data : carModelDataList)
         Recompute(data);
     AnnounceRedDot();
+    PageManager* pages = PageManager::Instance();
+    auto* list = pages ? dynamic_cast<PageManagerUI*>(pages->GetPage_name(PageConfig::PageManagerUI)) : nullptr;
+    if (list && !list->IsClose) list->Refresh();
 }
 
 // --- dispatch

@@ -335,8 +335,8 @@ void GuestController::PlaceOrder(int task) {
 }
 
 void GuestController::ShowGuideWaitLine() const {
-    if (GlobalData::GuideStage() == 2 && UiLinks::GuideWait)
-        UiLinks::GuideWait(LanguageManager::GetLanguageString(kGuideWaitLine));
+    if (GlobalData::GuideStage() == 2 && UiLinks::Wait)
+        UiLinks::Wait(LanguageManager::GetLanguageString(kGuideWaitLine));
 }
 
 void GuestController::OnPointerClick(const engine::PointerEventData&) {

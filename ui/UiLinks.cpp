@@ -11,9 +11,12 @@ void UiLinks::Reset() {
     GuideManagerBeginCallback = nullptr;
     NextStep = nullptr;
     ChangeGuide = nullptr;
-    GuideWait = nullptr;
     IsGuideSecretaryShowing = nullptr;
+    Wait = nullptr;
+    EndGuideManager = nullptr;
     ViewVideo = nullptr;
+    ShowRankNpc = nullptr;
+    FixRankNpcID = nullptr;
     TrackEvent = nullptr;
     IsShowTaskRedDot = nullptr;
     IsShowAchiRedDot = nullptr;

@@ -14,10 +14,16 @@ struct UiLinks {
     // The manager lesson's start, left waiting until every page has closed.
     static inline std::function<void()> GuideManagerBeginCallback;
     static inline std::function<void()> NextStep;
-    // Re-shows the current lesson; shows a waiting line; whether the secretary's dialogue layer shows.
+    // Re-shows the current lesson; whether the secretary's dialogue layer shows.
     static inline std::function<void()> ChangeGuide;
-    static inline std::function<void(const std::string& line)> GuideWait;
     static inline std::function<bool()> IsGuideSecretaryShowing;
+    // Hides the tutorial's panels without advancing it, showing `text`.
+    static inline std::function<void(const std::string& text)> Wait;
+    static inline std::function<void()> EndGuideManager;
+    // --- the shop floor: shows the ladder rival's visitor on the current factory
+    static inline std::function<void()> ShowRankNpc;
+    // The id whose figure animation a rival of the ladder plays.
+    static inline std::function<int(int rankID)> FixRankNpcID;
     // --- rewarded adverts: success grants, failure grants nothing
     static inline std::function<void(std::function<void()> success, std::function<void()> fail,
                                      const std::string& placement)>

@@ -14,6 +14,7 @@ namespace genfloors {
 
 namespace {
 
+constexpr const char* kLockCardTemplate = "Prefab/UI/FactoryLockCard";
 constexpr int kSwatch = 8; // pixels: a plain fill, sized by the floor
 constexpr int kGuestKinds = 8;
 constexpr int kChefs = 2;   // per station: the second shows with enough chef levels
@@ -39,7 +40,9 @@ public:
         Json root = Node("factory_" + std::to_string(id), {},
                          Json::array({Sprite("floor_bg_" + std::to_string(id), {g.width, g.height}, kFloorLayer, 0)}),
                          Json::array({Art(), Layer()}));
+        if (id > 1) root["children"].push_back(LockCard());
         root["components"].push_back(Factory());
+        if (id > 1) root["components"].back()["UIItem"] = "UIItem";
         return root;
     }
 
@@ -105,6 +108,13 @@ private:
         }
         return Node("shelf_" + std::to_string(k + 1), {g.stationX[k], y},
                     Json::array({Sprite("floor_shelf_" + Id(), {1.5f, 0.14f}, kFloorLayer, 4)}), std::move(items));
+    }
+
+    // The card shown over the floor while the factory is locked, on a canvas in the world.
+    static Json LockCard() {
+        Json node{{"name", "UIItem"}, {"template", kLockCardTemplate}};
+        node["scale"] = Json::array({0.01, 0.01});
+        return node;
     }
 
     // ---- what is shown once the factory is unlocked

@@ -1,0 +1,33 @@
+#pragma once
+// PageFactoryProfitUpTip: a notice sliding in from below that an investment's yield rose ("PageFactoryProfitUpTip",
+// args: the name and the percent); the talk is typed in once the panel has arrived. Nothing in the game opens it yet.
+#include "engine/scene/Ref.h"
+#include "ui/pages/PageBase.h"
+
+#include <string>
+
+namespace engine {
+class RectTransform;
+class Text;
+template <class T> class ComponentFields;
+} // namespace engine
+
+class PageFactoryProfitUpTip : public PageBase {
+public:
+    static constexpr float HiddenY = -350;
+    static constexpr float SlideSeconds = 1;
+    static constexpr float TypeSeconds = 0.5f;
+
+    engine::Ref<engine::RectTransform> panel_bg;
+    engine::Ref<engine::Text> text_talk;
+    engine::Ref<engine::Text> text_tip;
+
+    bool Open(const PageArgs& args) override;
+    void up(const std::string& talk);
+    void down();
+
+    static void Describe(engine::ComponentFields<PageFactoryProfitUpTip>& fields);
+
+protected:
+    void Start() override;
+};

@@ -1,0 +1,147 @@
+// The economy's buttons and pages in a real window: factory 1's upgrade buttons in their looks and a unit bought
+// from its button; the manager list opened from the bottom menu and a manager's detail page opened from its cell.
+#include "app/DesktopGame.h"
+#include "core/GameManager.h"
+#include "core/MainScene.h"
+#include "core/ObserverConfig.h"
+#include "core/PageLoading.h"
+#include "economy/CarModelManager.h"
+#include "economy/FactoryItem.h"
+#include "economy/FactoryManager.h"
+#include "economy/FactoryUIItem.h"
+#include "economy/FactoryUnlockConditionLine.h"
+#include "economy/ManagerGroupItem.h"
+#include "economy/ManagerItem.h"
+#include "economy/PageManagerInfo.h"
+#include "economy/PageManagerUI.h"
+#include "economy/SceneSilder.h"
+#include "economy/StaffLevelTable.h"
+#include "economy/StaffLineLogic.h"
+#include "economy/UnitLogic.h"
+#include "economy/unitButton_lock.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "engine/store/SqlitePrefsStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "tests/support/ScreenPixels.h"
+#include "tests/support/WindowTest.h"
+#include "ui/pages/Menu_button.h"
+#include "ui/pages/PageConfig.h"
+#include "ui/pages/PageMain.h"
+#include "ui/pages/PageManager.h"
+#include "ui/pages/Panel_menu.h"
+
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+class EconomyWindow : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        if (IsSkipped()) return;
+        engine::SqlitePrefsStore save(options.savePath);
+        save.SetInt("KELMAR2_guideStep", 11);
+        save.Save();
+    }
+
+    static bool Settled(const PageBase* page) { return page && !page->isPlayAni && !page->IsClose; }
+};
+
+TEST_F(EconomyWindow, FactoryOnesButtonsShowTheirLooksAndAUnitIsBoughtFromItsButton) {
+    DesktopGame game(options);
+    const auto run = engine::WindowedRun::Open(options, std::bind_front(&DesktopGame::SetUp, &game), game.Extras());
+    ASSERT_NE(run, nullptr);
+    ASSERT_TRUE(EnterMainScene(*run));
+    engine::World& world = run->GetWorld();
+    std::vector<UnitLogic*> units;
+    const engine::GameObject* panel = world.FindByName("panel_upgrade");
+    ASSERT_NE(panel, nullptr);
+    for (const char* name : {"units/unit_1", "units/unit_2", "units/unit_3"}) {
+        const engine::Transform* slot = panel->GetTransform().Find(name);
+        units.push_back(slot ? slot->GetGameObject().GetComponent<UnitLogic>() : nullptr);
+        ASSERT_NE(units.back(), nullptr) << name;
+    }
+    ASSERT_NE(world.FindObjectOfType<WaiterLogic>(), nullptr);
+    const engine::SurfaceHandle first = Screenshot(*run, "upgrade_buttons_start.png");
+    ASSERT_NE(first, nullptr) << IMG_GetError();
+    EXPECT_GE(testing_support::DistinctColours(first.get()), 8u);
+
+    // The second unit is still to be bought: its lock shows; with coins enough, a tap buys it.
+    GameManager::CurGameSceneData->SetCoin(BigNumber(5000000.0));
+    UnitLogic* second = units[1];
+    ASSERT_TRUE(second->panel_lock->GetGameObject().ActiveSelf());
+    ASSERT_TRUE(ClickOn(*run, *second->img_btn_bg));
+    ASSERT_TRUE(RunUntil(*run, [second] { return !second->panel_lock->GetGameObject().ActiveSelf(); }));
+    ASSERT_NE(Screenshot(*run, "upgrade_buttons_after_buying.png"), nullptr);
+}
+
+TEST_F(EconomyWindow, TheListShowsTheGroupsAndACellOpensItsManager) {
+    DesktopGame game(options);
+    const auto run = engine::WindowedRun::Open(options, std::bind_front(&DesktopGame::SetUp, &game), game.Extras());
+    ASSERT_NE(run, nullptr);
+    ASSERT_TRUE(EnterMainScene(*run));
+    CarModelManager* managers = CarModelManager::Instance();
+    ASSERT_NE(managers, nullptr);
+    managers->AddModel(1101, 3);
+    managers->AddModel(1102);
+    managers->AddModel(1201, 2);
+
+    const Menu_button& button =
+        *PageMain::Instance->panel_menu->GetMenuBtn(static_cast<int>(emMenuButtonType::manager));
+    ASSERT_TRUE(ClickOn(*run, *button.btn->TargetGraphic()));
+    PageManager& pages = *PageManager::Instance();
+    auto* list = dynamic_cast<PageManagerUI*>(pages.GetPage_name(PageConfig::PageManagerUI));
+    ASSERT_TRUE(RunUntil(*run, [list] { return Settled(list); }));
+    EXPECT_EQ(list->groupList.size(), 5u);
+    const engine::SurfaceHandle shot = Screenshot(*run, "manager_list.png");
+    ASSERT_NE(shot, nullptr) << IMG_GetError();
+    EXPECT_GE(testing_support::DistinctColours(shot.get()), 8u);
+
+    ManagerItem& cell = *list->groupList[0]->itemList[0];
+    ASSERT_TRUE(ClickOn(*run, *cell.img_manager_photo));
+    auto* info = dynamic_cast<PageManagerInfo*>(pages.GetPage_name(PageConfig::PageManagerInfo));
+    ASSERT_TRUE(RunUntil(*run, [info] { return Settled(info); }));
+    EXPECT_EQ(info->managerID, 1101);
+    ASSERT_NE(Screenshot(*run, "manager_info.png"), nullptr);
+}
+
+TEST_F(EconomyWindow, FactoryTwosCardShowsItsConditionsGreenAsTheyAreMet) {
+    DesktopGame game(options);
+    const auto run = engine::WindowedRun::Open(options, std::bind_front(&DesktopGame::SetUp, &game), game.Extras());
+    ASSERT_NE(run, nullptr);
+    ASSERT_TRUE(EnterMainScene(*run));
+    FactoryData& first = *FactoryManager::Instance()->GetFactoryData(1);
+    first.SetCurChefLevel(ChefTable::Instance().GetChefInfo(1)->levelLimit);
+    first.SetCurWaiterLevel(WaiterTable::Instance().GetWaiterInfo(1)->levelLimit);
+    ObserverManager& bus = *ObserverManager::Instance();
+    bus.Broadcast(ObserverConfig::chef_change_check_condition, 1);
+    bus.Broadcast(ObserverConfig::waiter_change_check_condition, 1);
+
+    engine::World& world = run->GetWorld();
+    SceneSilder* slider = world.FindObjectOfType<SceneSilder>();
+    ASSERT_NE(slider, nullptr);
+    slider->DirectMoveTo(1);
+    ASSERT_TRUE(RunUntil(
+        *run, [slider] { return GameManager::CurGameSceneData->CurShowFactoryID() == 2 && !slider->mNeedMove; }));
+    int frames = 0; // the floor is drawn from the next frames on
+    ASSERT_TRUE(RunUntil(*run, [&frames] { return ++frames > 30; }));
+    const auto* floor = dynamic_cast<FactoryItem*>(FactoryManager::Instance()->GetFactoryItem(2));
+    ASSERT_TRUE(floor && floor->UIItem);
+    const FactoryUIItem* card = floor->UIItem->GetComponent<FactoryUIItem>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->items[1]->text_cur->GetColor(), (engine::Color{0, 1, 0, 1})) << "the chef line is met";
+    EXPECT_FALSE(card->btn_unlock->Interactable());
+    const engine::SurfaceHandle shot = Screenshot(*run, "factory2_lock_card.png");
+    ASSERT_NE(shot, nullptr) << IMG_GetError();
+    EXPECT_GE(testing_support::DistinctColours(shot.get()), 8u);
+}
+
+} // namespace
