@@ -37,9 +37,11 @@
 #include "progression/RankManager.h"
 #include "progression/TitleManager.h"
 #include "services/AdVideoManager.h"
+#include "services/AnalyticsManager.h"
 #include "services/AnnouncementManager.h"
 #include "services/FcmManager.h"
 #include "services/NotificationManager.h"
+#include "services/ShareManager.h"
 #include "ui/effects/BombEffect.h"
 #include "ui/effects/DropPropEffect.h"
 #include "ui/effects/EffectManager.h"
@@ -113,9 +115,11 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
 
     // services
     registry.Register<AdVideoManager>("AdVideoManager");
+    registry.Register<AnalyticsManager>("AnalyticsManager");
     registry.Register<AnnouncementManager>("AnnouncementManager");
     registry.Register<FcmManager>("FcmManager");
     registry.Register<NotificationManager>("NotificationManager");
+    registry.Register<ShareManager>("ShareManager");
 
     // ui
     registry.Register<BombEffect>("BombEffect");
