@@ -158,9 +158,11 @@ public:
         Image(root, "panel_counter", {1, 1}, {1, 1}, {-150, -60}, {200, 64});
         Image(root, "icon_diamond", {1, 1}, {1, 1}, {-230, -60}, {64, 64});
         Label(root, "86", {1, 1}, {1, 1}, {-130, -60}, {120, 56}, 34);
-        Image(root, "icon_star", {0, 1}, {0, 1}, {60, -175}, {72, 72});
-        Image(root, "bar_bg", {0, 1}, {0, 1}, {200, -175}, {200, 30});
-        Image(root, "bar_fill_yellow", {0, 1}, {0, 1}, {168, -175}, {130, 22});
+        // The star counter as the main screen places it, left of the factory's sign.
+        Image(root, "panel_dark", {0, 1}, {0, 1}, {72, -190}, {124, 60});
+        Image(root, "icon_star", {0, 1}, {0, 1}, {40, -190}, {52, 52});
+        Image(root, "bar_bg", {0, 1}, {0, 1}, {98, -190}, {56, 16});
+        Image(root, "bar_fill_yellow", {0, 1}, {0, 1}, {89, -190}, {38, 16});
         Image(root, "panel_menu", {0, 0}, {1, 0}, {0, 75}, {0, 150});
         const char* menu[] = {"icon_menu_shop", "icon_menu_task", "icon_menu_manager", "icon_menu_guaguale",
                               "icon_menu_battle"};
@@ -221,6 +223,7 @@ private:
         auto& image =
             Rect(parent, sprite, anchorMin, anchorMax, at, size).GetGameObject().AddComponent<engine::Image>();
         image.SetSprite(sprite);
+        image.SetType(engine::ImageType::Sliced); // a picture without borders draws as it would plainly
     }
 
     void Label(GameObject& parent, const std::string& text, Vector2 anchorMin, Vector2 anchorMax, Vector2 at,

@@ -66,6 +66,11 @@ Json Label(const std::string& text, int size) {
             {"color", "#ffffffff"}, {"raycastTarget", false}};
 }
 
+// Text over the map's pictures reads through an outline in the tone beneath it.
+Json Outline(const std::string& color) {
+    return {{"type", "Shadow"}, {"style", "Outline"}, {"effectColor", color}, {"effectDistance", Xy(2, -2)}};
+}
+
 Json Element(const std::string& name, Json components, Json children = Json::array()) {
     Json node{{"name", name}, {"components", std::move(components)}};
     if (!children.empty()) node["children"] = std::move(children);
@@ -95,19 +100,20 @@ Json Content(const FloorTable& table, std::vector<std::string>& icons, std::vect
         icons.push_back(path);
         names.push_back(path + "/name");
         const auto found = table.find(fid);
-        children.push_back(
-            Element("icon_" + std::to_string(fid),
-                    Json::array({Placed(Icon(fid), {150, 150}),
-                                 {{"type", "MapFactoryIcon"},
-                                  {"grayEffect", path + "/picture"},
-                                  {"outlineEffect", path + "/outline"}}}),
-                    Json::array({
-                        Element("outline", Json::array({Placed({0, 75}, {176, 176}), Picture("map_icon_outline")})),
-                        Element("picture",
-                                Json::array({Placed({0, 75}, {150, 150}), Picture("map_icon_" + std::to_string(fid))})),
-                        Element("name", Json::array({Placed({0, -24}, {240, 40}),
-                                                     Label(found == table.end() ? "" : found->second.name, 26)})),
-                    })));
+        children.push_back(Element(
+            "icon_" + std::to_string(fid),
+            Json::array({Placed(Icon(fid), {150, 150}),
+                         {{"type", "MapFactoryIcon"},
+                          {"grayEffect", path + "/picture"},
+                          {"outlineEffect", path + "/outline"}}}),
+            Json::array({
+                Element("outline", Json::array({Placed({0, 75}, {176, 176}), Picture("map_icon_outline")})),
+                Element("picture",
+                        Json::array({Placed({0, 75}, {150, 150}), Picture("map_icon_" + std::to_string(fid))})),
+                Element("name",
+                        Json::array({Placed({0, -24}, {240, 40}),
+                                     Label(found == table.end() ? "" : found->second.name, 26), Outline("#2f6b1fff")})),
+            })));
     }
     children.push_back(Element("role", Json::array({Placed(Icon(1), {64, 84}), Picture("map_role")})));
     const float height = kFirstY + kStepY * (kFactories - 1) + kFirstY;
@@ -143,24 +149,25 @@ Json BuildMapPage(const FloorTable& table) {
             {Stretched({0, 0}, {0, -(kTopBar - 40)}),
              {{"type", "ScrollRect"}, {"content", kContent}, {"viewport", "scroll/viewport"}, {"horizontal", false}}}),
         Json::array({std::move(viewport)}));
-    Json top = Element("panel_top",
-                       Json::array({{{"type", "RectTransform"},
-                                     {"anchorMin", Xy(0, 1)},
-                                     {"anchorMax", Xy(1, 1)},
-                                     {"pivot", Xy(0.5f, 1)},
-                                     {"sizeDelta", Xy(0, kTopBar)}},
-                                    Picture("map_title_bar")}),
-                       Json::array({
-                           // The bar's top 40 units may lie above the screen (see PageMap::Start).
-                           Element("title", Json::array({Stretched({0, 0}, {0, -40}), Label("世界地图", 40)})),
-                           Element("btn_close", Json::array({{{"type", "RectTransform"},
-                                                              {"anchorMin", Xy(1, 0)},
-                                                              {"anchorMax", Xy(1, 0)},
-                                                              {"anchoredPosition", Xy(-60, 60)},
-                                                              {"sizeDelta", Xy(64, 64)}},
-                                                             {{"type", "Image"}, {"sprite", "btn_close"}},
-                                                             {{"type", "Button"}}})),
-                       }));
+    Json top = Element(
+        "panel_top",
+        Json::array({{{"type", "RectTransform"},
+                      {"anchorMin", Xy(0, 1)},
+                      {"anchorMax", Xy(1, 1)},
+                      {"pivot", Xy(0.5f, 1)},
+                      {"sizeDelta", Xy(0, kTopBar)}},
+                     Picture("map_title_bar")}),
+        Json::array({
+            // The bar's top 40 units may lie above the screen (see PageMap::Start).
+            Element("title", Json::array({Stretched({0, 0}, {0, -40}), Label("世界地图", 40), Outline("#4e2b6cff")})),
+            Element("btn_close", Json::array({{{"type", "RectTransform"},
+                                               {"anchorMin", Xy(1, 0)},
+                                               {"anchorMax", Xy(1, 0)},
+                                               {"anchoredPosition", Xy(-60, 60)},
+                                               {"sizeDelta", Xy(64, 64)}},
+                                              {{"type", "Image"}, {"sprite", "btn_close"}},
+                                              {{"type", "Button"}}})),
+        }));
     return Element("PageMap",
                    Json::array({Stretched(),
                                 {{"type", "Image"}, {"color", "#1d2b3aff"}},
