@@ -42,6 +42,8 @@
 #include "services/FcmManager.h"
 #include "services/NotificationManager.h"
 #include "services/ShareManager.h"
+#include "ui/boosts/PageCoinNotEnough.h"
+#include "ui/boosts/PageOfflineProfit.h"
 #include "ui/effects/BombEffect.h"
 #include "ui/effects/DropPropEffect.h"
 #include "ui/effects/EffectManager.h"
@@ -149,4 +151,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<StarClick>("StarClick");
     registry.Register<TextScrolllH>("TextScrolllH");
     registry.Register<YanhuaEffect>("YanhuaEffect");
+
+    // boosts
+    registry.Register<PageCoinNotEnough>("PageCoinNotEnough");
+    registry.Register<PageOfflineProfit>("PageOfflineProfit");
 }
