@@ -43,7 +43,10 @@
 #include "services/NotificationManager.h"
 #include "services/ShareManager.h"
 #include "ui/boosts/PageCoinNotEnough.h"
+#include "ui/boosts/PageDouble.h"
 #include "ui/boosts/PageOfflineProfit.h"
+#include "ui/boosts/PageSecretary.h"
+#include "ui/boosts/Panel_right.h"
 #include "ui/effects/BombEffect.h"
 #include "ui/effects/DropPropEffect.h"
 #include "ui/effects/EffectManager.h"
@@ -154,5 +157,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
 
     // boosts
     registry.Register<PageCoinNotEnough>("PageCoinNotEnough");
+    registry.Register<PageDouble>("PageDouble");
     registry.Register<PageOfflineProfit>("PageOfflineProfit");
+    registry.Register<PageSecretary>("PageSecretary");
+    registry.Register<Panel_right>("Panel_right");
 }

@@ -5,7 +5,7 @@
 #include "engine/res/ComponentFields.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
-#include "services/AdVideoManager.h"
+#include "ui/boosts/BoostTime.h"
 #include "ui/boosts/PageControls.h"
 #include "ui/pages/PageManager.h"
 
@@ -68,15 +68,13 @@ void PageCoinNotEnough::OnClick_goShop() {
 }
 
 void PageCoinNotEnough::OnClick_openDouble() {
-    if (AdVideoManager* adverts = AdVideoManager::Instance())
-        adverts->ViewVideo(
-            *this, [this] { onSuccess_openDouble(); }, [this] { OnFail(); }, "Ad_doubleprofit_open");
+    PageControls::OfferAdvert(
+        *this, [this] { onSuccess_openDouble(); }, "Ad_doubleprofit_open");
 }
 
 void PageCoinNotEnough::onSuccess_openDouble() {
-    GameSceneData* scene = GameManager::CurGameSceneData;
-    if (!scene || !TakePayment()) return;
-    scene->SetDoubleTime(scene->DoubleTime() + DoubleSeconds);
+    if (!TakePayment()) return;
+    BoostTime::AddDoubleProfit();
     Close(true);
 }
 
@@ -86,9 +84,8 @@ void PageCoinNotEnough::OnClick_refuse() {
 }
 
 void PageCoinNotEnough::OnClick_ad() {
-    if (AdVideoManager* adverts = AdVideoManager::Instance())
-        adverts->ViewVideo(
-            *this, [this] { onSuccess_zanzhu(); }, [this] { OnFail(); }, "Ad_sponsor_accept");
+    PageControls::OfferAdvert(
+        *this, [this] { onSuccess_zanzhu(); }, "Ad_sponsor_accept");
     PageControls::PlayClick();
 }
 

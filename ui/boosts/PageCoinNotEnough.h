@@ -21,7 +21,6 @@ enum class EmCoinNotEnoughType { zanzhu = 0, goShop = 1 };
 class PageCoinNotEnough : public PageBase {
 public:
     static constexpr const char* PageName = "PageCoinNotEnough";
-    static constexpr int DoubleSeconds = 900;
 
     engine::Ref<engine::Text> text_coin;
     engine::Ref<engine::GameObject> panel_zanzhu;

@@ -5,7 +5,6 @@
 #include "core/GlobalData.h"
 #include "engine/res/ComponentFields.h"
 #include "engine/ui/Text.h"
-#include "services/AdVideoManager.h"
 #include "services/AnalyticsManager.h"
 #include "ui/boosts/PageControls.h"
 #include "ui/effects/EffectManager.h"
@@ -67,9 +66,8 @@ void PageOfflineProfit::OnClick_double() {
 }
 
 void PageOfflineProfit::OnClick_three_ad() {
-    if (AdVideoManager* adverts = AdVideoManager::Instance())
-        adverts->ViewVideo(
-            *this, [this] { onSuccess(); }, [this] { OnFail(); }, "Ad_offline_triple");
+    PageControls::OfferAdvert(
+        *this, [this] { onSuccess(); }, "Ad_offline_triple");
     PageControls::PlayClick();
 }
 

@@ -3,7 +3,7 @@
 #include "economy/CoinPurchase.h"
 #include "engine/ui/Text.h"
 #include "services/AdVideoManager.h"
-#include "tests/support/GameFixture.h"
+#include "tests/ui/boosts/BoostPagesFixture.h"
 #include "ui/boosts/PageCoinNotEnough.h"
 #include "ui/boosts/PageOfflineProfit.h"
 #include "ui/pages/PageManager.h"
@@ -15,42 +15,8 @@
 
 namespace {
 
-using namespace engine::HostMessage;
-
-struct RewardPagesTest : ::testing::Test {
-    GameFixture game;
-    GameSceneData* scene = nullptr;
-    PageManager* pages = nullptr;
-
-    void SetUp() override {
-        game.StartGame();
-        GlobalData::SetGuideStage(11);
-        scene = GameManager::CurGameSceneData;
-        pages = PageManager::Instance();
-        Loaded();
-    }
-
-    // A close starts the next load; the next showing waits for its answer.
-    void Loaded() {
-        game.host.Send(LoadResult, "true");
-        game.world.RunFrames(1);
-    }
-
-    template <class Page> Page& Show(const char* name, PageArgs args) {
-        pages->ShowPage(name, std::move(args));
-        game.world.RunFrames(30);
-        auto* page = dynamic_cast<Page*>(pages->GetPage_name(name));
-        EXPECT_NE(page, nullptr);
-        EXPECT_TRUE(page && page->IsShown());
-        return *page;
-    }
+struct RewardPagesTest : BoostPagesFixture {
     PageOfflineProfit& Offline() { return Show<PageOfflineProfit>("PageOfflineProfit", {BigNumber(1000), 10800}); }
-    // The advert is watched to its end; the page may have been closed meanwhile.
-    void WatchAdvert() {
-        for (const char* message : {VideoComplete, RewardVerify, VideoClose})
-            game.host.Send(message);
-        game.world.RunFrames(1);
-    }
 };
 
 } // namespace
