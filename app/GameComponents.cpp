@@ -42,11 +42,14 @@
 #include "services/FcmManager.h"
 #include "services/NotificationManager.h"
 #include "services/ShareManager.h"
+#include "ui/boosts/FullScreenCrizyEffect.h"
 #include "ui/boosts/PageCoinNotEnough.h"
 #include "ui/boosts/PageDouble.h"
 #include "ui/boosts/PageOfflineProfit.h"
 #include "ui/boosts/PageSecretary.h"
 #include "ui/boosts/Panel_right.h"
+#include "ui/boosts/Panel_star.h"
+#include "ui/boosts/panel_crizy.h"
 #include "ui/effects/BombEffect.h"
 #include "ui/effects/DropPropEffect.h"
 #include "ui/effects/EffectManager.h"
@@ -156,9 +159,12 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<YanhuaEffect>("YanhuaEffect");
 
     // boosts
+    registry.Register<FullScreenCrizyEffect>("FullScreenCrizyEffect");
     registry.Register<PageCoinNotEnough>("PageCoinNotEnough");
     registry.Register<PageDouble>("PageDouble");
     registry.Register<PageOfflineProfit>("PageOfflineProfit");
     registry.Register<PageSecretary>("PageSecretary");
     registry.Register<Panel_right>("Panel_right");
+    registry.Register<Panel_star>("Panel_star");
+    registry.Register<panel_crizy>("panel_crizy");
 }
