@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/boosts/PageControls.h"
+#include "ui/boosts/panel_crizy.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/pages/PageBase.h"
 #include "ui/pages/PageManager.h"
@@ -186,6 +187,8 @@ void Panel_star::ShowRemaining(float remaining) {
     const BigNumber delta = due - paid;
     paid = due;
     SetText(text_cur_hotSale_income, due.ToString());
+    if (const EffectManager* effects = EffectManager::Instance(); effects && effects->panel_crizy)
+        if (auto* overlay = effects->panel_crizy->GetComponent<panel_crizy>()) overlay->ShowIncome(due);
     if (GameSceneData* scene = GameManager::CurGameSceneData) {
         scene->AddCoinNoObserver(delta);
         scene->AddTotalCoinNoObserver(delta);

@@ -34,6 +34,10 @@ void panel_crizy::StopEffect() {
     Flash(0);
 }
 
+void panel_crizy::ShowIncome(const BigNumber& paid) {
+    if (text_cur_hotSale_income) text_cur_hotSale_income->SetText(paid.ToString());
+}
+
 // The three flashers blink in turn: right, middle, left.
 void panel_crizy::Flash(float seconds) {
     const engine::Ref<engine::Image>* flashers[] = {&falshEffect_right, &falshEffect_middle, &falshEffect_left};

@@ -3,6 +3,7 @@
 // - PlayEffect starts the sparkle and the three flashers; StopEffect stops them.
 // - While the hot sale runs, banknotes fly every 0.05 to 0.15 s of real time from a random point of
 //   panel_fly_coin to the overlay's income text.
+#include "core/BigNumber.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "ui/effects/EffectParts.h"
@@ -34,6 +35,8 @@ public:
 
     void PlayEffect() override;
     void StopEffect() override;
+    // The bonus paid so far, where the banknotes land.
+    void ShowIncome(const BigNumber& paid);
 
     static void Describe(engine::ComponentFields<panel_crizy>& fields);
 
