@@ -49,6 +49,7 @@
 #include "ui/boosts/PageSecretary.h"
 #include "ui/boosts/Panel_right.h"
 #include "ui/boosts/Panel_star.h"
+#include "ui/boosts/button_ab.h"
 #include "ui/boosts/panel_crizy.h"
 #include "ui/effects/BombEffect.h"
 #include "ui/effects/DropPropEffect.h"
@@ -166,5 +167,6 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<PageSecretary>("PageSecretary");
     registry.Register<Panel_right>("Panel_right");
     registry.Register<Panel_star>("Panel_star");
+    registry.Register<button_ab>("button_ab");
     registry.Register<panel_crizy>("panel_crizy");
 }

@@ -1,12 +1,15 @@
 #include "core/GlobalData.h"
 #include "core/ObserverConfig.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/SpriteFrameAnimation.h"
 #include "engine/ui/Text.h"
 #include "tests/ui/boosts/BoostPagesFixture.h"
 #include "ui/boosts/PageDouble.h"
 #include "ui/boosts/PageSecretary.h"
 #include "ui/boosts/Panel_right.h"
+#include "ui/boosts/button_ab.h"
 #include "ui/pages/PageManager.h"
 
 #include <gtest/gtest.h>
@@ -113,4 +116,26 @@ TEST_F(BoostCountersTest, EngagingTheSecretaryStartsHerOnceAndTellsTheQuest) {
     EXPECT_EQ(scene->MishuTime(), 900);
     EXPECT_EQ(Count("3_1"), 1);
     EXPECT_EQ(quests, std::vector<int>{140});
+}
+
+TEST_F(BoostCountersTest, AnAdvertButtonShowsItsLoadingLayerUntilAVideoIsReadyAndGreysWhenItCannotBePressed) {
+    auto& page = Show<PageDouble>("PageDouble");
+    auto* look = page.btn_open->GetGameObject().GetComponent<button_ab>();
+    ASSERT_NE(look, nullptr);
+    game.world.RunFrames(1);
+    EXPECT_FALSE(look->layer_loading->ActiveSelf()) << "the first advert was loaded";
+    EXPECT_TRUE(look->tv->IsPlaying());
+
+    page.OnClick_open();
+    WatchAdvert(); // the close starts the next load
+    EXPECT_TRUE(look->layer_loading->ActiveSelf());
+    Loaded();
+    game.world.RunFrames(1);
+    EXPECT_FALSE(look->layer_loading->ActiveSelf());
+
+    page.btn_open->SetInteractable(false);
+    game.world.RunFrames(1);
+    EXPECT_TRUE(page.btn_open->GetGameObject().GetComponent<engine::Image>()->Gray());
+    EXPECT_FALSE(look->tv->IsPlaying());
+    EXPECT_FALSE(look->layer_loading->ActiveSelf());
 }
