@@ -27,8 +27,9 @@ int main(int argc, char** argv) {
     CLI::App app{"Plays the economy with a greedy buyer and prints the minutes to each factory"};
     std::string resources = std::string(KELMAR2_SOURCE_DIR) + "/resources";
     app.add_option("--resources", resources, "the resources folder holding json/");
-    // No floors run here: a newest-factory sale drops a star 4 times in 9, at about 4.5 sales a minute.
-    double starsPerMinute = 2;
+    // No floors run here: a newest-factory sale drops a star 4 times in 9, one guest every 10 s before any
+    // guest-flow bonus (the generator's own assumptions), so about 2.67 stars a minute at the least.
+    double starsPerMinute = 60.0 / 10.0 * 4.0 / 9.0;
     app.add_option("--stars-per-minute", starsPerMinute, "stars collected a minute for the hot sales");
     CLI11_PARSE(app, argc, argv);
     engine::Log::SetLevel(engine::LogLevel::Warn);
