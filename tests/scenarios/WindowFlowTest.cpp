@@ -29,6 +29,7 @@
 #include "ui/boosts/PageCoinNotEnough.h"
 #include "ui/boosts/PageOfflineProfit.h"
 #include "ui/boosts/Panel_star.h"
+#include "ui/pages/PageBase.h"
 #include "ui/pages/PageManager.h"
 
 #include <SDL2/SDL_image.h>
@@ -391,4 +392,15 @@ TEST_F(WindowFlow, AnUpgradeWithoutTheCoinsOpensTheSponsorOffer) {
         ASSERT_TRUE(run->Frame());
     EXPECT_EQ(page()->showType, EmCoinNotEnoughType::zanzhu);
     ASSERT_NE(Screenshot(*run, "coin_shortage.png"), nullptr) << IMG_GetError();
+
+    // The two boost offers, as the right-edge buttons open them.
+    for (const char* offer : {"PageDouble", "PageSecretary"}) {
+        SCOPED_TRACE(offer);
+        PageManager::Instance()->CloseAllPopPage();
+        PageBase* shown = PageManager::Instance()->ShowPage_noPool(offer);
+        ASSERT_NE(shown, nullptr);
+        for (int frame = 0; frame < 30; ++frame)
+            ASSERT_TRUE(run->Frame());
+        ASSERT_NE(Screenshot(*run, std::string(offer) + ".png"), nullptr) << IMG_GetError();
+    }
 }
