@@ -77,6 +77,9 @@
 #include "ui/pages/RedDotManager.h"
 #include "ui/pages/SceneInterface.h"
 #include "ui/pages/TextScrolllH.h"
+#include "ui/widgets/FuncButton.h"
+#include "ui/widgets/ProgressBar.h"
+#include "ui/widgets/SliderControl.h"
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
     // core
@@ -169,4 +172,9 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<Panel_star>("Panel_star");
     registry.Register<button_ab>("button_ab");
     registry.Register<panel_crizy>("panel_crizy");
+
+    // widgets
+    registry.Register<FuncButton>("FuncButton");
+    registry.Register<ProgressBar>("ProgressBar");
+    registry.Register<SliderControl>("SliderControl");
 }
