@@ -51,6 +51,10 @@
 #include "ui/boosts/Panel_star.h"
 #include "ui/boosts/button_ab.h"
 #include "ui/boosts/panel_crizy.h"
+#include "ui/decorators/BreatheEffec.h"
+#include "ui/decorators/ImageFlashEffect.h"
+#include "ui/decorators/ImageGrayEffect.h"
+#include "ui/decorators/RotateEffect.h"
 #include "ui/effects/BombEffect.h"
 #include "ui/effects/DropPropEffect.h"
 #include "ui/effects/EffectManager.h"
@@ -172,6 +176,13 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<Panel_star>("Panel_star");
     registry.Register<button_ab>("button_ab");
     registry.Register<panel_crizy>("panel_crizy");
+
+    // decorators
+    registry.Register<BreatheEffec>("BreatheEffec");
+    registry.Register<ImageFlashEffect>("ImageFlashEffect");
+    registry.Register<ImageGrayEffect>("ImageGrayEffect");
+    registry.Register<LocalRotateEffect>("LocalRotateEffect");
+    registry.Register<RotateEffect>("RotateEffect");
 
     // widgets
     registry.Register<FuncButton>("FuncButton");

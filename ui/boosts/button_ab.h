@@ -12,10 +12,12 @@ class GameObject;
 class SpriteFrameAnimation;
 template <class T> class ComponentFields;
 } // namespace engine
+class ImageGrayEffect;
 
 class button_ab : public engine::Behaviour {
 public:
     engine::Ref<engine::SpriteFrameAnimation> tv;
+    engine::Ref<ImageGrayEffect> grayEffect;
     engine::Ref<engine::GameObject> layer_loading;
     engine::Ref<engine::Button> button;
 
@@ -23,9 +25,4 @@ public:
 
 protected:
     void Update() override;
-
-private:
-    void SetGrey(bool grey);
-
-    bool grey = false;
 };

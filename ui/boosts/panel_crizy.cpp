@@ -4,13 +4,11 @@
 #include "engine/platform/Random.h"
 #include "engine/res/ComponentFields.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/boosts/PageControls.h"
+#include "ui/decorators/ImageFlashEffect.h"
 #include "ui/effects/EffectManager.h"
-
-#include <cmath>
 
 void panel_crizy::Describe(engine::ComponentFields<panel_crizy>& fields) {
     fields.Bind("particle_star", &panel_crizy::particle_star)
@@ -24,38 +22,34 @@ void panel_crizy::Describe(engine::ComponentFields<panel_crizy>& fields) {
 
 void panel_crizy::PlayEffect() {
     playing = true;
-    flashTime = 0;
     PageControls::Show(particle_star, true);
+    Flash(true);
 }
 
 void panel_crizy::StopEffect() {
     playing = false;
     PageControls::Show(particle_star, false);
-    Flash(0);
+    Flash(false);
 }
 
 void panel_crizy::ShowIncome(const BigNumber& paid) {
     if (text_cur_hotSale_income) text_cur_hotSale_income->SetText(paid.ToString());
 }
 
-// The three flashers blink in turn: right, middle, left.
-void panel_crizy::Flash(float seconds) {
-    const engine::Ref<engine::Image>* flashers[] = {&falshEffect_right, &falshEffect_middle, &falshEffect_left};
-    for (int k = 0; k < 3; ++k) {
-        if (!*flashers[k]) continue;
-        const float phase = std::fmod(seconds / FlashSeconds + static_cast<float>(k) / 3, 1.0f);
-        const float alpha = playing ? 1 - std::fabs(2 * phase - 1) : 0;
-        (*flashers[k])->SetColor({1, 1, 1, alpha});
+void panel_crizy::Flash(bool on) {
+    for (const auto* flasher : {&falshEffect_right, &falshEffect_left, &falshEffect_middle}) {
+        if (!*flasher) continue;
+        if (on)
+            (*flasher)->PlayEffect();
+        else
+            (*flasher)->StopEffect();
     }
 }
 
 void panel_crizy::Update() {
     if (!playing) return;
-    const auto delta = static_cast<float>(GetWorld().GetTime().UnscaledDeltaTime());
-    flashTime += delta;
-    Flash(flashTime);
     if (!GameManager::IsCrizying) return;
-    time += delta;
+    time += static_cast<float>(GetWorld().GetTime().UnscaledDeltaTime());
     if (time < time_span) return;
     time = 0;
     time_span = engine::Random::Global().Range(MinThrowSeconds, MaxThrowSeconds);

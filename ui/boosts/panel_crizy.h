@@ -10,22 +10,21 @@
 
 namespace engine {
 class GameObject;
-class Image;
 class RectTransform;
 class Text;
 template <class T> class ComponentFields;
 } // namespace engine
+class ImageFlashEffect;
 
 class panel_crizy : public engine::Behaviour, public CrizyPanel {
 public:
     static constexpr float MinThrowSeconds = 0.05f;
     static constexpr float MaxThrowSeconds = 0.15f;
-    static constexpr float FlashSeconds = 0.6f;
 
     engine::Ref<engine::GameObject> particle_star;
-    engine::Ref<engine::Image> falshEffect_right;
-    engine::Ref<engine::Image> falshEffect_left;
-    engine::Ref<engine::Image> falshEffect_middle;
+    engine::Ref<ImageFlashEffect> falshEffect_right;
+    engine::Ref<ImageFlashEffect> falshEffect_left;
+    engine::Ref<ImageFlashEffect> falshEffect_middle;
     engine::Ref<engine::Text> text_cur_hotSale_income;
     engine::Ref<engine::RectTransform> panel_fly_coin;
     // Moved to each banknote's starting point inside panel_fly_coin.
@@ -44,9 +43,8 @@ protected:
     void Update() override;
 
 private:
-    void Flash(float seconds);
+    void Flash(bool on);
     void ThrowBanknote();
 
     bool playing = false;
-    float flashTime = 0;
 };
