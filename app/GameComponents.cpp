@@ -77,12 +77,14 @@
 #include "progression/TitleItem.h"
 #include "progression/TitleManager.h"
 #include "services/AdVideoManager.h"
+#include "services/AnalyticsManager.h"
 #include "services/AnnouncementManager.h"
 #include "services/ExceptionHandler.h"
 #include "services/FcmManager.h"
 #include "services/GameTimeManager.h"
 #include "services/NotificationManager.h"
 #include "services/PageAnnouncement.h"
+#include "services/ShareManager.h"
 #include "services/VersionUtils.h"
 #include "sidegames/EraseHandler.h"
 #include "sidegames/GuaguaCardItem.h"
@@ -93,6 +95,19 @@
 #include "sidegames/PageGuagualeReward.h"
 #include "sidegames/guagualeBallHandler.h"
 #include "sidegames/guagualeRewardItem.h"
+#include "ui/boosts/FullScreenCrizyEffect.h"
+#include "ui/boosts/PageCoinNotEnough.h"
+#include "ui/boosts/PageDouble.h"
+#include "ui/boosts/PageOfflineProfit.h"
+#include "ui/boosts/PageSecretary.h"
+#include "ui/boosts/Panel_right.h"
+#include "ui/boosts/Panel_star.h"
+#include "ui/boosts/button_ab.h"
+#include "ui/boosts/panel_crizy.h"
+#include "ui/decorators/BreatheEffec.h"
+#include "ui/decorators/ImageFlashEffect.h"
+#include "ui/decorators/ImageGrayEffect.h"
+#include "ui/decorators/RotateEffect.h"
 #include "ui/effects/BombEffect.h"
 #include "ui/effects/DropPropEffect.h"
 #include "ui/effects/EffectManager.h"
@@ -131,6 +146,9 @@
 #include "ui/pages/RedDotManager.h"
 #include "ui/pages/SceneInterface.h"
 #include "ui/pages/TextScrolllH.h"
+#include "ui/widgets/FuncButton.h"
+#include "ui/widgets/ProgressBar.h"
+#include "ui/widgets/SliderControl.h"
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
     // core
@@ -240,6 +258,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
 
     // services
     registry.Register<AdVideoManager>("AdVideoManager");
+    registry.Register<AnalyticsManager>("AnalyticsManager");
     registry.Register<AnnouncementManager>("AnnouncementManager");
     registry.Register<FcmManager>("FcmManager");
     registry.Register<NotificationManager>("NotificationManager");
@@ -258,6 +277,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<PageGuagualeReward>("PageGuagualeReward");
     registry.Register<guagualeBallHandler>("guagualeBallHandler");
     registry.Register<guagualeRewardItem>("guagualeRewardItem");
+    registry.Register<ShareManager>("ShareManager");
 
     // ui
     registry.Register<BombEffect>("BombEffect");
@@ -298,4 +318,27 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<StarClick>("StarClick");
     registry.Register<TextScrolllH>("TextScrolllH");
     registry.Register<YanhuaEffect>("YanhuaEffect");
+
+    // boosts
+    registry.Register<FullScreenCrizyEffect>("FullScreenCrizyEffect");
+    registry.Register<PageCoinNotEnough>("PageCoinNotEnough");
+    registry.Register<PageDouble>("PageDouble");
+    registry.Register<PageOfflineProfit>("PageOfflineProfit");
+    registry.Register<PageSecretary>("PageSecretary");
+    registry.Register<Panel_right>("Panel_right");
+    registry.Register<Panel_star>("Panel_star");
+    registry.Register<button_ab>("button_ab");
+    registry.Register<panel_crizy>("panel_crizy");
+
+    // decorators
+    registry.Register<BreatheEffec>("BreatheEffec");
+    registry.Register<ImageFlashEffect>("ImageFlashEffect");
+    registry.Register<ImageGrayEffect>("ImageGrayEffect");
+    registry.Register<LocalRotateEffect>("LocalRotateEffect");
+    registry.Register<RotateEffect>("RotateEffect");
+
+    // widgets
+    registry.Register<FuncButton>("FuncButton");
+    registry.Register<ProgressBar>("ProgressBar");
+    registry.Register<SliderControl>("SliderControl");
 }

@@ -124,7 +124,7 @@ public:
     void UpgradeUnitItem_bottom(int uid) override;
     void PlayWaiterUpgradeEffect();
     void PlayChefUpgradeEffect();
-    void AutoPickupDropStar();
+    void AutoPickupDropStar() override;
     void Unlock();
     void Pause();
     void Play();

@@ -125,6 +125,12 @@ const FactoryData* FactoryManager::GetFactoryData(int sid) const {
     return found == factoryDataList.end() ? nullptr : &*found;
 }
 
+void FactoryManager::AutoPickupDropStar() const {
+    for (const FactoryData& data : factoryDataList)
+        if (data.IsUnlock())
+            if (IFactoryFloor* floor = GetFactoryItem(data.FactoryID)) floor->AutoPickupDropStar();
+}
+
 int FactoryManager::GetUnlockFactory() const {
     return static_cast<int>(std::ranges::count_if(factoryDataList, &FactoryData::IsUnlock));
 }

@@ -63,6 +63,8 @@ public:
     // --- floors
     void AddFactoryItem(IFactoryFloor& floor);
     IFactoryFloor* GetFactoryItem(int fid) const;
+    // Every unlocked factory's floor collects the stars lying on it.
+    void AutoPickupDropStar() const;
 
 protected:
     void Start() override;

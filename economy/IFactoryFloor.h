@@ -13,4 +13,6 @@ public:
     // A unit's station shows its next product (odd stage) or its next base (even stage).
     virtual void UpgradeUnitItem_top(int unitID) = 0;
     virtual void UpgradeUnitItem_bottom(int unitID) = 0;
+    // Collects every star lying on the floor, as the secretary does when she is engaged.
+    virtual void AutoPickupDropStar() {}
 };

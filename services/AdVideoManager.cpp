@@ -1,22 +1,96 @@
 #include "services/AdVideoManager.h"
 
 #include "core/GameContext.h"
+#include "engine/coro/Wait.h"
 #include "engine/platform/Log.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "services/AdVideoAgentCSJ.h"
 
 #include <utility>
+
+namespace {
+
+// Names the host sends that the engine has no constant for: they only ever reach this manager.
+constexpr char kSdkInitResult[] = "OnHandleTTSDKInitResult";
+constexpr char kShowResult[] = "OnHandleShowResult";
+
+AdVideoAgentBase::Callback WhileOwnerIsOpen(const engine::Component& owner, AdVideoAgentBase::Callback callback) {
+    if (!callback) return callback;
+    return [object = engine::Ref<engine::GameObject>(owner.GetGameObject()), callback = std::move(callback)] {
+        if (object && object->ActiveInHierarchy()) callback();
+    };
+}
+
+} // namespace
 
 AdVideoManager::AdVideoManager()
     : AdVideoManager(GameContext::Host(), GameContext::GetSettings().GetString("ads.unitId")) {}
 
 AdVideoManager::AdVideoManager(engine::HostBridge* host, std::string unitId) : host(host), unitId(std::move(unitId)) {}
 
+bool AdVideoManager::RewardVideoIsLoaded() {
+    return AdVideoAgentCSJ::RewardVideoIsLoaded;
+}
+
 void AdVideoManager::Init() {
-    if (started) return;
-    started = true;
-    if (!host) {
-        engine::Log::Warn("AdVideoManager: no host bridge, adverts stay unavailable");
+    if (adVideoAdapter) return;
+    if (host) {
+        auto agent = std::make_unique<AdVideoAgentCSJ>(host, unitId);
+        ListenToHost(*agent);
+        adVideoAdapter = std::move(agent);
+    } else {
+        engine::Log::Warn("AdVideoManager: no host bridge, every advert is refused");
+        adVideoAdapter = std::make_unique<AdVideoAgentBase>();
+    }
+    adVideoAdapter->Init();
+}
+
+void AdVideoManager::ListenToHost(AdVideoAgentCSJ& agent) {
+    using namespace engine::HostMessage;
+    const std::pair<const char*, engine::HostBridge::MessageHandler> handlers[] = {
+        {kSdkInitResult, [&agent](const std::string& text) { agent.OnHandleTTSDKInitResult(text); }},
+        {LoadResult, [&agent](const std::string& text) { agent.OnHandleLoadResult(text); }},
+        {VideoComplete, [&agent](const std::string&) { agent.OnHandleVideoComplete(); }},
+        {VideoError, [&agent](const std::string& text) { agent.OnHandleVideoError(text); }},
+        {VideoClose, [&agent](const std::string&) { agent.OnHandleVideoClose(); }},
+        {RewardVerify, [&agent](const std::string&) { agent.OnHandleVideoSuccessRewardVerify(); }},
+        {kShowResult, [&agent](const std::string& text) { agent.OnHandleShowResult(text); }},
+    };
+    for (auto& [message, handler] : handlers)
+        hostMessages.push_back(host->Listen(message, std::move(handler)));
+}
+
+void AdVideoManager::Start() {
+    Preload();
+}
+
+void AdVideoManager::Preload() {
+    if (!adVideoAdapter) {
+        engine::Log::Warn("AdVideoManager: no advert preloaded before Init");
         return;
     }
-    host->LoadAd(unitId);
-    engine::Log::Info("AdVideoManager: first advert requested");
+    adVideoAdapter->LoadRewardVideoAd();
+    adVideoAdapter->Report();
+}
+
+engine::Coroutine AdVideoManager::aysnLoadAd() {
+    co_await engine::WaitForSeconds(RetryLoadDelaySeconds);
+    Preload();
+}
+
+void AdVideoManager::ViewVideo(Callback successCallback, Callback failCallback, std::string eventId) {
+    if (!adVideoAdapter) {
+        engine::Log::Warn("AdVideoManager: an advert was asked for before Init; it fails");
+        if (failCallback) failCallback();
+        return;
+    }
+    adVideoAdapter->ViewVideo(std::move(successCallback), std::move(failCallback), std::move(eventId));
+}
+
+void AdVideoManager::ViewVideo(const engine::Component& owner, Callback successCallback, Callback failCallback,
+                               std::string eventId) {
+    ViewVideo(WhileOwnerIsOpen(owner, std::move(successCallback)), WhileOwnerIsOpen(owner, std::move(failCallback)),
+              std::move(eventId));
 }

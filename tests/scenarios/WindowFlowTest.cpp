@@ -7,6 +7,7 @@
 #include "economy/CameraManager.h"
 #include "economy/FactoryItem.h"
 #include "economy/FactoryManager.h"
+#include "economy/FactoryUnitManager.h"
 #include "economy/MapFactoryIcon.h"
 #include "economy/PageMap.h"
 #include "economy/SceneSilder.h"
@@ -21,9 +22,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "tests/support/OtherRunningCopy.h"
 #include "tests/support/ScreenPixels.h"
 #include "tests/support/WindowTest.h"
+#include "ui/boosts/PageCoinNotEnough.h"
+#include "ui/boosts/PageOfflineProfit.h"
+#include "ui/boosts/Panel_star.h"
+#include "ui/pages/PageBase.h"
 #include "ui/pages/PageManager.h"
 
 #include <SDL2/SDL_image.h>
@@ -320,4 +326,83 @@ TEST_F(WindowFlow, TheWindowReadsTheSettingsOnce) {
     ASSERT_TRUE(run->Frame());
     const auto& lines = log.Lines();
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "settings: unknown is not a known setting"), 1);
+}
+
+namespace {
+
+// The grown game with a full star meter, left `hoursAway` hours before `clock`.
+void SaveAGameWithFullStars(const std::string& savePath, const engine::LocalDateTime& clock, int hoursAway) {
+    SaveAGrownGame(savePath);
+    engine::SqlitePrefsStore store(savePath);
+    store.SetInt("KELMAR2_curStarNum_0", 10);
+    store.SetString("KELMAR2_leaveSceneTime_0", clock.AddSeconds(-3600 * hoursAway).Format());
+    store.SetString("KELMAR2_leaveTime", clock.AddSeconds(-3600 * hoursAway).Format());
+    store.Save();
+}
+
+} // namespace
+
+TEST_F(WindowFlow, AReturnAfterTenHoursOpensTheOfflineIncomePage) {
+    const auto clock = engine::LocalDateTime::Parse("2026/12/18 20:00:00");
+    ASSERT_TRUE(clock);
+    options.clock = *clock;
+    SaveAGameWithFullStars(options.savePath, *clock, 10);
+    DesktopGame game(options);
+    const auto run = RunToTheMainScene(game);
+    ASSERT_NE(run, nullptr);
+    const auto offline = [] {
+        return dynamic_cast<PageOfflineProfit*>(PageManager::Instance()->GetPage_name(PageOfflineProfit::PageName));
+    };
+    ASSERT_TRUE(RunUntil(*run, [&] { return offline() && offline()->IsShown(); }));
+    for (int frame = 0; frame < 30; ++frame)
+        ASSERT_TRUE(run->Frame());
+    EXPECT_EQ(offline()->text_offline_time->GetText(), "03:00:00") << "ten hours away, capped at three";
+    ASSERT_NE(Screenshot(*run, "offline_10h.png"), nullptr) << IMG_GetError();
+
+    // Taking it once shows the full star meter behind it, then a tap on the meter starts the hot sale.
+    const BigNumber before = GameManager::CurGameSceneData->Coin();
+    offline()->OnClickClose();
+    for (int frame = 0; frame < 30; ++frame)
+        ASSERT_TRUE(run->Frame());
+    EXPECT_GT(GameManager::CurGameSceneData->Coin(), before);
+    auto* meter = run->GetWorld().FindObjectOfType<Panel_star>();
+    ASSERT_NE(meter, nullptr);
+    EXPECT_EQ(meter->text_star_progress->GetText(), "开启热卖");
+    ASSERT_NE(Screenshot(*run, "star_meter_full.png"), nullptr) << IMG_GetError();
+
+    ASSERT_TRUE(ClickOn(*run, *meter->GetGameObject().GetComponent<engine::Image>()));
+    ASSERT_TRUE(RunUntil(*run, [&] { return meter->IsRunning(); }));
+    for (int frame = 0; frame < 90; ++frame)
+        ASSERT_TRUE(run->Frame());
+    EXPECT_EQ(run->GetWorld().GetTime().TimeScale(), 2);
+    ASSERT_NE(Screenshot(*run, "frenzy_running.png"), nullptr) << IMG_GetError();
+}
+
+TEST_F(WindowFlow, AnUpgradeWithoutTheCoinsOpensTheSponsorOffer) {
+    SaveAGrownGame(options.savePath);
+    DesktopGame game(options);
+    const auto run = RunToTheMainScene(game);
+    ASSERT_NE(run, nullptr);
+    GameManager::CurGameSceneData->SetCoin(BigNumber::Zero);
+    // The second station's upgrade as its button asks for it.
+    FactoryUnitManager::Instance()->UnitUpgrade(2, false, {});
+    const auto page = [] {
+        return dynamic_cast<PageCoinNotEnough*>(PageManager::Instance()->GetPage_name(PageCoinNotEnough::PageName));
+    };
+    ASSERT_TRUE(RunUntil(*run, [&] { return page() && page()->IsShown(); }));
+    for (int frame = 0; frame < 30; ++frame)
+        ASSERT_TRUE(run->Frame());
+    EXPECT_EQ(page()->showType, EmCoinNotEnoughType::zanzhu);
+    ASSERT_NE(Screenshot(*run, "coin_shortage.png"), nullptr) << IMG_GetError();
+
+    // The two boost offers, as the right-edge buttons open them.
+    for (const char* offer : {"PageDouble", "PageSecretary"}) {
+        SCOPED_TRACE(offer);
+        PageManager::Instance()->CloseAllPopPage();
+        PageBase* shown = PageManager::Instance()->ShowPage_noPool(offer);
+        ASSERT_NE(shown, nullptr);
+        for (int frame = 0; frame < 30; ++frame)
+            ASSERT_TRUE(run->Frame());
+        ASSERT_NE(Screenshot(*run, std::string(offer) + ".png"), nullptr) << IMG_GetError();
+    }
 }

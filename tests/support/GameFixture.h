@@ -40,10 +40,11 @@ public:
 
     GameContext context;
     FakeTableFiles tables;
+    // Before the world: the services on the kept global object call it until they are destroyed.
+    RecordingHostBridge host;
     TestWorld world;
     ObserverManager bus;
     EventLog events{bus};
-    RecordingHostBridge host;
     UiTemplates ui;
     // The main screen's coin and diamond counters (the targets of their flights).
     engine::GameObject* coinIcon = nullptr;

@@ -1,6 +1,8 @@
 #pragma once
-// RecordingHostBridge: a host bridge that answers nothing and keeps the advert loads asked of it.
+// RecordingHostBridge: a host bridge that answers nothing by itself and keeps what was asked of it; a test
+// answers through Send (delivered at the next drain of the main-thread queue) or the kept share handler.
 #include "engine/platform/HostBridge.h"
+#include "engine/platform/MainThreadQueue.h"
 
 #include <string>
 #include <vector>
@@ -8,16 +10,31 @@
 class RecordingHostBridge : public engine::HostBridge {
 public:
     std::vector<std::string> adLoads; // unit ids, in order
+    int adShows = 0;
+    std::vector<std::string> events; // analytics events, in order
+    std::vector<engine::ShareCard> shares;
+    engine::ShareHandler shareAnswer;
+    std::string analyticsKey;
+    std::string profile;
+    bool privacyConsent = false;
+    bool sessionEnded = false;
+
+    void Send(std::string message, std::string argument = {}) {
+        PostMessage(engine::MainThreadQueue::Instance(), std::move(message), std::move(argument));
+    }
 
     void LoadAd(const std::string& unitId) override { adLoads.push_back(unitId); }
-    void ShowRewardVideoAd() override {}
+    void ShowRewardVideoAd() override { ++adShows; }
     void InitFcm(const engine::FcmParams&, engine::FcmHandler) override {}
     bool ExitFcm() override { return false; }
-    void SetSharePrivacyConsent(bool) override {}
-    void ShowShareMenu(const engine::ShareCard&, engine::ShareHandler) override {}
-    void StartAnalytics(const std::string&, const std::string&) override {}
+    void SetSharePrivacyConsent(bool granted) override { privacyConsent = granted; }
+    void ShowShareMenu(const engine::ShareCard& card, engine::ShareHandler onResult) override {
+        shares.push_back(card);
+        shareAnswer = std::move(onResult);
+    }
+    void StartAnalytics(const std::string& appKey, const std::string&) override { analyticsKey = appKey; }
     std::string DeviceId() const override { return "test"; }
-    void SetAnalyticsProfile(const std::string&) override {}
-    void TrackEvent(const std::string&) override {}
-    void EndAnalyticsSession() override {}
+    void SetAnalyticsProfile(const std::string& name) override { profile = name; }
+    void TrackEvent(const std::string& eventId) override { events.push_back(eventId); }
+    void EndAnalyticsSession() override { sessionEnded = true; }
 };

@@ -215,7 +215,18 @@ private:
     void Pass(double wholeSeconds) {
         seconds += wholeSeconds;
         Earn(factories->GetIncome(1) * wholeSeconds);
+        HotSales(wholeSeconds);
         AwardTitles();
+    }
+
+    void HotSales(double wholeSeconds) {
+        stars += boosts.starsPerMinute * wholeSeconds / 60;
+        while (stars >= GlobalData::StarMaxNum) {
+            stars -= GlobalData::StarMaxNum;
+            GlobalData::SetCrizyNum(GlobalData::CrizyNum() + 1);
+            const BigNumber bonus = factories->GetIncome(GlobalData::HotSaleTimeSpan());
+            Earn(bonus + bonus);
+        }
     }
 
     void Earn(const BigNumber& coins) {
@@ -246,6 +257,7 @@ private:
     FactoryManager* factories = nullptr;
     double seconds = 0;
     int sponsorsLeft = 0;
+    double stars = 0;
 };
 
 } // namespace

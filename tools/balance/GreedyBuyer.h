@@ -2,6 +2,7 @@
 // GreedyBuyer: plays the shipped economy headless, with the game's own factory, unit and staff classes and no
 // floors, buying what a greedy player buys.
 // - Income is CoinSpeed credited each second (as off-screen factories earn), doubled while double time runs.
+// - Hot sales cost the meter the game sets (10 stars, then 20) and are priced by the factory manager.
 // - Each purchase is the level (unit or staff line of the newest factory) with the best gain in coins per minute
 //   per coin; when nothing gains, the cheapest. A factory opens once every unlock condition of its row set holds.
 // - Conditions the classes do not hold yet are stood in for by the coins they take: a title is reached when the
@@ -17,6 +18,9 @@ namespace balance {
 struct Boosts {
     bool doubleTime = false; // double profit kept running by adverts
     int sponsorOffers = 0;   // coin-shortage offers of 300 s of income taken per factory
+    // Stars collected a minute from the newest factory's sales: each full meter is a hot sale, paid as the game
+    // pays it (its length of income as the bonus, and that length again from the double speed).
+    double starsPerMinute = 0;
 };
 
 struct Opening {
