@@ -16,8 +16,9 @@ namespace {
 
 constexpr int kSwatch = 8; // pixels: a plain fill, sized by the floor
 constexpr int kGuestKinds = 8;
-constexpr int kChefs = 2;   // per station: the second shows with enough chef levels
-constexpr int kWaiters = 3; // per floor: the most a waiter level switches on
+constexpr int kChefs = 2;      // per station: the second shows with enough chef levels
+constexpr int kWaiters = 3;    // per floor: the most a waiter level switches on
+constexpr int kLockOrder = 20; // over every piece of the premises
 
 Json StaticSorting() {
     return {{"type", "AutoUpdateSortingOrder"}, {"IsStatic", true}};
@@ -38,7 +39,7 @@ public:
         const int id = theme.factoryID;
         Json root = Node("factory_" + std::to_string(id), {},
                          Json::array({Sprite("floor_bg_" + std::to_string(id), {g.width, g.height}, kFloorLayer, 0)}),
-                         Json::array({Art(), Layer()}));
+                         Json::array({Art(), Layer(), Lock()}));
         root["components"].push_back(Factory());
         return root;
     }
@@ -105,6 +106,13 @@ private:
         }
         return Node("shelf_" + std::to_string(k + 1), {g.stationX[k], y},
                     Json::array({Sprite("floor_shelf_" + Id(), {1.5f, 0.14f}, kFloorLayer, 4)}), std::move(items));
+    }
+
+    // The shade over a locked floor's premises; the floor shows it while locked and drops it at the unlock.
+    Json Lock() const {
+        Json lock = Node("lock", {}, Json::array({Sprite("floor_lock", {g.width, g.height}, kFloorLayer, kLockOrder)}));
+        lock["active"] = false;
+        return lock;
     }
 
     // ---- what is shown once the factory is unlocked
@@ -214,6 +222,11 @@ private:
                                                   {"waiterDir", side == 0 ? -1 : 1}}}),
                                     Json::array({Node("waiter", {sx * (g.waiterDx - g.spotDx), 0})})));
         }
+        // A clear rect over the counter takes the taps on the station.
+        children.push_back(WorldCanvas(
+            "tap", {0, (g.stationBaseY + g.stationTopY) / 2},
+            {g.counterSize.x * 100, (g.stationTopY - g.stationBaseY + 0.4f) * 100}, 0,
+            Json::array({{{"type", "Image"}, {"color", "#ffffff00"}, {"raycastTarget", true}}}), Json::array()));
         children.push_back(Node("panel_chef", {}, Json::array(), std::move(chefPanel)));
         children.push_back(Node("panel_key", {}, Json::array(), std::move(keyPanel)));
         children.push_back(Node("panel_order", {}, Json::array(), std::move(orderPanel)));
@@ -346,6 +359,7 @@ private:
         return {{"type", "FactoryItem"},
                 {"factoryID", theme.factoryID},
                 {"factoryLayer", "factoryLayer"},
+                {"UIItem", "lock"},
                 {"panel_guest", in("panel_guest")},
                 {"guestEnterDir", dir},
                 {"hide_items", Paths({"art", in("decorations")})},
@@ -353,6 +367,7 @@ private:
                 {"top_auto_objs", Paths({"art/top"})},
                 {"bottom_auto_objs", Paths({"art/bottom"})},
                 {"background_floors", Paths({""})},
+                {"full_size_sprite", Paths({"lock"})},
                 {"guest_template_list", Paths(GuestPaths())},
                 {"waiterList", Paths(waiterPaths)},
                 {"carController", in("car")},
