@@ -36,11 +36,15 @@
 #include "floor/WaiterController.h"
 #include "progression/AchiItem.h"
 #include "progression/AchievementManager.h"
+#include "progression/PageLoginReward.h"
+#include "progression/PageNoviceGiftBag.h"
 #include "progression/PageTask.h"
+#include "progression/Panel_noviceGiftBag.h"
 #include "progression/RankManager.h"
 #include "progression/TaskItem.h"
 #include "progression/TaskManager.h"
 #include "progression/TitleManager.h"
+#include "progression/loginRewardItem.h"
 #include "services/AdVideoManager.h"
 #include "services/AnnouncementManager.h"
 #include "services/FcmManager.h"
@@ -118,6 +122,10 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<TaskItem>("TaskItem");
     registry.Register<AchiItem>("AchiItem");
     registry.Register<PageTask>("PageTask");
+    registry.Register<loginRewardItem>("loginRewardItem");
+    registry.Register<PageLoginReward>("PageLoginReward");
+    registry.Register<PageNoviceGiftBag>("PageNoviceGiftBag");
+    registry.Register<Panel_noviceGiftBag>("Panel_noviceGiftBag");
     registry.Register<ProgressBar>("ProgressBar");
     registry.Register<AchievementManager>("AchievementManager");
     registry.Register<RankManager>("RankManager");

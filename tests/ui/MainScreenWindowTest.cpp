@@ -33,6 +33,8 @@ protected:
         options.resourcesDir = resources.string();
         engine::SqlitePrefsStore save(options.savePath);
         save.SetInt("KELMAR2_guideStep", 11);
+        // Today's sign-in is claimed: its page would wait in front of the menu's popups.
+        save.SetInt("KELMAR2_isReceiveDailyLoginReward", 1);
         // Five adverts counted toward the shop's gift: its red dot shows.
         save.SetInt("KELMAR2_shopDiamondNeedAdNum", 5);
         save.Save();
