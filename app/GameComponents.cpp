@@ -36,8 +36,12 @@
 #include "floor/WaiterController.h"
 #include "progression/AchiItem.h"
 #include "progression/AchievementManager.h"
+#include "progression/HandbookItem.h"
+#include "progression/PageHandbook.h"
 #include "progression/PageLoginReward.h"
+#include "progression/PageNicknameChange.h"
 #include "progression/PageNoviceGiftBag.h"
+#include "progression/PagePerson.h"
 #include "progression/PageTask.h"
 #include "progression/Panel_noviceGiftBag.h"
 #include "progression/RankManager.h"
@@ -126,6 +130,10 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<PageLoginReward>("PageLoginReward");
     registry.Register<PageNoviceGiftBag>("PageNoviceGiftBag");
     registry.Register<Panel_noviceGiftBag>("Panel_noviceGiftBag");
+    registry.Register<PagePerson>("PagePerson");
+    registry.Register<PageNicknameChange>("PageNicknameChange");
+    registry.Register<PageHandbook>("PageHandbook");
+    registry.Register<HandbookItem>("HandbookItem");
     registry.Register<ProgressBar>("ProgressBar");
     registry.Register<AchievementManager>("AchievementManager");
     registry.Register<RankManager>("RankManager");

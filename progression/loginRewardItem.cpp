@@ -4,12 +4,10 @@
 #include "core/GlobalData.h"
 #include "core/LanguageManager.h"
 #include "economy/CarModelManager.h"
-#include "engine/ui/RectTransform.h"
 #include "progression/SignInTable.h"
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <array>
 
 namespace {
@@ -113,19 +111,7 @@ void loginRewardItem::SetReward(const SignInInfo& info) {
     if (text_info) text_info->SetText(amount);
     if (!img_icon) return;
     img_icon->SetSprite(icon);
-    FitIcon();
-}
-
-// Native size, shrunk to the cell's icon slot: a manager's portrait is drawn far larger than a coin.
-void loginRewardItem::FitIcon() {
-    engine::RectTransform* rect = engine::RectTransform::Of(img_icon->GetGameObject());
-    if (!rect) return;
-    if (iconSlot.x <= 0) iconSlot = rect->SizeDelta();
-    img_icon->SetNativeSize();
-    const engine::Vector2 native = rect->SizeDelta();
-    if (native.x <= 0 || native.y <= 0) return;
-    const float scale = std::min({1.0f, iconSlot.x / native.x, iconSlot.y / native.y});
-    rect->SetSizeDelta({native.x * scale, native.y * scale});
+    iconFit.SetNativeSize(*img_icon);
 }
 
 void loginRewardItem::Receive(bool isDouble) {

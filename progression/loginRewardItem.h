@@ -8,12 +8,12 @@
 //   showcase. The caller decides whether a claim is due.
 #include "core/BigNumber.h"
 #include "engine/math/Color.h"
-#include "engine/math/Vector.h"
 #include "engine/res/ComponentFields.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/ImageFit.h"
 
 #include <string>
 
@@ -63,9 +63,7 @@ protected:
     void Start() override;
 
 private:
-    void FitIcon();
-
-    engine::Vector2 iconSlot{0, 0};
+    ImageFit iconFit;
     bool isSelect = false;
     bool isReceive = false;
 };
