@@ -42,9 +42,11 @@
 #include "progression/PageNicknameChange.h"
 #include "progression/PageNoviceGiftBag.h"
 #include "progression/PagePerson.h"
+#include "progression/PageShop.h"
 #include "progression/PageTask.h"
 #include "progression/Panel_noviceGiftBag.h"
 #include "progression/RankManager.h"
+#include "progression/ShopItem.h"
 #include "progression/TaskItem.h"
 #include "progression/TaskManager.h"
 #include "progression/TitleManager.h"
@@ -134,6 +136,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<PageNicknameChange>("PageNicknameChange");
     registry.Register<PageHandbook>("PageHandbook");
     registry.Register<HandbookItem>("HandbookItem");
+    registry.Register<ShopItem>("ShopItem");
+    registry.Register<PageShop>("PageShop");
     registry.Register<ProgressBar>("ProgressBar");
     registry.Register<AchievementManager>("AchievementManager");
     registry.Register<RankManager>("RankManager");
