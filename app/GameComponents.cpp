@@ -68,14 +68,24 @@
 #include "floor/WaiterController.h"
 #include "progression/AchiItem.h"
 #include "progression/AchievementManager.h"
+#include "progression/HandbookItem.h"
 #include "progression/PageGetTitle.h"
+#include "progression/PageHandbook.h"
+#include "progression/PageLoginReward.h"
+#include "progression/PageNicknameChange.h"
+#include "progression/PageNoviceGiftBag.h"
+#include "progression/PagePerson.h"
+#include "progression/PageShop.h"
 #include "progression/PageTask.h"
 #include "progression/PageTitle.h"
+#include "progression/Panel_noviceGiftBag.h"
 #include "progression/RankManager.h"
+#include "progression/ShopItem.h"
 #include "progression/TaskItem.h"
 #include "progression/TaskManager.h"
 #include "progression/TitleItem.h"
 #include "progression/TitleManager.h"
+#include "progression/loginRewardItem.h"
 #include "services/AdVideoManager.h"
 #include "services/AnalyticsManager.h"
 #include "services/AnnouncementManager.h"
@@ -248,6 +258,16 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<TaskItem>("TaskItem");
     registry.Register<AchiItem>("AchiItem");
     registry.Register<PageTask>("PageTask");
+    registry.Register<loginRewardItem>("loginRewardItem");
+    registry.Register<PageLoginReward>("PageLoginReward");
+    registry.Register<PageNoviceGiftBag>("PageNoviceGiftBag");
+    registry.Register<Panel_noviceGiftBag>("Panel_noviceGiftBag");
+    registry.Register<PagePerson>("PagePerson");
+    registry.Register<PageNicknameChange>("PageNicknameChange");
+    registry.Register<PageHandbook>("PageHandbook");
+    registry.Register<HandbookItem>("HandbookItem");
+    registry.Register<ShopItem>("ShopItem");
+    registry.Register<PageShop>("PageShop");
     registry.Register<ProgressBar>("ProgressBar");
     registry.Register<AchievementManager>("AchievementManager");
     registry.Register<PageGetTitle>("PageGetTitle");

@@ -14,6 +14,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -38,6 +39,11 @@ public:
     void ViewVideo(Callback successCallback, Callback failCallback, std::string eventId);
     void ViewVideo(const engine::Component& owner, Callback successCallback, Callback failCallback,
                    std::string eventId);
+    // The owner form for a page whose answers are its own onSuccess and OnFail.
+    template <class T> void ViewVideoFor(T& owner, std::string eventId) {
+        ViewVideo(
+            owner, [&owner] { owner.onSuccess(); }, [&owner] { owner.OnFail(); }, std::move(eventId));
+    }
     // Waits RetryLoadDelaySeconds of game time, then preloads as at the first frame.
     engine::Coroutine aysnLoadAd();
 

@@ -116,6 +116,8 @@ protected:
     void Store(const std::function<void(engine::PrefsStore&)>& values) {
         engine::SqlitePrefsStore save(options.savePath);
         save.SetInt("KELMAR2_guideStep", 11);
+        // Today's sign-in is claimed: its page would wait in front of the pages shot here.
+        save.SetInt("KELMAR2_isReceiveDailyLoginReward", 1);
         values(save);
         save.Save();
     }

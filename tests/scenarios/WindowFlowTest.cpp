@@ -189,6 +189,7 @@ namespace {
 void SaveAGrownGame(const std::string& savePath) {
     engine::SqlitePrefsStore store(savePath);
     store.SetInt("KELMAR2_guideStep", 11);
+    store.SetInt("KELMAR2_isReceiveDailyLoginReward", 1); // no sign-in page over the floors
     store.SetInt("KELMAR2_FactoryData_isUnlock_2_0", 1);
     store.SetInt("KELMAR2_curGuestLevel_1_0", 6);
     for (const int unit : {2, 3}) {

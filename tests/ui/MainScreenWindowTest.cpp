@@ -4,6 +4,7 @@
 #include "engine/store/SqlitePrefsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "progression/PageShop.h"
 #include "tests/support/GameUi.h"
 #include "tests/support/ScreenPixels.h"
 #include "tests/support/WindowTest.h"
@@ -26,13 +27,10 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         if (IsSkipped()) return;
-        const std::filesystem::path resources = folder / "resources";
-        std::filesystem::copy(options.resourcesDir, resources, std::filesystem::copy_options::recursive);
-        std::filesystem::copy_file(KELMAR2_SOURCE_DIR "/tests/support/fixtures/ui/PageShop.json",
-                                   resources / "Prefab/UI/Page/PageShop.json");
-        options.resourcesDir = resources.string();
         engine::SqlitePrefsStore save(options.savePath);
         save.SetInt("KELMAR2_guideStep", 11);
+        // Today's sign-in is claimed: its page would wait in front of the menu's popups.
+        save.SetInt("KELMAR2_isReceiveDailyLoginReward", 1);
         // Five adverts counted toward the shop's gift: its red dot shows.
         save.SetInt("KELMAR2_shopDiamondNeedAdNum", 5);
         save.Save();
@@ -64,12 +62,11 @@ TEST_F(MainScreenWindow, TheMenuOpensItsPopupOrSaysWhatUnlocksItAndTheCloseButto
 
     ASSERT_TRUE(ClickOn(*run, Face(emMenuButtonType::shop)));
     PageManager& pages = *PageManager::Instance();
-    PageBase* shop = pages.GetPage_name("PageShop");
+    auto* shop = static_cast<PageShop*>(pages.GetPage_name(PageShop::Name));
     ASSERT_NE(shop, nullptr);
     ASSERT_TRUE(RunUntil(*run, [shop] { return !shop->isPlayAni && !shop->IsClose; }));
-    const auto* intro =
-        shop->GetGameObject().GetTransform().Find("panel/intro")->GetGameObject().GetComponent<engine::Text>();
-    EXPECT_GE(intro->Lines().size(), 3u);
+    EXPECT_TRUE(shop->btn_diamond->Interactable()) << "five adverts counted";
+    EXPECT_FALSE(shop->item_coin->GetGameObject().ActiveSelf()) << "coins from factory 2";
     ASSERT_NE(Screenshot(*run, "main_screen_popup.png"), nullptr);
 
     ASSERT_TRUE(ClickOn(*run, *shop->btn_close->TargetGraphic()));

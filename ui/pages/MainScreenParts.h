@@ -17,3 +17,12 @@ public:
     virtual void SlideIn() = 0;
     virtual void SlideOut() = 0;
 };
+
+// The VIP customer's arrival panel (Panel_braxil).
+class BraxilPanel {
+public:
+    virtual ~BraxilPanel() = default;
+    // The VIP customer is in the shop now.
+    virtual bool IsBraxilActivating() const = 0;
+    virtual void ShowBraxilUI() = 0;
+};

@@ -1,0 +1,50 @@
+#include "progression/PageNicknameChange.h"
+
+#include "core/GlobalData.h"
+#include "core/ObserverConfig.h"
+#include "core/ObserverManager.h"
+#include "core/SoundController.h"
+#include "progression/NicknameTable.h"
+
+#include <algorithm>
+
+void PageNicknameChange::Describe(engine::ComponentFields<PageNicknameChange>& fields) {
+    DescribePage(fields);
+    fields.Bind("text_name", &PageNicknameChange::text_name)
+        .Bind("btn_random", &PageNicknameChange::btn_random)
+        .Bind("btn_ok", &PageNicknameChange::btn_ok);
+}
+
+void PageNicknameChange::Awake() {
+    PageBase::Awake();
+    if (btn_random) btn_random->AddListener([this] { OnClick_random(); });
+    if (btn_ok) btn_ok->AddListener([this] { OnClick_ok(); });
+}
+
+std::string PageNicknameChange::PlainName(std::string_view name) {
+    std::string plain(name);
+    std::erase_if(plain, [](char c) { return c == '<' || c == '>'; });
+    return plain;
+}
+
+bool PageNicknameChange::Open(const PageArgs& args) {
+    const bool opened = PageBase::Open(args);
+    if (text_name) text_name->SetText(PlainName(GlobalData::Nickname()));
+    return opened;
+}
+
+void PageNicknameChange::Close(bool) {
+    PageBase::Close(false);
+}
+
+void PageNicknameChange::OnClick_random() {
+    if (text_name) text_name->SetText(PlainName(NicknameTable::Instance().GetRandomName()));
+    if (SoundController* sound = SoundController::Instance()) sound->PlaySound(EnSound::click_btn);
+}
+
+void PageNicknameChange::OnClick_ok() {
+    if (text_name) GlobalData::SetNickname(PlainName(text_name->GetText()));
+    if (ObserverManager* bus = ObserverManager::Instance()) bus->Broadcast(ObserverConfig::nickname_change);
+    Close(true);
+    if (SoundController* sound = SoundController::Instance()) sound->PlaySound(EnSound::click_btn);
+}

@@ -1,0 +1,35 @@
+#pragma once
+// PageNicknameChange: the nickname popup ("PageNicknameChange"): the name on offer, a button drawing a random one
+// and the confirmation, which stores the name and announces nickname_change.
+// - A name is kept without '<' and '>', so that no name can carry markup into the rich texts that show it.
+// - Every close is without the closing announcement.
+#include "engine/res/ComponentFields.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "ui/pages/PageBase.h"
+
+#include <string>
+#include <string_view>
+
+class PageNicknameChange : public PageBase {
+public:
+    static constexpr const char* Name = "PageNicknameChange";
+
+    engine::Ref<engine::Text> text_name;
+    engine::Ref<engine::Button> btn_random;
+    engine::Ref<engine::Button> btn_ok;
+
+    // The name with the rich-text brackets taken out.
+    static std::string PlainName(std::string_view name);
+
+    bool Open(const PageArgs& args) override;
+    void Close(bool isEnableObserverClose) override;
+    void OnClick_random();
+    void OnClick_ok();
+
+    static void Describe(engine::ComponentFields<PageNicknameChange>& fields);
+
+protected:
+    void Awake() override;
+};

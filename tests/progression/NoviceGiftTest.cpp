@@ -1,0 +1,67 @@
+// The novice gift: its button's countdown on the main screen and the gift page taken by an advert.
+#include "core/GlobalData.h"
+#include "economy/CarModelManager.h"
+#include "progression/PageNoviceGiftBag.h"
+#include "progression/Panel_noviceGiftBag.h"
+#include "services/AdVideoManager.h"
+#include "tests/economy/ManagerFixture.h"
+#include "tests/support/GameUi.h"
+#include "ui/pages/PageMain.h"
+#include "ui/pages/PageManager.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class NoviceGiftFixture {
+public:
+    NoviceGiftFixture() : panel(PageMain::Instance->giftBagPanel->GetComponent<Panel_noviceGiftBag>()) {}
+    PageNoviceGiftBag* OpenPage() {
+        auto* page = static_cast<PageNoviceGiftBag*>(PageManager::Instance()->ShowPage(PageNoviceGiftBag::Name));
+        economy.game.world.Step(0.5);
+        return page;
+    }
+
+    ManagerFixture economy;
+    Panel_noviceGiftBag* panel = nullptr;
+};
+
+TEST(NoviceGift, TheCountdownRunsOnlyAfterTheTutorialAndItsEndClosesTheOpenPage) {
+    NoviceGiftFixture f;
+    ASSERT_NE(f.panel, nullptr);
+    PageMain::Instance->ShowGiftBagPanel();
+    GlobalData::SetGuideStage(8);
+    GlobalData::SetNoviceGiftBagCountdown(3);
+    f.economy.game.world.Step(2.5);
+    EXPECT_EQ(GlobalData::NoviceGiftBagCountdown(), 3) << "still in the tutorial";
+    GlobalData::SetGuideStage(11);
+    PageNoviceGiftBag* page = f.OpenPage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(PageManager::Instance()->GetPageIsActive(PageNoviceGiftBag::Name));
+    f.economy.game.world.Step(3.5);
+    EXPECT_EQ(GlobalData::NoviceGiftBagCountdown(), 0);
+    EXPECT_FALSE(PageManager::Instance()->GetPageIsActive(PageNoviceGiftBag::Name)) << "closed at 0";
+    f.economy.game.world.Step(1.5);
+    EXPECT_FALSE(f.panel->btn_giftBag->ActiveSelf()) << "slid out for good";
+    EXPECT_EQ(GlobalData::NoviceGiftBagCountdown(), 0) << "never below 0";
+}
+
+TEST(NoviceGift, AnAdvertPaysTheGiftOnceAndAFailedOnePaysNothing) {
+    NoviceGiftFixture f;
+    GlobalData::SetNoviceGiftBagCountdown(600);
+    const int diamonds = GlobalData::Diamond();
+    PageNoviceGiftBag* page = f.OpenPage();
+    page->OnClick_open_ad();
+    AdVideoManager::Instance()->OnHandleVideoError("no fill");
+    EXPECT_EQ(GlobalData::Diamond(), diamonds);
+    EXPECT_EQ(GlobalData::NoviceGiftBagCountdown(), 600);
+
+    page->OnClick_open_ad();
+    AdVideoManager::Instance()->OnHandleVideoSuccessRewardVerify();
+    EXPECT_EQ(GlobalData::NoviceGiftBagCountdown(), 0);
+    EXPECT_EQ(GlobalData::Diamond(), diamonds + 50);
+    page->onSuccess();
+    EXPECT_EQ(GlobalData::Diamond(), diamonds + 50) << "a second answer pays nothing";
+}
+
+} // namespace
