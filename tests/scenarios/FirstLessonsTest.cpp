@@ -1,5 +1,7 @@
 #include "core/GameManager.h"
 #include "core/GlobalData.h"
+#include "core/ObserverConfig.h"
+#include "core/ObserverManager.h"
 #include "economy/FactoryItem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -12,7 +14,9 @@
 #include "progression/GuideManager.h"
 #include "progression/SpotlightTarget.h"
 #include "tests/support/GameSession.h"
+#include "tests/support/GameUi.h"
 #include "ui/UiLinks.h"
+#include "ui/pages/PageMain.h"
 
 #include <gtest/gtest.h>
 
@@ -152,4 +156,38 @@ TEST(FirstLessons, ResumingAtTheOrderOrStarLessonWaitsForTheNextPayment) {
             EXPECT_EQ(play.Stage(), 3) << "only a star tap ends the star lesson";
         }
     }
+}
+
+// From the unit lesson to the end, through the calls the main screen, the ladder page and the level buttons make.
+TEST(FirstLessons, TheLaterLessonsEndTheTutorialAndOfferTheSignIn) {
+    Lessons play(GameSession::Options().Stored("KELMAR2_guideStep", 5));
+    ASSERT_TRUE(play.Guide().IsSecretaryShowing());
+    for (int stage = 5; stage <= 8; ++stage) {
+        play.Continue();
+        UiLinks::Run(UiLinks::NextStep); // the unit, waiter, engineer and shop level buttons
+    }
+    ASSERT_EQ(play.Stage(), 9);
+    play.Continue();
+    PageMain::Instance->OnClick_rank();
+    ObserverManager& bus = *ObserverManager::Instance();
+    bus.Broadcast(ObserverConfig::check_guide, EnGuideInStep::rival_speaks);
+    EXPECT_TRUE(play.Shown(play.Guide().layer_laowang));
+    EXPECT_FALSE(play.Guide().IsSecretaryShowing());
+    play.Guide().btn_goon_laowang->Click();
+    EXPECT_FALSE(play.Shown(play.Guide().layer_laowang));
+    EXPECT_EQ(play.Stage(), 9);
+    bus.Broadcast(ObserverConfig::check_guide, EnGuideInStep::tap_rank_close);
+    ASSERT_EQ(play.Stage(), 10);
+    EXPECT_EQ(play.Guide().curSubStep, EnGuideInStep::tap_rank_close);
+
+    play.Continue();
+    PageMain::Instance->OnClick_mainLine();
+    EXPECT_EQ(play.Stage(), 11);
+    EXPECT_FALSE(play.Guide().IsGuiding);
+    EXPECT_EQ(play.events, (std::vector<std::string>{"Guide_09", "Guide_11", "Guide_13", "Guide_15", "Guide_17",
+                                                     "Guide_18", "Guide_19", "Guide_20", "Guide_21", "Guide_22"}));
+    const std::vector<std::string> pages = PageRequestNames();
+    EXPECT_NE(std::ranges::find(pages, "PageLoginReward"), pages.end());
+    play.game.Play(0.5);
+    EXPECT_EQ(play.Guide().Panel_Root_guide.Get(), nullptr);
 }
