@@ -68,6 +68,9 @@
 #include "floor/WaiterController.h"
 #include "progression/AchiItem.h"
 #include "progression/AchievementManager.h"
+#include "progression/CircleShaderController.h"
+#include "progression/EventPenetrate.h"
+#include "progression/GuideManager.h"
 #include "progression/HandbookItem.h"
 #include "progression/PageGetTitle.h"
 #include "progression/PageHandbook.h"
@@ -275,6 +278,9 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<RankManager>("RankManager");
     registry.Register<TitleItem>("TitleItem");
     registry.Register<TitleManager>("TitleManager");
+    registry.Register<GuideManager>("GuideManager");
+    registry.Register<CircleShaderController>("CircleShaderController");
+    registry.Register<EventPenetrate>("EventPenetrate");
 
     // services
     registry.Register<AdVideoManager>("AdVideoManager");

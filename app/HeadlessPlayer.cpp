@@ -4,7 +4,11 @@
 #include "core/PageLoading.h"
 #include "core/SceneSwitchManager.h"
 #include "engine/platform/Log.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "progression/CircleShaderController.h"
+#include "progression/GuideManager.h"
 
 #include <cmath>
 
@@ -13,6 +17,7 @@ HeadlessPlayer::HeadlessPlayer(double reportSeconds) : reportSeconds(reportSecon
 void HeadlessPlayer::Update() {
     if (GetWorld().Scenes().ActiveSceneName() == SceneName(EnGameSceneType::LoadingScene)) TapStartWhenReady();
     const double now = GetWorld().GetTime().GameTime();
+    if (now >= nextTutorialTap) FollowTheTutorial();
     if (now < nextReport) return;
     Report();
     nextReport = (std::floor(now / reportSeconds) + 1) * reportSeconds;
@@ -23,6 +28,22 @@ void HeadlessPlayer::TapStartWhenReady() {
     if (!page || !page->CanBegin()) return;
     engine::Log::Info("headless: the start button is ready; starting");
     page->OnClick_begin();
+}
+
+void HeadlessPlayer::FollowTheTutorial() {
+    GuideManager* guide = GuideManager::Instance();
+    if (!guide || !guide->IsGuiding) return;
+    const auto shown = [](const engine::GameObject* layer) { return layer && layer->ActiveInHierarchy(); };
+    engine::Button* tap = nullptr;
+    if (shown(guide->guideYingzi.Get()))
+        tap = guide->btn_jump.Get();
+    else if (guide->IsSecretaryShowing())
+        tap = guide->btn_goon_xiaomishu.Get();
+    else if (guide->layer_mask && shown(&guide->layer_mask->GetGameObject()) && !guide->layer_mask->Target())
+        tap = guide->btn_mask.Get();
+    if (!tap) return;
+    nextTutorialTap = GetWorld().GetTime().GameTime() + 1;
+    tap->Click();
 }
 
 void HeadlessPlayer::Report() const {

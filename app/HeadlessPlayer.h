@@ -1,6 +1,8 @@
 #pragma once
 // HeadlessPlayer: the player of a run without a window.
 // - Taps the loading screen's start button as soon as it may be tapped.
+// - Follows the tutorial as a person would, one tap a second at most: it skips the intro, taps the secretary's
+//   continue button and taps the spotlight once it has settled.
 // - Every `reportSeconds` of game time logs a progress line with the scene shown and the coins.
 #include "engine/scene/Behaviour.h"
 
@@ -13,8 +15,10 @@ protected:
 
 private:
     void TapStartWhenReady();
+    void FollowTheTutorial();
     void Report() const;
 
     double reportSeconds;
     double nextReport;
+    double nextTutorialTap = 0;
 };

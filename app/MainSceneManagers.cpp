@@ -4,6 +4,7 @@
 #include "economy/FactoryManager.h"
 #include "economy/FactoryUnitManager.h"
 #include "progression/AchievementManager.h"
+#include "progression/GuideManager.h"
 #include "progression/RankManager.h"
 #include "progression/TaskManager.h"
 #include "progression/TitleManager.h"
@@ -23,6 +24,7 @@ constexpr auto kManagers = std::to_array<SceneManagerEntry>({
     {"BattleManager"},
     {"NpcManager"},
     SceneManagerEntry::Of<TitleManager>("TitleManager"),
+    SceneManagerEntry::Of<GuideManager>("GuideManager"),
 });
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "engine/res/ComponentFields.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
+#include "progression/GuideManager.h"
 
 SubScene::SubScene() : GameSceneDriver(EnGameSceneType::SubScene, GlobalData::GameSceneData_sub) {}
 
@@ -21,8 +22,18 @@ void SubScene::Awake() {
     if (panel_fade) panel_fade->GetGameObject().SetActive(false);
 }
 
+namespace {
+
+// A scene without the guide still holds its day and time away until the tutorial is over.
+bool TutorialRuns() {
+    if (GuideManager* guide = GuideManager::Instance()) return guide->Begin();
+    return GlobalData::GuideStage() < MainScene::GuideOverStep;
+}
+
+} // namespace
+
 void SubScene::Enter() {
-    if (GlobalData::GuideStage() < MainScene::GuideOverStep) {
+    if (TutorialRuns()) {
         engine::Log::Info("SubScene Enter: the tutorial runs; the day and the time away wait for it");
         return;
     }

@@ -54,3 +54,12 @@ TEST(SalesOnTheFloor, AfterTheTutorialGuestsBuyOnTheFirstFloorAndTheCoinsRise) {
     EXPECT_GT(Stored(save.GetString("KELMAR2_Coin_0")), 3000);
     EXPECT_GT(Stored(save.GetString("KELMAR2_totalFactoryCoin_1_0")), 0);
 }
+
+TEST(SalesOnTheFloor, AFreshSaveFollowingTheTutorialSellsOnTheFirstFloor) {
+    const GameProgram program;
+    const ProgramRun run = program.Run("--headless --seconds 600 --seed 7");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const engine::SqlitePrefsStore save(program.DataFolder() / "prefs.sqlite");
+    EXPECT_GE(save.GetInt("KELMAR2_guideStep"), 5) << run.output;
+    EXPECT_GT(Stored(save.GetString("KELMAR2_Coin_0")), 3000) << run.output;
+}

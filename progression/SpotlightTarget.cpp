@@ -1,0 +1,67 @@
+#include "progression/SpotlightTarget.h"
+
+#include "engine/render2d/Camera.h"
+#include "engine/render2d/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+
+namespace {
+
+std::optional<ScreenCorners> RectCorners(const engine::RectTransform& rect, const engine::GameObject& target) {
+    const engine::Canvas* canvas = engine::Canvas::Of(target);
+    if (!canvas) return std::nullopt;
+    const auto world = rect.WorldCorners();
+    ScreenCorners corners;
+    for (std::size_t i = 0; i < corners.size(); ++i)
+        corners[i] = canvas->WorldToScreen(world[i]);
+    return corners;
+}
+
+std::optional<ScreenCorners> SpriteBoundsCorners(const engine::GameObject& target) {
+    engine::Camera* camera = engine::Camera::Main();
+    const auto sprites = target.GetComponentsInChildren<engine::SpriteRenderer>(true);
+    if (!camera || sprites.empty()) return std::nullopt;
+    engine::Vector2 low{1e30f, 1e30f};
+    engine::Vector2 high{-1e30f, -1e30f};
+    for (const engine::SpriteRenderer* sprite : sprites) {
+        const engine::Transform& at = sprite->GetGameObject().GetTransform();
+        const engine::Vector3 scale = at.LossyScale();
+        const engine::Vector2 half{sprite->Size().x * std::abs(scale.x) / 2, sprite->Size().y * std::abs(scale.y) / 2};
+        const engine::Vector3 centre = at.Position();
+        low = {std::min(low.x, centre.x - half.x), std::min(low.y, centre.y - half.y)};
+        high = {std::max(high.x, centre.x + half.x), std::max(high.y, centre.y + half.y)};
+    }
+    // The bounds' size around the target's own position, as the floor's objects are placed by their feet.
+    const engine::Vector3 own = target.GetTransform().Position();
+    const float w = high.x - low.x;
+    const float h = high.y - low.y;
+    const engine::Vector3 world[4] = {{own.x - w / 2, own.y - h / 2, 0},
+                                      {own.x - w / 2, own.y + h / 2, 0},
+                                      {own.x + w / 2, own.y + h / 2, 0},
+                                      {own.x + w / 2, own.y - h / 2, 0}};
+    ScreenCorners corners;
+    for (std::size_t i = 0; i < corners.size(); ++i)
+        corners[i] = camera->WorldToScreen(world[i]);
+    return corners;
+}
+
+} // namespace
+
+std::optional<ScreenCorners> SpotlightScreenCorners(const engine::GameObject& target) {
+    if (const engine::RectTransform* rect = engine::RectTransform::Of(target)) return RectCorners(*rect, target);
+    return SpriteBoundsCorners(target);
+}
+
+engine::Rect SpotlightScreenRect(const ScreenCorners& corners) {
+    engine::Vector2 low = corners[0];
+    engine::Vector2 high = corners[0];
+    for (const engine::Vector2& corner : corners) {
+        low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
+        high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}

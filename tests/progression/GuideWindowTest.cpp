@@ -1,0 +1,57 @@
+// The tutorial in a real window: the secretary's line, then the spotlight settled on the first guest's order; a
+// click on the dark overlay places that order.
+#include "app/DesktopGame.h"
+#include "core/GlobalData.h"
+#include "engine/scene/GameObject.h"
+#include "engine/store/SqlitePrefsStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "progression/CircleShaderController.h"
+#include "progression/GuideManager.h"
+#include "tests/support/ScreenPixels.h"
+#include "tests/support/WindowTest.h"
+
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+class GuideWindow : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        if (IsSkipped()) return;
+        engine::SqlitePrefsStore save(options.savePath);
+        save.SetInt("KELMAR2_guideStep", 1);
+        save.Save();
+    }
+
+    static GuideManager& Guide() { return *GuideManager::Instance(); }
+    static const engine::Graphic& Face(const engine::Button& button) { return *button.TargetGraphic(); }
+};
+
+TEST_F(GuideWindow, TheSpotlightSettlesOnTheFirstOrderAndAClickOnTheOverlayPlacesIt) {
+    DesktopGame game(options);
+    const auto run = engine::WindowedRun::Open(options, std::bind_front(&DesktopGame::SetUp, &game), game.Extras());
+    ASSERT_NE(run, nullptr);
+    ASSERT_TRUE(EnterMainScene(*run));
+    ASSERT_NE(GuideManager::Instance(), nullptr);
+    ASSERT_TRUE(Guide().IsSecretaryShowing());
+    ASSERT_NE(Screenshot(*run, "tutorial_secretary.png"), nullptr);
+
+    ASSERT_TRUE(ClickOn(*run, Face(*Guide().btn_goon_xiaomishu)));
+    ASSERT_TRUE(RunUntil(*run, [] { return GlobalData::GuideStage() == 2 && Guide().IsSecretaryShowing(); }));
+    ASSERT_TRUE(ClickOn(*run, Face(*Guide().btn_goon_xiaomishu)));
+    CircleShaderController& mask = *Guide().layer_mask;
+    ASSERT_TRUE(RunUntil(*run, [&mask] { return mask.GetGameObject().ActiveInHierarchy() && !mask.Target(); }));
+    const engine::SurfaceHandle shot = Screenshot(*run, "tutorial_spotlight_order.png");
+    ASSERT_NE(shot, nullptr) << IMG_GetError();
+    EXPECT_GE(testing_support::DistinctColours(shot.get()), 8u);
+
+    ASSERT_TRUE(ClickOn(*run, *mask.GetComponent<engine::Image>()));
+    ASSERT_TRUE(RunUntil(*run, [] { return Guide().layer_wait->ActiveInHierarchy(); }));
+}
+
+} // namespace
