@@ -36,8 +36,6 @@ protected:
     // Presses the loading screen's start button and runs until the main scene has faded in.
     bool EnterMainScene(engine::WindowedRun& run);
     engine::SurfaceHandle Screenshot(engine::WindowedRun& run, const std::string& name);
-    // Presses the loading screen's start button and runs until the main scene has faded in.
-    bool EnterMainScene(engine::WindowedRun& run);
 
     testing_support::XvfbDisplay display;
     std::optional<testing_support::ScopedEnv> displayName, driver, audio, wayland;
