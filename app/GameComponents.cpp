@@ -66,6 +66,8 @@
 #include "floor/RoleInScreen.h"
 #include "floor/UnitInScreen.h"
 #include "floor/WaiterController.h"
+#include "floor/animalController.h"
+#include "floor/animalPenController.h"
 #include "progression/AchiItem.h"
 #include "progression/AchievementManager.h"
 #include "progression/CircleShaderController.h"
@@ -231,6 +233,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     // floor
     registry.Register<AutoUpdateSortingOrder>("AutoUpdateSortingOrder");
     registry.Register<Car>("Car");
+    registry.Register<animalController>("animalController");
+    registry.Register<animalPenController>("animalPenController");
     registry.Register<CarChexiangNoProduct>("CarChexiangNoProduct");
     registry.Register<CarChexiangProduct>("CarChexiangProduct");
     registry.Register<CarController_canting>("CarController_canting");

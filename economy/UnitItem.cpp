@@ -437,18 +437,54 @@ void UnitItemTop::Huangdong() {
 
 void UnitItemTop::UpgradeTopPart() {
     if (armature_top) armature_top->GetGameObject().SetActive(false);
-    const FactoryUnitManager* units = Units();
-    const auto reveal = [this] {
+    PlayUpgradeShowcase([this] {
         if (armature_top) armature_top->GetGameObject().SetActive(true);
         Huangdong();
-    };
+    });
+}
+
+void UnitItem::PlayUpgradeShowcase(std::function<void()> after) {
+    const FactoryUnitManager* units = Units();
     EffectManager* effects = EffectManager::Instance();
     if (!effects || !units) {
-        reveal();
+        after();
         return;
     }
     effects->PlayFullScreenEffect(units->GetUnitIcon_curStage(unitID), centerPos.Get(),
-                                  Filled("升级至{0}", units->GetUnitCurName(unitID)), reveal);
+                                  Filled("升级至{0}", units->GetUnitCurName(unitID)), std::move(after));
+}
+
+// ---- the farm variant
+
+void UnitItem1::UpgradeTopPart() {
+    animalPenController* pen = unitAnimalController.Get();
+    if (!pen) return;
+    pen->RecylseAnimal();
+    engine::Ref<animalPenController> kept = pen;
+    PlayUpgradeShowcase([this, kept] {
+        if (kept) kept->RefreshAnimal();
+        Huangdong();
+    });
+}
+
+void UnitItem1::Unlock() {
+    if (isUnlock) return;
+    UnitItem::Unlock();
+    if (unitAnimalController) unitAnimalController->RefreshAnimal();
+}
+
+void UnitItem1::Pause() {
+    if (unitAnimalController) unitAnimalController->Pause();
+}
+
+void UnitItem1::Play() {
+    if (unitAnimalController) unitAnimalController->Play();
+}
+
+bool UnitItem1::handleBeginMake(int lookPosIndex) {
+    const bool started = UnitItem::handleBeginMake(lookPosIndex);
+    if (started && unitAnimalController) unitAnimalController->BeginXizouAnimal();
+    return started;
 }
 
 void UnitItemTop::UpgradeBottomPart() {

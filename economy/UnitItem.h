@@ -29,6 +29,7 @@
 #include "floor/KeyPos.h"
 #include "floor/LookPos.h"
 #include "floor/OrderPos.h"
+#include "floor/animalPenController.h"
 
 #include <functional>
 #include <string>
@@ -115,6 +116,8 @@ protected:
     int BottomLook() const;
     int TopLook() const;
     void PlayBottom(const std::string& name, int times);
+    // The full-screen showcase of the unit's new look; `after` runs when it ends (at once without effects).
+    void PlayUpgradeShowcase(std::function<void()> after);
     // After a shake or an upgrade the bottom part's completion brings the idle looks back.
     virtual void OnBottomComplete(const std::string& animation);
 
@@ -168,9 +171,24 @@ private:
     void PlayTop(const std::string& name, int times);
 };
 
-// The farm variant: no top part. Its pen of animals belongs to the farm's own code; without it the station
-// plays as the base does.
-class UnitItem1 : public UnitItem {};
+// The farm variant: no top part; its pen of animals (unitAnimalController) instead. A top-part upgrade sends
+// the animals away for the showcase and brings back those of the new stage; each make started sends one
+// animal to the station. Without a pen the station plays as the base does.
+class UnitItem1 : public UnitItem {
+public:
+    engine::Ref<animalPenController> unitAnimalController;
+
+    void UpgradeTopPart() override;
+    void Unlock() override;
+    void Pause() override;
+    void Play() override;
+    bool handleBeginMake(int lookPosIndex) override;
+
+    template <class T> static void Describe(engine::ComponentFields<T>& fields) {
+        UnitItem::Describe(fields);
+        fields.template Bind<animalPenController>("unitAnimalController", &T::unitAnimalController);
+    }
+};
 class UnitItem2 : public UnitItemTop {
 protected:
     bool UpgradesTopWithBottom() const override { return true; }

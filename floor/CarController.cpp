@@ -1,6 +1,5 @@
 #include "floor/CarController.h"
 
-#include "core/GameContext.h"
 #include "core/GeneralUtils.h"
 #include "core/ZarnObjectPool.h"
 #include "economy/FactoryItem.h"
@@ -11,10 +10,10 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/res/ComponentFields.h"
-#include "engine/res/Templates.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "floor/GuestController.h"
+#include "floor/PoolTemplates.h"
 
 #include <algorithm>
 #include <cmath>
@@ -58,14 +57,7 @@ template <class View> int CarController<View>::CarStage(int unitStage) {
 }
 
 template <class View> const std::vector<PoolTemplate>& CarController<View>::Templates() {
-    if (!templates.empty()) return templates;
-    engine::Templates* library = GameContext::GetTemplates();
-    for (const std::string& path : templatePaths) {
-        if (auto build = library ? library->Builder(path) : std::nullopt)
-            templates.emplace_back(path, std::move(*build));
-        else
-            engine::Log::Error("vehicle template {} is missing", path);
-    }
+    if (templates.empty()) templates = LoadPoolTemplates(templatePaths, "vehicle");
     return templates;
 }
 
@@ -152,6 +144,7 @@ template <class View> void CarController<View>::onHandleKaiChe(GuestController* 
 template <class View> void CarController<View>::RecycleView(View& view) {
     std::erase_if(carList, [&](const engine::Ref<View>& entry) { return entry.Get() == &view; });
     view.Pause();
+    Release(view);
     if (curCar.Get() == &view) curCar.Reset();
     GeneralUtils::RecylseToPool(view.GetGameObject(), true);
 }
@@ -202,14 +195,9 @@ int CarController_qiche::Choose(int uid, int stage) {
     const auto& all = Templates();
     if (all.empty()) return -1;
     if (looks.size() != all.size()) {
-        // Each template's unit and stage are read once, from a vehicle the pool keeps for later.
-        looks.clear();
-        for (const PoolTemplate& one : all) {
-            engine::GameObject* probe = GeneralUtils::CloneObjectFromPool(one);
-            const Car* car = probe ? probe->GetComponent<Car>() : nullptr;
-            looks.emplace_back(car ? car->unitID : -1, car ? car->stage : -1);
-            if (probe) GeneralUtils::RecylseToPool(*probe, true);
-        }
+        looks = ReadFromTemplates<Car>(all, std::pair{-1, -1}, [](const Car& car) {
+            return std::pair{car.unitID, car.stage};
+        });
     }
     int chosen = 0;
     for (std::size_t i = 0; i < looks.size(); ++i) {
@@ -244,6 +232,7 @@ void CarController_nongchang::Describe(engine::ComponentFields<CarController_non
 void CarController_nongchang::Prepare(Kache& truck, int uid, int stage) {
     truck.unitID = uid;
     truck.stage = stage;
+    truck.BuildAnimal();
 }
 
 void CarController_wuqi::Describe(engine::ComponentFields<CarController_wuqi>& fields) {

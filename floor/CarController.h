@@ -51,6 +51,8 @@ protected:
     // Index into the templates for this unit and stage; -1 when there is none.
     virtual int Choose(int uid, int stage);
     virtual void Prepare(View&, int /*uid*/, int /*stage*/) {}
+    // Before the vehicle goes back to the pool.
+    virtual void Release(View&) {}
     virtual void OnArrived(View&) {}
     virtual bool NewColourOnArrival() const { return false; }
 
@@ -112,6 +114,7 @@ public:
 
 protected:
     void Prepare(Kache& truck, int uid, int stage) override;
+    void Release(Kache& truck) override { truck.RecylseAnimal(); }
     void OnArrived(Kache& truck) override { truck.QiDong(); }
     bool NewColourOnArrival() const override { return true; }
 };

@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/skeleton/Armature.h"
 #include "floor/AutoUpdateSortingOrder.h"
+#include "floor/animalController.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ void CarChexiangProduct::Describe(engine::ComponentFields<CarChexiangProduct>& f
 
 void Kache::Describe(engine::ComponentFields<Kache>& fields) {
     DescribeView(fields);
+    DescribeCargo<Kache>(fields);
 }
 
 void Helicopter::Describe(engine::ComponentFields<Helicopter>& fields) {
@@ -69,6 +71,23 @@ void Car::Start() {
 
 void Kache::Start() {
     Pause();
+}
+
+void Kache::BuildAnimal() {
+    Fill(unitID, stage, [](animalController& animal) {
+        animal.GetTransform().SetLocalScale({1, 1, 1});
+        animal.Play();
+    });
+}
+
+void Kache::Play() {
+    CarView::Play();
+    PlayAnimals();
+}
+
+void Kache::Pause() {
+    CarView::Pause();
+    PauseAnimals();
 }
 
 void ColouredCarView::QiDong() {

@@ -7,6 +7,7 @@
 // - Pooled views keep their unit, stage and pictures, so a van serving the same unit again changes nothing.
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
+#include "floor/AnimalCargo.h"
 
 #include <string>
 #include <vector>
@@ -26,8 +27,8 @@ public:
 
     virtual void QiDong() = 0;
     virtual void KaiChe(bool isNew) = 0;
-    void Play();
-    void Pause();
+    virtual void Play();
+    virtual void Pause();
     void RefreshSortingOrder();
 
 protected:
@@ -75,9 +76,13 @@ public:
     static void Describe(engine::ComponentFields<CarChexiangProduct>& fields);
 };
 
-// The livestock truck. Its cargo of animals belongs to the farm's code; without it the truck drives empty.
-class Kache : public ColouredCarView {
+// The livestock truck, carrying animals of the unit's kind: BuildAnimal loads one on each of its spots for
+// its unitID and stage (the controller sets both first); Pause and Play reach the cargo too.
+class Kache : public ColouredCarView, public AnimalCargo {
 public:
+    void BuildAnimal();
+    void Play() override;
+    void Pause() override;
     static void Describe(engine::ComponentFields<Kache>& fields);
 
 protected:

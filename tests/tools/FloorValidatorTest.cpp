@@ -118,6 +118,32 @@ const std::vector<Damage>& Damages() {
          "floor 8: (root): FactoryItem.factoryID: 9 in the file of factory 8"},
         {"GuestThatIsNoGuest", 9, [](Json& f) { Factory(f)["guest_template_list"] = {"Prefab/Floor/Factory_1"}; },
          "floor 9: (root): FactoryItem.guest_template_list: template 'Prefab/Floor/Factory_1' has no GuestController"},
+        {"FarmStationWithoutPen", 5,
+         [](Json& f) { ComponentAt(f, "factoryLayer/units/unit_13", "UnitItem1").erase("unitAnimalController"); },
+         "floor 5: factoryLayer/units/unit_13: UnitItem1.unitAnimalController: not set"},
+        {"PenWithoutHandOffPoint", 5,
+         [](Json& f) {
+             ComponentAt(f, "factoryLayer/units/unit_14/pen", "animalPenController")["xizou_pos"] = "factoryLayer/x";
+         },
+         "floor 5: factoryLayer/units/unit_14/pen: animalPenController.xizou_pos: names no node 'factoryLayer/x'"},
+        {"PenWithoutSpots", 5,
+         [](Json& f) {
+             ComponentAt(f, "factoryLayer/units/unit_15/pen", "animalPenController")["animal_pos_list"] = Json::array();
+         },
+         "floor 5: factoryLayer/units/unit_15/pen: animalPenController.animal_pos_list: has no spot"},
+        {"PenOfAnotherUnitsAnimals", 5,
+         [](Json& f) {
+             ComponentAt(f, "factoryLayer/units/unit_13/pen",
+                         "animalPenController")["animal_template_list"] = {"Prefab/Role/Animal_14_1"};
+         },
+         "floor 5: factoryLayer/units/unit_13/pen: animal_template_list: no animal is tagged with unit 13"},
+        {"PenOfGuests", 5,
+         [](Json& f) {
+             ComponentAt(f, "factoryLayer/units/unit_13/pen",
+                         "animalPenController")["animal_template_list"] = {"Prefab/Role/Guest_1"};
+         },
+         "floor 5: (root): factoryLayer/units/unit_13/pen animal_template_list: template 'Prefab/Role/Guest_1' has "
+         "no animalController"},
     };
     return damages;
 }
@@ -139,6 +165,18 @@ TEST(FloorValidator, EachDamageIsReportedWithItsFloorObjectAndField) {
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_NE(run.output.find(damage.message), std::string::npos) << run.output;
     }
+}
+
+TEST(FloorValidator, AnEmptyLivestockTruckIsNamed) {
+    const tooltest::TableCopy copy("truck", {"json", "Prefab"});
+    const auto truckFile = copy.Root() / "Prefab" / "Role" / "Truck_livestock.json";
+    Json truck = Json::parse(std::ifstream(truckFile));
+    ComponentAt(truck, "", "Kache")["animal_pos_list"] = Json::array();
+    std::ofstream(truckFile) << truck.dump(2);
+    const auto run = Validate(copy.Root());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.output.find("floor 5: factoryLayer/car: Kache.animal_pos_list: has no spot"), std::string::npos)
+        << run.output;
 }
 
 TEST(FloorValidator, MissingFloorsAndGuestsAreNamed) {

@@ -182,9 +182,10 @@ private:
         };
         Json smoke = figure("smoke", "unit_smoke", {0, g.stationBaseY + 0.4f}, 4, false, g.stationScale);
         smoke["active"] = false;
+        const bool farm = IsFarm(theme.factoryID);
         Json children = Json::array({
             figure("bottom", name + "_bottom", {0, g.stationBaseY}, 0, true, g.stationScale),
-            figure("top", name + "_top", {0, g.stationTopY}, 1, true, g.stationTopScale),
+            farm ? Pen(path, uid) : figure("top", name + "_top", {0, g.stationTopY}, 1, true, g.stationTopScale),
             std::move(smoke),
         });
         std::vector<std::string> looks, keys, orders, chefs;
@@ -240,22 +241,46 @@ private:
         children.push_back(Node("panel_chef", {}, Json::array(), std::move(chefPanel)));
         children.push_back(Node("panel_key", {}, Json::array(), std::move(keyPanel)));
         children.push_back(Node("panel_order", {}, Json::array(), std::move(orderPanel)));
-        return Node(name, {g.stationX[k], g.stationY},
-                    Json::array({{{"type", "UnitItem" + std::to_string(Variant())},
-                                  {"unitID", uid},
-                                  {"armature_shengji_1", path + "/bottom"},
-                                  {"armature_shengji_effect", path + "/smoke"},
-                                  {"armature_top", path + "/top"},
-                                  {"lookPosList", Paths(looks)},
-                                  {"keyPosList", Paths(keys)},
-                                  {"orderPosList", Paths(orders)},
-                                  {"chefList", Paths(chefs)},
-                                  {"panel_unit", path},
-                                  {"panel_key", path + "/panel_key"},
-                                  {"panel_chef", path + "/panel_chef"},
-                                  {"panel_order", path + "/panel_order"},
-                                  {"centerPos", path}},
-                                 StaticSorting()}),
+        Json station{{"type", "UnitItem" + std::to_string(farm ? 1 : Variant())},
+                     {"unitID", uid},
+                     {"armature_shengji_1", path + "/bottom"},
+                     {"armature_shengji_effect", path + "/smoke"}};
+        if (farm)
+            station["unitAnimalController"] = path + "/pen";
+        else
+            station["armature_top"] = path + "/top";
+        station.update(Json{{"lookPosList", Paths(looks)},
+                            {"keyPosList", Paths(keys)},
+                            {"orderPosList", Paths(orders)},
+                            {"chefList", Paths(chefs)},
+                            {"panel_unit", path},
+                            {"panel_key", path + "/panel_key"},
+                            {"panel_chef", path + "/panel_chef"},
+                            {"panel_order", path + "/panel_order"},
+                            {"centerPos", path}});
+        return Node(name, {g.stationX[k], g.stationY}, Json::array({std::move(station), StaticSorting()}),
+                    std::move(children));
+    }
+
+    // A farm station's pen in place of the sign: three spots over the counter; an animal hands over at the
+    // counter's front and goes back by the pen's foot.
+    static Json Pen(const std::string& station, int uid) {
+        const std::string pen = station + "/pen";
+        std::vector<std::string> spots;
+        Json children = Json::array();
+        for (int i = 0; i < 3; ++i) {
+            const std::string name = "spot_" + std::to_string(i + 1);
+            spots.push_back(pen + "/" + name);
+            children.push_back(Node(name, {-0.4f + 0.4f * static_cast<float>(i), 0}));
+        }
+        children.push_back(Node("xizou", {0, -0.75f}));
+        children.push_back(Node("xizou_end", {0, -0.15f}));
+        return Node("pen", {0, Geometry().stationTopY},
+                    Json::array({{{"type", "animalPenController"},
+                                  {"animal_template_list", Paths(AnimalTemplatePaths(uid))},
+                                  {"animal_pos_list", Paths(spots)},
+                                  {"xizou_pos", pen + "/xizou"},
+                                  {"xizou_end_pod", pen + "/xizou_end"}}}),
                     std::move(children));
     }
 

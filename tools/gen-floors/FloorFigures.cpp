@@ -145,7 +145,59 @@ std::string MatchedCarPath(int factoryID, int k) {
     return RolePath("Car_" + std::to_string(factoryID) + "_" + std::to_string(k + 1));
 }
 
+// The farm's animals: for its unit k (0..2) at vehicle stage s (1..3), the kind 3k + s - 1.
+const char* const kAnimalKinds[] = {"chicken", "duck", "goose", "pig", "sheep", "goat", "cow", "bull", "alpaca"};
+constexpr int kAnimalStages = 3;
+constexpr int kTruckSpots = 3;
+
+std::string AnimalPath(int uid, int stage) {
+    return RolePath("Animal_" + std::to_string(uid) + "_" + std::to_string(stage));
+}
+
+Json AnimalTemplate(int uid, int stage, const std::string& kind) {
+    const std::string skeleton = "animal_" + kind;
+    Json body = Body(skeleton);
+    body["scale"] = Json::array({0.6f, 0.6f});
+    return Node("animal", {},
+                Json::array({{{"type", "animalController"},
+                              {"armature_animal", "body"},
+                              {"unitID", uid},
+                              {"stage", stage},
+                              {"radius", 0.12f},
+                              {"SkeletonDataName", skeleton},
+                              {"AmatureName", skeleton},
+                              {"PathName", kind},
+                              {"hole_num", 2}},
+                             OnScreen(),
+                             Sorting()}),
+                Json::array({std::move(body)}));
+}
+
+// The cage of the livestock truck: spots from x = -1.1 to 0.2 at y = 0.36, each loaded with an animal.
+Json LivestockTruck(std::vector<std::string> animals) {
+    Json spots = Json::array();
+    std::vector<std::string> spotPaths;
+    for (int i = 0; i < kTruckSpots; ++i) {
+        const std::string name = "animal_" + std::to_string(i + 1);
+        spotPaths.push_back("body/" + name);
+        spots.push_back(Node(name, {-0.9f + 0.45f * static_cast<float>(i), 0.36f}));
+    }
+    return Vehicle("Kache", "truck_livestock",
+                   {{"animal_pos_list", Paths(spotPaths)}, {"animal_template_list", Paths(animals)}}, std::move(spots));
+}
+
 } // namespace
+
+bool IsFarm(int factoryID) {
+    return VehicleOf(factoryID, {}).controller == "CarController_nongchang";
+}
+
+std::vector<std::string> AnimalTemplatePaths(int uid) {
+    std::vector<std::string> paths;
+    for (int stage = 1; stage <= kAnimalStages; ++stage)
+        paths.push_back(AnimalPath(uid, stage));
+    return paths;
+}
 
 std::string GuestTemplatePath(int k) {
     return RolePath("Guest_" + std::to_string(k));
@@ -207,7 +259,18 @@ void AddFigureDocuments(const FloorTable& table, DocumentSet& documents) {
     }
     documents[RolePath("Truck_flatbed") + ".json"] =
         Vehicle("CarChexiangProduct", "truck_flatbed", {{"productSprites", Paths(cargoPaths)}}, std::move(cargo));
-    documents[RolePath("Truck_livestock") + ".json"] = Vehicle("Kache", "truck_livestock");
+    std::vector<std::string> livestock;
+    for (const auto& [factoryID, row] : table) {
+        if (!IsFarm(factoryID)) continue;
+        for (std::size_t k = 0; k < row.units.size(); ++k) {
+            for (int stage = 1; stage <= kAnimalStages; ++stage) {
+                documents[AnimalPath(row.units[k], stage) + ".json"] =
+                    AnimalTemplate(row.units[k], stage, kAnimalKinds[k * kAnimalStages + stage - 1]);
+                livestock.push_back(AnimalPath(row.units[k], stage));
+            }
+        }
+    }
+    documents[RolePath("Truck_livestock") + ".json"] = LivestockTruck(std::move(livestock));
     documents[RolePath("Helicopter") + ".json"] = Vehicle("Helicopter", "helicopter");
     for (const auto& [factoryID, row] : table) {
         if (VehicleOf(factoryID, row.units).controller != "CarController_qiche") continue;

@@ -7,7 +7,10 @@
 //   (the walk faces by that rule);
 // - the vehicles: "Car_<figure>" for cars and tuk-tuks, "Van", "Truck_flatbed", "Truck_livestock",
 //   "Helicopter", and per factory whose cars match units "Car_<factory>_<k>".
-// Each floor's vehicle controller kind and templates come from VehicleOf(factory).
+// - the farm's animals "Animal_<unit>_<stage>" (stages 1..3), tagged with their unit and vehicle stage, which
+//   its pens and the livestock truck's cage carry.
+// Each floor's vehicle controller kind and templates come from VehicleOf(factory); the floor of the livestock
+// truck is the farm (IsFarm), whose stations keep pens.
 #include "tools/gen-floors/FloorDocuments.h"
 
 #include <array>
@@ -26,6 +29,9 @@ std::string GuestTemplatePath(int k);
 std::string ChefTemplatePath(int k);
 std::string WaiterTemplatePath(int k);
 VehicleChoice VehicleOf(int factoryID, const std::array<int, 3>& units);
+bool IsFarm(int factoryID);
+// The animal templates of a farm unit, stages 1..3.
+std::vector<std::string> AnimalTemplatePaths(int uid);
 // Adds every figure template the floors of the table name.
 void AddFigureDocuments(const FloorTable& table, DocumentSet& documents);
 

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <list>
 #include <map>
 #include <optional>
 #include <set>
@@ -44,6 +45,8 @@ public:
         CheckLookSpots();
         CheckKeySpots();
         CheckGuests();
+        CheckPens();
+        CheckLivestockTruck();
     }
 
 private:
@@ -275,22 +278,85 @@ private:
         }
     }
 
+    // A template file with a component on its root; a problem (under `field`) otherwise.
+    std::optional<TemplateTree> RootTemplate(const std::string& field, const nlohmann::ordered_json& entry,
+                                             const std::string& component) {
+        const std::string name = entry.is_string() ? entry.get<std::string>() : std::string();
+        const auto text = tooldocs::FileText(root / (name + ".json"));
+        auto json = text ? nlohmann::ordered_json::parse(*text, nullptr, false) : nlohmann::ordered_json();
+        if (!json.is_object()) {
+            Problem("", field, fmt::format("template '{}' is missing or unreadable", name));
+            return std::nullopt;
+        }
+        documents.push_back(std::move(json));
+        TemplateTree found(documents.back());
+        if (!found.Component(*found.Find(""), component)) {
+            Problem("", field, fmt::format("template '{}' has no {}", name, component));
+            return std::nullopt;
+        }
+        return found;
+    }
+
     void CheckGuests() {
         const auto& list = factory->contains("guest_template_list") ? (*factory)["guest_template_list"]
                                                                     : nlohmann::ordered_json::array();
         if (!list.is_array() || list.empty()) return Problem("", "FactoryItem.guest_template_list", "names no guest");
+        for (const auto& entry : list)
+            RootTemplate("FactoryItem.guest_template_list", entry, "GuestController");
+    }
+
+    // Animal templates of a pen or a truck: each an animal; `unitID` (when above 0) must have one of its own.
+    void CheckAnimalTemplates(const std::string& owner, const nlohmann::ordered_json& settings, int unitID) {
+        const std::string field = owner + " animal_template_list";
+        const auto& list = settings.contains("animal_template_list") ? settings["animal_template_list"]
+                                                                     : nlohmann::ordered_json::array();
+        if (!list.is_array() || list.empty()) return Problem(owner, "animal_template_list", "names no animal");
+        bool own = unitID <= 0;
         for (const auto& entry : list) {
-            const std::string name = entry.is_string() ? entry.get<std::string>() : std::string();
-            const auto text = tooldocs::FileText(root / (name + ".json"));
-            const auto guest = text ? nlohmann::ordered_json::parse(*text, nullptr, false) : nlohmann::ordered_json();
-            if (!guest.is_object()) {
-                Problem("", "FactoryItem.guest_template_list",
-                        fmt::format("template '{}' is missing or unreadable", name));
-            } else if (!TemplateTree(guest).Component(*TemplateTree(guest).Find(""), "GuestController")) {
-                Problem("", "FactoryItem.guest_template_list",
-                        fmt::format("template '{}' has no GuestController", name));
-            }
+            const auto animal = RootTemplate(field, entry, "animalController");
+            if (animal && animal->Component(*animal->Find(""), "animalController")->value("unitID", 0) == unitID)
+                own = true;
         }
+        if (!own) Problem(owner, "animal_template_list", fmt::format("no animal is tagged with unit {}", unitID));
+    }
+
+    void CheckPens() {
+        for (const TreeNode* station : stations) {
+            const auto& settings = *tree.Component(*station, "UnitItem");
+            if (settings.value("type", std::string()) != "UnitItem1") continue;
+            const TreeNode* pen =
+                Single(station->path, settings, "UnitItem1", "unitAnimalController", "animalPenController");
+            if (!pen) continue;
+            const auto& penSettings = *tree.Component(*pen, "animalPenController");
+            const auto spots = List(pen->path, penSettings, "animalPenController", "animal_pos_list");
+            if (spots.empty()) Problem(pen->path, "animalPenController.animal_pos_list", "has no spot");
+            for (const char* field : {"xizou_pos", "xizou_end_pod"}) {
+                if (const TreeNode* node = Single(pen->path, penSettings, "animalPenController", field))
+                    AtDepthZero(*node, std::string("animalPenController.") + field);
+            }
+            CheckAnimalTemplates(pen->path, penSettings, settings.value("unitID", 0));
+        }
+    }
+
+    void CheckLivestockTruck() {
+        const TreeNode* car = Single("", *factory, "FactoryItem", "carController");
+        const auto* controller = car ? tree.Component(*car, "CarController_nongchang") : nullptr;
+        if (!controller) return;
+        if (!controller->contains("kache_template"))
+            return Problem(car->path, "CarController_nongchang.kache_template", "not set");
+        const auto truck =
+            RootTemplate("CarController_nongchang.kache_template", (*controller)["kache_template"], "Kache");
+        if (!truck) return;
+        const auto& settings = *truck->Component(*truck->Find(""), "Kache");
+        const auto& spots =
+            settings.contains("animal_pos_list") ? settings["animal_pos_list"] : nlohmann::ordered_json();
+        if (!spots.is_array() || spots.empty()) return Problem(car->path, "Kache.animal_pos_list", "has no spot");
+        for (const auto& spot : spots) {
+            if (!spot.is_string() || !truck->Find(spot.get<std::string>()))
+                Problem(car->path, "Kache.animal_pos_list",
+                        fmt::format("names no node '{}' of the truck", spot.dump()));
+        }
+        CheckAnimalTemplates(car->path + " (truck)", settings, 0);
     }
 
     const std::filesystem::path& root;
@@ -302,6 +368,7 @@ private:
     std::vector<const TreeNode*> walkway;
     std::map<int, const TreeNode*> numbers;
     std::vector<const TreeNode*> stations;
+    std::list<nlohmann::ordered_json> documents; // the template files read, which their trees point into
 };
 
 } // namespace
