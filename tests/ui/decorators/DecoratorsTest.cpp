@@ -1,3 +1,5 @@
+#include "engine/components/ArmatureComponent.h"
+#include "engine/components/ArmatureSystem.h"
 #include "engine/render2d/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -5,7 +7,11 @@
 #include "engine/ui/ImageEffect.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
+#include "floor/RoleArmatureInfo.h"
+#include "floor/RoleInScreen.h"
+#include "tests/floor/ScreenTestFixture.h"
 #include "tests/support/TestWorld.h"
+#include "ui/decorators/Blink.h"
 #include "ui/decorators/BreatheEffec.h"
 #include "ui/decorators/FlashLightEffect.h"
 #include "ui/decorators/HuangDongTiaoEffect.h"
@@ -276,4 +282,41 @@ TEST_F(DecoratorsTest, ScaleEffectSettlesOnAUniformScaleInItsRange) {
     EXPECT_GE(scale.x, ScaleEffect::MinScale);
     EXPECT_LE(scale.x, ScaleEffect::MaxScale);
     EXPECT_FLOAT_EQ(scale.y, scale.x);
+}
+
+TEST(BlinkTest, OnlyTimeOnScreenCountsAndTheEyesShutForAFifthOfASecond) {
+    ScreenTestFixture screen;
+    engine::World& world = screen.test.GetWorld();
+    engine::ArmatureSystem::Of(world).Registry().LoadText(R"({"name": "eyed", "armatures": [{"name": "eyed",
+        "animations": [{"name": "walk", "duration": 0.5, "playTimes": 0}],
+        "slots": [{"name": "eye", "displays": ["eye", "eyeclosed"]}]}]})",
+                                                          "eyed");
+    engine::GameObject& figure = world.CreateGameObject("waiter");
+    figure.GetTransform().SetPosition(ScreenTestFixture::OffScreen);
+    auto& armature = figure.AddComponent<engine::ArmatureComponent>();
+    armature.GetArmature().Build("eyed");
+    auto& info = figure.AddComponent<RoleArmatureInfo>();
+    info.armature = &armature;
+    info.SkeletonDataName = info.AmatureName = "eyed";
+    figure.AddComponent<RoleInScreen>();
+    auto& blink = figure.AddComponent<Blink>();
+    screen.test.Step(10); // off screen from its first test on: the count waits
+    const float waited = blink.time_blink;
+    EXPECT_LT(waited, 1);
+
+    figure.GetTransform().SetPosition(ScreenTestFixture::OnScreen);
+    screen.test.Step(1); // the next screen test sees it, within half a second
+    EXPECT_GT(blink.time_blink, waited + 0.4f);
+    float counted = 0;
+    while (armature.GetArmature().SlotDisplay("eye") != "eyeclosed" && counted < 7) {
+        counted = blink.time_blink;
+        screen.test.RunFrames(1);
+    }
+    EXPECT_NEAR(counted, 6, 0.05); // a new character's first span
+    EXPECT_GE(blink.time_blink_span, Blink::MinSpan);
+    EXPECT_LE(blink.time_blink_span, Blink::MaxSpan);
+    screen.test.Step(0.15);
+    EXPECT_EQ(armature.GetArmature().SlotDisplay("eye"), "eyeclosed");
+    screen.test.Step(0.1);
+    EXPECT_EQ(armature.GetArmature().SlotDisplay("eye"), "eye");
 }
