@@ -119,10 +119,18 @@
 #include "ui/boosts/Panel_star.h"
 #include "ui/boosts/button_ab.h"
 #include "ui/boosts/panel_crizy.h"
+#include "ui/decorators/Blink.h"
 #include "ui/decorators/BreatheEffec.h"
+#include "ui/decorators/FlashLightEffect.h"
+#include "ui/decorators/HuangDongTiaoEffect.h"
 #include "ui/decorators/ImageFlashEffect.h"
 #include "ui/decorators/ImageGrayEffect.h"
+#include "ui/decorators/PingPongEffect.h"
+#include "ui/decorators/Ripple.h"
+#include "ui/decorators/RoleUpgradeEffect.h"
 #include "ui/decorators/RotateEffect.h"
+#include "ui/decorators/ScaleEffect.h"
+#include "ui/decorators/ShakeEffect.h"
 #include "ui/effects/BombEffect.h"
 #include "ui/effects/DropPropEffect.h"
 #include "ui/effects/EffectManager.h"
@@ -361,11 +369,21 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<panel_crizy>("panel_crizy");
 
     // decorators
+    registry.Register<Blink>("Blink");
     registry.Register<BreatheEffec>("BreatheEffec");
+    registry.Register<FlashLightEffect>("FlashLightEffect");
+    registry.Register<HuangDongTiaoEffect>("HuangDongTiaoEffect");
     registry.Register<ImageFlashEffect>("ImageFlashEffect");
     registry.Register<ImageGrayEffect>("ImageGrayEffect");
     registry.Register<LocalRotateEffect>("LocalRotateEffect");
+    registry.Register<PingPongEffect>("PingPongEffect");
+    registry.Register<Ripple>("Ripple");
+    registry.Register<RoleUpgradeEffect>("RoleUpgradeEffect");
     registry.Register<RotateEffect>("RotateEffect");
+    registry.Register<RotationShake>("RotationShake");
+    registry.Register<ScaleEffect>("ScaleEffect");
+    registry.Register<ShakeCamera>("ShakeCamera");
+    registry.Register<ShakeEffect>("ShakeEffect");
 
     // widgets
     registry.Register<FuncButton>("FuncButton");

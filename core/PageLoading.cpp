@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "services/AnnouncementManager.h"
 #include "services/FcmManager.h"
+#include "ui/decorators/HuangDongTiaoEffect.h"
 
 #include <string>
 
@@ -48,7 +49,8 @@ void PageLoading::Describe(engine::ComponentFields<PageLoading>& fields) {
         .Bind("panel_btn", &PageLoading::panel_btn)
         .Bind("btn_begin", &PageLoading::btn_begin)
         .Bind("img_fcm", &PageLoading::img_fcm)
-        .Bind("panel_tip", &PageLoading::panel_tip);
+        .Bind("panel_tip", &PageLoading::panel_tip)
+        .Bind("logo_effect", &PageLoading::logo_effect);
 }
 
 void PageLoading::Awake() {
@@ -77,6 +79,7 @@ void PageLoading::Start() {
     ShowTip();
     SetActive(text_tip, true);
     SetActive(img_fcm, true);
+    if (logo_effect) logo_effect->PlayEffect();
     PlaceTipPanel();
 }
 

@@ -4,6 +4,7 @@
 //   anti-addiction gate's clearance enables it, or, with the gate switched off, it is enabled at once.
 // - The start button (OnClick_begin) hides itself, shows the progress bar and loads the game scene in the
 //   background; the first tap in the life of the save sends the analytics event "Game_begin_click".
+// - The logo sways from the start.
 // - The tip panel sits 40 lower on a tall screen.
 // - While loading the shown percent climbs by one a frame towards the load's progress (100 once it reaches
 //   0.9); the frame it reaches 100 the scene is let in and the scene's start time is the moment of that frame.
@@ -25,6 +26,8 @@ class Image;
 class RectTransform;
 class Text;
 } // namespace engine
+
+class HuangDongTiaoEffect;
 
 class PageLoading : public engine::Behaviour {
 public:
@@ -67,6 +70,7 @@ public:
     engine::Ref<engine::Button> btn_begin;
     engine::Ref<engine::GameObject> img_fcm;
     engine::Ref<engine::RectTransform> panel_tip;
+    engine::Ref<HuangDongTiaoEffect> logo_effect;
 
 protected:
     void Awake() override;
