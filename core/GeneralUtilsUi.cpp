@@ -60,12 +60,17 @@ bool GeneralUtils::IsPad() {
 
 bool GeneralUtils::IsTouchUI() {
     const engine::EventSystem* events = CurrentEventSystem();
-    return events && events->IsPointerOverUI();
+    return events && IsTouchUI(events->PointerPosition());
 }
 
+// The top-most hit decides, as it does where the tap goes: screen canvases draw over the world, so a world
+// canvas on top means no interface there.
 bool GeneralUtils::IsTouchUI(engine::Vector2 screenPoint) {
     const engine::EventSystem* events = CurrentEventSystem();
-    return events && events->IsPointerOverUI(screenPoint);
+    const engine::GameObject* hit = events ? events->Raycast(screenPoint) : nullptr;
+    if (!hit) return false;
+    const engine::Canvas* canvas = hit->GetComponentInParent<engine::Canvas>(true);
+    return !canvas || canvas->Mode() != engine::RenderMode::WorldSpace;
 }
 
 std::optional<engine::Vector2> GeneralUtils::WorldToCanvasPos(const engine::RectTransform& canvas,

@@ -50,7 +50,7 @@ void SceneSilder::Start() {
         request = bus->AddListener(ObserverConfig::factory_silder_request,
                                    [this](const int& fid, const std::function<void()>& callback) {
                                        moveOverCallback = callback;
-                                       Settle(fid - 1);
+                                       MoveTo(fid - 1);
                                    });
     }
     LayOutFloors();
@@ -88,6 +88,12 @@ engine::Coroutine SceneSilder::PlaceFirst() {
 }
 
 void SceneSilder::MoveTo(int index) {
+    Target(index);
+    mMoveSpeed = 0;
+    mNeedMove = true;
+}
+
+void SceneSilder::Target(int index) {
     index = std::clamp(index, 0, std::max(static_cast<int>(items.size()) - 1, 0));
     curIndex = index;
     mTargetValue = CameraManager::ScreenHeight2D * static_cast<float>(index);
@@ -103,13 +109,7 @@ void SceneSilder::DirectMoveTo(int index) {
         const engine::Vector3 at = mainCamera->GetTransform().Position();
         mainCamera->GetTransform().SetPosition({0, CameraManager::ScreenHeight2D * static_cast<float>(index), at.z});
     }
-    MoveTo(index);
-}
-
-void SceneSilder::Settle(int index) {
-    MoveTo(index);
-    mMoveSpeed = 0;
-    mNeedMove = true;
+    Target(index);
 }
 
 void SceneSilder::SetPosition(engine::Vector3 position) {
@@ -187,7 +187,7 @@ void SceneSilder::ReadPointer(const engine::PointerState& pointer) {
 
 void SceneSilder::ReadWheel(float notches) {
     if (notches == 0 || PageOpen()) return;
-    Settle(curIndex + (notches > 0 ? 1 : -1));
+    MoveTo(curIndex + (notches > 0 ? 1 : -1));
 }
 
 void SceneSilder::FixedUpdate() {

@@ -2,9 +2,10 @@
 // SceneSilder: the vertical slider over the ten stacked floors; the camera follows a drag and settles on a floor.
 // - Floor i (0-based) lies at height ScreenHeight2D × i whatever the screen: on a screen shorter than the design
 //   the floor is drawn 11.36 high and scaled down by ScreenHeight2D / 11.36.
-// - MoveTo(i) makes floor i the target (i is clamped to the floors there are, so settling always ends) and, when
-//   the shown factory changes, sets it and announces factory_change "10" at once, before the camera arrives.
-//   The shown factory is the one the camera rests on or settles toward.
+// - MoveTo(i) makes floor i the target (i is clamped to the floors there are, so settling always ends), starts
+//   the camera settling on it and, when the shown factory changes, sets it and announces factory_change "10" at
+//   once, before the camera arrives. DirectMoveTo puts the camera there at once. The shown factory is the one
+//   the camera rests on or settles toward, so no move changes it without the camera following.
 // - A drag moves the camera with the finger; a drag of more than 15 pixels from the touch sets isSilding until
 //   the release. At the release a floor is chosen with an offset of 4 world units in the drag's direction (none
 //   without vertical movement: the camera settles back on its target), and the camera settles on it.
@@ -75,7 +76,7 @@ private:
     bool TakesInput() const;
     void ReadPointer(const engine::PointerState& pointer);
     void ReadWheel(float notches);
-    void Settle(int index);
+    void Target(int index);
 
     Subscription request;
     engine::Vector2 lastPointer;

@@ -37,7 +37,7 @@
 class BigNumber;
 class UnitData;
 
-class UnitItem : public engine::Behaviour, public engine::PointerUpHandler {
+class UnitItem : public engine::Behaviour, public engine::PointerDownHandler, public engine::PointerUpHandler {
 public:
     // The manager figures belong to the managers' registry; until it builds them a station shows none.
     // Returns the figure's object for a manager id, or null.
@@ -86,6 +86,8 @@ public:
     int GetCurUnitStage() const;
     float GetChefCurMakeTime() const;
 
+    // Pressing does nothing; it only makes the release come here.
+    void OnPointerDown(const engine::PointerEventData&) override {}
     void OnPointerUp(const engine::PointerEventData& event) override;
 
     // A template: the variants share the table (each registers under its own name).

@@ -135,7 +135,7 @@ TEST_F(EconomyWindow, FactoryTwosCardShowsItsConditionsGreenAsTheyAreMet) {
     ASSERT_TRUE(RunUntil(*run, [&frames] { return ++frames > 30; }));
     const auto* floor = dynamic_cast<FactoryItem*>(FactoryManager::Instance()->GetFactoryItem(2));
     ASSERT_TRUE(floor && floor->UIItem);
-    const FactoryUIItem* card = floor->UIItem->GetComponent<FactoryUIItem>();
+    const FactoryUIItem* card = floor->UIItem->GetComponentInChildren<FactoryUIItem>();
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->items[1]->text_cur->GetColor(), (engine::Color{0, 1, 0, 1})) << "the chef line is met";
     EXPECT_FALSE(card->btn_unlock->Interactable());

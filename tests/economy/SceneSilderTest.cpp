@@ -170,6 +170,24 @@ TEST(SceneSilder, ADragUpTheScreenSettlesOnTheFloorBelowAndShowsIt) {
     EXPECT_FLOAT_EQ(fixture.CameraY(), 3 * CameraManager::ScreenHeight2D);
 }
 
+// The shown factory is the one the camera rests on: a plain move takes the camera along.
+TEST(SceneSilder, AMoveTakesTheCameraToTheFloorItShows) {
+    struct Case {
+        int from, to; // 0-based floors
+    };
+    for (const Case c : {Case{1, 0}, Case{2, 0}, Case{0, 4}}) {
+        SCOPED_TRACE(testing::Message() << "floor " << c.from << " to " << c.to);
+        SliderFixture fixture;
+        fixture.slider->DirectMoveTo(c.from);
+        fixture.economy.game.world.RunFrames(2);
+        fixture.slider->MoveTo(c.to);
+        EXPECT_EQ(fixture.Shown(), c.to + 1);
+        fixture.economy.game.world.RunFrames(180);
+        EXPECT_FALSE(fixture.slider->mNeedMove);
+        EXPECT_FLOAT_EQ(fixture.CameraY(), CameraManager::ScreenHeight2D * static_cast<float>(c.to));
+    }
+}
+
 TEST(SceneSilder, TheRequestAnnouncesTheNewFactoryAtOnceAndCallsBackOnceSettled) {
     struct Case {
         const char* name;

@@ -23,6 +23,8 @@
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "floor/EnterLinePanelClick.h"
+#include "floor/GuestController.h"
 #include "tests/support/OtherRunningCopy.h"
 #include "tests/support/ScreenPixels.h"
 #include "tests/support/WindowTest.h"
@@ -260,7 +262,7 @@ TEST_F(WindowFlow, TheWheelAndADragSlideBetweenTheFloors) {
     ASSERT_TRUE(station);
     EXPECT_GT(ShareInColour(second.get(), box, *station), 0.04);
 
-    // One more notch up: factory 3, still locked, shows its empty premises.
+    // One more notch up: factory 3, still locked, shows its empty premises under the shade.
     testing_support::PushWheel(run->Window().WindowId(), 1);
     ASSERT_TRUE(settledOn(3));
     const engine::SurfaceHandle locked = Screenshot(*run, "factory3_locked.png");
@@ -268,7 +270,44 @@ TEST_F(WindowFlow, TheWheelAndADragSlideBetweenTheFloors) {
     EXPECT_FALSE(floor(3)->factoryLayer->ActiveSelf());
     const auto sign = FindShown(world, Drawn(*floor(3), "art/top/sign"));
     ASSERT_TRUE(sign);
-    EXPECT_GT(ShareInColour(locked.get(), box, *sign), 0.3);
+    EXPECT_LT(ShareInColour(locked.get(), box, *sign), 0.05) << "the sign lies under the shade";
+    ASSERT_TRUE(floor(3)->UIItem);
+    EXPECT_TRUE(FindShown(world, *floor(3)->UIItem->GetComponent<engine::SpriteRenderer>()));
+}
+
+// Taps on the floor's things reach them through the main screen around them.
+TEST_F(WindowFlow, TapsReachTheStationsTheGuestsAndTheEntryLine) {
+    SaveAGrownGame(options.savePath);
+    DesktopGame game(options);
+    const auto run = RunToTheMainScene(game);
+    ASSERT_NE(run, nullptr);
+    auto* floor = dynamic_cast<FactoryItem*>(FactoryManager::Instance()->GetFactoryItem(2));
+    ASSERT_NE(floor, nullptr);
+    const auto tapArea = [](const engine::Component& owner) {
+        return owner.GetTransform().Find("tap")->GetGameObject().GetComponent<engine::Image>();
+    };
+    engine::LogCapture log;
+
+    ASSERT_TRUE(ClickOn(*run, *tapArea(*floor->unitItemList[0])));
+    // The dispatch page is still to come: its request is what the tap leaves.
+    EXPECT_TRUE(RunUntil(*run, [&] { return log.Contains("PageManagerPaiqian"); }));
+    ASSERT_NE(Screenshot(*run, "station_tapped.png"), nullptr) << IMG_GetError();
+
+    GuestController* wanting = nullptr;
+    ASSERT_TRUE(RunUntil(*run, [&] {
+        for (const auto& guest : floor->guestList) {
+            if (guest && guest->curGuestMood == EnGuestMood::want) wanting = guest.Get();
+        }
+        return wanting != nullptr;
+    }));
+    ASSERT_TRUE(ClickOn(*run, *tapArea(*wanting)));
+    EXPECT_NE(wanting->curGuestMood, EnGuestMood::want) << "the tapped guest ordered";
+
+    const std::size_t before = floor->guestList.size();
+    const auto* line = floor->factoryLayer->GetComponentInChildren<EnterLinePanelClick>();
+    ASSERT_NE(line, nullptr);
+    ASSERT_TRUE(ClickOn(*run, *line->GetGameObject().GetComponent<engine::Image>()));
+    EXPECT_GT(floor->guestList.size(), before) << "the entry line called a guest in";
 }
 
 TEST_F(WindowFlow, TheMapPageShowsTheRoadToANewFactory) {

@@ -17,8 +17,9 @@ namespace {
 constexpr const char* kLockCardTemplate = "Prefab/UI/FactoryLockCard";
 constexpr int kSwatch = 8; // pixels: a plain fill, sized by the floor
 constexpr int kGuestKinds = 8;
-constexpr int kChefs = 2;   // per station: the second shows with enough chef levels
-constexpr int kWaiters = 3; // per floor: the most a waiter level switches on
+constexpr int kChefs = 2;      // per station: the second shows with enough chef levels
+constexpr int kWaiters = 3;    // per floor: the most a waiter level switches on
+constexpr int kLockOrder = 20; // over every piece of the premises
 
 Json StaticSorting() {
     return {{"type", "AutoUpdateSortingOrder"}, {"IsStatic", true}};
@@ -39,10 +40,8 @@ public:
         const int id = theme.factoryID;
         Json root = Node("factory_" + std::to_string(id), {},
                          Json::array({Sprite("floor_bg_" + std::to_string(id), {g.width, g.height}, kFloorLayer, 0)}),
-                         Json::array({Art(), Layer()}));
-        if (id > 1) root["children"].push_back(LockCard());
+                         Json::array({Art(), Layer(), Lock(id > 1)}));
         root["components"].push_back(Factory());
-        if (id > 1) root["components"].back()["UIItem"] = "UIItem";
         return root;
     }
 
@@ -108,6 +107,15 @@ private:
         }
         return Node("shelf_" + std::to_string(k + 1), {g.stationX[k], y},
                     Json::array({Sprite("floor_shelf_" + Id(), {1.5f, 0.14f}, kFloorLayer, 4)}), std::move(items));
+    }
+
+    // The shade over a locked floor's premises, with the factory's card on it from the second factory on; the floor
+    // shows it while locked and drops it at the unlock.
+    Json Lock(bool withCard) const {
+        Json lock = Node("lock", {}, Json::array({Sprite("floor_lock", {g.width, g.height}, kFloorLayer, kLockOrder)}));
+        lock["active"] = false;
+        if (withCard) lock["children"] = Json::array({LockCard()});
+        return lock;
     }
 
     // The card shown over the floor while the factory is locked, on a canvas in the world.
@@ -224,6 +232,11 @@ private:
                                                   {"waiterDir", side == 0 ? -1 : 1}}}),
                                     Json::array({Node("waiter", {sx * (g.waiterDx - g.spotDx), 0})})));
         }
+        // A clear rect over the counter takes the taps on the station.
+        children.push_back(WorldCanvas(
+            "tap", {0, (g.stationBaseY + g.stationTopY) / 2},
+            {g.counterSize.x * 100, (g.stationTopY - g.stationBaseY + 0.4f) * 100}, 0,
+            Json::array({{{"type", "Image"}, {"color", "#ffffff00"}, {"raycastTarget", true}}}), Json::array()));
         children.push_back(Node("panel_chef", {}, Json::array(), std::move(chefPanel)));
         children.push_back(Node("panel_key", {}, Json::array(), std::move(keyPanel)));
         children.push_back(Node("panel_order", {}, Json::array(), std::move(orderPanel)));
@@ -356,6 +369,7 @@ private:
         return {{"type", "FactoryItem"},
                 {"factoryID", theme.factoryID},
                 {"factoryLayer", "factoryLayer"},
+                {"UIItem", "lock"},
                 {"panel_guest", in("panel_guest")},
                 {"guestEnterDir", dir},
                 {"hide_items", Paths({"art", in("decorations")})},
@@ -363,6 +377,7 @@ private:
                 {"top_auto_objs", Paths({"art/top"})},
                 {"bottom_auto_objs", Paths({"art/bottom"})},
                 {"background_floors", Paths({""})},
+                {"full_size_sprite", Paths({"lock"})},
                 {"guest_template_list", Paths(GuestPaths())},
                 {"waiterList", Paths(waiterPaths)},
                 {"carController", in("car")},
