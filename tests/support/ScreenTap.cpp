@@ -1,0 +1,58 @@
+#include "tests/support/ScreenTap.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "engine/ui/DrawList.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/PointerEvents.h"
+
+#include <optional>
+
+namespace testing_support {
+
+namespace {
+
+std::optional<engine::Vector2> CentreOf(engine::World& world, const engine::Graphic& graphic) {
+    for (const engine::DrawItem& item : engine::DrawList::Build(world).Items()) {
+        if (item.source.Get() == &graphic)
+            return engine::Vector2{item.rect.x + item.rect.width / 2, item.rect.y + item.rect.height / 2};
+    }
+    return std::nullopt;
+}
+
+bool Inside(const engine::GameObject& object, const engine::GameObject& root) {
+    return object.GetTransform().IsChildOf(root.GetTransform());
+}
+
+// "canvas/wrap/blocker [page]": the path, then what shows inside it (a page's wrapper holds the page).
+std::string PathOf(const engine::GameObject& object) {
+    std::string path = object.Name();
+    for (const engine::Transform* at = object.GetTransform().Parent(); at; at = at->Parent())
+        path = at->GetGameObject().Name() + "/" + path;
+    std::string inside;
+    const engine::Transform& transform = object.GetTransform();
+    for (std::size_t child = 0; child < transform.ChildCount(); ++child) {
+        const engine::GameObject& shown = transform.GetChild(child).GetGameObject();
+        if (shown.ActiveSelf()) inside += (inside.empty() ? "" : " ") + shown.Name();
+    }
+    return inside.empty() ? path : path + " [" + inside + "]";
+}
+
+} // namespace
+
+std::string TapOn(engine::World& world, const engine::Graphic& graphic, const std::function<void()>& betweenFrames) {
+    engine::EventSystem* events = world.FindSystem<engine::EventSystem>();
+    const std::optional<engine::Vector2> at = CentreOf(world, graphic);
+    if (!events || !at) return "not drawn";
+    const engine::GameObject* hit = events->Raycast(*at);
+    if (!hit) return "nothing hit";
+    if (!Inside(*hit, graphic.GetGameObject())) return PathOf(*hit);
+    events->Process(engine::PointerState{*at, true, false, true});
+    betweenFrames();
+    events->Process(engine::PointerState{*at, false, true, false});
+    return "";
+}
+
+} // namespace testing_support

@@ -1,0 +1,20 @@
+#pragma once
+// ScreenTap: a player's tap through the world's own event system. The pointer goes down on the centre of a
+// graphic as this frame's draw list places it, `betweenFrames` runs (a frame, as a finger rests), and it comes up
+// at the same point, so whatever the hit test finds there takes the down, the up and the click.
+// - The answer is what stood in the way: empty when the hit was the graphic or something inside it; otherwise
+//   "not drawn", "nothing hit", or the path of the object that caught the pointer ("canvas/page/bg").
+// - A tap that is in the way is not made.
+#include <functional>
+#include <string>
+
+namespace engine {
+class Graphic;
+class World;
+} // namespace engine
+
+namespace testing_support {
+
+std::string TapOn(engine::World& world, const engine::Graphic& graphic, const std::function<void()>& betweenFrames);
+
+} // namespace testing_support
