@@ -146,7 +146,6 @@
 #include "ui/effects/YanhuaEffect.h"
 #include "ui/pages/FlyMsgEffect.h"
 #include "ui/pages/FlyMsgManager.h"
-#include "ui/pages/FuncButton.h"
 #include "ui/pages/GameUI.h"
 #include "ui/pages/Menu_button.h"
 #include "ui/pages/MoveMsg.h"
@@ -165,7 +164,6 @@
 #include "ui/pages/Panel_speed.h"
 #include "ui/pages/Panel_target_tip.h"
 #include "ui/pages/Panel_xiala.h"
-#include "ui/pages/ProgressBar.h"
 #include "ui/pages/RedDotManager.h"
 #include "ui/pages/SceneInterface.h"
 #include "ui/pages/TextScrolllH.h"
@@ -283,7 +281,6 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<HandbookItem>("HandbookItem");
     registry.Register<ShopItem>("ShopItem");
     registry.Register<PageShop>("PageShop");
-    registry.Register<ProgressBar>("ProgressBar");
     registry.Register<AchievementManager>("AchievementManager");
     registry.Register<PageGetTitle>("PageGetTitle");
     registry.Register<PageTitle>("PageTitle");
@@ -328,7 +325,6 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<FlyMsgEffect>("FlyMsgEffect");
     registry.Register<FlyMsgManager>("FlyMsgManager");
     registry.Register<FullScreenEffect>("FullScreenEffect");
-    registry.Register<FuncButton>("FuncButton");
     registry.Register<GameUI>("GameUI");
     registry.Register<Menu_button>("Menu_button");
     registry.Register<MoveMsg>("MoveMsg");

@@ -32,9 +32,11 @@
 #include "floor/MainPathController.h"
 #include "floor/WaiterController.h"
 #include "ui/effects/EffectManager.h"
+#include "ui/effects/StarClick.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -578,8 +580,12 @@ void FactoryItem::PlayChefUpgradeEffect() {
 }
 
 void FactoryItem::AutoPickupDropStar() {
-    // No star on a floor picks itself up yet: dropping and collecting stars come with the guests' payment.
-    dropStarList.clear();
+    // Taken out first: a collected star goes back to its pool and must not be picked up twice.
+    const auto stars = std::exchange(dropStarList, {});
+    for (const auto& star : stars) {
+        if (!star) continue;
+        if (auto* click = star->GetComponent<StarClick>()) click->AutoPickup();
+    }
 }
 
 void FactoryItem::Unlock() {

@@ -14,7 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "ui/UiLinks.h"
-#include "ui/pages/FuncButton.h"
+#include "ui/widgets/FuncButton.h"
 
 #include <algorithm>
 #include <fmt/format.h>

@@ -16,7 +16,7 @@
 #include "progression/AchiItem.h"
 #include "progression/TaskItem.h"
 #include "ui/pages/PageBase.h"
-#include "ui/pages/ProgressBar.h"
+#include "ui/widgets/ProgressBar.h"
 
 #include <string>
 #include <vector>

@@ -9,7 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "ui/pages/ProgressBar.h"
+#include "ui/widgets/ProgressBar.h"
 
 class TaskData;
 

@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "services/AdVideoAgentCSJ.h"
+#include "ui/UiLinks.h"
 
 #include <utility>
 
@@ -45,6 +46,13 @@ void AdVideoManager::Init() {
         adVideoAdapter = std::make_unique<AdVideoAgentBase>();
     }
     adVideoAdapter->Init();
+    // The pages ask through the link; it finds the live manager on each call, so a destroyed one is never used.
+    UiLinks::ViewVideo = [](Callback success, Callback fail, const std::string& placement) {
+        if (AdVideoManager* adverts = Instance())
+            adverts->ViewVideo(std::move(success), std::move(fail), placement);
+        else if (fail)
+            fail();
+    };
 }
 
 void AdVideoManager::ListenToHost(AdVideoAgentCSJ& agent) {

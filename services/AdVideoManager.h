@@ -1,7 +1,8 @@
 #pragma once
 // AdVideoManager: every rewarded-video offer of the game goes through ViewVideo.
 // - Init creates the agent once: the network agent with a host bridge, the refusing base agent without one
-//   (logged). Later calls change nothing. At the manager's first frame the first advert is preloaded.
+//   (logged), and fills UiLinks::ViewVideo so the pages reach it. Later calls change nothing. At the manager's
+//   first frame the first advert is preloaded.
 // - ViewVideo hands the page's callbacks to the agent; the reward is granted only inside the success callback.
 //   The owner form runs a callback only while its owner's object still exists and is active, so an answer
 //   that arrives after the page closed pays nothing.

@@ -6,7 +6,7 @@
 #include "tests/economy/UpgradeButtonsFixture.h"
 #include "tests/support/GameUi.h"
 #include "ui/UiLinks.h"
-#include "ui/pages/FuncButton.h"
+#include "ui/widgets/FuncButton.h"
 
 #include <gtest/gtest.h>
 

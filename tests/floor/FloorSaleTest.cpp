@@ -5,6 +5,7 @@
 #include "economy/FactoryData.h"
 #include "engine/bt/BehaviorTree.h"
 #include "engine/platform/Random.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "floor/LookPos.h"
 #include "tests/floor/SaleFloorFixture.h"
@@ -244,4 +245,30 @@ TEST(ChefMake, TheMakeTimeFollowsTheTutorialTheChefLevelAndTheSecretaryNotTheFre
         sale.floors.StepFloors(c.seconds);
         EXPECT_EQ(done, 1); // once per make
     }
+}
+
+TEST(GuestPayment, TheSecretaryPicksUpEveryDroppedStarIntoTheMeterOnce) {
+    engine::Random::Global().Seed(7);
+    SaleFloorFixture sale(1, {});
+    GameSceneData& scene = sale.floors.economy.Scene();
+    GlobalData::SetGuideStage(11);
+    scene.SetCurShowFactoryID(1);
+    // A star drops at 4 chances in 9: forty payments leave several on the floor.
+    for (int i = 0; i < 40; ++i) {
+        GuestController& guest = GuestAtSpot(sale);
+        guest.Jiezhang();
+        guest.lookPos->Guest.Reset();
+        sale.floor->HandlGuestLeave(guest);
+    }
+    const std::vector<engine::Ref<engine::GameObject>> stars = sale.floor->dropStarList;
+    ASSERT_GT(stars.size(), 1u);
+    const int meter = scene.CurStarNum();
+
+    sale.floor->AutoPickupDropStar();
+    sale.floor->AutoPickupDropStar();
+
+    EXPECT_EQ(scene.CurStarNum(), meter + static_cast<int>(stars.size()));
+    EXPECT_TRUE(sale.floor->dropStarList.empty());
+    for (const auto& star : stars)
+        EXPECT_FALSE(star && star->ActiveSelf());
 }

@@ -70,8 +70,11 @@ TEST(UnlockingTheSecondFactory, FactoryOnesButtonsTheCardTheMapAndTheNewFactoryP
     GameManager::AddCoin(BigNumber(1, 15), true, false, false, false, nullptr);
     for (int gain = 0; gain < 3; ++gain) // a title a gain
         GameManager::AddCoin(BigNumber(1), true, false, false, false, nullptr);
+    // A unit reaching a new stage plays its upgrade on the floor, and its button waits for it: a round in which
+    // nothing rose is the end only when no such animation runs.
+    const auto upgrading = [] { return FactoryManager::Instance()->isUnitUpgrading; };
     int taps = 0;
-    while (TapEveryButton(world) && ++taps < 200)
+    while ((TapEveryButton(world) || upgrading()) && ++taps < 2000)
         game.Play(0.1);
     EXPECT_EQ(FactoryUnitManager::Instance()->GetTopLevelUnitNum(1), 3);
 

@@ -25,6 +25,7 @@
 #include "engine/ui/Text.h"
 #include "floor/EnterLinePanelClick.h"
 #include "floor/GuestController.h"
+#include "progression/PageGetTitle.h"
 #include "tests/support/OtherRunningCopy.h"
 #include "tests/support/ScreenPixels.h"
 #include "tests/support/WindowTest.h"
@@ -32,6 +33,7 @@
 #include "ui/boosts/PageOfflineProfit.h"
 #include "ui/boosts/Panel_star.h"
 #include "ui/pages/PageBase.h"
+#include "ui/pages/PageConfig.h"
 #include "ui/pages/PageManager.h"
 
 #include <SDL2/SDL_image.h>
@@ -405,6 +407,18 @@ TEST_F(WindowFlow, AReturnAfterTenHoursOpensTheOfflineIncomePage) {
     for (int frame = 0; frame < 30; ++frame)
         ASSERT_TRUE(run->Frame());
     EXPECT_GT(GameManager::CurGameSceneData->Coin(), before);
+    // The income earns titles: their pages come up over the meter one after another and are taken first.
+    const auto titlePage = [] {
+        auto* page = dynamic_cast<PageGetTitle*>(PageManager::Instance()->GetPage_name(PageConfig::PageGetTitle));
+        return page && page->IsShown() ? page : nullptr;
+    };
+    ASSERT_NE(titlePage(), nullptr);
+    for (int titles = 0; titlePage() && titles < 10; ++titles) {
+        titlePage()->OnClickReceive();
+        for (int frame = 0; frame < 60; ++frame) // its closing
+            ASSERT_TRUE(run->Frame());
+    }
+    ASSERT_FALSE(PageManager::Instance()->IsHavePageActive());
     auto* meter = run->GetWorld().FindObjectOfType<Panel_star>();
     ASSERT_NE(meter, nullptr);
     EXPECT_EQ(meter->text_star_progress->GetText(), "开启热卖");

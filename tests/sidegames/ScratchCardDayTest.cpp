@@ -82,6 +82,8 @@ TEST_F(ScratchCardDay, FreePlaysComeEveryFourHoursUnderTheFourGamesRuleAndOncePe
 
     // Back the next morning: the new day's two free plays, nothing added on top by the absence.
     game.Away(14 * 3600);
+    // The clock ran before the absence, so its next check (within a second or two) turns the day, once.
+    game.Play(2);
     EXPECT_EQ(Free(), 2);
     EXPECT_EQ(GlobalData::DailyGuagualeNum(), 0);
     EXPECT_EQ(Countdown(), 0);

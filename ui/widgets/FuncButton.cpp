@@ -2,6 +2,7 @@
 
 #include "engine/res/ComponentFields.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -35,12 +36,13 @@ void FuncButton::Describe(engine::ComponentFields<FuncButton>& fields) {
         .Bind("img_bg", &FuncButton::img_bg)
         .Bind("text_func_name", &FuncButton::text_func_name)
         .Bind("panel_progress", &FuncButton::panel_progress)
-        .Bind("img_btn_icon", &FuncButton::img_btn_icon);
+        .Bind("img_btn_icon", &FuncButton::img_btn_icon)
+        .Bind("btn", &FuncButton::btn);
 }
 
-void FuncButton::ChangeButtonState(emFuncButtonState state) {
+void FuncButton::ChangeButtonState(emFuncButtonState look) {
     const char* face = nullptr;
-    switch (state) {
+    switch (look) {
     case emFuncButtonState::grey:
         face = button_grey_file_name;
         break;
@@ -56,7 +58,8 @@ void FuncButton::ChangeButtonState(emFuncButtonState state) {
     default:
         return;
     }
-    const bool top = state == emFuncButtonState::blue;
+    state = look;
+    const bool top = look == emFuncButtonState::blue;
     changeButtonBg(face);
     changeBg(top ? bg_blue_file_name : bg_grey_file_name);
     ShowIfOther(panel_progress, !top);

@@ -5,12 +5,14 @@
 //   blue (the top level): the blue face and panel, strip and coin icon hidden, the attribute texts black.
 // - A picture is changed only when it differs from the one shown.
 // - setProgress(t) sizes the strip to 184 t x 7, unclamped.
+// - btn is the face's button; the staff line listens to it.
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 
 #include <string>
 
 namespace engine {
+class Button;
 class GameObject;
 class Image;
 class RectTransform;
@@ -41,14 +43,18 @@ public:
     engine::Ref<engine::Text> text_func_name;
     engine::Ref<engine::GameObject> panel_progress;
     engine::Ref<engine::GameObject> img_btn_icon;
+    engine::Ref<engine::Button> btn;
 
     void ChangeButtonState(emFuncButtonState state);
     void setProgress(float t);
     void ChangeFuncName(const std::string& n);
+    emFuncButtonState State() const { return state; }
 
     static void Describe(engine::ComponentFields<FuncButton>& fields);
 
 private:
     void changeButtonBg(const std::string& bgFile);
     void changeBg(const std::string& bgFile);
+
+    emFuncButtonState state = emFuncButtonState::grey;
 };

@@ -117,11 +117,12 @@ TEST_F(Panel_happyTest, ATouchThatEndsOverTheFloorClosesTheStagePanel) {
         return state;
     });
     panel->showInfoPanel();
-    // Held, nothing happens; the release over the middle of the floor closes it.
-    pointer = {{360, 640}, true, false, true};
+    // Held, nothing happens; the release over the floor closes it. The upgrade buttons lie across the middle of
+    // the screen, so the touch is on the open floor at the left, clear of every panel.
+    pointer = {{200, 420}, true, false, true};
     economy.game.world.RunFrames(2);
     EXPECT_TRUE(panel->panel_happy_info->ActiveSelf());
-    pointer = {{360, 640}, false, true, false};
+    pointer = {{200, 420}, false, true, false};
     economy.game.world.RunFrames(2);
     EXPECT_FALSE(panel->panel_happy_info->ActiveSelf());
 }
