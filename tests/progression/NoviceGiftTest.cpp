@@ -5,6 +5,7 @@
 #include "progression/Panel_noviceGiftBag.h"
 #include "services/AdVideoManager.h"
 #include "tests/economy/ManagerFixture.h"
+#include "tests/support/AdvertAnswers.h"
 #include "tests/support/GameUi.h"
 #include "ui/pages/PageMain.h"
 #include "ui/pages/PageManager.h"
@@ -15,7 +16,9 @@ namespace {
 
 class NoviceGiftFixture {
 public:
-    NoviceGiftFixture() : panel(PageMain::Instance->giftBagPanel->GetComponent<Panel_noviceGiftBag>()) {}
+    NoviceGiftFixture() : panel(PageMain::Instance->giftBagPanel->GetComponent<Panel_noviceGiftBag>()) {
+        testing_support::AdvertLoaded(economy.game);
+    }
     PageNoviceGiftBag* OpenPage() {
         auto* page = static_cast<PageNoviceGiftBag*>(PageManager::Instance()->ShowPage(PageNoviceGiftBag::Name));
         economy.game.world.Step(0.5);
@@ -52,12 +55,12 @@ TEST(NoviceGift, AnAdvertPaysTheGiftOnceAndAFailedOnePaysNothing) {
     const int diamonds = GlobalData::Diamond();
     PageNoviceGiftBag* page = f.OpenPage();
     page->OnClick_open_ad();
-    AdVideoManager::Instance()->OnHandleVideoError("no fill");
+    testing_support::AdvertFailed(f.economy.game, "no fill");
     EXPECT_EQ(GlobalData::Diamond(), diamonds);
     EXPECT_EQ(GlobalData::NoviceGiftBagCountdown(), 600);
 
     page->OnClick_open_ad();
-    AdVideoManager::Instance()->OnHandleVideoSuccessRewardVerify();
+    testing_support::AdvertWatched(f.economy.game);
     EXPECT_EQ(GlobalData::NoviceGiftBagCountdown(), 0);
     EXPECT_EQ(GlobalData::Diamond(), diamonds + 50);
     page->onSuccess();

@@ -4,6 +4,7 @@
 #include "progression/SignInTable.h"
 #include "services/AdVideoManager.h"
 #include "tests/economy/ManagerFixture.h"
+#include "tests/support/AdvertAnswers.h"
 #include "tests/support/GameUi.h"
 #include "ui/pages/PageManager.h"
 
@@ -27,6 +28,7 @@ public:
     explicit SignInFixture(const char* rows = kRows) {
         SignInTable::Instance().Initialize(rows);
         economy.Scene().SetCoin(BigNumber());
+        testing_support::AdvertLoaded(economy.game);
     }
     PageLoginReward* Open() {
         ForgetPageRequests();
@@ -48,7 +50,7 @@ public:
         PageLoginReward* page = Open();
         if (doubled) {
             page->OnClick_ad();
-            AdVideoManager::Instance()->OnHandleVideoSuccessRewardVerify();
+            testing_support::AdvertWatched(economy.game);
         } else {
             page->OnClick_ok();
         }
@@ -121,14 +123,14 @@ TEST(PageLoginReward, AnAdvertDoublesEachRewardTypeAndALateAnswerAfterAPlainClai
     PageLoginReward* page = f.Open();
     page->OnClick_ad();
     page->OnClick_ok();
-    AdVideoManager::Instance()->OnHandleVideoSuccessRewardVerify();
+    testing_support::AdvertWatched(f.economy.game);
     EXPECT_EQ(GlobalData::LoginRewardDay(), 4);
     EXPECT_TRUE(GlobalData::IsReceiveDailyLoginReward());
 
     SignInFixture::NextDay();
     page = f.Open();
     page->OnClick_ad();
-    AdVideoManager::Instance()->OnHandleVideoError("no fill");
+    testing_support::AdvertFailed(f.economy.game, "no fill");
     EXPECT_EQ(GlobalData::LoginRewardDay(), 4) << "a failed advert pays nothing";
     EXPECT_TRUE(PageManager::Instance()->GetPageIsActive(PageLoginReward::Name));
 }
