@@ -49,6 +49,8 @@ protected:
         if (IsSkipped()) return;
         engine::SqlitePrefsStore save(options.savePath);
         save.SetInt("KELMAR2_guideStep", 11);
+        // Today's sign-in is claimed: its page would lie over the floor's buttons and the menu.
+        save.SetInt("KELMAR2_isReceiveDailyLoginReward", 1);
         save.Save();
     }
 

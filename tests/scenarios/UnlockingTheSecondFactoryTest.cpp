@@ -94,7 +94,9 @@ TEST(UnlockingTheSecondFactory, FactoryOnesButtonsTheCardTheMapAndTheNewFactoryP
 
     auto* floor = dynamic_cast<FactoryItem*>(FactoryManager::Instance()->GetFactoryItem(2));
     ASSERT_TRUE(floor && floor->UIItem);
-    FactoryUIItem& card = *floor->UIItem->GetComponent<FactoryUIItem>();
+    auto* const lockCard = floor->UIItem->GetComponentInChildren<FactoryUIItem>();
+    ASSERT_NE(lockCard, nullptr) << "the card lies on the floor's shade";
+    FactoryUIItem& card = *lockCard;
     std::string unmet;
     for (const auto& line : card.items) {
         if (line->GetGameObject().ActiveSelf() && line->text_cur->GetColor() != engine::Color{0, 1, 0, 1})

@@ -325,8 +325,10 @@ TEST_F(WindowFlow, TheMapPageShowsTheRoadToANewFactory) {
     ASSERT_NE(map, nullptr);
     PageMap& page = *map;
     ASSERT_TRUE(RunUntil(*run, [&] { return page.roleIsMoving; }));
-    for (int frame = 0; frame < 60; ++frame)
-        ASSERT_TRUE(run->Frame());
+    // The walk runs on the real clock: a quarter of it, however slowly a loaded machine draws the frames.
+    const double walkStart = world.GetTime().UnscaledTime();
+    ASSERT_TRUE(
+        RunUntil(*run, [&] { return world.GetTime().UnscaledTime() - walkStart >= PageMap::RoleMoveSeconds / 4; }));
     const engine::SurfaceHandle picture = Screenshot(*run, "map.png");
     ASSERT_NE(picture, nullptr) << IMG_GetError();
     const engine::Letterbox box = run->Window().CurrentLetterbox();
