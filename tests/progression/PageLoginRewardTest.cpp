@@ -50,13 +50,18 @@ public:
         PageLoginReward* page = Open();
         if (doubled) {
             page->OnClick_ad();
-            testing_support::AdvertWatched(economy.game);
+            WatchAndReload();
         } else {
             page->OnClick_ok();
         }
         economy.game.world.Step(0.5);
         return {(economy.Scene().Coin() - coins).ToString(), GlobalData::Diamond() - diamonds,
                 economy.Manager(3).CollectNum() - copies};
+    }
+    // The advert on show is watched; the agent then loads the next one, which the host answers.
+    void WatchAndReload() {
+        testing_support::AdvertWatched(economy.game);
+        testing_support::AdvertLoaded(economy.game);
     }
     // The next day: the rollover clears today's claim.
     static void NextDay() { GlobalData::SetIsReceiveDailyLoginReward(false); }
@@ -123,7 +128,7 @@ TEST(PageLoginReward, AnAdvertDoublesEachRewardTypeAndALateAnswerAfterAPlainClai
     PageLoginReward* page = f.Open();
     page->OnClick_ad();
     page->OnClick_ok();
-    testing_support::AdvertWatched(f.economy.game);
+    f.WatchAndReload();
     EXPECT_EQ(GlobalData::LoginRewardDay(), 4);
     EXPECT_TRUE(GlobalData::IsReceiveDailyLoginReward());
 

@@ -30,10 +30,13 @@ namespace {
 using testing_support::Pixel;
 using testing_support::PixelAt;
 
-// A player at factory 3 who has seen the scratch-card help.
+// A player at factory 3 who has seen the scratch-card help. Today's sign-in is taken and the last title reached, so
+// neither the calendar at entry nor a title won by the game's coins covers the pages.
 void SaveAPlayerAtTheThirdFactory(const std::string& savePath) {
     engine::SqlitePrefsStore store(savePath);
     store.SetInt("KELMAR2_guideStep", 11);
+    store.SetInt("KELMAR2_isReceiveDailyLoginReward", 1);
+    store.SetInt("KELMAR2_curTitleID_0", 21);
     store.SetInt("KELMAR2_isGuideGuaguale", 1);
     for (const int factory : {2, 3})
         store.SetInt("KELMAR2_FactoryData_isUnlock_" + std::to_string(factory) + "_0", 1);
