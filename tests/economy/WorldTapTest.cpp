@@ -39,7 +39,8 @@ protected:
         station = floor->unitItemList.front().Get();
         TapArea(station->GetGameObject(), {170, 100});
         guest = floors.Spawn(*floor, 1).front();
-        guest->GetTransform().SetPosition({1.5f, -1, 0});
+        // Above the unit and staff buttons, which cover the middle of the screen.
+        guest->GetTransform().SetPosition({1.5f, 1.5f, 0});
         TapArea(guest->GetGameObject(), {70, 130});
         engine::GameObject& line = world.CreateGameObject("enter_line", &floor->factoryLayer->GetTransform());
         line.GetTransform().SetLocalPosition({0, -3.5f, 0});

@@ -289,22 +289,29 @@ TEST_F(WindowFlow, TapsReachTheStationsTheGuestsAndTheEntryLine) {
     const auto tapArea = [](const engine::Component& owner) {
         return owner.GetTransform().Find("tap")->GetGameObject().GetComponent<engine::Image>();
     };
-    engine::LogCapture log;
+    PageManager& pages = *PageManager::Instance();
 
     ASSERT_TRUE(ClickOn(*run, *tapArea(*floor->unitItemList[0])));
-    // The dispatch page is still to come: its request is what the tap leaves.
-    EXPECT_TRUE(RunUntil(*run, [&] { return log.Contains("PageManagerPaiqian"); }));
+    EXPECT_TRUE(RunUntil(*run, [&] { return pages.GetPageIsActive("PageManagerPaiqian"); }));
     ASSERT_NE(Screenshot(*run, "station_tapped.png"), nullptr) << IMG_GetError();
+    // The dispatch page covers the floor: closed again, the floor takes the next taps.
+    PageBase* dispatch = pages.GetPage_name("PageManagerPaiqian");
+    ASSERT_NE(dispatch, nullptr);
+    dispatch->OnClickClose();
+    ASSERT_TRUE(RunUntil(*run, [&] { return !pages.GetPageIsActive("PageManagerPaiqian"); }));
 
+    // A guest that waited too long grows angry; a tap soothes it into ordering just the same.
     GuestController* wanting = nullptr;
     ASSERT_TRUE(RunUntil(*run, [&] {
         for (const auto& guest : floor->guestList) {
-            if (guest && guest->curGuestMood == EnGuestMood::want) wanting = guest.Get();
+            if (guest && (guest->curGuestMood == EnGuestMood::want || guest->curGuestMood == EnGuestMood::angry))
+                wanting = guest.Get();
         }
         return wanting != nullptr;
     }));
+    const EnGuestMood mood = wanting->curGuestMood;
     ASSERT_TRUE(ClickOn(*run, *tapArea(*wanting)));
-    EXPECT_NE(wanting->curGuestMood, EnGuestMood::want) << "the tapped guest ordered";
+    EXPECT_NE(wanting->curGuestMood, mood) << "the tapped guest ordered";
 
     const std::size_t before = floor->guestList.size();
     const auto* line = floor->factoryLayer->GetComponentInChildren<EnterLinePanelClick>();
