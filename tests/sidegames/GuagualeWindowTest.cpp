@@ -35,6 +35,7 @@ void SaveAPlayerAtTheThirdFactory(const std::string& savePath) {
     engine::SqlitePrefsStore store(savePath);
     store.SetInt("KELMAR2_guideStep", 11);
     store.SetInt("KELMAR2_isGuideGuaguale", 1);
+    store.SetInt("KELMAR2_isReceiveDailyLoginReward", 1); // no sign-in page over the menu
     for (const int factory : {2, 3})
         store.SetInt("KELMAR2_FactoryData_isUnlock_" + std::to_string(factory) + "_0", 1);
     store.Save();
