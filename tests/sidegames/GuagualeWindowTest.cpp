@@ -38,6 +38,7 @@ void SaveAPlayerAtTheThirdFactory(const std::string& savePath) {
     store.SetInt("KELMAR2_isReceiveDailyLoginReward", 1);
     store.SetInt("KELMAR2_curTitleID_0", 21);
     store.SetInt("KELMAR2_isGuideGuaguale", 1);
+    store.SetInt("KELMAR2_isReceiveDailyLoginReward", 1); // no sign-in page over the menu
     for (const int factory : {2, 3})
         store.SetInt("KELMAR2_FactoryData_isUnlock_" + std::to_string(factory) + "_0", 1);
     store.Save();
