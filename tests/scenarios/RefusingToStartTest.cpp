@@ -192,6 +192,10 @@ TEST(RefusingToStart, ASaveTheGameMayNotUseIsRefusedAndLeftByteForByte) {
         if (c.held) {
             ASSERT_TRUE(holder.emplace(save).Holds());
         }
+        // The unprivileged player may not be able to read the checkout (a private temporary clone), so it gets its
+        // own copy of the game data.
+        const auto resources = folder / "resources";
+        std::filesystem::copy(kResources, resources, std::filesystem::copy_options::recursive);
         GameProgram::OpenToEveryone(folder.Path());
         for (const auto& entry : std::filesystem::directory_iterator(save.parent_path()))
             std::filesystem::permissions(entry.path(), c.file);
@@ -200,7 +204,8 @@ TEST(RefusingToStart, ASaveTheGameMayNotUseIsRefusedAndLeftByteForByte) {
 
         const GameProgram program;
         const ProgramRun run =
-            program.Run("--headless --seconds 5 --save " + Quoted(save), GameProgram::Unprivileged());
+            program.Run("--headless --seconds 5 --resources " + Quoted(resources) + " --save " + Quoted(save),
+                        GameProgram::Unprivileged());
         ExpectOneLine(run, "The save " + save.string() + " cannot be used: ");
         EXPECT_NE(run.output.find(c.why), std::string::npos) << run.output;
         EXPECT_EQ(Snapshot(folder.Path()), before);
