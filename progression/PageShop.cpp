@@ -117,7 +117,7 @@ void PageShop::Awake() {
         {&btn_offline, &PageShop::OnClick_offline}, {&btn_guaguale, &PageShop::OnClick_guaguale},
         {&btn_buyCoin, &PageShop::OnClick_buyCoin}, {&btn_buyManager, &PageShop::OnClick_manager}};
     for (const auto& [button, tap] : taps)
-        if (*button) (*button)->AddListener([this, tap] { (this->*tap)(); });
+        if (*button) (*button)->AddListener([this, tap = tap] { (this->*tap)(); });
 }
 
 bool PageShop::Open(const PageArgs& args) {
