@@ -59,6 +59,9 @@
 #include "floor/LookPos.h"
 #include "floor/MainNode.h"
 #include "floor/MainPathController.h"
+#include "floor/NPC.h"
+#include "floor/NPCProgressBar.h"
+#include "floor/NpcManager.h"
 #include "floor/ObjInScreen.h"
 #include "floor/OrderPos.h"
 #include "floor/RoleArmatureInfo.h"
@@ -258,6 +261,9 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<LookPos>("LookPos");
     registry.Register<MainNode>("MainNode");
     registry.Register<MainPathController>("MainPathController");
+    registry.Register<NPC>("NPC");
+    registry.Register<NPCProgressBar>("NPCProgressBar");
+    registry.Register<NpcManager>("NpcManager");
     registry.Register<ObjInScreen>("ObjInScreen");
     registry.Register<OrderPos>("OrderPos");
     registry.Register<RoleArmatureInfo>("RoleArmatureInfo");
