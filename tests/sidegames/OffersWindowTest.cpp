@@ -2,6 +2,7 @@
 // real window.
 #include "app/DesktopGame.h"
 #include "core/GameManager.h"
+#include "core/GlobalData.h"
 #include "core/ObserverConfig.h"
 #include "engine/store/SqlitePrefsStore.h"
 #include "engine/ui/Text.h"
@@ -44,6 +45,37 @@ protected:
         return page;
     }
 };
+
+TEST_F(OffersWindow, EveryOtherOfferPageAndTheRivalsTauntDrawInsideTheirPanels) {
+    DesktopGame game(options);
+    const auto run = engine::WindowedRun::Open(options, std::bind_front(&DesktopGame::SetUp, &game), game.Extras());
+    ASSERT_NE(run, nullptr);
+    ASSERT_TRUE(EnterMainScene(*run));
+    GameManager::CurGameSceneData->SetHappy(120);
+    GlobalData::HotSaleCoin = BigNumber(123456);
+    const struct {
+        const char* page;
+        PageArgs args;
+        double settle;
+    } pages[] = {
+        {"PageComplaint", {}, 0.3},  {"PageEmergencyGonguan", {}, 0.3},
+        {"PageHyped", {}, 0.3},      {"PageHotSaleRemind", {}, 0.3},
+        {"PageHotSale", {}, 0.3},    {"PageBraxilResult", {BigNumber(98765)}, 0.3},
+        {"PageNPCTuchao", {5}, 1.8},
+    };
+    for (const auto& shown : pages) {
+        SCOPED_TRACE(shown.page);
+        PageBase* page = Show(*run, shown.page, shown.args);
+        ASSERT_NE(page, nullptr);
+        ASSERT_FALSE(page->IsClose);
+        Wait(*run, shown.settle);
+        const engine::SurfaceHandle picture = Screenshot(*run, std::string("page_offer_") + shown.page + ".png");
+        ASSERT_NE(picture, nullptr) << IMG_GetError();
+        EXPECT_GE(testing_support::DistinctColours(picture.get()), 8u);
+        page->Close(true);
+        Wait(*run, 0.4);
+    }
+}
 
 TEST_F(OffersWindow, AnInvestorsOfferAndTheVipsIconInvitationAndVisitDrawAsAPlayerSeesThem) {
     DesktopGame game(options);
