@@ -8,12 +8,14 @@
 #include "engine/ui/RectTransform.h"
 #include "progression/PageNoviceGiftBag.h"
 #include "ui/UiTweens.h"
+#include "ui/decorators/HuangDongTiaoEffect.h"
 #include "ui/pages/PageMain.h"
 #include "ui/pages/PageManager.h"
 
 void Panel_noviceGiftBag::Describe(engine::ComponentFields<Panel_noviceGiftBag>& fields) {
     fields.Bind("btn_giftBag", &Panel_noviceGiftBag::btn_giftBag)
-        .Bind("text_countdown", &Panel_noviceGiftBag::text_countdown);
+        .Bind("text_countdown", &Panel_noviceGiftBag::text_countdown)
+        .Bind("effect", &Panel_noviceGiftBag::effect);
 }
 
 void Panel_noviceGiftBag::Awake() {
@@ -26,6 +28,7 @@ void Panel_noviceGiftBag::ShowPanel() {
     if (engine::RectTransform* rect = engine::RectTransform::Of(GetGameObject()))
         rect->SetAnchoredPosition({HiddenX, ShownY});
     Slide(ShownX);
+    if (effect) effect->PlayEffect();
     ShowCountdown();
 }
 

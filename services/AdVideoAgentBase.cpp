@@ -32,11 +32,9 @@ void AdVideoAgentBase::ViewVideo(Callback successCallback, Callback failCallback
         if (failCallback) failCallback();
         return;
     }
-    eventId = std::move(id);
-    Keep(std::move(successCallback), std::move(failCallback));
     if (PageManager* pages = PageManager::Instance()) pages->ShowMask();
     Toast("广告还未准备好");
-    OnHandleAdFail();
+    FailAtOnce(std::move(successCallback), std::move(failCallback), std::move(id));
 }
 
 void AdVideoAgentBase::OnHandleAdSuccess() {
@@ -54,6 +52,12 @@ void AdVideoAgentBase::OnHandleAdFail() {
     Callback fail = std::exchange(FailCallback, nullptr);
     SuccessCallback = nullptr;
     if (fail) fail();
+}
+
+void AdVideoAgentBase::FailAtOnce(Callback successCallback, Callback failCallback, std::string id) {
+    eventId = std::move(id);
+    Keep(std::move(successCallback), std::move(failCallback));
+    OnHandleAdFail();
 }
 
 void AdVideoAgentBase::Keep(Callback successCallback, Callback failCallback) {

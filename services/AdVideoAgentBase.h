@@ -30,5 +30,7 @@ public:
 
 protected:
     void Keep(Callback successCallback, Callback failCallback);
+    // Keeps the showing, then fails it through OnHandleAdFail.
+    void FailAtOnce(Callback successCallback, Callback failCallback, std::string id);
     static void Toast(const std::string& text);
 };

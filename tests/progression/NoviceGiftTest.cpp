@@ -1,12 +1,14 @@
 // The novice gift: its button's countdown on the main screen and the gift page taken by an advert.
 #include "core/GlobalData.h"
 #include "economy/CarModelManager.h"
+#include "engine/scene/Transform.h"
 #include "progression/PageNoviceGiftBag.h"
 #include "progression/Panel_noviceGiftBag.h"
 #include "services/AdVideoManager.h"
 #include "tests/economy/ManagerFixture.h"
 #include "tests/support/AdvertAnswers.h"
 #include "tests/support/GameUi.h"
+#include "ui/decorators/HuangDongTiaoEffect.h"
 #include "ui/pages/PageMain.h"
 #include "ui/pages/PageManager.h"
 
@@ -47,6 +49,16 @@ TEST(NoviceGift, TheCountdownRunsOnlyAfterTheTutorialAndItsEndClosesTheOpenPage)
     f.economy.game.world.Step(1.5);
     EXPECT_FALSE(f.panel->btn_giftBag->ActiveSelf()) << "slid out for good";
     EXPECT_EQ(GlobalData::NoviceGiftBagCountdown(), 0) << "never below 0";
+}
+
+TEST(NoviceGift, TheButtonRocksOnceItSlidesIn) {
+    NoviceGiftFixture f;
+    ASSERT_NE(f.panel, nullptr);
+    ASSERT_TRUE(f.panel->effect) << "the button's wobble";
+    GlobalData::SetNoviceGiftBagCountdown(600);
+    PageMain::Instance->ShowGiftBagPanel();
+    f.economy.game.world.Step(0.05);
+    EXPECT_GT(f.panel->btn_giftBag->GetTransform().LocalRotationZ(), 0) << "rocking to the left first";
 }
 
 TEST(NoviceGift, AnAdvertPaysTheGiftOnceAndAFailedOnePaysNothing) {

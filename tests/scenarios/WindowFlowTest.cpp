@@ -326,8 +326,9 @@ TEST_F(WindowFlow, TapsReachTheStationsTheGuestsAndTheEntryLine) {
     EXPECT_GT(floor->guestList.size(), before) << "the entry line called a guest in";
 
     // A guest that waited too long grows angry; a tap soothes it into ordering just the same. Guests take their
-    // time on a loaded machine: a few rounds of frames.
-    GuestController* wanting = nullptr;
+    // time on a loaded machine, and one may step in front of another between two long frames: the player looks
+    // again and taps again, a few times.
+    engine::Ref<GuestController> wanting;
     const auto tappable = [&] {
         for (const auto& guest : floor->guestList) {
             if (!guest || (guest->curGuestMood != EnGuestMood::want && guest->curGuestMood != EnGuestMood::angry))
@@ -338,12 +339,17 @@ TEST_F(WindowFlow, TapsReachTheStationsTheGuestsAndTheEntryLine) {
         }
         return wanting != nullptr;
     };
-    for (int round = 0; round < 4 && !wanting; ++round)
-        RunUntil(*run, tappable);
-    ASSERT_NE(wanting, nullptr);
-    const EnGuestMood mood = wanting->curGuestMood;
-    ASSERT_TRUE(ClickOn(*run, *tapArea(*wanting)));
-    EXPECT_NE(wanting->curGuestMood, mood) << "the tapped guest ordered";
+    bool ordered = false;
+    for (int attempt = 0; attempt < 4 && !ordered; ++attempt) {
+        wanting = nullptr;
+        for (int round = 0; round < 4 && !wanting; ++round)
+            RunUntil(*run, tappable);
+        ASSERT_TRUE(wanting) << "no guest wanted anything";
+        const EnGuestMood mood = wanting->curGuestMood;
+        ASSERT_TRUE(ClickOn(*run, *tapArea(*wanting)));
+        ordered = wanting && wanting->curGuestMood != mood;
+    }
+    EXPECT_TRUE(ordered) << "a tapped guest ordered";
 }
 
 TEST_F(WindowFlow, TheMapPageShowsTheRoadToANewFactory) {

@@ -3,12 +3,15 @@
 #include "core/GlobalData.h"
 #include "engine/platform/Log.h"
 #include "services/AdVideoAgentCSJ.h"
+#include "services/AdVideoAgentGoogle.h"
+#include "services/AdVideoAgentTencent.h"
 #include "services/AnalyticsManager.h"
 #include "tests/support/GameFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 
 #include <string>
 #include <vector>
@@ -188,4 +191,21 @@ TEST(AdVideoManagerWithoutHost, EveryAdvertIsRefusedUpToTheDailyCap) {
     }
     EXPECT_EQ(paid, 0);
     EXPECT_EQ(failed, 3);
+}
+
+TEST(AdvertAgentsWithoutANetwork, KeepTheShowingThenFailItAtOnceAndCountNothing) {
+    GameFixture game;
+    game.StartGame();
+    AdVideoAgentGoogle google;
+    AdVideoAgentTencent tencent;
+    for (AdVideoAgentBase* agent : std::initializer_list<AdVideoAgentBase*>{&google, &tencent}) {
+        const int counted = GlobalData::DailyViewADNum();
+        int paid = 0;
+        std::string failedFor;
+        agent->ViewVideo([&] { ++paid; }, [&] { failedFor = agent->eventId; }, "Ad_offline_triple");
+        EXPECT_EQ(paid, 0);
+        EXPECT_EQ(failedFor, "Ad_offline_triple") << "the placement is kept when the failure runs";
+        EXPECT_FALSE(agent->SuccessCallback || agent->FailCallback) << "the showing is over";
+        EXPECT_EQ(GlobalData::DailyViewADNum(), counted);
+    }
 }

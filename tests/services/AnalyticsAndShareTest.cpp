@@ -1,5 +1,6 @@
 #include "core/GlobalData.h"
 #include "services/AnalyticsManager.h"
+#include "services/ShareAgentTencent.h"
 #include "services/ShareManager.h"
 #include "tests/support/GameFixture.h"
 
@@ -79,6 +80,18 @@ TEST_F(AnalyticsAndShareTest, AResultAfterTheShareServiceIsGoneDoesNothing) {
     game.world.GetWorld().DestroyImmediate(*global);
     game.host.shareAnswer(engine::ShareResult{1, engine::ShareState::Success, 22, {}, {}});
     EXPECT_EQ(paid, 0);
+}
+
+TEST(ShareWithoutHost, TheSecondShareServiceFailsAtOnceAndForgetsTheShare) {
+    GameFixture game;
+    game.StartGame();
+    ShareAgentTencent agent;
+    int paid = 0;
+    int failed = 0;
+    agent.Share([&] { ++paid; }, [&] { ++failed; });
+    EXPECT_EQ(paid, 0);
+    EXPECT_EQ(failed, 1);
+    EXPECT_FALSE(agent.SuccessCallback || agent.FailCallback);
 }
 
 TEST(ShareWithoutHost, AShareFailsAtOnce) {

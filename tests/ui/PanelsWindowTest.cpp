@@ -30,6 +30,8 @@ protected:
         if (IsSkipped()) return;
         engine::SqlitePrefsStore save(options.savePath);
         save.SetInt("KELMAR2_guideStep", 11);
+        // Today's sign-in taken, so that its page does not open over the panels.
+        save.SetInt("KELMAR2_isReceiveDailyLoginReward", 1);
         save.SetInt("KELMAR2_FactoryData_isUnlock_2_0", 1);
         save.SetInt("KELMAR2_curFactoryID_0", 2);
         save.SetInt("KELMAR2_happy_0", 150);

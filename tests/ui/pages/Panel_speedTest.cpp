@@ -3,8 +3,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 #include "tests/economy/EconomyFixture.h"
+#include "ui/decorators/FlashLightEffect.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +32,11 @@ protected:
         ASSERT_NE(panel, nullptr);
         economy.factories->SetCoinSpeed(BigNumber(1000));
         economy.game.world.Step(5.1);
-        flash = &panel->flashEffect->AddComponent<RecordingFlash>();
+        shipped = panel->flashEffect;
+        // The fake stands in for the shipped decorator on an object of its own.
+        engine::GameObject& fake = economy.game.world.GetWorld().CreateGameObject("recordingFlash");
+        flash = &fake.AddComponent<RecordingFlash>();
+        panel->flashEffect = &fake;
         panel->old = BigNumber(1000);
     }
     const std::string& Shown() const { return panel->text_speed->GetText(); }
@@ -38,6 +44,7 @@ protected:
     EconomyFixture economy;
     Panel_speed* panel = nullptr;
     RecordingFlash* flash = nullptr;
+    engine::Ref<engine::GameObject> shipped;
 };
 
 TEST_F(Panel_speedTest, ARiseRollsUpInFiveSecondsUnderARedArrow) {
@@ -65,6 +72,24 @@ TEST_F(Panel_speedTest, AFallTurnsTheArrowDownInGreenAndAChangeMidRollStartsFrom
     EXPECT_TRUE(Shown().starts_with("40")) << Shown();
     economy.game.world.Step(5.1);
     EXPECT_EQ(Shown(), "1400/分钟");
+}
+
+// The main screen's own flash: the arrow's outline glows red while a rise rolls and is gone when it ends.
+TEST_F(Panel_speedTest, TheShippedFlashOutlinesTheArrowInItsColourWhileTheValueRolls) {
+    ASSERT_TRUE(shipped);
+    ASSERT_NE(shipped->GetComponent<FlashLightEffect>(), nullptr);
+    const auto* outline = shipped->GetComponent<engine::Shadow>();
+    ASSERT_NE(outline, nullptr);
+    panel->flashEffect = shipped;
+    economy.factories->SetCoinSpeed(BigNumber(1600));
+    economy.game.world.Step(0.25);
+    EXPECT_EQ(outline->effectColor.r, 1);
+    EXPECT_EQ(outline->effectColor.g, 0);
+    EXPECT_GT(outline->effectColor.a, 0);
+    EXPECT_GT(outline->effectDistance.x, 0);
+    economy.game.world.Step(5);
+    EXPECT_EQ(outline->effectColor.a, 0);
+    EXPECT_EQ(outline->effectDistance.x, 0) << "no outline once the roll ends";
 }
 
 } // namespace
