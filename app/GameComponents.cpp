@@ -170,6 +170,7 @@
 #include "ui/widgets/FuncButton.h"
 #include "ui/widgets/ProgressBar.h"
 #include "ui/widgets/SliderControl.h"
+#include "ui/widgets/UILineDrawer.h"
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
     // core
@@ -385,4 +386,5 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<FuncButton>("FuncButton");
     registry.Register<ProgressBar>("ProgressBar");
     registry.Register<SliderControl>("SliderControl");
+    registry.Register<UILineDrawer>("UILineDrawer");
 }
