@@ -108,8 +108,15 @@
 #include "sidegames/PageGuaguale.h"
 #include "sidegames/PageGuagualeAsk.h"
 #include "sidegames/PageGuagualeReward.h"
+#include "sidegames/PageStock.h"
+#include "sidegames/PageStockGetReward.h"
+#include "sidegames/PageStockResult.h"
+#include "sidegames/PageZhubo.h"
+#include "sidegames/PageZhuboResult.h"
+#include "sidegames/StockPosEffect.h"
 #include "sidegames/guagualeBallHandler.h"
 #include "sidegames/guagualeRewardItem.h"
+#include "sidegames/zhiboItem.h"
 #include "ui/boosts/FullScreenCrizyEffect.h"
 #include "ui/boosts/PageCoinNotEnough.h"
 #include "ui/boosts/PageDouble.h"
@@ -313,6 +320,13 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<PageGuagualeReward>("PageGuagualeReward");
     registry.Register<guagualeBallHandler>("guagualeBallHandler");
     registry.Register<guagualeRewardItem>("guagualeRewardItem");
+    registry.Register<PageStock>("PageStock");
+    registry.Register<PageStockGetReward>("PageStockGetReward");
+    registry.Register<PageStockResult>("PageStockResult");
+    registry.Register<PageZhubo>("PageZhubo");
+    registry.Register<PageZhuboResult>("PageZhuboResult");
+    registry.Register<StockPosEffect>("StockPosEffect");
+    registry.Register<zhiboItem>("zhiboItem");
     registry.Register<ShareManager>("ShareManager");
 
     // ui
