@@ -6,6 +6,7 @@
 #include <string>
 
 namespace engine {
+class CloneMap;
 class GameObject;
 class Text;
 template <class T> class ComponentFields;
@@ -17,6 +18,8 @@ public:
     engine::Ref<engine::GameObject> img_box;
 
     void SetInfo(const std::string& text, bool isShowBox);
+    // A line cloned from the feed's template writes to its own text and box.
+    void OnCloned(const engine::CloneMap& map) override;
 
     static void Describe(engine::ComponentFields<zhiboItem>& fields);
 };

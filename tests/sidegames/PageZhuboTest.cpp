@@ -2,11 +2,13 @@
 
 #include "core/GlobalData.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "sidegames/PageZhuboResult.h"
+#include "sidegames/zhiboItem.h"
 #include "tests/sidegames/SideGameFixture.h"
 #include "ui/widgets/ProgressBar.h"
 
@@ -137,6 +139,18 @@ TEST_F(PageZhuboTest, ClosingMidTipOpensNoResultAndReturnsTheChat) {
     Step(4);
     EXPECT_GT(page->ChatLines(), 0u);
     EXPECT_LE(page->ChatLines(), static_cast<std::size_t>(PageZhubo::MaxChatLines));
+    int shown = 0;
+    const engine::Transform& content = page->contentTransform->GetTransform();
+    for (std::size_t i = 0; i < content.ChildCount(); ++i) {
+        const engine::GameObject& line = content.GetChild(i).GetGameObject();
+        if (!line.ActiveSelf()) continue;
+        ++shown;
+        const auto* item = line.GetComponent<zhiboItem>();
+        ASSERT_NE(item, nullptr);
+        EXPECT_NE(item->text_info->GetText().find("</color>"), std::string::npos) << "each line shows its message";
+        EXPECT_EQ(&item->text_info->GetGameObject().GetTransform().Parent()->GetGameObject(), &line);
+    }
+    EXPECT_EQ(shown, static_cast<int>(page->ChatLines()));
     page->OnClick_sale();
     page->OnClick_sale();
     page->OnClick_sale();

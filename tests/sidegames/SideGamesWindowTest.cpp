@@ -96,6 +96,15 @@ TEST_F(SideGamesWindow, TheStockChartGrowsBehindItsDotAndTheShowSweepsItsHeat) {
     EXPECT_EQ(show->Show().SalesLeft(), 2);
     EXPECT_GT(show->ChatLines(), 0u);
     ASSERT_NE(Screenshot(*run, "zhubo_show.png"), nullptr) << IMG_GetError();
+    for (int sale = 0; sale < 2; ++sale) {
+        ASSERT_TRUE(RunUntil(*run, [&] { return show->Heat() > 140; }));
+        ASSERT_TRUE(ClickOn(*run, *show->btn_sale->TargetGraphic()));
+    }
+    ASSERT_TRUE(RunUntil(*run, [&] { return show->IsClose; }));
+    ASSERT_TRUE(Frames(*run, 40));
+    const PageBase* outcome = pages->GetPage("PageZhuboResult");
+    ASSERT_TRUE(outcome && outcome->IsShown());
+    ASSERT_NE(Screenshot(*run, "zhubo_result.png"), nullptr) << IMG_GetError();
 }
 
 } // namespace
