@@ -120,9 +120,16 @@
 #include "sidegames/PageHyped.h"
 #include "sidegames/PageInvestor.h"
 #include "sidegames/PageNPCTuchao.h"
+#include "sidegames/PageStock.h"
+#include "sidegames/PageStockGetReward.h"
+#include "sidegames/PageStockResult.h"
+#include "sidegames/PageZhubo.h"
+#include "sidegames/PageZhuboResult.h"
 #include "sidegames/Panel_braxil.h"
+#include "sidegames/StockPosEffect.h"
 #include "sidegames/guagualeBallHandler.h"
 #include "sidegames/guagualeRewardItem.h"
+#include "sidegames/zhiboItem.h"
 #include "ui/boosts/FullScreenCrizyEffect.h"
 #include "ui/boosts/PageCoinNotEnough.h"
 #include "ui/boosts/PageDouble.h"
@@ -183,6 +190,7 @@
 #include "ui/widgets/FuncButton.h"
 #include "ui/widgets/ProgressBar.h"
 #include "ui/widgets/SliderControl.h"
+#include "ui/widgets/UILineDrawer.h"
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
     // core
@@ -339,6 +347,13 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<PageHyped>("PageHyped");
     registry.Register<PageInvestor>("PageInvestor");
     registry.Register<PageNPCTuchao>("PageNPCTuchao");
+    registry.Register<PageStock>("PageStock");
+    registry.Register<PageStockGetReward>("PageStockGetReward");
+    registry.Register<PageStockResult>("PageStockResult");
+    registry.Register<PageZhubo>("PageZhubo");
+    registry.Register<PageZhuboResult>("PageZhuboResult");
+    registry.Register<StockPosEffect>("StockPosEffect");
+    registry.Register<zhiboItem>("zhiboItem");
     registry.Register<ShareManager>("ShareManager");
 
     // ui
@@ -412,4 +427,5 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<FuncButton>("FuncButton");
     registry.Register<ProgressBar>("ProgressBar");
     registry.Register<SliderControl>("SliderControl");
+    registry.Register<UILineDrawer>("UILineDrawer");
 }

@@ -2,7 +2,6 @@
 
 #include "core/GeneralUtils.h"
 #include "core/GlobalData.h"
-#include "core/LanguageManager.h"
 #include "core/ObserverConfig.h"
 #include "core/SoundController.h"
 #include "economy/CarModelManager.h"
@@ -29,7 +28,6 @@ namespace {
 
 constexpr engine::Vector2 kTopOnTallScreens{0, 0};
 constexpr engine::Vector2 kTopOtherwise{0, 40};
-constexpr engine::Vector2 kHelpStrip{0, 64};
 constexpr engine::Vector2 kHandStart{-40, -21};
 constexpr float kHandEndX = 110;
 constexpr float kHandSeconds = 1;
@@ -94,6 +92,14 @@ void PageGuaguale::Awake() {
     Listen(btn_ad, [this] { OnClick_ad(); });
     Listen(btn_help_ok, [this] { OnClick_help_ok(); });
     Listen(btn_help_close, [this] { OnClick_close_help(); });
+    help.layer = layer_help;
+    help.closeButton = btn_help_close;
+    help.okButton = btn_help_ok;
+    help.text = text_help;
+    help.buttonLabel = text_btn_help;
+    help.strip = panel_img_help;
+    help.pages.assign(help_text_list.begin(), help_text_list.end());
+    help.onPage = [this](int page) { ShowHelpHand(page); };
 }
 
 void PageGuaguale::Start() {
@@ -312,49 +318,25 @@ void PageGuaguale::OnClick_help() {
 
 void PageGuaguale::ShowHelp() {
     if (!layer_help) return;
-    layer_help->SetActive(true);
-    if (btn_help_close) btn_help_close->GetGameObject().SetActive(GlobalData::IsGuideGuaguale());
-    SetInteractable(btn_help_ok, true);
-    if (panel_img_help) panel_img_help->SetAnchoredPosition(kHelpStrip);
-    if (img_hand_gua) img_hand_gua->SetAnchoredPosition(kHandStart);
-    ShowHelpPage(1);
+    help.Show(GlobalData::IsGuideGuaguale());
 }
 
-void PageGuaguale::ShowHelpPage(int page) {
+// Page 1 shows the finger rubbing a card; the other pages leave it still.
+void PageGuaguale::ShowHelpHand(int page) {
     curHelpPage = page;
-    SetText(text_btn_help, LanguageManager::GetLanguageString(page == HelpPages ? "确定" : "下一页"));
-    SetInteractable(btn_help_ok, false);
-    if (text_help && page >= 1 && page <= HelpPages) {
-        engine::Tweens().KillTarget(engine::TweenKey(*text_help));
-        text_help->SetText("");
-        const engine::Ref<engine::Text> text = text_help;
-        engine::Tweens()
-            .Typewriter(
-                engine::TweenKey(*text_help),
-                [text](const std::string& shown) {
-                    if (text) text->SetText(shown);
-                },
-                LanguageManager::GetLanguageString(help_text_list[static_cast<std::size_t>(page - 1)]), HelpTypeSeconds)
-            .SetUpdate(true)
-            .OnComplete([this] { SetInteractable(btn_help_ok, true); });
-    }
-    if (panel_img_help)
-        DOAnchorPosX(*panel_img_help, static_cast<float>(page - 1) * -HelpPageWidth, HelpSlideSeconds).SetUpdate(true);
     if (!img_hand_gua) return;
     engine::Tweens().KillTarget(engine::TweenKey(img_hand_gua->GetTransform()));
-    if (page == 1) {
-        DOAnchorPosX(*img_hand_gua, kHandEndX, kHandSeconds)
-            .SetEase(engine::Ease::Linear)
-            .SetLoops(-1, engine::LoopType::Yoyo)
-            .SetUpdate(true);
-    } else {
-        img_hand_gua->SetAnchoredPosition(kHandStart);
-    }
+    img_hand_gua->SetAnchoredPosition(kHandStart);
+    if (page != 1) return;
+    DOAnchorPosX(*img_hand_gua, kHandEndX, kHandSeconds)
+        .SetEase(engine::Ease::Linear)
+        .SetLoops(-1, engine::LoopType::Yoyo)
+        .SetUpdate(true);
 }
 
 void PageGuaguale::OnClick_help_ok() {
     if (curHelpPage < HelpPages)
-        ShowHelpPage(curHelpPage + 1);
+        help.Next();
     else
         CloseHelp();
 }
@@ -362,17 +344,10 @@ void PageGuaguale::OnClick_help_ok() {
 void PageGuaguale::OnClick_close_help() {
     CloseHelp();
     curHelpPage = 1;
-}
-
-void PageGuaguale::StopHelpTweens() {
-    if (text_help) engine::Tweens().KillTarget(engine::TweenKey(*text_help));
-    if (panel_img_help) engine::Tweens().KillTarget(engine::TweenKey(panel_img_help->GetTransform()));
-    if (img_hand_gua) engine::Tweens().KillTarget(engine::TweenKey(img_hand_gua->GetTransform()));
+    help.curHelpPage = 1;
 }
 
 void PageGuaguale::CloseHelp() {
-    SetInteractable(btn_help_ok, true);
-    if (layer_help) layer_help->SetActive(false);
-    StopHelpTweens();
-    if (panel_img_help) panel_img_help->SetAnchoredPosition(kHelpStrip);
+    help.Close();
+    if (img_hand_gua) engine::Tweens().KillTarget(engine::TweenKey(img_hand_gua->GetTransform()));
 }

@@ -12,6 +12,7 @@
 #include "core/ObserverManager.h"
 #include "engine/coro/Coroutine.h"
 #include "engine/scene/Ref.h"
+#include "sidegames/SideGameHelp.h"
 #include "ui/pages/PageBase.h"
 
 #include <array>
@@ -31,9 +32,7 @@ class guagualeBallHandler;
 class PageGuaguale : public PageBase {
 public:
     static constexpr double RefreshSeconds = 2.5;
-    static constexpr float HelpTypeSeconds = 2;
-    static constexpr float HelpSlideSeconds = 0.5f;
-    static constexpr float HelpPageWidth = 400;
+    static constexpr float HelpTypeSeconds = SideGameHelp::TypeSeconds;
     static constexpr int HelpPages = 4;
     static constexpr std::array<const char*, HelpPages> help_text_list{
         "手指在彩票<color=#ffaa00>灰色区域滑动</color>可刮开彩票，彩票中隐藏着奖励或炸弹，第1-2关不会有炸弹。",
@@ -89,9 +88,8 @@ private:
     void SetCoversFinished(bool finished);
     void SetTotals();
     void ShowHelp();
-    void ShowHelpPage(int page);
+    void ShowHelpHand(int page);
     void CloseHelp();
-    void StopHelpTweens();
     void CancelRefresh();
     void StopListening();
     engine::Coroutine RefreshLater();
@@ -99,4 +97,5 @@ private:
     Subscription eraseBegin;
     Subscription eraseEnd;
     engine::CoroutineId pendingRefresh = 0;
+    SideGameHelp help;
 };

@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "sidegames/StockPosEffect.h"
 #include "ui/boosts/PageControls.h"
 #include "ui/boosts/panel_crizy.h"
 #include "ui/effects/EffectManager.h"
@@ -28,7 +29,6 @@ namespace {
 
 constexpr engine::Color kStarRunning{1, 0.5f, 0, 1};
 constexpr engine::Color kStarIdle{1, 1, 1, 1};
-constexpr float kPulseGrowth = 2; // the ring grows to 3 times its size each second
 
 void SetText(const engine::Ref<engine::Text>& text, std::string value) {
     if (text) text->SetText(std::move(value));
@@ -81,7 +81,7 @@ void Panel_star::SetProgress(int cur, int top) {
     const bool full = fraction >= 1;
     SetText(text_star_progress,
             full ? LanguageManager::GetLanguageString("开启热卖") : std::to_string(cur) + "/" + std::to_string(top));
-    PageControls::Show(starEffect, full);
+    ShowPulse(full);
     if (text_cur_hotSale_income) text_cur_hotSale_income->GetGameObject().SetActive(false);
 }
 
@@ -139,7 +139,7 @@ void Panel_star::crizy() {
 void Panel_star::BeginCrizy() {
     GameManager::IsCrizying = true;
     SetText(text_star_progress, "");
-    PageControls::Show(starEffect, false);
+    ShowPulse(false);
     if (SoundController* sound = SoundController::Instance()) sound->PlaySound(EnSound::sale);
     EffectManager* effects = EffectManager::Instance();
     if (!effects) {
@@ -167,10 +167,7 @@ void Panel_star::StartRunning() {
 
 void Panel_star::Update() {
     const double delta = GetWorld().GetTime().UnscaledDeltaTime();
-    if (!running) {
-        Pulse(delta);
-        return;
-    }
+    if (!running) return;
     elapsed += delta;
     const int span = std::max(1, GlobalData::HotSaleTimeSpan());
     x = std::max(0.0f, 1.0f - static_cast<float>(elapsed / span));
@@ -210,12 +207,14 @@ void Panel_star::StopCrixy() {
     if (PageManager* pages = PageManager::Instance()) pages->ShowPage("PageHotSale");
 }
 
-void Panel_star::Pulse(double delta) {
-    if (!starEffect || !starEffect->ActiveSelf()) return;
-    pulseTime = std::fmod(pulseTime + delta, 1.0);
-    const float t = static_cast<float>(pulseTime);
-    starEffect->GetTransform().SetLocalScale({1 + kPulseGrowth * t, 1 + kPulseGrowth * t, 1});
-    if (auto* ring = starEffect->GetComponent<engine::Image>()) ring->SetColor({1, 1, 1, 1 - t});
+void Panel_star::ShowPulse(bool shown) {
+    PageControls::Show(starEffect, shown);
+    auto* ring = starEffect ? starEffect->GetComponent<StockPosEffect>() : nullptr;
+    if (!ring) return;
+    if (!shown)
+        ring->StopEffect();
+    else if (!ring->IsPlaying())
+        ring->PlayEffect();
 }
 
 void Panel_star::OnDestroy() {

@@ -70,13 +70,12 @@ private:
     void StartRunning();
     void ShowRemaining(float x);
     void End();
-    void Pulse(double delta);
+    void ShowPulse(bool shown);
     void SetBar(float fraction);
 
     Subscription starChange;
     bool running = false;
     float x = 1;
     double elapsed = 0;
-    double pulseTime = 0;
     BigNumber paid;
 };
