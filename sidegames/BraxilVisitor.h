@@ -1,6 +1,6 @@
 #pragma once
 // BraxilVisitor: the VIP customer's body on the shop floor, as his panel drives it.
-// - Made by the floor's visitors when they offer one (UiLinks::GetBraxilNPC), else a BraxilFigure.
+// - A visitor of the floor's NpcManager (NpcBraxilVisitor), or his own figure (BraxilFigure) without one.
 // - Recycle takes the body off the floor (back to its pool); after it the visitor is not used again. Every call
 //   on a body whose object has gone does nothing.
 #include <functional>

@@ -6,7 +6,7 @@
 #include "economy/FactoryManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "ui/UiLinks.h"
+#include "floor/NpcManager.h"
 #include "ui/boosts/PageControls.h"
 #include "ui/effects/EffectManager.h"
 
@@ -50,6 +50,6 @@ void PageComplaint::Grant() {
 }
 
 void PageComplaint::Settled() {
-    UiLinks::Run(UiLinks::HandleTousuClick);
+    if (NpcManager* visitors = NpcManager::Instance()) visitors->HandleTousuClick();
     Announce(ObserverConfig::check_task, SettledTask, 1);
 }

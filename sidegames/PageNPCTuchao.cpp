@@ -8,8 +8,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "floor/NpcManager.h"
 #include "progression/RankTable.h"
-#include "ui/UiLinks.h"
 #include "ui/UiTweens.h"
 #include "ui/boosts/PageControls.h"
 
@@ -69,7 +69,7 @@ void PageNPCTuchao::down() {
 
 void PageNPCTuchao::OnClickClose() {
     PageBase::OnClickClose();
-    UiLinks::Run(UiLinks::HandleRankClick);
+    if (NpcManager* visitors = NpcManager::Instance()) visitors->HandleRankClick();
 }
 
 void PageNPCTuchao::OnClick_bg() {

@@ -3,7 +3,6 @@
 #include "core/GameManager.h"
 #include "core/GlobalData.h"
 #include "core/ObserverConfig.h"
-#include "core/ProcessReset.h"
 #include "core/SoundController.h"
 #include "economy/FactoryItem.h"
 #include "economy/FactoryManager.h"
@@ -20,8 +19,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "floor/NpcManager.h"
 #include "sidegames/BraxilFigure.h"
-#include "ui/UiLinks.h"
+#include "sidegames/NpcBraxilVisitor.h"
 #include "ui/UiTweens.h"
 #include "ui/decorators/ShakeEffect.h"
 #include "ui/effects/EffectManager.h"
@@ -30,11 +30,7 @@
 
 #include <cmath>
 
-bool Panel_braxil::npc_braxil_activating = false;
-
 namespace {
-
-const ProcessReset reset([] { Panel_braxil::npc_braxil_activating = false; });
 
 constexpr float kPi = 3.1415927f;
 constexpr const char* kHold = "hold";
@@ -122,7 +118,7 @@ void Panel_braxil::KillPanelTweens() {
 }
 
 void Panel_braxil::ShowBraxilUI() {
-    if (npc_braxil_activating) return;
+    if (NpcManager::npc_braxil_activating) return;
     KillPanelTweens();
     if (rectTransform) {
         rectTransform->SetAnchoredPosition(hidePos);
@@ -150,7 +146,7 @@ void Panel_braxil::CloseBraxilUI() {
 }
 
 void Panel_braxil::OnClick() {
-    if (npc_braxil_activating || !schedule.IsIconWaiting()) return;
+    if (NpcManager::npc_braxil_activating || !schedule.IsIconWaiting()) return;
     CloseBraxilUI();
     if (PageManager* pages = PageManager::Instance()) pages->ShowPage(PageConfig::PageBraxil);
     PlaySound(EnSound::datuhao);
@@ -168,9 +164,20 @@ void Panel_braxil::onHandleShowNpc() {
     ShowNPC();
 }
 
+bool Panel_braxil::IsBraxilActivating() const {
+    return NpcManager::npc_braxil_activating;
+}
+
+std::unique_ptr<BraxilVisitor> Panel_braxil::TakeVisitor() {
+    if (visitorMaker) return visitorMaker();
+    if (NpcManager* visitors = NpcManager::Instance())
+        if (NPC* npc = visitors->GetNPC(EmNPCType::braxil)) return std::make_unique<NpcBraxilVisitor>(*npc);
+    engine::Log::Warn("Panel_braxil: no VIP visitor on this floor; his own figure comes");
+    return std::make_unique<BraxilFigure>(GetWorld());
+}
+
 void Panel_braxil::ShowNPC() {
-    npc_braxil = UiLinks::GetBraxilNPC ? UiLinks::GetBraxilNPC() : nullptr;
-    if (!npc_braxil) npc_braxil = std::make_unique<BraxilFigure>(GetWorld());
+    npc_braxil = TakeVisitor();
     const GameSceneData* scene = GameManager::CurGameSceneData;
     const FactoryManager* factories = FactoryManager::Instance();
     auto* factory =
@@ -180,9 +187,9 @@ void Panel_braxil::ShowNPC() {
     else
         engine::Log::Warn("Panel_braxil: the newest factory has no VIP stand; he stands where he was made");
     npc_braxil->SetFrameAction([this] { Pay(); });
-    if (UiLinks::GetBraxilTalk) npc_braxil->Talk(UiLinks::GetBraxilTalk(), true);
+    if (const NpcManager* visitors = NpcManager::Instance()) npc_braxil->Talk(visitors->GetBraxilTalk(), true);
     StartCoroutine(HoldLater(++visitSerial));
-    npc_braxil_activating = true;
+    NpcManager::npc_braxil_activating = true;
 }
 
 engine::Coroutine Panel_braxil::HoldLater(int visit) {
@@ -210,7 +217,7 @@ void Panel_braxil::SendAway() {
         npc_braxil->Recycle();
         npc_braxil.reset();
     }
-    npc_braxil_activating = false;
+    NpcManager::npc_braxil_activating = false;
 }
 
 void Panel_braxil::EndVisit() {

@@ -8,8 +8,10 @@
 //   show_npc_braxil, which starts the visit: a waiting icon leaves, the reward (ten minutes of income) is fixed,
 //   and each "start" beat of his body pays reward / 56.25 from his centre; on the newest factory's screen the
 //   amount floats over him and coins fly to the counter.
-// - While he is on stage (npc_braxil_activating) the icon neither comes nor answers taps, and the shop's summon
-//   is refused. A second reception ends the first visit (his body goes back) before the next one starts.
+// - His body is a VIP visitor of the floor's NpcManager, or, without one, his own figure (BraxilFigure); his line
+//   comes from the NpcManager. While he is on stage (NpcManager::npc_braxil_activating) the icon neither comes nor
+//   answers taps, and the shop's summon is refused. A second reception ends the first visit (his body goes back) before
+//   the next one starts.
 // - The visit's end takes his body back, restarts the arrival count and asks for the summary page with the reward.
 //   If the panel goes away mid-visit, his body goes back and the flag is cleared.
 #include "core/BigNumber.h"
@@ -21,6 +23,7 @@
 #include "sidegames/BraxilSchedule.h"
 #include "ui/pages/MainScreenParts.h"
 
+#include <functional>
 #include <memory>
 
 namespace engine {
@@ -44,9 +47,6 @@ public:
     static constexpr int FlyCoins = 20;
     static constexpr int GuideOverStep = 10;
 
-    // True while a VIP stands in the shop.
-    static bool npc_braxil_activating;
-
     engine::Ref<engine::Image> img_head_braxil;
     engine::Ref<engine::Image> img_progress_braxil;
     engine::Ref<engine::RectTransform> paopao;
@@ -55,12 +55,14 @@ public:
     engine::Vector2 hidePos{-200, -30};
     engine::Ref<engine::ParticleSystem> effect;
     engine::Ref<engine::Button> btn_braxil;
+    // Makes the VIP's body for a visit; empty: the floor's visitors, else his figure.
+    std::function<std::unique_ptr<BraxilVisitor>()> visitorMaker;
 
     Panel_braxil();
     ~Panel_braxil() override;
 
     void ShowBraxilUI() override;
-    bool IsBraxilActivating() const override { return npc_braxil_activating; }
+    bool IsBraxilActivating() const override;
     void CloseBraxilUI();
     void OnClick();
     void onHandleShowNpc();
@@ -80,6 +82,7 @@ protected:
 
 private:
     void ShowNPC();
+    std::unique_ptr<BraxilVisitor> TakeVisitor();
     void Pay();
     void EndVisit();
     // His body goes back without a summary.

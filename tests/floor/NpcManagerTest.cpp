@@ -459,7 +459,11 @@ TEST_F(NpcManagerTest, ATapOpensTheVisitorsPageByName) {
             if (c.type == EmNPCType::tousu) npc = manager->npc_tousu.Get();
             if (c.type == EmNPCType::touzi && !manager->touziNpcList.empty()) npc = manager->touziNpcList[0].Get();
             if (manager->npc_stock && manager->npc_stock->npcType == c.type) npc = manager->npc_stock.Get();
-            if (!npc && manager->npc_stock) manager->HandleStockCick();
+            // The other kind came: send it off and wait the short span again, whatever the draws before were.
+            if (!npc && manager->npc_stock) {
+                manager->HandleStockCick();
+                manager->timeSpan_stock = 0.25f;
+            }
         }
         ASSERT_TRUE(npc);
         npc->OnPointerUp({});
@@ -541,7 +545,8 @@ TEST_F(NpcManagerTest, OnlyTheVipListensForTheStartOfItsPayments) {
         Play(0.25);
         npc->PlayAnimation("hold");
         Play(1.5);
-        EXPECT_EQ(calls, type == EmNPCType::braxil ? 1 : 0);
+        // The VIP's "hold" throws his money at 0.29 s, 0.86 s and 1.43 s of these 1.5 s.
+        EXPECT_EQ(calls, type == EmNPCType::braxil ? 3 : 0);
         npc->eventFrameAction = nullptr;
     }
 }

@@ -3,6 +3,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "floor/NPC.h"
+#include "floor/NpcManager.h"
 #include "floor/ReputationTable.h"
 #include "progression/RankTable.h"
 #include "sidegames/PageBraxil.h"
@@ -17,7 +19,6 @@
 #include "tests/economy/EconomyFixture.h"
 #include "tests/support/AdvertStub.h"
 #include "tests/ui/pages/ReputationStages.h"
-#include "ui/UiLinks.h"
 
 #include <gtest/gtest.h>
 
@@ -37,15 +38,18 @@ protected:
         if (ObserverManager* bus = ObserverManager::Instance())
             tasks = bus->AddListener(ObserverConfig::check_task,
                                      [this](const int& id, const int& num) { taskNotices.emplace_back(id, num); });
-        UiLinks::HandleTousuClick = [this] { ++complainersSent; };
-        UiLinks::HandleRankClick = [this] { ++rivalsSent; };
+        visitors = NpcManager::Instance();
+        if (!visitors) visitors = &economy.game.world.GetWorld().CreateGameObject("npcs").AddComponent<NpcManager>();
     }
 
-    // The links would outlive the counts they raise.
-    void TearDown() override {
-        UiLinks::HandleTousuClick = nullptr;
-        UiLinks::HandleRankClick = nullptr;
+    // A complainer has waited: settling him restarts the wait for the next.
+    void ComplainerWaiting() { visitors->time_tousu = 50; }
+    bool ComplainerSent() const { return visitors->time_tousu == 0; }
+    // The ladder rival stands on the floor.
+    void RivalStanding() {
+        visitors->npc_rank = economy.game.world.GetWorld().CreateGameObject("rival").AddComponent<NPC>();
     }
+    bool RivalSent() const { return !visitors->npc_rank; }
 
     template <class Page> Page& Open(PageArgs args = {}) {
         auto* page = dynamic_cast<Page*>(economy.pages->ShowPage_noPool(Page::PageName, std::move(args)));
@@ -60,8 +64,7 @@ protected:
     AdvertStub adverts;
     Subscription tasks;
     std::vector<std::pair<int, int>> taskNotices;
-    int complainersSent = 0;
-    int rivalsSent = 0;
+    NpcManager* visitors = nullptr;
 };
 
 // One offer page: how to open it from a known state, and the state its grant changes, as text.
@@ -89,10 +92,11 @@ TEST_F(OfferPagesTest, EveryOfferGrantsOnlyItsWatchedAdvertAndOnlyOncePerOpening
         {"complaint: +3 reputation",
          [this]() -> OfferPage& {
              Scene().SetHappy(150);
+             ComplainerWaiting();
              return Open<PageComplaint>();
          },
-         [this] { return std::to_string(Scene().Happy()) + " sent " + std::to_string(complainersSent); }, "153 sent 1",
-         "Ad_complaint_handle"},
+         [this] { return std::to_string(Scene().Happy()) + (ComplainerSent() ? " sent away" : " waiting"); },
+         "153 sent away", "Ad_complaint_handle"},
         {"public relations: next stage",
          [this]() -> OfferPage& {
              Scene().SetHappy(250);
@@ -200,7 +204,7 @@ TEST_F(OfferPagesTest, PayingAComplaintTakesTwoMinutesOfIncomeOnlyWhileTheCoinsC
         SCOPED_TRACE(c.coins);
         Scene().SetCoin(BigNumber(c.coins));
         taskNotices.clear();
-        complainersSent = 0;
+        ComplainerWaiting();
         PageComplaint& page = Open<PageComplaint>();
         EXPECT_EQ(page.text_coin->GetText(), "1200");
         EXPECT_EQ(page.btn_peiqian->IsInteractable(), c.payable);
@@ -209,14 +213,14 @@ TEST_F(OfferPagesTest, PayingAComplaintTakesTwoMinutesOfIncomeOnlyWhileTheCoinsC
         Settle();
         EXPECT_EQ(Scene().Coin().ToString(), std::to_string(c.left));
         EXPECT_EQ(page.IsClose, c.payable);
-        EXPECT_EQ(complainersSent, c.payable ? 1 : 0) << "the complainer leaves once";
+        EXPECT_EQ(ComplainerSent(), c.payable);
         EXPECT_EQ(taskNotices.size(), c.payable ? 1u : 0u);
         if (c.payable) {
             EXPECT_EQ(taskNotices.front(), std::make_pair(PageComplaint::SettledTask, 1));
         }
         if (!page.IsClose) page.OnClickClose();
         Settle();
-        EXPECT_EQ(complainersSent, c.payable ? 1 : 0) << "the close button leaves him standing";
+        EXPECT_EQ(ComplainerSent(), c.payable) << "the close button leaves him standing";
     }
 }
 
@@ -285,14 +289,14 @@ TEST_F(OfferPagesTest, TheTauntShowsTheRivalAndOnlyItsCloseButtonSendsHimAway) {
     const struct {
         const char* how;
         std::function<void(PageNPCTuchao&)> close;
-        int sent;
+        bool sent;
     } cases[] = {
-        {"close button", [](PageNPCTuchao& page) { page.OnClickClose(); }, 1},
-        {"background", [](PageNPCTuchao& page) { page.OnClick_bg(); }, 0},
+        {"close button", [](PageNPCTuchao& page) { page.OnClickClose(); }, true},
+        {"background", [](PageNPCTuchao& page) { page.OnClick_bg(); }, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
-        rivalsSent = 0;
+        RivalStanding();
         PageNPCTuchao& page = Open<PageNPCTuchao>({5});
         EXPECT_EQ(page.text_npc_name->GetText(), "Orsolya");
         EXPECT_EQ(page.img_npc_photo->SpriteName(), "rank_photo_5");
@@ -305,6 +309,6 @@ TEST_F(OfferPagesTest, TheTauntShowsTheRivalAndOnlyItsCloseButtonSendsHimAway) {
         c.close(page);
         Settle();
         EXPECT_TRUE(page.IsClose);
-        EXPECT_EQ(rivalsSent, c.sent);
+        EXPECT_EQ(RivalSent(), c.sent);
     }
 }

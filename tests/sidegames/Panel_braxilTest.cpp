@@ -5,12 +5,12 @@
 #include "engine/components/ArmatureSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
+#include "floor/NpcManager.h"
 #include "sidegames/BraxilVisitor.h"
 #include "sidegames/PageBraxil.h"
 #include "tests/economy/EconomyFixture.h"
 #include "tests/support/AdvertStub.h"
 #include "tests/support/GameUi.h"
-#include "ui/UiLinks.h"
 #include "ui/pages/PageMain.h"
 
 #include <gtest/gtest.h>
@@ -60,10 +60,8 @@ protected:
         panel = PageMain::Instance->panel_braxil->GetComponent<Panel_braxil>();
         ASSERT_NE(panel, nullptr);
     }
-    // The link would outlive the bodies it makes.
-    void TearDown() override { UiLinks::GetBraxilNPC = nullptr; }
     void UseFakeBodies() {
-        UiLinks::GetBraxilNPC = [this] {
+        panel->visitorMaker = [this] {
             bodies.push_back(std::make_shared<BodyRecord>());
             return std::make_unique<FakeVisitor>(bodies.back());
         };
@@ -197,7 +195,7 @@ TEST_F(Panel_braxilTest, ThePanelGoingAwayMidVisitTakesTheVipBackAndClearsTheFla
     ASSERT_TRUE(panel->IsBraxilActivating());
     economy.game.world.GetWorld().Destroy(panel->GetGameObject());
     Step(0.1);
-    EXPECT_FALSE(Panel_braxil::npc_braxil_activating);
+    EXPECT_FALSE(NpcManager::npc_braxil_activating);
     EXPECT_TRUE(bodies.front()->recycled);
 }
 
