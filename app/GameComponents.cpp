@@ -60,6 +60,9 @@
 #include "floor/LookPos.h"
 #include "floor/MainNode.h"
 #include "floor/MainPathController.h"
+#include "floor/NPC.h"
+#include "floor/NPCProgressBar.h"
+#include "floor/NpcManager.h"
 #include "floor/ObjInScreen.h"
 #include "floor/OrderPos.h"
 #include "floor/RoleArmatureInfo.h"
@@ -106,9 +109,19 @@
 #include "sidegames/GuaguaCardItem.h"
 #include "sidegames/GuagualeBallItem.h"
 #include "sidegames/GuagualeManager.h"
+#include "sidegames/PageBraxil.h"
+#include "sidegames/PageBraxilResult.h"
+#include "sidegames/PageComplaint.h"
+#include "sidegames/PageEmergencyGonguan.h"
 #include "sidegames/PageGuaguale.h"
 #include "sidegames/PageGuagualeAsk.h"
 #include "sidegames/PageGuagualeReward.h"
+#include "sidegames/PageHotSale.h"
+#include "sidegames/PageHotSaleRemind.h"
+#include "sidegames/PageHyped.h"
+#include "sidegames/PageInvestor.h"
+#include "sidegames/PageNPCTuchao.h"
+#include "sidegames/Panel_braxil.h"
 #include "sidegames/guagualeBallHandler.h"
 #include "sidegames/guagualeRewardItem.h"
 #include "ui/boosts/FullScreenCrizyEffect.h"
@@ -260,6 +273,9 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<LookPos>("LookPos");
     registry.Register<MainNode>("MainNode");
     registry.Register<MainPathController>("MainPathController");
+    registry.Register<NPC>("NPC");
+    registry.Register<NPCProgressBar>("NPCProgressBar");
+    registry.Register<NpcManager>("NpcManager");
     registry.Register<ObjInScreen>("ObjInScreen");
     registry.Register<OrderPos>("OrderPos");
     registry.Register<RoleArmatureInfo>("RoleArmatureInfo");
@@ -314,6 +330,17 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<PageGuagualeReward>("PageGuagualeReward");
     registry.Register<guagualeBallHandler>("guagualeBallHandler");
     registry.Register<guagualeRewardItem>("guagualeRewardItem");
+    // event offers and the VIP customer
+    registry.Register<Panel_braxil>("Panel_braxil");
+    registry.Register<PageBraxil>("PageBraxil");
+    registry.Register<PageBraxilResult>("PageBraxilResult");
+    registry.Register<PageComplaint>("PageComplaint");
+    registry.Register<PageEmergencyGonguan>("PageEmergencyGonguan");
+    registry.Register<PageHotSale>("PageHotSale");
+    registry.Register<PageHotSaleRemind>("PageHotSaleRemind");
+    registry.Register<PageHyped>("PageHyped");
+    registry.Register<PageInvestor>("PageInvestor");
+    registry.Register<PageNPCTuchao>("PageNPCTuchao");
     registry.Register<ShareManager>("ShareManager");
 
     // ui

@@ -3,6 +3,7 @@
 #include "economy/CarModelManager.h"
 #include "economy/FactoryManager.h"
 #include "economy/FactoryUnitManager.h"
+#include "floor/NpcManager.h"
 #include "progression/AchievementManager.h"
 #include "progression/GuideManager.h"
 #include "progression/RankManager.h"
@@ -22,7 +23,7 @@ constexpr auto kManagers = std::to_array<SceneManagerEntry>({
     SceneManagerEntry::Of<AchievementManager>("AchievementManager"),
     SceneManagerEntry::Of<RankManager>("RankManager"),
     {"BattleManager"},
-    {"NpcManager"},
+    SceneManagerEntry::Of<NpcManager>("NpcManager"),
     SceneManagerEntry::Of<TitleManager>("TitleManager"),
     SceneManagerEntry::Of<GuideManager>("GuideManager"),
 });

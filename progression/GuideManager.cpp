@@ -267,7 +267,7 @@ void GuideManager::EndGuide() {
     if (pages && GlobalData::LoginRewardDay() < SignInTable::Instance().SigninMaxDay() &&
         !GlobalData::IsReceiveDailyLoginReward())
         pages->ShowPage("PageLoginReward");
-    engine::Log::Info("GuideManager: the tutorial is over; the ladder rival waits for the visitors' scheduler");
+    UiLinks::Run(UiLinks::ShowRankNpc);
 }
 
 bool GuideManager::IsSecretaryShowing() const {

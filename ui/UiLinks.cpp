@@ -1,6 +1,7 @@
 #include "ui/UiLinks.h"
 
 #include "core/ProcessReset.h"
+#include "sidegames/BraxilVisitor.h"
 
 namespace {
 const ProcessReset reset(&UiLinks::Reset);
@@ -18,6 +19,10 @@ void UiLinks::Reset() {
     ViewVideo = nullptr;
     ShowRankNpc = nullptr;
     FixRankNpcID = nullptr;
+    HandleTousuClick = nullptr;
+    HandleRankClick = nullptr;
+    GetBraxilNPC = nullptr;
+    GetBraxilTalk = nullptr;
     TrackEvent = nullptr;
     IsShowTaskRedDot = nullptr;
     IsShowAchiRedDot = nullptr;

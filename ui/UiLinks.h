@@ -6,7 +6,10 @@
 //   or waits, NextStep and events do nothing, and its dot test answers false.
 // - Reset empties them all (a new process, or a test).
 #include <functional>
+#include <memory>
 #include <string>
+
+class BraxilVisitor;
 
 struct UiLinks {
     // --- the tutorial
@@ -25,6 +28,13 @@ struct UiLinks {
     static inline std::function<void()> ShowRankNpc;
     // The id whose figure animation a rival of the ladder plays.
     static inline std::function<int(int rankID)> FixRankNpcID;
+    // Sends the complainer away once the complaint is settled; sends the ladder rival off the floor.
+    static inline std::function<void()> HandleTousuClick;
+    static inline std::function<void()> HandleRankClick;
+    // A VIP customer's body from the floor's visitors (none: the VIP panel builds his figure itself), and one of
+    // his lines.
+    static inline std::function<std::unique_ptr<BraxilVisitor>()> GetBraxilNPC;
+    static inline std::function<std::string()> GetBraxilTalk;
     // --- rewarded adverts: success grants, failure grants nothing
     static inline std::function<void(std::function<void()> success, std::function<void()> fail,
                                      const std::string& placement)>

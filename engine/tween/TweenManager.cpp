@@ -150,9 +150,17 @@ template <typename Action> void TweenManager::ForEachTopLevel(Action action) con
     }
 }
 
-void TweenManager::KillById(const std::string& id, bool complete) {
+template <typename Action> void TweenManager::ForEachWithId(const std::string& id, Action action) const {
+    // A tween made without an id has the empty one; the empty id names no tween, or asking for an id that is not
+    // set yet would reach every such tween.
+    if (id.empty()) return;
     ForEachTopLevel([&](Tween& tween) {
-        if (tween.settings.id != id) return;
+        if (tween.settings.id == id) action(tween);
+    });
+}
+
+void TweenManager::KillById(const std::string& id, bool complete) {
+    ForEachWithId(id, [&](Tween& tween) {
         if (complete) tween.Complete();
         tween.Kill();
     });
@@ -177,15 +185,11 @@ void TweenManager::KillAll(bool complete) {
 }
 
 void TweenManager::PauseById(const std::string& id) {
-    ForEachTopLevel([&](Tween& tween) {
-        if (tween.settings.id == id) tween.paused = true;
-    });
+    ForEachWithId(id, [](Tween& tween) { tween.paused = true; });
 }
 
 void TweenManager::PlayById(const std::string& id) {
-    ForEachTopLevel([&](Tween& tween) {
-        if (tween.settings.id == id) tween.paused = false;
-    });
+    ForEachWithId(id, [](Tween& tween) { tween.paused = false; });
 }
 
 void TweenManager::PauseTarget(TargetKey key) {
@@ -202,7 +206,7 @@ void TweenManager::PlayTarget(TargetKey key) {
 
 bool TweenManager::IsTweening(const std::string& id) const {
     bool found = false;
-    ForEachTopLevel([&](Tween& tween) { found = found || (tween.settings.id == id && !tween.IsComplete()); });
+    ForEachWithId(id, [&](Tween& tween) { found = found || !tween.IsComplete(); });
     return found;
 }
 

@@ -7,7 +7,8 @@
 // - KillTarget(key) is what the scene calls when an object goes: no tween on it writes to it again,
 //   inside sequences too.
 // - Killing, completing or making tweens from inside a callback is safe: killed tweens are swept after the tick.
-// - By-id calls reach tweens outside sequences only; a sequence answers for the tweens it holds.
+// - By-id calls reach tweens outside sequences only; a sequence answers for the tweens it holds. The empty id
+//   names no tween (it is what a tween made without an id has).
 // - Shakes draw their kicks from a generator seeded by SetSeed, so a seeded run replays exactly.
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
@@ -83,6 +84,7 @@ private:
     TweenHandle Add(std::unique_ptr<Tween> tween, float duration, TargetKey key);
     Tween* Find(std::uint32_t slot, std::uint32_t generation) const;
     template <typename Action> void ForEachTopLevel(Action action) const;
+    template <typename Action> void ForEachWithId(const std::string& id, Action action) const;
     void Sweep();
     void Free(Tween& tween);
 };

@@ -37,9 +37,8 @@ protected:
     }
 };
 
-// Disabled: the sign-in page requested while the main scene wakes never finishes its fade-in (it stays
-// transparent and blocks touches), while pages opened later fade in; enable it once that is mended.
-TEST_F(PagesWindow, DISABLED_SignIn_EntryOffersTheCalendarItsClaimClosesItAndTheGiftButtonOpensTheGift) {
+// The sign-in page is requested while the main scene wakes, before the floors start.
+TEST_F(PagesWindow, SignIn_EntryOffersTheCalendarItsClaimClosesItAndTheGiftButtonOpensTheGift) {
     Store({{"KELMAR2_loginRewardDay", 2}, {"KELMAR2_noviceGiftBagCountdown", 754}});
     DesktopGame game(options);
     const auto run = engine::WindowedRun::Open(options, std::bind_front(&DesktopGame::SetUp, &game), game.Extras());

@@ -24,6 +24,7 @@
 #include "ui/effects/FullScreenEffect.h"
 #include "ui/pages/PageConfig.h"
 #include "ui/pages/PageManager.h"
+#include "ui/pages/Panel_xiala.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +74,7 @@ public:
         for (int attempt = 0; attempt < 2; ++attempt) {
             CloseStandIns();
             CloseNewTitle();
+            CloseSwipeHint();
             // A showcase covers the screen for its few seconds; the player waits for it.
             for (int frame = 0; ShownShowcase() && frame < 50; ++frame)
                 session.Play(0.1);
@@ -112,6 +114,16 @@ private:
             testing_support::TapOn(world, *button->TargetGraphic(), [this] { session.Play(0.1); });
         if (!blocker.empty()) ++blocked["title page's close under " + blocker];
         session.Play(0.5);
+    }
+
+    // A factory whose counters are all open shows the swipe-down hint over everything; the player taps it away.
+    void CloseSwipeHint() {
+        const auto* hint = world.FindObjectOfType<Panel_xiala>();
+        if (!hint || !hint->GetGameObject().ActiveInHierarchy() || !hint->btn_self) return;
+        const engine::Graphic* face = hint->btn_self->TargetGraphic();
+        const std::string blocker = face ? testing_support::TapOn(world, *face, [this] { session.Play(0.1); }) : "";
+        if (!blocker.empty()) ++blocked["swipe hint under " + blocker];
+        session.Play(0.1);
     }
 
     // The guest behind a tap target, while it wants to order or is angry.
@@ -194,9 +206,8 @@ GameSession::Options PastTheTutorialWithTheTasksOnShow() {
 }
 
 // Ten minutes of play: coins topped up each minute, every waiting guest tapped each second and, in the second
-// half, the three unit buttons pressed every five seconds. The guests come first because a unit's new figure, once
-// showcased, leaves its showcase over the floor (see the disabled test below). The number of guests that ordered
-// on a tap.
+// half, the three unit buttons pressed every five seconds, so that the first half is of guests alone. The number of
+// guests that ordered on a tap.
 int PlayTenMinutes(GameSession& session, TappingPlayer& player) {
     int ordered = 0;
     for (int second = 0; second < 600; ++second) {
@@ -262,9 +273,9 @@ TEST(DailyTasksScenario, TenMinutesOfTappedGuestsAndUpgradeButtonsMoveTheTasksAn
     EXPECT_GT(achiShown, 0);
 }
 
-// Off until the floor takes taps again after an upgrade: a showcase of a unit's new figure (FullScreenEffect on
-// panel_effect_2d) stays up after the upgrades end and catches every later tap on the floor.
-TEST(DailyTasksScenario, DISABLED_NothingButTheBottomPanelStandsBetweenThePlayerAndTheWaitingGuests) {
+// The showcases of the units' new figures end (a chef paused by an upgrade once froze them over the floor), and the
+// swipe-down hint that follows the last counter's opening goes with the player's tap.
+TEST(DailyTasksScenario, NothingButTheBottomPanelStandsBetweenThePlayerAndTheWaitingGuests) {
     GameSession session(PastTheTutorialWithTheTasksOnShow());
     session.PlayToMainScene();
     session.Play(1);

@@ -21,6 +21,8 @@
 #include "engine/store/SqlitePrefsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/DrawList.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "floor/EnterLinePanelClick.h"
@@ -278,10 +280,24 @@ TEST_F(WindowFlow, TheWheelAndADragSlideBetweenTheFloors) {
     EXPECT_TRUE(FindShown(world, *floor(3)->UIItem->GetComponent<engine::SpriteRenderer>()));
 }
 
-// Taps on the floor's things reach them through the main screen around them.
-// Disabled: it waits for a guest who wants something, and guests come at random; one that comes to stand under
-// the unit and staff buttons cannot be tapped. Enable it once the guest it taps is chosen clear of the buttons.
-TEST_F(WindowFlow, DISABLED_TapsReachTheStationsTheGuestsAndTheEntryLine) {
+// Where the guest's tap area is drawn (design units, y down), when it is.
+std::optional<engine::Vector2> CentreOf(engine::World& world, const engine::Graphic& graphic) {
+    for (const engine::DrawItem& item : engine::DrawList::Build(world).Items()) {
+        if (item.source.Get() == &graphic) return item.rect.Center();
+    }
+    return std::nullopt;
+}
+
+// Nothing stands over the graphic's centre: no button of the main screen, no other guest in front of it.
+bool Uncovered(engine::World& world, const engine::Graphic& graphic, engine::Vector2 centre) {
+    const auto* events = world.FindSystem<engine::EventSystem>();
+    const engine::GameObject* hit = events ? events->Raycast(centre) : nullptr;
+    return hit && hit->GetTransform().IsChildOf(graphic.GetTransform());
+}
+
+// Taps on the floor's things reach them through the main screen around them: under the unit and staff panel too,
+// wherever no button stands. The guest tapped is one the player can reach: the front one where guests crowd.
+TEST_F(WindowFlow, TapsReachTheStationsTheGuestsAndTheEntryLine) {
     SaveAGrownGame(options.savePath);
     DesktopGame game(options);
     const auto run = RunToTheMainScene(game);
@@ -302,24 +318,32 @@ TEST_F(WindowFlow, DISABLED_TapsReachTheStationsTheGuestsAndTheEntryLine) {
     dispatch->OnClickClose();
     ASSERT_TRUE(RunUntil(*run, [&] { return !pages.GetPageIsActive("PageManagerPaiqian"); }));
 
-    // A guest that waited too long grows angry; a tap soothes it into ordering just the same.
-    GuestController* wanting = nullptr;
-    ASSERT_TRUE(RunUntil(*run, [&] {
-        for (const auto& guest : floor->guestList) {
-            if (guest && (guest->curGuestMood == EnGuestMood::want || guest->curGuestMood == EnGuestMood::angry))
-                wanting = guest.Get();
-        }
-        return wanting != nullptr;
-    }));
-    const EnGuestMood mood = wanting->curGuestMood;
-    ASSERT_TRUE(ClickOn(*run, *tapArea(*wanting)));
-    EXPECT_NE(wanting->curGuestMood, mood) << "the tapped guest ordered";
-
+    // The entry line calls a guest in, so that one comes to want something soon.
     const std::size_t before = floor->guestList.size();
     const auto* line = floor->factoryLayer->GetComponentInChildren<EnterLinePanelClick>();
     ASSERT_NE(line, nullptr);
     ASSERT_TRUE(ClickOn(*run, *line->GetGameObject().GetComponent<engine::Image>()));
     EXPECT_GT(floor->guestList.size(), before) << "the entry line called a guest in";
+
+    // A guest that waited too long grows angry; a tap soothes it into ordering just the same. Guests take their
+    // time on a loaded machine: a few rounds of frames.
+    GuestController* wanting = nullptr;
+    const auto tappable = [&] {
+        for (const auto& guest : floor->guestList) {
+            if (!guest || (guest->curGuestMood != EnGuestMood::want && guest->curGuestMood != EnGuestMood::angry))
+                continue;
+            const engine::Image& tap = *tapArea(*guest);
+            const auto centre = CentreOf(run->GetWorld(), tap);
+            if (centre && Uncovered(run->GetWorld(), tap, *centre)) wanting = guest.Get();
+        }
+        return wanting != nullptr;
+    };
+    for (int round = 0; round < 4 && !wanting; ++round)
+        RunUntil(*run, tappable);
+    ASSERT_NE(wanting, nullptr);
+    const EnGuestMood mood = wanting->curGuestMood;
+    ASSERT_TRUE(ClickOn(*run, *tapArea(*wanting)));
+    EXPECT_NE(wanting->curGuestMood, mood) << "the tapped guest ordered";
 }
 
 TEST_F(WindowFlow, TheMapPageShowsTheRoadToANewFactory) {

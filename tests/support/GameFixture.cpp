@@ -66,9 +66,10 @@ GameManager& GameFixture::StartGame(bool enterMainScene) {
     return gameManager;
 }
 
-engine::RecordingAudioBackend& GameFixture::AddSoundController() {
+engine::RecordingAudioBackend& GameFixture::AddSoundController(const std::vector<std::string>& clips) {
     engine::ClipLengths lengths;
-    lengths.Set("sound/diamond", 0.5);
+    for (const std::string& clip : clips)
+        lengths.Set(clip, 0.5);
     auto backend = std::make_unique<engine::RecordingAudioBackend>(lengths);
     engine::RecordingAudioBackend& recording = *backend;
     engine::AudioSystem::Install(world.GetWorld(), std::move(backend));

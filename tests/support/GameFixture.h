@@ -19,6 +19,8 @@
 #include "tests/support/TestWorld.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 class GameFixture {
 public:
@@ -35,7 +37,8 @@ public:
     // Loads a registered scene ("LoadingScene", "MainScene", "SubScene") and runs the frame that switches.
     void LoadScene(const std::string& name);
     // A sound controller on a recording backend that knows the "diamond" effect.
-    engine::RecordingAudioBackend& AddSoundController();
+    // A sound controller over a recording backend that knows the clips named (others play as silence, unrecorded).
+    engine::RecordingAudioBackend& AddSoundController(const std::vector<std::string>& clips = {"sound/diamond"});
     engine::PrefsStore& Store() { return *world.Store(); }
 
     GameContext context;

@@ -5,7 +5,9 @@
 #include "engine/res/Templates.h"
 #include "engine/res/TextResources.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/support/GameFixture.h"
 #include "ui/pages/PageBase.h"
@@ -85,6 +87,23 @@ TEST(ShippedTemplates, PagesAreNamedAfterTheirFileAndKeepThePageRules) {
         if (name == PageConfig::PageHotSaleRemind || name == PageConfig::PageTask) {
             EXPECT_TRUE(base->IsPopup) << "its close callback runs at the end of a popup's fade";
         }
+    }
+}
+
+// The unit and staff buttons stand over the middle of the floor: between them the guests below take the taps.
+TEST(ShippedTemplates, OnlyTheUpgradePanelsButtonsCatchTaps) {
+    GameFixture game;
+    game.StartGame();
+    engine::GameObject* panel =
+        GameContext::GetTemplates()->Instantiate(game.world.GetWorld(), "Prefab/UI/UpgradePanel");
+    ASSERT_NE(panel, nullptr);
+    std::vector<const engine::Graphic*> faces;
+    for (const engine::Button* button : panel->GetComponentsInChildren<engine::Button>(true))
+        faces.push_back(button->TargetGraphic());
+    EXPECT_EQ(faces.size(), 6u) << "three units, three staff lines";
+    for (const engine::Graphic* graphic : panel->GetComponentsInChildren<engine::Graphic>(true)) {
+        if (!graphic->RaycastTarget()) continue;
+        EXPECT_NE(std::ranges::find(faces, graphic), faces.end()) << graphic->GetGameObject().Name() << " catches taps";
     }
 }
 

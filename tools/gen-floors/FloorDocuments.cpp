@@ -1,6 +1,7 @@
 #include "tools/gen-floors/FloorDocuments.h"
 
 #include "tools/gen-floors/FloorFigures.h"
+#include "tools/gen-floors/VisitorFigures.h"
 #include "tools/gen-floors/FloorParameters.h"
 #include "tools/gen-floors/MapPage.h"
 #include "tools/gen-floors/TemplateJson.h"
@@ -495,6 +496,7 @@ DocumentSet BuildFloorDocuments(const FloorTable& table) {
         documents[FloorTemplatePath(theme.factoryID)] = FloorBuilder(theme, found->second).Build();
     }
     AddFigureDocuments(table, documents);
+    AddVisitorDocuments(documents);
     documents[MapPagePath] = BuildMapPage(table);
     documents["atlas/floors.json"] = Atlas(table);
     return documents;

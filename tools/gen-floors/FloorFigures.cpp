@@ -12,11 +12,13 @@ constexpr int kGuestKinds = 8;
 constexpr int kStaffKinds = 4;
 constexpr const char* kRole = "Prefab/Role/";
 
+} // namespace
+
 Json Sorting() {
     return {{"type", "AutoUpdateSortingOrder"}};
 }
 
-Json Body(const std::string& skeleton, float xScale = 1) {
+Json Body(const std::string& skeleton, float xScale) {
     Json body = Node("body", {},
                      Json::array({{{"type", "ArmatureComponent"},
                                    {"skeleton", skeleton},
@@ -70,6 +72,8 @@ Json Bubble() {
                                      {"feeling_anfu", "bubble/panel_feel/anfu"}}}),
                        Json::array({std::move(feel), std::move(talk)}));
 }
+
+namespace {
 
 Json GuestTemplate(int k) {
     const std::string skeleton = "guest_" + std::to_string(k);
@@ -133,9 +137,13 @@ Json Vehicle(const std::string& view, const std::string& skeleton, Json extra = 
     return Node("car", {}, Json::array({std::move(component), Sorting()}), Json::array({std::move(body)}));
 }
 
+} // namespace
+
 std::string RolePath(const std::string& name) {
     return kRole + name;
 }
+
+namespace {
 
 // Cars of the factories whose cars match their units: one template per station, tagged with its unit and
 // its vehicle stage 1..3.

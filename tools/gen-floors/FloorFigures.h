@@ -25,6 +25,15 @@ struct VehicleChoice {
     std::vector<std::string> templates; // template paths (one for the single-template kinds)
 };
 
+// Parts of the figure templates: draw order by height, the body "body" built from `skeleton`, the figure's
+// description, its on-screen gate, and the bubble "bubble" over its head.
+Json Sorting();
+Json Body(const std::string& skeleton, float xScale = 1);
+Json RoleInfo(const std::string& skeleton);
+Json OnScreen();
+Json Bubble();
+std::string RolePath(const std::string& name);
+
 std::string GuestTemplatePath(int k);
 std::string ChefTemplatePath(int k);
 std::string WaiterTemplatePath(int k);

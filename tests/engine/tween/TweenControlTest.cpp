@@ -176,6 +176,29 @@ TEST(TweenControl, PauseAndPlayByTargetAndId) {
     EXPECT_FLOAT_EQ(b.value, 0.5f);
 }
 
+// A caller whose id is not set yet asks with the empty one: the tweens made without an id (a page's fade, say)
+// must not be paused, resumed, killed or reported by it.
+TEST(TweenControl, TheEmptyIdNamesNoTween) {
+    TweenManager tweens;
+    Box<float> fade;
+    Box<float> named;
+    const TweenHandle plain = tweens.To(fade.Property(), 1.0f, 1.0f).SetEase(Ease::Linear);
+    tweens.To(named.Property(), 1.0f, 1.0f).SetEase(Ease::Linear).SetId("ring");
+    tweens.PauseById("");
+    Step(tweens, 0.5f);
+    EXPECT_FLOAT_EQ(fade.value, 0.5f);
+    EXPECT_FLOAT_EQ(named.value, 0.5f);
+    EXPECT_FALSE(tweens.IsTweening(""));
+    tweens.KillById("", true);
+    EXPECT_TRUE(plain.IsPlaying());
+    EXPECT_FLOAT_EQ(fade.value, 0.5f);
+    tweens.PauseById("ring");
+    tweens.PlayById("");
+    Step(tweens, 0.5f);
+    EXPECT_FLOAT_EQ(fade.value, 1.0f);
+    EXPECT_FLOAT_EQ(named.value, 0.5f) << "the named tween stays paused";
+}
+
 TEST(TweenControl, KillAllCanCompleteEveryTween) {
     TweenManager tweens;
     Box<float> a;

@@ -1,0 +1,82 @@
+#include "sidegames/OfferPage.h"
+
+#include "core/GameManager.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "floor/ReputationTable.h"
+#include "ui/boosts/PageControls.h"
+#include "ui/effects/EffectManager.h"
+#include "ui/pages/Panel_happy.h"
+#include "ui/pages/WatchAdvert.h"
+
+namespace {
+constexpr const char* kReputationIcon = "icon_hand_up";
+} // namespace
+
+void OfferPage::Awake() {
+    PageBase::Awake();
+    PageControls::OnClick(btn_refuse, [this] { OnClick_refuse(); });
+    PageControls::OnClick(btn_ad, [this] { OnClick_ad(); });
+}
+
+bool OfferPage::Open(const PageArgs& args) {
+    const bool opened = PageBase::Open(args);
+    if (opened) claim.Opened();
+    return opened;
+}
+
+void OfferPage::OnClick_refuse() {
+    Close(true);
+    PageControls::PlayClick();
+}
+
+void OfferPage::OnClick_ad() {
+    engine::Ref<OfferPage> self(this);
+    WatchAdvert(
+        placement,
+        [self, opening = claim.Current()] {
+            if (self) self->Answer(opening);
+        },
+        [self] {
+            if (self) self->OnFail();
+        });
+    PageControls::PlayClick();
+}
+
+void OfferPage::onSuccess() {
+    Answer(claim.Current());
+}
+
+void OfferPage::Answer(int opening) {
+    if (opening != claim.Current() || !ClaimOpening()) return;
+    Grant();
+    if (!IsClose) Close(true);
+    AfterGrant();
+}
+
+bool OfferPage::ClaimOpening() {
+    return !IsClose && claim.Claim(claim.Current());
+}
+
+void OfferPage::RaiseReputation(int amount, const engine::Ref<engine::Image>& origin) {
+    GameSceneData* scene = GameManager::CurGameSceneData;
+    if (!scene) return;
+    scene->SetHappy(scene->Happy() + amount);
+    if (EffectManager* effects = EffectManager::Instance())
+        effects->PlaySingleFlyPath(kReputationIcon, effects->happyFlyTarget.Get(),
+                                   origin ? &origin->GetGameObject() : nullptr, false);
+}
+
+bool OfferPage::ShowNextStage(const engine::Ref<engine::Text>& percentNow, const engine::Ref<engine::Text>& percentNext,
+                              ReputationInfo& next) {
+    const GameSceneData* scene = GameManager::CurGameSceneData;
+    const int stage = scene ? scene->CurHappyStage() : 0;
+    ReputationTable& table = ReputationTable::Instance();
+    const ReputationInfo* now = table.GetReputationInfo(stage);
+    const ReputationInfo* after = table.GetReputationInfo(stage + 1);
+    if (!now || !after) return false;
+    next = *after;
+    if (percentNow) percentNow->SetText(Panel_happy::PercentText(now->profitPercent));
+    if (percentNext) percentNext->SetText(Panel_happy::PercentText(after->profitPercent));
+    return true;
+}

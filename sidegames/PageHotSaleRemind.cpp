@@ -1,0 +1,7 @@
+#include "sidegames/PageHotSaleRemind.h"
+
+#include "ui/boosts/BoostTime.h"
+
+void PageHotSaleRemind::Grant() {
+    BoostTime::AddDoubleProfit();
+}
