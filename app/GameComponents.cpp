@@ -27,6 +27,7 @@
 #include "economy/ManagerItem.h"
 #include "economy/ManagerStarItem.h"
 #include "economy/MapFactoryIcon.h"
+#include "economy/ModelController.h"
 #include "economy/PageFactoryPass.h"
 #include "economy/PageFactoryProfitUpTip.h"
 #include "economy/PageGameOverTip.h"
@@ -226,6 +227,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<ManagerItem>("ManagerItem");
     registry.Register<ManagerStarItem>("ManagerStarItem");
     registry.Register<MapFactoryIcon>("MapFactoryIcon");
+    registry.Register<ModelController>("ModelController");
     registry.Register<PageFactoryPass>("PageFactoryPass");
     registry.Register<PageFactoryProfitUpTip>("PageFactoryProfitUpTip");
     registry.Register<PageGameOverTip>("PageGameOverTip");

@@ -3,6 +3,8 @@
 #include "core/Announce.h"
 #include "core/ERedDotType.h"
 #include "core/GameManager.h"
+#include "core/GeneralUtils.h"
+#include "core/GlobalData.h"
 #include "core/LanguageManager.h"
 #include "core/ObserverConfig.h"
 #include "economy/CarModelGroupTable.h"
@@ -12,8 +14,12 @@
 #include "economy/EconomyAchievements.h"
 #include "economy/FactoryManager.h"
 #include "economy/FactoryUnitManager.h"
+#include "economy/ModelController.h"
 #include "economy/PageManagerUI.h"
 #include "engine/platform/Log.h"
+#include "engine/res/ComponentFields.h"
+#include "floor/PoolTemplates.h"
+#include "ui/UiLinks.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/pages/PageConfig.h"
 #include "ui/pages/PageManager.h"
@@ -52,6 +58,10 @@ BigNumber SceneCoins() {
 }
 
 } // namespace
+
+void CarModelManager::Describe(engine::ComponentFields<CarModelManager>& fields) {
+    fields.Setting("model_template_list", &CarModelManager::model_template_list);
+}
 
 void CarModelManager::Init() {
     carModelDataList.clear();
@@ -274,6 +284,44 @@ void CarModelManager::PlayModelsFlyEffect(const std::vector<int>& modelIDs, std:
                                  : Fill(LanguageManager::GetLanguageString("获得<color=#ffaa00>{0}</color>个经理"),
                                         {std::to_string(modelIDs.size())});
     Showcase(std::move(photos), text, std::move(completeCallback));
+}
+
+// --- figures and the first-manager lesson
+
+const std::vector<std::pair<PoolTemplate, int>>& CarModelManager::Figures() {
+    if (figures) return *figures;
+    const std::vector<PoolTemplate> templates = LoadPoolTemplates(model_template_list, "manager figure");
+    const std::vector<int> ids = ReadFromTemplates<ModelController>(
+        templates, 0, [](const ModelController& figure) { return figure.ManagerID; });
+    figures.emplace();
+    for (std::size_t i = 0; i < templates.size(); ++i)
+        figures->emplace_back(templates[i], ids[i]);
+    return *figures;
+}
+
+ModelController* CarModelManager::BuildModel(int mid) {
+    const auto& known = Figures();
+    const auto found = std::ranges::find(known, mid, &std::pair<PoolTemplate, int>::second);
+    if (found == known.end()) return nullptr;
+    engine::GameObject* object = GeneralUtils::CloneObjectFromPool(found->first);
+    if (!object) return nullptr;
+    auto* figure = object->GetComponent<ModelController>();
+    if (!figure) GeneralUtils::RecylseToPool(*object, true);
+    return figure;
+}
+
+void CarModelManager::GuideModel() {
+    if (GlobalData::IsGuideManager()) return;
+    const PageManager* pages = PageManager::Instance();
+    if (pages && pages->IsHavePageActive()) {
+        UiLinks::GuideManagerBeginCallback = [] { UiLinks::Run(UiLinks::BeginGuideManager); };
+        return;
+    }
+    UiLinks::Run(UiLinks::BeginGuideManager);
+}
+
+void CarModelManager::GuideModelOfScene() {
+    if (CarModelManager* managers = Instance()) managers->GuideModel();
 }
 
 // --- counts and names

@@ -12,9 +12,14 @@
 // - A manager without copies is never dispatched (logged).
 // - Showcases of obtained managers are full-screen effects that end on the effects' manager target, their texts
 //   passed through the translation hook.
+// - Figures come from model_template_list, pooled: the first template whose ModelController names the manager.
+//   A manager without one has no figure (null); the caller returns a figure to its pool.
+// - GuideModel starts the first-manager lesson once per profile: at once with no page open, else when the last
+//   page has closed.
 #include "core/BigNumber.h"
 #include "core/ObserverManager.h"
 #include "core/SingletonMoonBehaviour.h"
+#include "core/ZarnObjectPool.h"
 #include "economy/CarModelData.h"
 #include "economy/ManagerTerms.h"
 #include "economy/ModelGroupData.h"
@@ -22,7 +27,13 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
+
+class ModelController;
+namespace engine {
+template <class T> class ComponentFields;
+}
 
 class CarModelManager : public SingletonMoonBehaviour<CarModelManager>, public ManagerTerms {
 public:
@@ -35,6 +46,7 @@ public:
 
     std::vector<CarModelData> carModelDataList;
     std::vector<ModelGroupData> modelGroupList;
+    std::vector<std::string> model_template_list; // paths of the manager figures' templates
 
     void Init();
 
@@ -73,15 +85,24 @@ public:
     void PlayModelFlyEffect(int modelID, int num, std::function<void()> completeCallback);
     void PlayModelsFlyEffect(const std::vector<int>& modelIDs, std::function<void()> completeCallback);
 
+    // --- the figure at a unit, and the first-manager lesson
+    ModelController* BuildModel(int mid);
+    void GuideModel();
+    // GuideModel of the scene's registry, if there still is one: what a grant's showcase runs when it ends.
+    static void GuideModelOfScene();
+
     // --- counts and names
     int GetModelStar(int mid) const;
     int GetModelStar(const CarModelData& data) const;
     int GetUnlockModelNum() const;
+    int GetModelUnLockNum() const { return GetUnlockModelNum(); }
     int GetStarModelNum(int star) const;
     int GetManagerTotleNum() const;
     static std::string GetModelName(int mid);
     static std::string GetModelPhoto(int mid);
     static std::string GetModelIcon(int mid);
+
+    static void Describe(engine::ComponentFields<CarModelManager>& fields);
 
 protected:
     void Start() override;
@@ -92,6 +113,10 @@ private:
     void AnnounceRedDot();
     void OnCoinChange();
 
+    // The figure templates and the manager each one shows, read once.
+    const std::vector<std::pair<PoolTemplate, int>>& Figures();
+
     std::vector<Subscription> subscriptions;
+    std::optional<std::vector<std::pair<PoolTemplate, int>>> figures;
     engine::Connection profitModel; // this registry's terms in the profit model
 };

@@ -4,13 +4,14 @@
 #include "core/GlobalData.h"
 #include "core/LanguageManager.h"
 #include "core/ObserverConfig.h"
-#include "core/ProcessReset.h"
+#include "economy/CarModelManager.h"
 #include "economy/FactoryData.h"
 #include "economy/FactoryItem.h"
 #include "economy/FactoryManager.h"
 #include "economy/FactoryTable.h"
 #include "economy/FactoryUnitManager.h"
 #include "economy/FactoryUnitTable.h"
+#include "economy/PageManagerPaiqianResult.h"
 #include "economy/SceneSilder.h"
 #include "economy/StaffLevelTable.h"
 #include "economy/UnitData.h"
@@ -21,6 +22,7 @@
 #include "floor/FloorParts.h"
 #include "floor/RoleInScreen.h"
 #include "ui/effects/EffectManager.h"
+#include "ui/pages/PageConfig.h"
 #include "ui/pages/PageManager.h"
 
 #include <algorithm>
@@ -64,8 +66,6 @@ std::string Filled(std::string_view text, const std::string& name) {
 FactoryUnitManager* Units() {
     return FactoryUnitManager::Instance();
 }
-
-const ProcessReset reset([] { UnitItem::BuildManagerFigure = nullptr; });
 
 } // namespace
 
@@ -362,18 +362,22 @@ void UnitItem::RefreshSortingOrder() {
 void UnitItem::InitModel() {
     const UnitData* data = unitData();
     model.Reset();
-    modelID = 0;
     if (data && data->CarModelID() > 0) PlaceModel(data->CarModelID());
 }
 
 void UnitItem::PlaceModel(int carModelID) {
-    engine::GameObject* figure = BuildManagerFigure ? BuildManagerFigure(carModelID) : nullptr;
+    CarModelManager* managers = CarModelManager::Instance();
+    ModelController* figure = managers ? managers->BuildModel(carModelID) : nullptr;
     if (!figure) return;
     model = figure;
-    modelID = carModelID;
-    if (panel_model) figure->GetTransform().SetParent(&panel_model->GetTransform(), false);
-    figure->GetTransform().SetLocalScale({1, 1, 1});
-    figure->GetTransform().SetLocalPosition({0, 0, 0});
+    StandModel(*figure);
+}
+
+void UnitItem::StandModel(ModelController& figure) {
+    engine::Transform& transform = figure.GetTransform();
+    if (panel_model) transform.SetParent(&panel_model->GetTransform(), false);
+    transform.SetLocalScale({1, 1, 1});
+    transform.SetLocalPosition({0, 0, 0});
 }
 
 void UnitItem::setModel() {
@@ -383,10 +387,9 @@ void UnitItem::setModel() {
         InitModel();
         return;
     }
-    if (modelID == wanted) return;
-    GeneralUtils::RecylseToPool(*model, true);
+    if (model->ManagerID == wanted) return;
+    GeneralUtils::RecylseToPool(model->GetGameObject(), true);
     model.Reset();
-    modelID = 0;
     if (wanted > 0) PlaceModel(wanted);
 }
 
@@ -395,10 +398,18 @@ void UnitItem::onHandleManagerPaiqianResult(int mid, int uid, const BigNumber& o
     EffectManager* effects = EffectManager::Instance();
     if (!effects) return;
     const engine::Vector3 at = panel_model ? panel_model->GetTransform().Position() : GetTransform().Position();
-    // The result page takes the dispatch as its arguments (its SetUI_single reads them).
-    effects->PlayFullScreenEffect_2dActor(*model, {at.x, at.y}, "", [mid, uid, oldSpeed] {
-        if (PageManager* pages = PageManager::Instance())
-            pages->ShowPage_noPool("PageManagerPaiqianResult", PageArgs{mid, uid, oldSpeed});
+    // Out of the station's drawing group while it is shown, or the showcase's dimming would lie over it too.
+    model->GetTransform().SetParent(nullptr, true);
+    const engine::Ref<UnitItem> self(this);
+    const engine::Ref<ModelController> figure = model;
+    effects->PlayFullScreenEffect_2dActor(model->GetGameObject(), {at.x, at.y}, "", [self, figure, mid, uid, oldSpeed] {
+        if (self && figure && self->model == figure) self->StandModel(*figure);
+        PageManager* pages = PageManager::Instance();
+        auto* result =
+            pages
+                ? dynamic_cast<PageManagerPaiqianResult*>(pages->ShowPage_noPool(PageConfig::PageManagerPaiqianResult))
+                : nullptr;
+        if (result) result->SetUI_single(mid, uid, oldSpeed);
     });
 }
 
@@ -410,7 +421,8 @@ void UnitItem::OnPointerUp(const engine::PointerEventData&) {
     if (GlobalData::GuideStage() <= kTutorialUntil || SceneSilder::isSilding || !units ||
         !units->UnitIsUnlock(unitID) || GeneralUtils::IsTouchUI() || (pages && pages->IsHavePageActive()))
         return;
-    if (PageManager* manager = PageManager::Instance()) manager->ShowPage("PageManagerPaiqian", PageArgs{unitID});
+    if (PageManager* manager = PageManager::Instance())
+        manager->ShowPage(PageConfig::PageManagerPaiqian, PageArgs{unitID});
 }
 
 // ---- the variants with a top part

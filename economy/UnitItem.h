@@ -17,8 +17,13 @@
 // - Unlock shows the station once; Lock hides it.
 // - A tap (pointer up) opens PageManagerPaiqian with the unit id, except in the tutorial, while sliding, on a
 //   locked unit or with a page open.
+// - The dispatched manager's figure (from CarModelManager::BuildModel) stands under panel_model; it is built at
+//   start, rebuilt when manager_pai_qian_refresh "41" finds another manager stored, and goes back to its pool
+//   when the manager leaves. manager_pai_qian_result "42" for this unit showcases the figure, then opens the
+//   result page with the dispatch.
 // - The variants UnitItem1..UnitItem10 differ in the top part (UnitItemTop below).
 #include "core/ObserverManager.h"
+#include "economy/ModelController.h"
 #include "engine/components/ArmatureComponent.h"
 #include "engine/res/ComponentFields.h"
 #include "engine/scene/Behaviour.h"
@@ -40,10 +45,6 @@ class UnitData;
 
 class UnitItem : public engine::Behaviour, public engine::PointerDownHandler, public engine::PointerUpHandler {
 public:
-    // The manager figures belong to the managers' registry; until it builds them a station shows none.
-    // Returns the figure's object for a manager id, or null.
-    static inline std::function<engine::GameObject*(int carModelID)> BuildManagerFigure;
-
     UnitItem() = default;
     UnitItem(const UnitItem&) = delete;
     UnitItem& operator=(const UnitItem&) = delete;
@@ -62,8 +63,7 @@ public:
     engine::Ref<engine::GameObject> panel_unit, panel_order, panel_key, panel_chef, panel_model;
     engine::Ref<engine::GameObject> centerPos;
     std::string curAct = "hold1";
-    engine::Ref<engine::GameObject> model;
-    int modelID = 0;
+    engine::Ref<ModelController> model; // the dispatched manager's figure, under panel_model
     bool isUnlock = false;
 
     int factoryID();
@@ -134,6 +134,7 @@ private:
     void InitModel();
     void setModel();
     void PlaceModel(int carModelID);
+    void StandModel(ModelController& figure);
     void ChefsPlay(bool working);
     void OnBottomFrame(const std::string& name);
     void OnSmokeComplete();

@@ -91,7 +91,7 @@ void PageNoviceGiftBag::onSuccess() {
     GameManager::AddDiamond(diamond, true, false, false, ObjectOf(img_diamond));
     if (CarModelManager* managers = CarModelManager::Instance()) {
         managers->AddModel(modelID);
-        managers->PlayModelFlyEffect(modelID, 1, nullptr);
+        managers->PlayModelFlyEffect(modelID, 1, &CarModelManager::GuideModelOfScene);
     }
 }
 

@@ -293,7 +293,7 @@ void PageShop::OnClick_manager() {
     if (Buy(item_manager, "Dia_store_manager", [mid, managers] {
             GlobalData::SetShopDailyBuyManagerNum(GlobalData::ShopDailyBuyManagerNum() - 1);
             managers->AddModel(mid);
-            managers->PlayModelFlyEffect(mid, 1, nullptr);
+            managers->PlayModelFlyEffect(mid, 1, &CarModelManager::GuideModelOfScene);
         }))
         updateItem_manager();
 }

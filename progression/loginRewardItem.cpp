@@ -124,6 +124,6 @@ void loginRewardItem::Receive(bool isDouble) {
         CarModelManager* managers = CarModelManager::Instance();
         if (!managers) return;
         managers->AddModel(modelID, modelNum * times);
-        managers->PlayModelFlyEffect(modelID, modelNum * times, nullptr);
+        managers->PlayModelFlyEffect(modelID, modelNum * times, &CarModelManager::GuideModelOfScene);
     }
 }

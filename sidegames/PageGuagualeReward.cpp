@@ -116,7 +116,8 @@ void PageGuagualeReward::Close(bool isEnableObserverClose) {
         std::vector<int> ids;
         for (const CardData& card : reward_modelList)
             ids.push_back(card.modelID);
-        if (CarModelManager* managers = CarModelManager::Instance()) managers->PlayModelsFlyEffect(ids, nullptr);
+        if (CarModelManager* managers = CarModelManager::Instance())
+            managers->PlayModelsFlyEffect(ids, &CarModelManager::GuideModelOfScene);
     }
     managersGranted = false;
     reward_coin = BigNumber();

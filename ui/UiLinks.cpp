@@ -8,6 +8,7 @@ const ProcessReset reset(&UiLinks::Reset);
 
 void UiLinks::Reset() {
     IsGuideManagerIng = nullptr;
+    BeginGuideManager = nullptr;
     GuideManagerBeginCallback = nullptr;
     NextStep = nullptr;
     ChangeGuide = nullptr;

@@ -11,7 +11,8 @@
 struct UiLinks {
     // --- the tutorial
     static inline std::function<bool()> IsGuideManagerIng;
-    // The manager lesson's start, left waiting until every page has closed.
+    // Starts the manager lesson on the factory shown; its start left waiting until every page has closed.
+    static inline std::function<void()> BeginGuideManager;
     static inline std::function<void()> GuideManagerBeginCallback;
     static inline std::function<void()> NextStep;
     // Re-shows the current lesson; whether the secretary's dialogue layer shows.

@@ -1,5 +1,7 @@
 // The economy's buttons and pages in a real window: factory 1's upgrade buttons in their looks and a unit bought
-// from its button; the manager list opened from the bottom menu and a manager's detail page opened from its cell.
+// from its button; the manager list opened from the bottom menu and a manager's detail page opened from its cell;
+// a newly obtained manager's full-screen showcase; a dispatch from a tap on a station: the dispatch page, the
+// showcase of the manager's figure, the result page and the figure left standing at the station.
 #include "app/DesktopGame.h"
 #include "core/GameManager.h"
 #include "core/MainScene.h"
@@ -13,10 +15,13 @@
 #include "economy/ManagerGroupItem.h"
 #include "economy/ManagerItem.h"
 #include "economy/PageManagerInfo.h"
+#include "economy/PageManagerPaiqian.h"
+#include "economy/PageManagerPaiqianResult.h"
 #include "economy/PageManagerUI.h"
 #include "economy/SceneSilder.h"
 #include "economy/StaffLevelTable.h"
 #include "economy/StaffLineLogic.h"
+#include "economy/UnitItem.h"
 #include "economy/UnitLogic.h"
 #include "economy/unitButton_lock.h"
 #include "engine/scene/GameObject.h"
@@ -26,8 +31,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "tests/support/GameUi.h"
 #include "tests/support/ScreenPixels.h"
 #include "tests/support/WindowTest.h"
+#include "ui/effects/FullScreenEffect.h"
 #include "ui/pages/Menu_button.h"
 #include "ui/pages/PageConfig.h"
 #include "ui/pages/PageMain.h"
@@ -38,6 +45,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -55,6 +63,14 @@ protected:
     }
 
     static bool Settled(const PageBase* page) { return page && !page->isPlayAni && !page->IsClose; }
+
+    // Runs until the showcase has grown and holds (it lasts 2.8 s).
+    bool HoldsAShowcase(engine::WindowedRun& run) {
+        const double start = run.GetWorld().GetTime().UnscaledTime();
+        return ShownShowcase() &&
+               RunUntil(run, [&run, start] { return run.GetWorld().GetTime().UnscaledTime() - start > 1.2; }) &&
+               ShownShowcase();
+    }
 };
 
 TEST_F(EconomyWindow, FactoryOnesButtonsShowTheirLooksAndAUnitIsBoughtFromItsButton) {
@@ -142,6 +158,67 @@ TEST_F(EconomyWindow, FactoryTwosCardShowsItsConditionsGreenAsTheyAreMet) {
     EXPECT_EQ(card->items[1]->text_cur->GetColor(), (engine::Color{0, 1, 0, 1})) << "the chef line is met";
     EXPECT_FALSE(card->btn_unlock->Interactable());
     const engine::SurfaceHandle shot = Screenshot(*run, "factory2_lock_card.png");
+    ASSERT_NE(shot, nullptr) << IMG_GetError();
+    EXPECT_GE(testing_support::DistinctColours(shot.get()), 8u);
+}
+
+TEST_F(EconomyWindow, ANewManagerIsShownFullScreen) {
+    DesktopGame game(options);
+    const auto run = engine::WindowedRun::Open(options, std::bind_front(&DesktopGame::SetUp, &game), game.Extras());
+    ASSERT_NE(run, nullptr);
+    ASSERT_TRUE(EnterMainScene(*run));
+    CarModelManager& managers = *CarModelManager::Instance();
+    managers.AddModel(1101);
+    bool ended = false;
+    managers.PlayModelFlyEffect(1101, 1, [&ended] { ended = true; });
+    ASSERT_TRUE(HoldsAShowcase(*run));
+    EXPECT_EQ(ShownShowcase()->text_title->GetText(), "获得经理<color=#ffaa00>小甜</color>");
+    const engine::SurfaceHandle shot = Screenshot(*run, "manager_showcase.png");
+    ASSERT_NE(shot, nullptr) << IMG_GetError();
+    EXPECT_GE(testing_support::DistinctColours(shot.get()), 8u);
+    ASSERT_TRUE(RunUntil(*run, [&ended] { return ended; }));
+}
+
+TEST_F(EconomyWindow, ATapOnAStationDispatchesAManagerWhoStaysThere) {
+    DesktopGame game(options);
+    const auto run = engine::WindowedRun::Open(options, std::bind_front(&DesktopGame::SetUp, &game), game.Extras());
+    ASSERT_NE(run, nullptr);
+    ASSERT_TRUE(EnterMainScene(*run));
+    CarModelManager::Instance()->AddModel(1302);
+    auto* floor = dynamic_cast<FactoryItem*>(FactoryManager::Instance()->GetFactoryItem(1));
+    ASSERT_NE(floor, nullptr);
+    UnitItem* station = floor->unitItemList.front().Get();
+    const engine::Transform* tap = station->GetTransform().Find("tap");
+    ASSERT_NE(tap, nullptr);
+    ASSERT_TRUE(ClickOn(*run, *tap->GetGameObject().GetComponent<engine::Image>()));
+
+    PageManager& pages = *PageManager::Instance();
+    auto* page = dynamic_cast<PageManagerPaiqian*>(pages.GetPage_name(PageConfig::PageManagerPaiqian));
+    ASSERT_TRUE(RunUntil(*run, [page] { return Settled(page); }));
+    EXPECT_EQ(page->unitID, station->unitID);
+    ASSERT_EQ(page->managerItemList.size(), 1u);
+    ASSERT_TRUE(ClickOn(*run, *page->managerItemList.front()->img_manager_photo));
+    ASSERT_TRUE(page->btn_paiqian->Interactable());
+    ASSERT_TRUE(ClickOn(*run, *page->btn_paiqian->TargetGraphic()));
+
+    ASSERT_TRUE(station->model);
+    EXPECT_EQ(station->model->ManagerID, 1302);
+    ASSERT_TRUE(HoldsAShowcase(*run));
+    ASSERT_NE(Screenshot(*run, "manager_dispatch_showcase.png"), nullptr);
+
+    auto* result = dynamic_cast<PageManagerPaiqianResult*>(pages.GetPage_name(PageConfig::PageManagerPaiqianResult));
+    ASSERT_TRUE(RunUntil(*run, [&pages, &result] {
+        result = dynamic_cast<PageManagerPaiqianResult*>(pages.GetPage_name(PageConfig::PageManagerPaiqianResult));
+        return Settled(result);
+    }));
+    EXPECT_NE(result->text_tip->GetText().find("阿杰"), std::string::npos) << result->text_tip->GetText();
+    ASSERT_NE(Screenshot(*run, "manager_dispatch_result.png"), nullptr);
+
+    result->Close(true);
+    ASSERT_TRUE(RunUntil(*run, [&pages, result] { return !result->isPlayAni && !pages.IsHavePageActive(); }));
+    ASSERT_TRUE(station->model);
+    EXPECT_EQ(station->model->GetTransform().Parent(), &station->panel_model->GetTransform());
+    const engine::SurfaceHandle shot = Screenshot(*run, "station_manager_figure.png");
     ASSERT_NE(shot, nullptr) << IMG_GetError();
     EXPECT_GE(testing_support::DistinctColours(shot.get()), 8u);
 }

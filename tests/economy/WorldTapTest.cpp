@@ -1,5 +1,9 @@
 #include "core/GeneralUtils.h"
+#include "core/GlobalData.h"
 #include "economy/CameraManager.h"
+#include "economy/FactoryUnitManager.h"
+#include "economy/SceneSilder.h"
+#include "economy/UnitData.h"
 #include "engine/render2d/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -112,6 +116,38 @@ TEST_F(WorldTap, TapsOnTheStationTheGuestAndTheEntryLineArrive) {
     const std::size_t before = floor->guestList.size();
     Tap(floor->factoryLayer->GetTransform().Position() + engine::Vector3{0, -3.5f, 0});
     EXPECT_EQ(floor->guestList.size(), before + 1) << "the entry line called a guest in";
+}
+
+TEST_F(WorldTap, TheStationsTapWaitsForTheEndOfTheTutorialAStillSliderAndItsUnit) {
+    struct Case {
+        const char* name;
+        int guideStage;
+        bool sliding;
+        bool unitUnlocked;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"the tutorial's last stage still runs", 10, false, true, false},
+        {"the tutorial is over", 11, false, true, true},
+        {"the factories are sliding", 11, true, true, false},
+        {"the unit is not bought", 11, false, false, false},
+    };
+    UnitData& unit = *FactoryUnitManager::Instance()->GetUnitData(station->unitID);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GlobalData::SetGuideStage(c.guideStage);
+        SceneSilder::isSilding = c.sliding;
+        unit.SetIsUnlock(c.unitUnlocked);
+        Tap(station->GetTransform().Position());
+        SceneSilder::isSilding = false;
+        const auto requests = PageRequests();
+        ASSERT_EQ(requests.size(), c.opens ? 1u : 0u);
+        if (c.opens) {
+            EXPECT_EQ(requests.front().name, "PageManagerPaiqian");
+            EXPECT_EQ(GetPageArg<int>(requests.front().args, 0, "test"), station->unitID) << "the unit is the argument";
+        }
+        ForgetPageRequests();
+    }
 }
 
 TEST_F(WorldTap, TheInterfaceOverTheFloorKeepsTheTapsForItself) {

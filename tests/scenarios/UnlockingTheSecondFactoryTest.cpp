@@ -1,9 +1,10 @@
 // From a fresh save with coins given: factory 1's units and staff levelled from their buttons until factory 2's
 // conditions hold, the unlock tapped on factory 2's card, the map walked and the new-factory pages followed, and
-// factory 2 earning.
+// factory 2 earning: its guests are served and pay on its own floor.
 #include "core/GameManager.h"
 #include "core/GlobalData.h"
 #include "core/ObserverConfig.h"
+#include "economy/FactoryData.h"
 #include "economy/FactoryItem.h"
 #include "economy/FactoryManager.h"
 #include "economy/FactoryProfit.h"
@@ -26,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -128,7 +130,27 @@ TEST(UnlockingTheSecondFactory, FactoryOnesButtonsTheCardTheMapAndTheNewFactoryP
     EXPECT_TRUE(FactoryManager::Instance()->GetFactoryData(2)->IsUnlock());
     const FactoryUnitManager& units = *FactoryUnitManager::Instance();
     EXPECT_TRUE(units.UnitIsUnlock(FactoryUnitTable::Instance().GetUnitsInFactory(2)->front()->id));
-    EXPECT_GT(FactoryProfit::CountMinuteProfit(units, *FactoryManager::Instance()->GetFactoryData(2)), BigNumber::Zero);
+    FactoryData& second = *FactoryManager::Instance()->GetFactoryData(2);
+    EXPECT_GT(FactoryProfit::CountMinuteProfit(units, second), BigNumber::Zero);
+
+    // The player scrolls down to the new floor, as the swipe hint invites. The current factory earns only from
+    // its guests' payments there, never from the off-screen credit.
+    bool arrived = false;
+    ObserverManager::Instance()->Broadcast(ObserverConfig::factory_silder_request, 2,
+                                           std::function<void()>([&arrived] { arrived = true; }));
+    for (int s = 0; s < 30 && !arrived; ++s)
+        game.Play(0.1);
+    ASSERT_TRUE(arrived);
+    EXPECT_EQ(scene.CurShowFactoryID(), 2);
+    game.Play(1);
+    EXPECT_FALSE(floor->IsPause());
+    const BigNumber takings = second.TotalFactoryCoin();
+    const BigNumber coins = scene.Coin();
+    for (int s = 0; s < 180 && second.TotalFactoryCoin() <= takings; ++s)
+        game.Play(1);
+    EXPECT_GT(second.TotalFactoryCoin(), takings) << "no guest paid on factory 2's floor";
+    EXPECT_FALSE(floor->guestList.empty());
+    EXPECT_GT(scene.Coin(), coins);
 }
 
 } // namespace

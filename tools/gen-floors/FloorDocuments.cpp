@@ -242,6 +242,7 @@ private:
         children.push_back(Node("panel_chef", {}, Json::array(), std::move(chefPanel)));
         children.push_back(Node("panel_key", {}, Json::array(), std::move(keyPanel)));
         children.push_back(Node("panel_order", {}, Json::array(), std::move(orderPanel)));
+        children.push_back(Node("panel_model", {g.model.x, g.model.y - g.stationY}));
         Json station{{"type", "UnitItem" + std::to_string(farm ? 1 : Variant())},
                      {"unitID", uid},
                      {"armature_shengji_1", path + "/bottom"},
@@ -258,6 +259,7 @@ private:
                             {"panel_key", path + "/panel_key"},
                             {"panel_chef", path + "/panel_chef"},
                             {"panel_order", path + "/panel_order"},
+                            {"panel_model", path + "/panel_model"},
                             {"centerPos", path}});
         return Node(name, {g.stationX[k], g.stationY}, Json::array({std::move(station), StaticSorting()}),
                     std::move(children));

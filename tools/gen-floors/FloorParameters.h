@@ -47,6 +47,7 @@ struct FloorGeometry {
     float stationTopY = 0.45f;  // where its sign stands
     float stationTopScale = 0.5f;
     float chefDx = 0.55f, chefY = 1.8f;
+    Point model{0, 1.85f}; // where a dispatched manager stands: behind the counter, between its chefs
     float orderDx = 0.75f, orderY = 1.05f;
     float waiterRestY = -0.55f;
     Point leave{3.7f, -1.2f};
