@@ -101,6 +101,7 @@
 #include "services/PageAnnouncement.h"
 #include "services/ShareManager.h"
 #include "services/VersionUtils.h"
+#include "sidegames/BattleManager.h"
 #include "sidegames/EraseHandler.h"
 #include "sidegames/GuaguaCardItem.h"
 #include "sidegames/GuagualeBallItem.h"
@@ -307,6 +308,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<GuaguaCardItem>("GuaguaCardItem");
     registry.Register<GuagualeBallItem>("GuagualeBallItem");
     registry.Register<GuagualeManager>("GuagualeManager");
+    registry.Register<BattleManager>("BattleManager");
     registry.Register<PageGuaguale>("PageGuaguale");
     registry.Register<PageGuagualeAsk>("PageGuagualeAsk");
     registry.Register<PageGuagualeReward>("PageGuagualeReward");

@@ -8,6 +8,7 @@
 #include "progression/RankManager.h"
 #include "progression/TaskManager.h"
 #include "progression/TitleManager.h"
+#include "sidegames/BattleManager.h"
 
 #include <array>
 
@@ -21,7 +22,7 @@ constexpr auto kManagers = std::to_array<SceneManagerEntry>({
     SceneManagerEntry::Of<TaskManager>("TaskManager"),
     SceneManagerEntry::Of<AchievementManager>("AchievementManager"),
     SceneManagerEntry::Of<RankManager>("RankManager"),
-    {"BattleManager"},
+    SceneManagerEntry::Of<BattleManager>("BattleManager"),
     {"NpcManager"},
     SceneManagerEntry::Of<TitleManager>("TitleManager"),
     SceneManagerEntry::Of<GuideManager>("GuideManager"),
