@@ -105,6 +105,13 @@
 #include "services/PageAnnouncement.h"
 #include "services/ShareManager.h"
 #include "services/VersionUtils.h"
+#include "sidegames/Battle1Page.h"
+#include "sidegames/Battle2Page.h"
+#include "sidegames/Battle3Page.h"
+#include "sidegames/Battle4Page.h"
+#include "sidegames/BattleItem.h"
+#include "sidegames/BattleManager.h"
+#include "sidegames/BuyPowerPage.h"
 #include "sidegames/EraseHandler.h"
 #include "sidegames/GuaguaCardItem.h"
 #include "sidegames/GuagualeBallItem.h"
@@ -333,6 +340,13 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<GuaguaCardItem>("GuaguaCardItem");
     registry.Register<GuagualeBallItem>("GuagualeBallItem");
     registry.Register<GuagualeManager>("GuagualeManager");
+    registry.Register<BattleManager>("BattleManager");
+    registry.Register<BattleItem>("BattleItem");
+    registry.Register<Battle1Page>("Battle1Page");
+    registry.Register<Battle2Page>("Battle2Page");
+    registry.Register<Battle3Page>("Battle3Page");
+    registry.Register<Battle4Page>("Battle4Page");
+    registry.Register<BuyPowerPage>("BuyPowerPage");
     registry.Register<PageGuaguale>("PageGuaguale");
     registry.Register<PageGuagualeAsk>("PageGuagualeAsk");
     registry.Register<PageGuagualeReward>("PageGuagualeReward");

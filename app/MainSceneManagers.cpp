@@ -9,6 +9,7 @@
 #include "progression/RankManager.h"
 #include "progression/TaskManager.h"
 #include "progression/TitleManager.h"
+#include "sidegames/BattleManager.h"
 
 #include <array>
 
@@ -22,7 +23,7 @@ constexpr auto kManagers = std::to_array<SceneManagerEntry>({
     SceneManagerEntry::Of<TaskManager>("TaskManager"),
     SceneManagerEntry::Of<AchievementManager>("AchievementManager"),
     SceneManagerEntry::Of<RankManager>("RankManager"),
-    {"BattleManager"},
+    SceneManagerEntry::Of<BattleManager>("BattleManager"),
     SceneManagerEntry::Of<NpcManager>("NpcManager"),
     SceneManagerEntry::Of<TitleManager>("TitleManager"),
     SceneManagerEntry::Of<GuideManager>("GuideManager"),

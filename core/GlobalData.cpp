@@ -143,6 +143,7 @@ constexpr auto kFields = std::to_array<Field>({
 // clang-format on
 
 GlobalData::Profile profile;
+std::optional<BattleSaveNewData> curBattleSaveNewData;
 
 template <typename T> const Field& FieldOf(T P::*member) {
     for (const Field& field : kFields) {
@@ -238,6 +239,8 @@ void GlobalData::Init() {
     if (profile.userId.empty()) SetUserID(NewUserID());
     if (profile.nickname.empty()) SetNickname(GeneralUtils::GetRandomNickname());
     if (profile.crizyNum > 0) StarMaxNum = kStarMaxNumAfterFrenzy;
+    if (!curBattleSaveNewData) curBattleSaveNewData.emplace();
+    curBattleSaveNewData->Load();
     LoadDaily();
 }
 
@@ -264,6 +267,15 @@ void GlobalData::Reset() {
     HotSaleCoin = BigNumber();
     StarMaxNum = kStarMaxNum;
     IsInit = false;
+    curBattleSaveNewData.reset();
+}
+
+BattleSaveNewData& GlobalData::CurBattleSaveNewData() {
+    if (!curBattleSaveNewData) {
+        curBattleSaveNewData.emplace();
+        curBattleSaveNewData->Load();
+    }
+    return *curBattleSaveNewData;
 }
 
 // clang-format off

@@ -9,10 +9,13 @@
 //   achievement). Diamond, TotalBattleNum and CrizyNum add their own effects.
 // - The 14 daily counters are read by LoadDaily (no events) and put back to their rows' defaults through their
 //   setters by HandleCrossDay; the new-user flag is read with them and cleared by HandleNewUserCrossDay.
+// - Init loads the business-war record too (created first when absent); its getter creates and loads it when
+//   asked before Init.
 // - Init hands the sound and music switches to the sound controller.
 // - Reset() puts back what a new process starts with, so a test can stand for a restart; it is registered as
 //   this holder's process reset.
 // - Main thread only.
+#include "core/BattleSaveNewData.h"
 #include "core/BigNumber.h"
 #include "core/GameSceneData.h"
 #include "core/ObserverConfig.h"
@@ -58,6 +61,8 @@ public:
     // Stars that fill the frenzy meter: 10, and 20 once a frenzy has run; never lowered in a run.
     static int StarMaxNum;
     static bool IsInit;
+    // The running business-war contest.
+    static BattleSaveNewData& CurBattleSaveNewData();
 
     // --- stored
     static int HeadID();

@@ -8,6 +8,9 @@ namespace {
 
 constexpr int kMantissaDigits = 15;
 
+// OneCommit scopes now open.
+int openCommits = 0;
+
 } // namespace
 
 void LocalSave::SetStore(engine::PrefsStore* store) {
@@ -24,20 +27,32 @@ engine::PrefsStore& LocalSave::Store() {
     return *context.unboundStore;
 }
 
+LocalSave::OneCommit::OneCommit() {
+    ++openCommits;
+}
+
+LocalSave::OneCommit::~OneCommit() {
+    if (--openCommits == 0) Store().Save();
+}
+
+void LocalSave::Flush() {
+    if (openCommits == 0) Store().Save();
+}
+
 void LocalSave::DeleteAll() {
     Store().DeleteAll();
-    Store().Save();
+    Flush();
 }
 
 void LocalSave::SaveText(const std::string& key, const std::string& text) {
     Store().SetString(key, text);
-    Store().Save();
+    Flush();
 }
 
 void LocalSave::DeleteKeys(const std::vector<std::string>& keys) {
     for (const std::string& key : keys)
         Store().DeleteKey(key);
-    Store().Save();
+    Flush();
 }
 
 void LocalSave::LogUnreadable(const std::string& key, const std::string& text) {
@@ -55,7 +70,7 @@ bool LocalSave::LoadData_bool(const std::string& key, bool defult) {
 
 void LocalSave::SaveData_int(const std::string& key, int data) {
     Store().SetInt(key, data);
-    Store().Save();
+    Flush();
 }
 
 int LocalSave::LoadData_int(const std::string& key, int defult) {
@@ -64,7 +79,7 @@ int LocalSave::LoadData_int(const std::string& key, int defult) {
 
 void LocalSave::SaveData_float(const std::string& key, float data) {
     Store().SetFloat(key, data);
-    Store().Save();
+    Flush();
 }
 
 float LocalSave::LoadData_float(const std::string& key, float defult) {

@@ -1,6 +1,7 @@
 #pragma once
 // LocalSave: the one way into the preference store for every value kept between runs.
-// - Every save flushes the store at once; nothing is batched.
+// - Every save flushes the store at once, except inside a OneCommit: the saves made while one lives are flushed
+//   together when the outermost one goes, so a killed process keeps all of them or none.
 // - A load gives the caller's default when the store has no such key, or holds another type there.
 // - Encodings: bool as int 1 or 0 (only 1 reads true); long and double as decimal text; a BigNumber as
 //   mantissa (at most 15 significant digits, plain notation), "|", level; a record as a JSON object.
@@ -20,6 +21,15 @@
 
 class LocalSave {
 public:
+    // Holds the flushes of the saves made while it lives to one, made when the outermost one is destroyed.
+    class OneCommit {
+    public:
+        OneCommit();
+        ~OneCommit();
+        OneCommit(const OneCommit&) = delete;
+        OneCommit& operator=(const OneCommit&) = delete;
+    };
+
     // Binds the current context to the store every later call uses; nullptr unbinds it.
     static void SetStore(engine::PrefsStore* store);
     // Deletes every stored value and flushes the store.
@@ -51,6 +61,7 @@ private:
     static std::string BigNumberText(const BigNumber& value);
     static std::optional<BigNumber> ParseBigNumberText(const std::string& text);
     static engine::PrefsStore& Store();
+    static void Flush();
     static void SaveText(const std::string& key, const std::string& text);
     static void LogUnreadable(const std::string& key, const std::string& text);
 };

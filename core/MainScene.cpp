@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "progression/SignInTable.h"
 #include "services/AnnouncementManager.h"
+#include "sidegames/BattleManager.h"
 #include "sidegames/GuagualeManager.h"
 #include "ui/pages/PageManager.h"
 
@@ -85,6 +86,7 @@ void MainScene::OnDaily(bool isDaily) {
 
 void MainScene::OnTimeAway(int s, int ds) {
     if (GuagualeManager* scratch = GuagualeManager::Instance()) scratch->HandleOffline(s);
+    if (BattleManager* war = BattleManager::Instance()) war->HandleOffline(s);
     const int capped = std::min(s, GlobalData::OfflineProfitTime() * 60);
     const int doubled = std::min(ds, capped);
     FactoryManager* factories = FactoryManager::Instance();

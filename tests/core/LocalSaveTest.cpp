@@ -241,3 +241,26 @@ TEST(LocalSaveUnbound, KeepsValuesInMemoryUntilAStoreIsBound) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LocalSaveTest, SavesInsideOneCommitReachTheStoreTogetherWhenTheOutermostScopeEnds) {
+    const int before = store.SaveCount();
+    {
+        const LocalSave::OneCommit outer;
+        LocalSave::SaveData_int("a", 1);
+        {
+            const LocalSave::OneCommit inner;
+            LocalSave::SaveData_string("b", "two");
+            LocalSave::DeleteKeys({"c"});
+        }
+        LocalSave::SaveData_float("d", 4.5f);
+        EXPECT_EQ(store.SaveCount(), before);
+        EXPECT_EQ(LocalSave::LoadData_int("a", 0), 1);
+    }
+    EXPECT_EQ(store.SaveCount(), before + 1);
+    LocalSave::SaveData_int("e", 5);
+    EXPECT_EQ(store.SaveCount(), before + 2);
+}
+
+} // namespace

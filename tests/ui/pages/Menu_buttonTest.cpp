@@ -4,6 +4,8 @@
 #include "core/GlobalData.h"
 #include "core/ObserverConfig.h"
 #include "engine/ui/Button.h"
+#include "sidegames/BattleManager.h"
+#include "tests/sidegames/BattleFixture.h"
 #include "tests/support/GameFixture.h"
 #include "ui/UiLinks.h"
 #include "ui/pages/PageMain.h"
@@ -70,10 +72,18 @@ TEST(Menu_button, EachButtonOpensItsPageOrSaysWhatUnlocksIt) {
         SCOPED_TRACE(c.name);
         GameFixture game;
         game.tables.files["json/scene"] = kScene;
+        game.tables.files["json/battle"] = BattleFixture::Battles;
+        game.tables.files["json/rank"] = BattleFixture::Ranks;
         game.StartGame();
         GlobalData::SetGuideStage(11);
         GameManager::CurGameSceneData->SetCurFactoryID(c.factory);
         GameManager::IsCrizying = c.frenzy;
+        // The progress page shows only a contest that runs.
+        if (c.contest >= 0) {
+            auto& war = game.world.GetWorld().CreateGameObject("War").AddComponent<BattleManager>();
+            war.Init();
+            war.BeginBattle(c.contest, 0);
+        }
         UiLinks::CurBattleIndex = [&c] { return c.contest; };
         Menu_button& button = Button(c.button);
         button.ShowRedDot();
