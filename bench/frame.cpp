@@ -4,6 +4,9 @@
 // - one screen canvas of 300 interface nodes: rows of images and texts in a column layout, a few buttons.
 // Frames are 1/60 s, run through the run loop on the headless backend after a warm-up of two seconds.
 // "frame_ms=X" is the median frame in milliseconds.
+// The busiest scene: the whole game (the soak's assembly) with all ten factories open and awake, every unit and
+// staff line at its top level, after five minutes of game time have filled the lines and set every waiter and
+// chef to work. "scene_frame_ms=X" is its median frame, update only (headless, nothing drawn).
 // The interface alone: the shipped main screen with a popup open (the window test's shop layout) and a coin burst
 // of 20 icons always in flight; one frame and the draw list the window would paint. "ui_frame_ms=X" is its median.
 #include "app/GameComponents.h"
@@ -18,6 +21,7 @@
 #include "engine/components/EngineComponents.h"
 #include "engine/components/EngineSystems.h"
 #include "engine/components/TransformTweens.h"
+#include "engine/platform/Log.h"
 #include "engine/res/ComponentRegistry.h"
 #include "engine/res/Templates.h"
 #include "engine/res/TextResources.h"
@@ -33,6 +37,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "tools/soak/FloorLevels.h"
+#include "tools/soak/SoakGame.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/pages/PageManager.h"
 
@@ -53,6 +59,7 @@ constexpr int kRows = 37;
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int kWarmUpFrames = 120;
 constexpr int kMeasuredFrames = 3000;
+constexpr int kBusyWarmUpFrames = 5 * 60 * 60;
 
 // Flips its own flag each time the tree reaches it.
 class FlipFlag : public engine::Action {
@@ -243,12 +250,33 @@ void UiFrame(benchmark::State& state) {
 }
 BENCHMARK(UiFrame)->Iterations(kMeasuredFrames)->Unit(benchmark::kMicrosecond);
 
+std::vector<double> sceneFrameMilliseconds;
+
+void SceneFrame(benchmark::State& state) {
+    engine::Log::SetLevel(engine::LogLevel::Error);
+    const auto top = soak::FloorLevels::Uniform(soak::FloorLevels::MaxUnitLevel, soak::FloorLevels::MaxStaffLevel);
+    soak::SoakGame game(std::filesystem::path(KELMAR2_SOURCE_DIR) / "resources", top, 1, 60);
+    game.PlayToMainScene();
+    for (int i = 0; i < kBusyWarmUpFrames; ++i)
+        game.Frame();
+
+    sceneFrameMilliseconds.clear();
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        game.Frame();
+        const auto end = std::chrono::steady_clock::now();
+        sceneFrameMilliseconds.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+    }
+}
+BENCHMARK(SceneFrame)->Iterations(kMeasuredFrames)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 int main(int argc, char** argv) {
     bench::RunBenchmarks(argc, argv);
-    if (frameMilliseconds.empty() || uiFrameMilliseconds.empty()) return 1;
+    if (frameMilliseconds.empty() || uiFrameMilliseconds.empty() || sceneFrameMilliseconds.empty()) return 1;
     std::printf("frame_ms=%.4f\n", bench::Median(frameMilliseconds));
     std::printf("ui_frame_ms=%.4f\n", bench::Median(uiFrameMilliseconds));
+    std::printf("scene_frame_ms=%.4f\n", bench::Median(sceneFrameMilliseconds));
     return 0;
 }

@@ -66,6 +66,13 @@ void ObserverManager::Cleanup() {
     }
 }
 
+std::size_t ObserverManager::ListenerCount() const {
+    std::size_t count = 0;
+    for (const auto& [id, slot] : state->eventTable)
+        count += slot.listeners.size();
+    return count;
+}
+
 std::vector<std::shared_ptr<ObserverManager::Listener>> ObserverManager::Snapshot(std::string_view id,
                                                                                   std::type_index signature) const {
     auto slot = state->eventTable.find(std::string(id));

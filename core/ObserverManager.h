@@ -16,6 +16,7 @@
 // - Main thread only.
 #include "engine/scene/Connection.h"
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -55,6 +56,8 @@ public:
     void RemoveListener(Subscription& subscription);
     // Removes every listener of every id; their Subscriptions report disconnected. Queued LaterBroadcasts stay.
     void Cleanup();
+    // How many listeners are registered, over every id (long runs check that it stays bounded).
+    std::size_t ListenerCount() const;
 
     // --- broadcasting
     template <typename... Args>

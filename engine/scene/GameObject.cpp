@@ -38,14 +38,27 @@ bool GameObject::ActiveSelf() const {
 }
 
 bool GameObject::ActiveInHierarchy() const {
-    return activeSelf && (!parent || parent->ActiveInHierarchy());
+    if (!activeKnown) {
+        activeInHierarchy = activeSelf && (!parent || parent->ActiveInHierarchy());
+        activeKnown = true;
+    }
+    return activeInHierarchy;
 }
 
 void GameObject::SetActive(bool active) {
     if (active == activeSelf) return;
     const bool before = ActiveInHierarchy();
     activeSelf = active;
+    ActivityStale();
     if (ActiveInHierarchy() != before) world.lifecycle.ActivityChanged(*this);
+}
+
+// An object is known only once its parent is, so below an unknown object nothing is known: the walk stops there.
+void GameObject::ActivityStale() {
+    if (!activeKnown) return;
+    activeKnown = false;
+    for (const auto& child : children)
+        child->ActivityStale();
 }
 
 Transform& GameObject::GetTransform() const {
@@ -108,6 +121,7 @@ std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
     siblings.erase(place);
     parent = nullptr;
     scene = nullptr;
+    ActivityStale();
     return self;
 }
 
@@ -116,6 +130,7 @@ void GameObject::AttachTo(GameObject* newParent, Scene& newScene, std::unique_pt
     scene = newParent ? nullptr : &newScene;
     auto& siblings = Siblings();
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(std::min(index, siblings.size())), std::move(self));
+    ActivityStale();
     GetTransform().Reparented();
 }
 

@@ -2,7 +2,8 @@
 // GameObject: a named node of the scene tree holding a Transform and components.
 // - Created through World (CreateGameObject, Instantiate); owned by its parent, or by its scene at the root.
 // - Active in hierarchy = active itself and every ancestor active. Becoming inactive disables its behaviours
-//   and stops their coroutines; becoming active again re-enables them.
+//   and stops their coroutines; becoming active again re-enables them. The answer is kept until a flag or a
+//   parent above changes, so asking every frame costs no walk to the root.
 // - Component searches go in component order, children in sibling order, depth first; they skip inactive
 //   objects unless asked to include them.
 #include "engine/scene/Component.h"
@@ -63,6 +64,8 @@ private:
     std::unique_ptr<GameObject> DetachFromOwner();
     void AttachTo(GameObject* newParent, Scene& newScene, std::unique_ptr<GameObject> self, std::size_t index);
     std::vector<std::unique_ptr<GameObject>>& Siblings() const;
+    // Forgets the kept activity of this object and everything below it.
+    void ActivityStale();
 
     template <class T> static std::unique_ptr<Component> CloneAs(const Component& original) {
         return std::make_unique<T>(static_cast<const T&>(original));
@@ -72,6 +75,8 @@ private:
     std::string name;
     std::string tag = "Untagged";
     bool activeSelf = true;
+    mutable bool activeKnown = false;
+    mutable bool activeInHierarchy = false;
     bool destroyQueued = false;
     bool destroying = false;
     GameObject* parent = nullptr;

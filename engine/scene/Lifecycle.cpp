@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
+#include <algorithm>
 #include <exception>
 #include <functional>
 #include <utility>
@@ -195,8 +196,12 @@ void Lifecycle::DeliverQuit() {
 }
 
 void Lifecycle::Compact() {
-    std::erase(behaviours, nullptr);
-    for (std::size_t i = 0; i < behaviours.size(); ++i)
+    // Most frames destroy nothing: only the slots from the first gap on move.
+    const auto firstGap = std::find(behaviours.begin(), behaviours.end(), nullptr);
+    if (firstGap == behaviours.end()) return;
+    const auto from = static_cast<std::size_t>(firstGap - behaviours.begin());
+    behaviours.erase(std::remove(firstGap, behaviours.end(), nullptr), behaviours.end());
+    for (std::size_t i = from; i < behaviours.size(); ++i)
         behaviours[i]->state.slot = i;
 }
 

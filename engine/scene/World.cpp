@@ -73,6 +73,7 @@ GameObject& World::CloneTree(const GameObject& original, Transform* parent, Clon
     GameObject& clone = CreateGameObject(original.name, parent);
     clone.tag = original.tag;
     clone.activeSelf = original.activeSelf;
+    clone.ActivityStale();
     const Transform& from = original.GetTransform();
     Transform& to = clone.GetTransform();
     to.SetLocalPosition(from.LocalPosition());

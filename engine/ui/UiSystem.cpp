@@ -2,10 +2,13 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/LayoutController.h"
 
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace engine {
@@ -16,29 +19,42 @@ void UiLayoutSystem::Tick(const Time&) {
     LayoutAll(world);
 }
 
+namespace {
+
+struct Found {
+    LayoutController* controller;
+    int depth;
+};
+
+int Depth(const GameObject& object) {
+    int depth = 0;
+    for (const Transform* above = object.GetTransform().Parent(); above; above = above->Parent())
+        ++depth;
+    return depth;
+}
+
+} // namespace
+
 void UiLayoutSystem::LayoutAll(World& world) {
-    // Depth first: parents before children.
-    std::vector<LayoutController*> fitters;
-    std::vector<LayoutController*> groups;
-    for (const Scene* scene : {&world.ActiveScene(), &world.KeptScene()}) {
-        for (const auto& root : scene->Roots()) {
-            root->FindInTree(false, [&](GameObject& object) {
-                for (const auto& component : object.Components()) {
-                    if (component->Kind() != ComponentKind::Interface) continue;
-                    auto* ui = static_cast<UiBehaviour*>(component.get());
-                    if (!ui->Enabled()) continue;
-                    if (ui->Role() == UiRole::Fitter) fitters.push_back(static_cast<LayoutController*>(ui));
-                    if (ui->Role() == UiRole::LayoutGroup) groups.push_back(static_cast<LayoutController*>(ui));
-                }
-                return false;
-            });
-        }
+    // Parents before children, found from the list of controllers rather than by walking the scene: an
+    // ancestor is always less deep than its descendants, and unrelated controllers do not touch each other.
+    std::vector<Found> fitters;
+    std::vector<Found> groups;
+    for (LayoutController* controller : LayoutController::All()) {
+        const GameObject& object = controller->GetGameObject();
+        if (&object.GetWorld() != &world || !controller->Enabled() || !object.ActiveInHierarchy()) continue;
+        const Scene& scene = object.GetScene();
+        if (&scene != &world.ActiveScene() && &scene != &world.KeptScene()) continue;
+        (controller->Role() == UiRole::Fitter ? fitters : groups).push_back({controller, Depth(object)});
     }
+    // Fitters run after the fitters below them, groups before the groups below them.
+    std::ranges::stable_sort(fitters, std::greater{}, &Found::depth);
+    std::ranges::stable_sort(groups, std::less{}, &Found::depth);
     for (int axis : {0, 1}) {
-        for (auto fitter = fitters.rbegin(); fitter != fitters.rend(); ++fitter)
-            (*fitter)->LayoutAxis(axis);
-        for (LayoutController* group : groups)
-            group->LayoutAxis(axis);
+        for (const Found& fitter : fitters)
+            fitter.controller->LayoutAxis(axis);
+        for (const Found& group : groups)
+            group.controller->LayoutAxis(axis);
     }
 }
 

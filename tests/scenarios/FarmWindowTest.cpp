@@ -5,7 +5,9 @@
 #include "economy/FactoryItem.h"
 #include "economy/FactoryManager.h"
 #include "economy/UnitItem.h"
+#include "engine/components/ArmatureComponent.h"
 #include "engine/store/SqlitePrefsStore.h"
+#include "engine/ui/DrawList.h"
 #include "floor/CarController.h"
 #include "floor/animalController.h"
 #include "floor/animalPenController.h"
@@ -14,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -48,23 +51,28 @@ TEST_F(FarmWindow, ThePensHoldTheirAnimalsAndTheTruckCarriesThem) {
     ASSERT_NE(farm, nullptr);
     auto* trucks = dynamic_cast<CarController_nongchang*>(farm->carController.Get());
     ASSERT_NE(trucks, nullptr);
-    // Guests come, buy and leave by truck; wait for a truck standing at the exit.
-    bool truckIn = false;
-    for (int tries = 0; tries < 8 && !truckIn; ++tries) {
-        RunUntil(*run, [&] {
-            const Kache* truck = trucks->curCar.Get();
-            return truck && truck->curAct.starts_with("qidong") && !truck->animalList.empty();
-        });
-        truckIn = trucks->curCar && trucks->curCar->curAct.starts_with("qidong");
-    }
-    ASSERT_TRUE(truckIn);
-    // Hold the truck at the exit while the pages the first visit opens (a new title) go away.
-    trucks->Pause();
+    // The pages the first visit opens (a new title) go away, and the main-line task panel, which stands over the
+    // exit, is put aside: the picture is of the truck.
     PageManager::Instance()->CloseAllPopPage();
-    // The main-line task panel stands over the exit; the picture is of the truck.
     if (engine::GameObject* tasks = run->GetWorld().FindByName("mainLineTask")) tasks->SetActive(false);
-    const double from = run->GetWorld().GetTime().UnscaledTime();
-    RunUntil(*run, [&] { return run->GetWorld().GetTime().UnscaledTime() - from > 1.5; });
+    // Guests come, buy and leave by truck. A truck stands at the exit only until its guest has boarded, so the
+    // picture is taken while one is there, loaded, with the pages that opened meanwhile (a new title) closed.
+    const auto truckIn = [&] {
+        const Kache* truck = trucks->curCar.Get();
+        return truck && truck->curAct.starts_with("qidong") && !truck->animalList.empty();
+    };
+    bool shown = false;
+    for (int tries = 0; tries < 12 && !shown; ++tries) {
+        RunUntil(*run, [&] { return truckIn() || PageManager::Instance()->IsHavePageActive(); });
+        PageManager::Instance()->CloseAllPopPage();
+        shown = truckIn() && !PageManager::Instance()->IsHavePageActive();
+    }
+    ASSERT_TRUE(shown);
+    const engine::ArmatureComponent* truckBody = trucks->curCar->armature_car.Get();
+    const engine::DrawList drawn = engine::DrawList::Build(run->GetWorld());
+    EXPECT_TRUE(std::ranges::any_of(drawn.Items(), [&](const engine::DrawItem& item) {
+        return item.source.Get() == truckBody && item.rect.x >= 0 && item.rect.y >= 0;
+    }));
     int penned = 0;
     for (const auto& station : farm->unitItemList) {
         auto* farmStation = dynamic_cast<UnitItem1*>(station.Get());

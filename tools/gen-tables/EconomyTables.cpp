@@ -133,7 +133,9 @@ Json StaffTable(const EconomyParameters& p, const StaffLineParameters& line) {
             costs.push_back(AmountText(cost) + (countStep ? "n" : ""));
             // the top level reads the entry before its own, so the last two entries agree
             const int bonusLevel = std::min(level, line.levelLimit - 2);
-            attributes.push_back(std::to_string(line.attributeStep * bonusLevel));
+            const double curve = line.attributeCurve * bonusLevel * bonusLevel;
+            attributes.push_back(
+                std::to_string(line.attributeBase + line.attributeStep * bonusLevel + std::lround(curve)));
         }
         Json row = {{"sceneId", f},
                     {"difficulty", p.difficulty[f - 1]},

@@ -5,7 +5,7 @@ namespace gentables {
 const EconomyParameters& DefaultParameters() {
     static const EconomyParameters parameters{
         .factoryScaleStep = 1000.0,
-        .difficulty = {0.50, 0.80, 1.05, 1.30, 1.55, 1.85, 2.15, 2.50, 2.95, 3.40},
+        .difficulty = {0.515, 0.825, 1.08, 1.34, 1.6, 1.9, 2.21, 2.58, 3.04, 3.5},
         .basePrice = 20.0,
         .unitStagger = 8.0,
         .priceGrowth = 1.18,
@@ -14,19 +14,28 @@ const EconomyParameters& DefaultParameters() {
         .guest = {.levelLimit = 20,
                   .baseCost = 50.0,
                   .costGrowth = 1.38,
-                  .attributeStep = 8,
+                  // Guests alone bound what a floor sells (seven in ten buy, the dearest unit's spots are
+                  // taken least), so the flow grows as the model's price of the staff does: slowly while one
+                  // or two of each work, fast once three waiters and four chefs do.
+                  .attributeStep = 0,
+                  .attributeBase = 70,
+                  .attributeCurve = 1.08,
                   .stageSteps = {5, 5, 5, 5},
                   .staffCounts = {}},
         .waiter = {.levelLimit = 20,
                    .baseCost = 150.0,
                    .costGrowth = 1.38,
                    .attributeStep = 5,
+                   .attributeBase = 0,
+                   .attributeCurve = 0,
                    .stageSteps = {6, 7, 7},
                    .staffCounts = {1, 1, 2, 3}},
         .chef = {.levelLimit = 20,
                  .baseCost = 200.0,
                  .costGrowth = 1.38,
                  .attributeStep = 5,
+                 .attributeBase = 0,
+                 .attributeCurve = 0,
                  .stageSteps = {5, 5, 5, 5},
                  .staffCounts = {1, 1, 2, 3, 4}},
         .incomeConditionShare = 0.8,
@@ -50,6 +59,7 @@ const EconomyParameters& DefaultParameters() {
         .frenzyStars = 20,
         .starChance = 4.0 / 9.0,
         .guestSpanSeconds = 10.0,
+        .buyingShare = 0.7,
     };
     return parameters;
 }

@@ -17,6 +17,8 @@ struct StaffLineParameters {
     double baseCost;              // cost of the step into level 2, before the factory's scale and difficulty
     double costGrowth;            // cost ratio between consecutive steps
     int attributeStep;            // bonus percent gained per level
+    int attributeBase = 0;        // bonus percent already at level 1
+    double attributeCurve = 0;    // bonus percent gained per level, squared, on top of the step
     std::vector<int> stageSteps;  // steps of each stage, stage 1 first; levels 1..levelLimit fill them in order
     std::vector<int> staffCounts; // staff at work per stage, stage 0 first; empty for the guest line
 };
@@ -59,6 +61,7 @@ struct EconomyParameters {
     int frenzyStars;             // stars that fill the meter
     double starChance;           // chance that a sale drops a star
     double guestSpanSeconds;     // seconds between guests at no guest-flow bonus
+    double buyingShare;          // share of the guests that buy (the others leave disappointed)
 };
 
 const EconomyParameters& DefaultParameters();

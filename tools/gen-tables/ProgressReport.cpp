@@ -129,7 +129,7 @@ private:
         const FactoryModel& newest = factories[states.size() - 1];
         const double guestSpan =
             parameters.guestSpanSeconds / (1.0 + model.GuestBonus(newest, states.back().guestLevel));
-        const double fill = parameters.frenzyStars / parameters.starChance * guestSpan;
+        const double fill = parameters.frenzyStars / (parameters.starChance * parameters.buyingShare) * guestSpan;
         const double frenzy = parameters.frenzySeconds;
         return (fill + 4.0 * frenzy) / (fill + frenzy);
     }

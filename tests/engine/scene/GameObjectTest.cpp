@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using engine::GameObject;
 using engine::Ref;
 
@@ -52,6 +54,46 @@ TEST_F(GameObjectTest, ActiveInHierarchyNeedsEveryAncestorActive) {
     EXPECT_TRUE(leaf.ActiveSelf());
     middle.SetActive(true);
     EXPECT_TRUE(leaf.ActiveInHierarchy());
+}
+
+// The activity is kept between questions; each step changes something above the leaf after it was asked.
+TEST_F(GameObjectTest, AKeptActivityFollowsEveryChangeAboveIt) {
+    GameObject& root = Make("root");
+    GameObject& middle = Make("middle", &root);
+    GameObject& leaf = Make("leaf", &middle);
+    GameObject& hidden = Make("hidden");
+    hidden.SetActive(false);
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        bool leafActive;
+    };
+    const Step steps[] = {
+        {"root hidden", [&] { root.SetActive(false); }, false},
+        {"middle hidden under a hidden root", [&] { middle.SetActive(false); }, false},
+        {"root shown, middle still hidden", [&] { root.SetActive(true); }, false},
+        {"middle shown", [&] { middle.SetActive(true); }, true},
+        {"middle moved under a hidden parent", [&] { middle.GetTransform().SetParent(&hidden.GetTransform()); }, false},
+        {"that parent shown", [&] { hidden.SetActive(true); }, true},
+        {"that parent hidden again", [&] { hidden.SetActive(false); }, false},
+        {"middle back at the root", [&] { middle.GetTransform().SetParent(nullptr); }, true},
+        {"middle reordered among the roots", [&] { middle.GetTransform().SetAsFirstSibling(); }, true},
+        {"leaf moved under the hidden parent", [&] { leaf.GetTransform().SetParent(&hidden.GetTransform()); }, false},
+    };
+    EXPECT_TRUE(leaf.ActiveInHierarchy());
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        EXPECT_EQ(leaf.ActiveInHierarchy(), step.leafActive);
+        EXPECT_EQ(leaf.ActiveInHierarchy(), step.leafActive); // asked again: the kept answer
+    }
+    // A copy of a hidden tree is hidden, and shows once its own root does.
+    GameObject& copy = world.Instantiate(hidden);
+    GameObject& copiedLeaf = copy.GetTransform().GetChild(copy.GetTransform().ChildCount() - 1).GetGameObject();
+    EXPECT_FALSE(copiedLeaf.ActiveInHierarchy());
+    copy.SetActive(true);
+    EXPECT_TRUE(copiedLeaf.ActiveInHierarchy());
+    EXPECT_FALSE(leaf.ActiveInHierarchy());
 }
 
 TEST_F(GameObjectTest, ComponentSearchesLookWhereAsked) {

@@ -133,3 +133,41 @@ TEST_F(LayoutGroupTest, AChangedChildReLaysItsGroupTheSameFrame) {
         EXPECT_FLOAT_EQ(Placed(*children[2]).x, step.lastX);
     }
 }
+
+// The pass finds its controllers from their list, not by walking the scene: it must still drive exactly the
+// enabled ones on active objects of its own world, copies included, and none that are gone.
+TEST_F(LayoutGroupTest, ThePassDrivesTheEnabledGroupsOfActiveObjectsOfItsWorldOnly) {
+    engine::InstallUi(world, nullptr);
+    TestWorld elsewhere;
+    const auto rowOf = [](engine::World& in, engine::GameObject* parent, const char* name) {
+        engine::GameObject& object = in.CreateGameObject(name, parent ? &parent->GetTransform() : nullptr);
+        object.AddComponent<engine::RectTransform>().SetSizeDelta({400, 100});
+        object.AddComponent<engine::HorizontalLayoutGroup>().spacing = 10;
+        uitest::MakeRect(in, object, "a", {}, {50, 50});
+        uitest::MakeRect(in, object, "b", {}, {50, 50});
+        return &object;
+    };
+    const auto secondX = [](engine::GameObject& row) {
+        return row.GetTransform().GetChild(1).LocalPosition().x - row.GetTransform().GetChild(0).LocalPosition().x;
+    };
+    engine::GameObject& hiddenParent = world.CreateGameObject("hidden");
+    hiddenParent.SetActive(false);
+    engine::GameObject* shown = rowOf(world, &root, "shown");
+    engine::GameObject* underHidden = rowOf(world, &hiddenParent, "under hidden");
+    engine::GameObject* disabled = rowOf(world, &root, "disabled");
+    disabled->GetComponent<engine::HorizontalLayoutGroup>()->SetEnabled(false);
+    engine::GameObject* foreign = rowOf(elsewhere.GetWorld(), nullptr, "other world");
+    engine::GameObject& copy = world.Instantiate(*shown, &root.GetTransform());
+    engine::GameObject* gone = rowOf(world, &root, "gone");
+    world.Destroy(*gone);
+    test.RunFrames(2);
+
+    EXPECT_FLOAT_EQ(secondX(*shown), 60);
+    EXPECT_FLOAT_EQ(secondX(copy), 60);
+    EXPECT_FLOAT_EQ(secondX(*underHidden), 0);
+    EXPECT_FLOAT_EQ(secondX(*disabled), 0);
+    EXPECT_FLOAT_EQ(secondX(*foreign), 0);
+    hiddenParent.SetActive(true);
+    test.RunFrames(1);
+    EXPECT_FLOAT_EQ(secondX(*underHidden), 60);
+}

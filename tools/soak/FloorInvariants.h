@@ -1,0 +1,48 @@
+#pragma once
+// FloorInvariants: what must hold after every frame of the floors' life, over every floor of the scene.
+// - Coins are a finite, non-negative number; entry and exit lines keep within their limits.
+// - Every guest leaves the floor within the stay limit of game time after it was first seen there.
+// - A look spot or key place marked as reserved is the target of exactly one waiter of its floor; one not marked
+//   is nobody's.
+// - Pooled objects, bus listeners and tweens stay bounded: none grows past twice what it held once the floors
+//   settled (Settle) plus a margin, so a slow leak shows within the run.
+// - Each fault counts one violation per frame it holds; the first few are kept as lines for the report.
+#include <cstddef>
+#include <map>
+#include <string>
+#include <vector>
+
+class FactoryItem;
+class GuestController;
+
+class FloorInvariants {
+public:
+    static constexpr std::size_t KeptFaults = 10;
+
+    explicit FloorInvariants(double stayLimitSeconds);
+
+    void Check(const std::vector<FactoryItem*>& floors, double now);
+    // Takes the present sizes of the pools, the bus and the tweens as the settled ones.
+    void Settle();
+
+    int Violations() const { return violations; }
+    const std::vector<std::string>& Faults() const { return faults; }
+
+    // What the bounded stores hold now.
+    static std::size_t PooledObjects();
+    static std::size_t BusListeners();
+    static std::size_t Tweens();
+
+private:
+    void Expect(bool ok, const std::string& what, double now);
+    void CheckFloor(const FactoryItem& floor, double now, std::map<const GuestController*, double>& present);
+    void CheckReservations(const FactoryItem& floor, double now);
+    void CheckBounds(double now);
+
+    double stayLimit;
+    std::map<const GuestController*, double> firstSeen;
+    std::size_t settledPool = 0, settledListeners = 0, settledTweens = 0;
+    bool settled = false;
+    int violations = 0;
+    std::vector<std::string> faults;
+};
