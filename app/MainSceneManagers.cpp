@@ -5,6 +5,7 @@
 #include "economy/FactoryUnitManager.h"
 #include "progression/AchievementManager.h"
 #include "progression/GuideManager.h"
+#include "progression/MainLineManager.h"
 #include "progression/RankManager.h"
 #include "progression/TaskManager.h"
 #include "progression/TitleManager.h"
@@ -14,7 +15,7 @@
 namespace {
 
 constexpr auto kManagers = std::to_array<SceneManagerEntry>({
-    {"MainLineManager"},
+    SceneManagerEntry::Of<MainLineManager>("MainLineManager"),
     SceneManagerEntry::Of<CarModelManager>("CarModelManager"),
     SceneManagerEntry::Of<FactoryUnitManager>("FactoryUnitManager"),
     SceneManagerEntry::Of<FactoryManager>("FactoryManager"),

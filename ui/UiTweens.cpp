@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -82,4 +83,18 @@ engine::TweenHandle DOValue(engine::TargetKey key, float from, float to, float d
     const engine::Property<float> value{key, [from] { return from; },
                                         [set = std::move(set)](const float& x) { set(x); }};
     return engine::Tweens().To(value, to, duration);
+}
+
+engine::TweenManager& TweensOf(const engine::Component& part) {
+    return ManagerOf(part);
+}
+
+engine::TweenHandle DOText(engine::Text& text, std::string_view shown, float duration) {
+    engine::Ref<engine::Text> target(&text);
+    return ManagerOf(text).Typewriter(
+        engine::TweenKey(text),
+        [target](const std::string& part) {
+            if (target) target->SetText(part);
+        },
+        shown, duration);
 }

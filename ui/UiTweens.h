@@ -10,11 +10,15 @@
 #include "engine/tween/TweenHandle.h"
 
 #include <functional>
+#include <string_view>
 
 namespace engine {
 class CanvasGroup;
 class Graphic;
 class RectTransform;
+class Component;
+class Text;
+class TweenManager;
 } // namespace engine
 
 engine::TweenHandle DOAnchorPos(engine::RectTransform& rect, engine::Vector2 end, float duration);
@@ -28,3 +32,7 @@ engine::TweenHandle DOFade(engine::Graphic& graphic, float end, float duration);
 engine::TweenHandle DOColor(engine::Graphic& graphic, engine::Color end, float duration);
 engine::TweenHandle DOValue(engine::TargetKey key, float from, float to, float duration,
                             std::function<void(float)> set);
+// The tween engine of the part's world (the current world may be another one while a scene loads).
+engine::TweenManager& TweensOf(const engine::Component& part);
+// Types `shown` into the text from empty (colour tags never cut), keyed by the text.
+engine::TweenHandle DOText(engine::Text& text, std::string_view shown, float duration);
