@@ -77,23 +77,34 @@
 #include "progression/CircleShaderController.h"
 #include "progression/EventPenetrate.h"
 #include "progression/GuideManager.h"
+#include "progression/GuideTalkLayer.h"
+#include "progression/GuideYingzi.h"
 #include "progression/HandbookItem.h"
+#include "progression/MainLineManager.h"
 #include "progression/PageGetTitle.h"
 #include "progression/PageHandbook.h"
 #include "progression/PageLoginReward.h"
+#include "progression/PageMainLine.h"
 #include "progression/PageNicknameChange.h"
 #include "progression/PageNoviceGiftBag.h"
 #include "progression/PagePerson.h"
+#include "progression/PageRank.h"
+#include "progression/PageRankBuy.h"
+#include "progression/PageRankBuyRemind.h"
+#include "progression/PageRankReward.h"
 #include "progression/PageShop.h"
 #include "progression/PageTask.h"
 #include "progression/PageTitle.h"
 #include "progression/Panel_noviceGiftBag.h"
+#include "progression/RankItem.h"
 #include "progression/RankManager.h"
+#include "progression/RectShaderController.h"
 #include "progression/ShopItem.h"
 #include "progression/TaskItem.h"
 #include "progression/TaskManager.h"
 #include "progression/TitleItem.h"
 #include "progression/TitleManager.h"
+#include "progression/hetongEffect.h"
 #include "progression/loginRewardItem.h"
 #include "services/AdVideoManager.h"
 #include "services/AnalyticsManager.h"
@@ -323,6 +334,19 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<GuideManager>("GuideManager");
     registry.Register<CircleShaderController>("CircleShaderController");
     registry.Register<EventPenetrate>("EventPenetrate");
+    registry.Register<MainLineManager>("MainLineManager");
+    registry.Register<PageMainLine>("PageMainLine");
+    registry.Register<RankItem>("RankItem");
+    registry.Register<PageRank>("PageRank");
+    registry.Register<PageRankBuy>("PageRankBuy");
+    registry.Register<PageRankBuyRemind>("PageRankBuyRemind");
+    registry.Register<PageRankReward>("PageRankReward");
+    registry.Register<hetongEffect>("hetongEffect");
+    registry.Register<GuideYingzi>("GuideYingzi");
+    registry.Register<layer_xiaomishu_guide>("layer_xiaomishu_guide");
+    registry.Register<layer_laowang_guide>("layer_laowang_guide");
+    registry.Register<layer_wait_guide>("layer_wait_guide");
+    registry.Register<RectShaderController>("RectShaderController");
 
     // services
     registry.Register<AdVideoManager>("AdVideoManager");

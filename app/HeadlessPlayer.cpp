@@ -8,6 +8,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "progression/CircleShaderController.h"
+#include "progression/EventPenetrate.h"
 #include "progression/GuideManager.h"
 
 #include <cmath>
@@ -39,11 +40,21 @@ void HeadlessPlayer::FollowTheTutorial() {
         tap = guide->btn_jump.Get();
     else if (guide->IsSecretaryShowing())
         tap = guide->btn_goon_xiaomishu.Get();
+    else if (shown(guide->layer_laowang.Get()))
+        tap = guide->btn_goon_laowang.Get();
     else if (guide->layer_mask && shown(&guide->layer_mask->GetGameObject()) && !guide->layer_mask->Target())
-        tap = guide->btn_mask.Get();
+        tap = SpotlitButton(*guide);
     if (!tap) return;
     nextTutorialTap = GetWorld().GetTime().GameTime() + 1;
     tap->Click();
+}
+
+// A tap in the spotlight's hole reaches the button there; on a scene object it lands on the overlay.
+engine::Button* HeadlessPlayer::SpotlitButton(const GuideManager& guide) {
+    const auto* filter = guide.layer_mask->GetComponent<EventPenetrate>();
+    engine::GameObject* target = filter ? filter->Target() : nullptr;
+    engine::Button* button = target ? target->GetComponent<engine::Button>() : nullptr;
+    return button && button->Interactable() ? button : guide.btn_mask.Get();
 }
 
 void HeadlessPlayer::Report() const {

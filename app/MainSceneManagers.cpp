@@ -6,6 +6,7 @@
 #include "floor/NpcManager.h"
 #include "progression/AchievementManager.h"
 #include "progression/GuideManager.h"
+#include "progression/MainLineManager.h"
 #include "progression/RankManager.h"
 #include "progression/TaskManager.h"
 #include "progression/TitleManager.h"
@@ -16,7 +17,7 @@
 namespace {
 
 constexpr auto kManagers = std::to_array<SceneManagerEntry>({
-    {"MainLineManager"},
+    SceneManagerEntry::Of<MainLineManager>("MainLineManager"),
     SceneManagerEntry::Of<CarModelManager>("CarModelManager"),
     SceneManagerEntry::Of<FactoryUnitManager>("FactoryUnitManager"),
     SceneManagerEntry::Of<FactoryManager>("FactoryManager"),

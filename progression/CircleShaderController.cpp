@@ -69,28 +69,19 @@ void CircleShaderController::ChangeTarget_ui(engine::GameObject* target, int) {
 void CircleShaderController::Aim(engine::GameObject* target, int filterType) {
     Target_ = target;
     if (ev) ev->SetTargetImage(target, filterType);
-    const engine::RectTransform* own = engine::RectTransform::Of(GetGameObject());
-    const auto corners = target ? SpotlightScreenCorners(*target) : std::nullopt;
-    if (!own || !corners) {
+    const auto corners = SpotlightCornersIn(GetGameObject(), target);
+    if (!corners) {
         Target_ = nullptr;
         return;
     }
-    std::array<engine::Vector2, 4> local;
-    for (std::size_t i = 0; i < local.size(); ++i) {
-        const auto point = own->ScreenToLocal((*corners)[i]);
-        if (!point) {
-            Target_ = nullptr;
-            return;
-        }
-        local[i] = *point;
-    }
+    const ScreenCorners& local = *corners;
     _radius = Distance(local[0], local[2]) / 2;
-    _center = {local[0].x + (local[3].x - local[0].x) / 2, local[0].y + (local[1].y - local[0].y) / 2};
+    _center = SpotlightCentre(local);
     _currentRadius = std::max(_currentRadius, CoveringRadius());
     _shrinkVelocity = 0;
     _slider = _currentRadius;
     if (rt_hand_arraw) {
-        const engine::Vector3 at = own->GetGameObject().GetTransform().TransformPoint({_center.x, _center.y, 0});
+        const engine::Vector3 at = GetGameObject().GetTransform().TransformPoint({_center.x, _center.y, 0});
         rt_hand_arraw->GetGameObject().GetTransform().SetPosition(at);
     }
     SetHandShown(false);

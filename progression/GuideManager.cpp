@@ -18,6 +18,8 @@
 #include "floor/GuestController.h"
 #include "floor/RoleFeelTalkPanel.h"
 #include "progression/CircleShaderController.h"
+#include "progression/GuideTalkLayer.h"
+#include "progression/GuideYingzi.h"
 #include "progression/SignInTable.h"
 #include "ui/UiLinks.h"
 #include "ui/effects/StarClick.h"
@@ -125,7 +127,8 @@ void GuideManager::Describe(engine::ComponentFields<GuideManager>& fields) {
         .Bind("btn_goon_xiaomishu", &GuideManager::btn_goon_xiaomishu)
         .Bind("btn_goon_laowang", &GuideManager::btn_goon_laowang)
         .Bind("btn_jump", &GuideManager::btn_jump)
-        .Bind("btn_mask", &GuideManager::btn_mask);
+        .Bind("btn_mask", &GuideManager::btn_mask)
+        .Bind("Panel_guide_manager", &GuideManager::Panel_guide_manager);
 }
 
 void GuideManager::Awake() {
@@ -136,6 +139,10 @@ void GuideManager::Connect() {
     if (connected) return;
     connected = true;
     LinkUi();
+    if (guideYingzi) yingzi = guideYingzi->GetComponent<GuideYingzi>();
+    if (layer_xiaomishu) secretaryLayer = layer_xiaomishu->GetComponent<layer_xiaomishu_guide>();
+    if (layer_laowang) rivalLayer = layer_laowang->GetComponent<layer_laowang_guide>();
+    if (layer_wait) waitLayer = layer_wait->GetComponent<layer_wait_guide>();
     if (ObserverManager* bus = ObserverManager::Instance())
         checkGuide = bus->AddListener(ObserverConfig::check_guide, this, &GuideManager::OnHandleSubStep);
     if (btn_goon_xiaomishu) btn_goon_xiaomishu->AddListener([this] { OnClick_goon_xiaomishu(); });
@@ -155,6 +162,7 @@ void GuideManager::LinkUi() {
     UiLinks::Wait = [this](const std::string& line) { Wait(line); };
     UiLinks::IsGuideSecretaryShowing = [this] { return IsSecretaryShowing(); };
     UiLinks::IsGuideManagerIng = [this] { return IsGuideManagerIng; };
+    UiLinks::EndGuideManager = [this] { EndGuideManager(); };
 }
 
 void GuideManager::OnDestroy() {
@@ -163,6 +171,7 @@ void GuideManager::OnDestroy() {
     UiLinks::Wait = nullptr;
     UiLinks::IsGuideSecretaryShowing = nullptr;
     UiLinks::IsGuideManagerIng = nullptr;
+    UiLinks::EndGuideManager = nullptr;
 }
 
 bool GuideManager::Begin() {
@@ -173,7 +182,25 @@ bool GuideManager::Begin() {
         return true;
     }
     OverGuide();
+    if (GlobalData::IsGuideManager()) {
+        DestroyManagerPanel();
+        IsGuideManagerIng = false;
+        UiLinks::GuideManagerBeginCallback = nullptr;
+        GuideManagerFinishCallback = nullptr;
+    }
     return false;
+}
+
+void GuideManager::DestroyManagerPanel() {
+    if (!Panel_guide_manager) return;
+    GetWorld().Destroy(*Panel_guide_manager);
+    Panel_guide_manager = nullptr;
+}
+
+void GuideManager::EndGuideManager() {
+    if (!GlobalData::IsGuideManager()) GlobalData::SetIsGuideManager(true);
+    IsGuideManagerIng = false;
+    DestroyManagerPanel();
 }
 
 void GuideManager::initGuide() {
@@ -214,7 +241,7 @@ void GuideManager::ChangeGuide() {
     HideAllPanel();
     const int stage = GlobalData::GuideStage();
     if (stage == static_cast<int>(EnGuideStage::intro)) {
-        SetShown(guideYingzi, true);
+        PlayStory();
     } else if (stage >= static_cast<int>(EnGuideStage::first_guest) && stage <= LastGuideStage) {
         ShowSecretary(stage);
     } else if (stage == static_cast<int>(EnGuideStage::finished)) {
@@ -222,9 +249,24 @@ void GuideManager::ChangeGuide() {
     }
 }
 
+void GuideManager::PlayStory() {
+    SetShown(guideYingzi, true);
+    if (!yingzi) return;
+    engine::Ref<GuideManager> self(this);
+    yingzi->BeginPlay([self] {
+        if (!self || GlobalData::GuideStage() != static_cast<int>(EnGuideStage::intro)) return;
+        SetShown(self->guideYingzi, false);
+        self->NextStep();
+    });
+}
+
 void GuideManager::ShowSecretary(int stage) {
-    if (text_xiaomishu) text_xiaomishu->SetText(LanguageManager::GetLanguageString(kLines[stage - 1]));
+    const std::string line = LanguageManager::GetLanguageString(kLines[stage - 1]);
     SetShown(layer_xiaomishu, true);
+    if (secretaryLayer)
+        secretaryLayer->Show(line);
+    else if (text_xiaomishu)
+        text_xiaomishu->SetText(line);
     if (stage == static_cast<int>(EnGuideStage::first_guest) ||
         stage == static_cast<int>(EnGuideStage::tap_queue_board))
         Play(EnSound::girlkeke);
@@ -238,8 +280,11 @@ void GuideManager::NextStep() {
 void GuideManager::Wait(const std::string& talk) {
     HideAllPanel();
     if (talk.empty()) return;
-    if (text_wait) text_wait->SetText(talk);
     SetShown(layer_wait, true);
+    if (waitLayer)
+        waitLayer->Show(talk);
+    else if (text_wait)
+        text_wait->SetText(talk);
 }
 
 void GuideManager::HideAllPanel() {
@@ -355,9 +400,13 @@ void GuideManager::OnClick_mask() {
 }
 
 void GuideManager::OnClick_jump() {
+    if (yingzi) {
+        yingzi->Jump();
+    } else {
+        Track("Story_end");
+        Track("Story_jump");
+    }
     SetShown(guideYingzi, false);
-    Track("Story_end");
-    Track("Story_jump");
     NextStep();
 }
 
@@ -367,6 +416,7 @@ void GuideManager::OnHandleSubStep(EnGuideInStep subStep) {
     case EnGuideInStep::rival_speaks:
         HideAllPanel();
         SetShown(layer_laowang, true);
+        if (rivalLayer) rivalLayer->Show();
         Play(EnSound::oh1);
         return;
     case EnGuideInStep::tap_continue: {

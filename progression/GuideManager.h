@@ -8,7 +8,9 @@
 //   board of stages 2 to 4, only while that object is still the one kept (a pooled object handed out again
 //   counts as gone).
 // - A stage whose target this build lacks shows its line and no overlay, so the floor stays playable.
-// - Stage 11 ends it: the tutorial's layers go, the full interface shows and the sign-in offer opens when due.
+// - Stage 0 plays the intro story; its end or its skip moves on.
+// - Stage 11 ends it: the tutorial's layers go, the full interface shows, the sign-in offer opens when due and the
+//   ladder's rival visits (through UiLinks::ShowRankNpc).
 // - Guests and stars are pooled: a kept one counts only while it is active and still on factory 1's floor lists.
 // - Init fills the UiLinks tutorial entries; OnDestroy empties them. Main thread only.
 #include "core/ObserverManager.h"
@@ -27,6 +29,10 @@ class Text;
 } // namespace engine
 
 class CircleShaderController;
+class GuideYingzi;
+class layer_laowang_guide;
+class layer_wait_guide;
+class layer_xiaomishu_guide;
 class EnterLinePanelClick;
 class FactoryItem;
 class GuestController;
@@ -48,6 +54,8 @@ public:
     engine::Ref<engine::Button> btn_goon_laowang;
     engine::Ref<engine::Button> btn_jump;
     engine::Ref<engine::Button> btn_mask;
+    // The manager lesson's panel, when the scene has one.
+    engine::Ref<engine::GameObject> Panel_guide_manager;
 
     // Run when the manager lesson ends; nothing sets it yet.
     std::function<void()> GuideManagerFinishCallback;
@@ -69,6 +77,9 @@ public:
     void OnClick_goon_laowang();
     void OnClick_jump();
     void OnClick_mask();
+    // Ends the manager lesson: stores it as done once and removes its panel if it is still there; called on every
+    // one-key dispatch, so a second call changes nothing.
+    void EndGuideManager();
 
     bool IsSecretaryShowing() const;
     GuestController* FirstGuest() const;
@@ -91,6 +102,13 @@ private:
     void Connect();
     void LinkUi();
 
+    void PlayStory();
+    void DestroyManagerPanel();
+
+    engine::Ref<GuideYingzi> yingzi;
+    engine::Ref<layer_xiaomishu_guide> secretaryLayer;
+    engine::Ref<layer_laowang_guide> rivalLayer;
+    engine::Ref<layer_wait_guide> waitLayer;
     engine::Ref<GuestController> fristGuest;
     engine::Ref<engine::GameObject> fristStar;
     engine::Ref<EnterLinePanelClick> fristEnterLinePanel;

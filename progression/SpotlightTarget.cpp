@@ -65,3 +65,20 @@ engine::Rect SpotlightScreenRect(const ScreenCorners& corners) {
     }
     return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
+
+std::optional<ScreenCorners> SpotlightCornersIn(const engine::GameObject& overlay, const engine::GameObject* target) {
+    const engine::RectTransform* rect = engine::RectTransform::Of(overlay);
+    const auto corners = rect && target ? SpotlightScreenCorners(*target) : std::nullopt;
+    if (!corners) return std::nullopt;
+    ScreenCorners local;
+    for (std::size_t i = 0; i < local.size(); ++i) {
+        const auto point = rect->ScreenToLocal((*corners)[i]);
+        if (!point) return std::nullopt;
+        local[i] = *point;
+    }
+    return local;
+}
+
+engine::Vector2 SpotlightCentre(const ScreenCorners& corners) {
+    return {corners[0].x + (corners[3].x - corners[0].x) / 2, corners[0].y + (corners[1].y - corners[0].y) / 2};
+}

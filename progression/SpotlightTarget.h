@@ -12,10 +12,14 @@
 
 namespace engine {
 class GameObject;
-}
+} // namespace engine
 
 using ScreenCorners = std::array<engine::Vector2, 4>;
 
 std::optional<ScreenCorners> SpotlightScreenCorners(const engine::GameObject& target);
 // The box through the corners.
 engine::Rect SpotlightScreenRect(const ScreenCorners& corners);
+// The target's corners in the overlay's own rect space; none without a target, an overlay rect or a place on the
+// screen.
+std::optional<ScreenCorners> SpotlightCornersIn(const engine::GameObject& overlay, const engine::GameObject* target);
+engine::Vector2 SpotlightCentre(const ScreenCorners& corners);

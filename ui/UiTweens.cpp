@@ -85,7 +85,16 @@ engine::TweenHandle DOValue(engine::TargetKey key, float from, float to, float d
     return engine::Tweens().To(value, to, duration);
 }
 
-engine::TweenHandle DOText(engine::Text& text, std::string_view line, float duration) {
+engine::TweenManager& TweensOf(const engine::Component& part) {
+    return ManagerOf(part);
+}
+
+engine::TweenHandle DOText(engine::Text& text, std::string_view shown, float duration) {
+    engine::Ref<engine::Text> target(&text);
     return ManagerOf(text).Typewriter(
-        engine::TweenKey(text), [&text](const std::string& shown) { text.SetText(shown); }, line, duration);
+        engine::TweenKey(text),
+        [target](const std::string& part) {
+            if (target) target->SetText(part);
+        },
+        shown, duration);
 }

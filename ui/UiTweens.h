@@ -4,7 +4,6 @@
 //   Transform (or the object's destruction) stops them together with the Transform's own tweens.
 // - Fades and colours are keyed by the graphic or the group they change.
 // - DOValue runs a number from one value to another through a setter, keyed by `key`.
-// - DOText types a line into a text one character at a time (colour tags are never cut), keyed by the text.
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/tween/Property.h"
@@ -17,7 +16,9 @@ namespace engine {
 class CanvasGroup;
 class Graphic;
 class RectTransform;
+class Component;
 class Text;
+class TweenManager;
 } // namespace engine
 
 engine::TweenHandle DOAnchorPos(engine::RectTransform& rect, engine::Vector2 end, float duration);
@@ -31,4 +32,7 @@ engine::TweenHandle DOFade(engine::Graphic& graphic, float end, float duration);
 engine::TweenHandle DOColor(engine::Graphic& graphic, engine::Color end, float duration);
 engine::TweenHandle DOValue(engine::TargetKey key, float from, float to, float duration,
                             std::function<void(float)> set);
-engine::TweenHandle DOText(engine::Text& text, std::string_view line, float duration);
+// The tween engine of the part's world (the current world may be another one while a scene loads).
+engine::TweenManager& TweensOf(const engine::Component& part);
+// Types `shown` into the text from empty (colour tags never cut), keyed by the text.
+engine::TweenHandle DOText(engine::Text& text, std::string_view shown, float duration);

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "progression/CircleShaderController.h"
 #include "progression/GuideManager.h"
+#include "progression/GuideTalkLayer.h"
 #include "tests/support/ScreenPixels.h"
 #include "tests/support/WindowTest.h"
 
@@ -30,6 +31,12 @@ protected:
 
     static GuideManager& Guide() { return *GuideManager::Instance(); }
     static const engine::Graphic& Face(const engine::Button& button) { return *button.TargetGraphic(); }
+    // A player taps the continue button once the secretary's box has come up.
+    bool ClickContinue(engine::WindowedRun& run) {
+        const auto& layer = *Guide().layer_xiaomishu->GetComponent<layer_xiaomishu_guide>();
+        return RunUntil(run, [&layer] { return !layer.IsEntering(); }) &&
+               ClickOn(run, Face(*Guide().btn_goon_xiaomishu));
+    }
 };
 
 TEST_F(GuideWindow, TheSpotlightSettlesOnTheFirstOrderAndAClickOnTheOverlayPlacesIt) {
@@ -39,11 +46,13 @@ TEST_F(GuideWindow, TheSpotlightSettlesOnTheFirstOrderAndAClickOnTheOverlayPlace
     ASSERT_TRUE(EnterMainScene(*run));
     ASSERT_NE(GuideManager::Instance(), nullptr);
     ASSERT_TRUE(Guide().IsSecretaryShowing());
+    const auto& layer = *Guide().layer_xiaomishu->GetComponent<layer_xiaomishu_guide>();
+    ASSERT_TRUE(RunUntil(*run, [&layer] { return !layer.IsEntering(); }));
     ASSERT_NE(Screenshot(*run, "tutorial_secretary.png"), nullptr);
 
-    ASSERT_TRUE(ClickOn(*run, Face(*Guide().btn_goon_xiaomishu)));
+    ASSERT_TRUE(ClickContinue(*run));
     ASSERT_TRUE(RunUntil(*run, [] { return GlobalData::GuideStage() == 2 && Guide().IsSecretaryShowing(); }));
-    ASSERT_TRUE(ClickOn(*run, Face(*Guide().btn_goon_xiaomishu)));
+    ASSERT_TRUE(ClickContinue(*run));
     CircleShaderController& mask = *Guide().layer_mask;
     ASSERT_TRUE(RunUntil(*run, [&mask] { return mask.GetGameObject().ActiveInHierarchy() && !mask.Target(); }));
     const engine::SurfaceHandle shot = Screenshot(*run, "tutorial_spotlight_order.png");

@@ -448,17 +448,25 @@ TEST_F(WindowFlow, AReturnAfterTenHoursOpensTheOfflineIncomePage) {
     for (int frame = 0; frame < 30; ++frame)
         ASSERT_TRUE(run->Frame());
     EXPECT_GT(GameManager::CurGameSceneData->Coin(), before);
-    // The income earns titles: their pages come up over the meter one after another and are taken first.
-    const auto titlePage = [] {
-        auto* page = dynamic_cast<PageGetTitle*>(PageManager::Instance()->GetPage_name(PageConfig::PageGetTitle));
+    // The income earns titles and overtakes rivals: their pages (and the secretary's buy-out reminder) come up
+    // over the meter one after another and are taken first.
+    const auto shown = [](std::string_view name) {
+        PageBase* page = PageManager::Instance()->GetPage_name(name);
         return page && page->IsShown() ? page : nullptr;
     };
-    ASSERT_NE(titlePage(), nullptr);
-    for (int titles = 0; titlePage() && titles < 10; ++titles) {
-        titlePage()->OnClickReceive();
+    int titlesTaken = 0;
+    for (int pages = 0; pages < 12 && (shown(PageConfig::PageGetTitle) || shown(PageConfig::PageRankBuyRemind));
+         ++pages) {
+        if (auto* title = dynamic_cast<PageGetTitle*>(shown(PageConfig::PageGetTitle))) {
+            title->OnClickReceive();
+            ++titlesTaken;
+        } else {
+            shown(PageConfig::PageRankBuyRemind)->OnClickClose();
+        }
         for (int frame = 0; frame < 60; ++frame) // its closing
             ASSERT_TRUE(run->Frame());
     }
+    EXPECT_GT(titlesTaken, 0);
     ASSERT_FALSE(PageManager::Instance()->IsHavePageActive());
     auto* meter = run->GetWorld().FindObjectOfType<Panel_star>();
     ASSERT_NE(meter, nullptr);

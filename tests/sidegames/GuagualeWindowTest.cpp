@@ -162,6 +162,11 @@ TEST_F(GuagualeWindow, ADragAcrossACoverOpensTheCardAndTheRewardPageFollows) {
     // A second game, tapped open card by card up to the first bomb of round 3: the lose layer.
     ASSERT_TRUE(ClickOn(*run, *reward->btn_receive->TargetGraphic()));
     ASSERT_TRUE(Frames(*run, 30));
+    // The coins won overtake a rival: the secretary's buy-out reminder comes up first and is dismissed.
+    if (PageBase* remind = pages->GetPage("PageRankBuyRemind"); remind && remind->IsShown()) {
+        remind->OnClickClose();
+        ASSERT_TRUE(Frames(*run, 60));
+    }
     ASSERT_TRUE(ClickOn(*run, *entry->btn->TargetGraphic()));
     ASSERT_TRUE(Frames(*run, 30));
     ASSERT_TRUE(ClickOn(*run, *ask->btn_ok->TargetGraphic()));

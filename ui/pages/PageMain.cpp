@@ -136,6 +136,7 @@ void PageMain::ShowGuideObj() {
     SetShown(starPanel, stage >= 3);
     SetShown(bottomMenu, stage >= 5 && stage <= 8);
     SetShown(btn_rank, stage == kRankButtonStep);
+    SetShown(mainLineTask, stage == kMainLineStep);
 }
 
 void PageMain::HideGuideObj() {

@@ -1,0 +1,96 @@
+#include "core/GlobalData.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "progression/GuideManager.h"
+#include "progression/GuideTalkLayer.h"
+#include "progression/GuideYingzi.h"
+#include "tests/support/GameSession.h"
+#include "ui/UiLinks.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+// The intro story and the secretary's box of a new game, in the whole headless game.
+namespace {
+
+struct Story {
+    explicit Story(GameSession::Options options = {}) : game(std::move(options)) {
+        game.PlayToMainScene(3000);
+        UiLinks::TrackEvent = [this](const std::string& id) { events.push_back(id); };
+    }
+    static GuideManager& Guide() { return *GuideManager::Instance(); }
+    static GuideYingzi& Yingzi() { return *Guide().guideYingzi->GetComponent<GuideYingzi>(); }
+    // Plays on, keeping each caption once it is whole.
+    void WatchCaptions(double seconds) {
+        for (int step = 0; step < static_cast<int>(seconds * 10); ++step) {
+            game.Play(0.1);
+            const std::string shown = Yingzi().text_yingzi->GetText();
+            if (std::ranges::find(GuideYingzi::talks, shown) != GuideYingzi::talks.end() &&
+                (captions.empty() || captions.back() != shown))
+                captions.push_back(shown);
+        }
+    }
+
+    GameSession game;
+    std::vector<std::string> events;
+    std::vector<std::string> captions;
+};
+
+} // namespace
+
+TEST(GuideStory, TheStoryTypesItsTenCaptionsThenEndsOnceAndTheSecretaryTakesOver) {
+    Story s;
+    ASSERT_EQ(GlobalData::GuideStage(), 0);
+    ASSERT_TRUE(s.Guide().guideYingzi->ActiveInHierarchy());
+    s.WatchCaptions(25);
+    // The first caption may have gone by while the scene faded in.
+    ASSERT_GE(s.captions.size(), GuideYingzi::talks.size() - 1);
+    EXPECT_TRUE(std::equal(s.captions.rbegin(), s.captions.rend(), GuideYingzi::talks.rbegin()));
+    EXPECT_EQ(GlobalData::GuideStage(), 1);
+    EXPECT_EQ(s.events, std::vector<std::string>{"Story_end"});
+    EXPECT_TRUE(s.Yingzi().IsFinished());
+    EXPECT_FALSE(s.Guide().guideYingzi->ActiveInHierarchy());
+    EXPECT_TRUE(s.Guide().IsSecretaryShowing());
+}
+
+TEST(GuideStory, SkippingStopsTheStoryAndNoLateEndMovesTheTutorialAgain) {
+    Story s;
+    s.WatchCaptions(3);
+    ASSERT_FALSE(s.captions.empty()) << "the first half never spoke";
+    s.Guide().btn_jump->Click();
+    EXPECT_EQ(GlobalData::GuideStage(), 1);
+    EXPECT_EQ(s.Yingzi().text_yingzi->GetText(), "");
+    s.game.Play(25);
+    EXPECT_EQ(GlobalData::GuideStage(), 1);
+    EXPECT_EQ(s.events, (std::vector<std::string>{"Story_end", "Story_jump"}));
+}
+
+TEST(GuideStory, TheSecretarysBoxTypesItsLineAndARepeatStartsItAfresh) {
+    Story s(GameSession::Options().Stored("KELMAR2_guideStep", 1));
+    auto& layer = *s.Guide().layer_xiaomishu->GetComponent<layer_xiaomishu_guide>();
+    ASSERT_TRUE(layer.IsEntering());
+    s.game.Play(0.5);
+
+    EXPECT_GT(layer.img_bg->AnchoredPosition().y, GuideTalkLayer::BoxStartY) << "the box did not rise";
+    s.game.Play(3);
+    const std::string line = layer.text_talk->GetText();
+    ASSERT_FALSE(line.empty());
+    EXPECT_FALSE(layer.IsEntering());
+    EXPECT_TRUE(layer.hand->ActiveInHierarchy());
+    EXPECT_NEAR(layer.img_black_bg->GetColor().a, 0.7f, 0.01f);
+
+    layer.Show("第二句<color=#ffaa00>话</color>");
+    EXPECT_EQ(layer.text_talk->GetText(), "");
+    EXPECT_FALSE(layer.hand->ActiveSelf());
+    s.game.Play(0.8);
+    EXPECT_TRUE(layer.IsEntering());
+    s.game.Play(2);
+    EXPECT_EQ(layer.text_talk->GetText(), "第二句<color=#ffaa00>话</color>");
+    EXPECT_EQ(layer.btn_ok->AnchoredPosition().y, GuideTalkLayer::ButtonY);
+}

@@ -1,0 +1,90 @@
+#include "core/GlobalData.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "progression/CircleShaderController.h"
+#include "progression/GuideManager.h"
+#include "progression/PageRank.h"
+#include "progression/RankItem.h"
+#include "tests/support/GameSession.h"
+#include "tests/support/GameUi.h"
+#include "ui/UiLinks.h"
+#include "ui/pages/PageMain.h"
+#include "ui/pages/PageManager.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+// The ladder and quest lessons played as a person plays them: the secretary's continue button, then the button
+// the spotlight shows, on the main screen and on the ladder page.
+namespace {
+
+struct LastLessons {
+    explicit LastLessons(GameSession::Options options) : game(std::move(options)) {
+        game.PlayToMainScene(3000);
+        UiLinks::TrackEvent = [this](const std::string& id) { events.push_back(id); };
+        UiLinks::ShowRankNpc = [this] { ++rivalVisits; };
+    }
+    ~LastLessons() { UiLinks::ShowRankNpc = nullptr; }
+
+    static GuideManager& Guide() { return *GuideManager::Instance(); }
+    int Stage() const { return GlobalData::GuideStage(); }
+    void Continue() {
+        game.Play(2); // the box has come up
+        Guide().btn_goon_xiaomishu->Click();
+    }
+
+    GameSession game;
+    std::vector<std::string> events;
+    int rivalVisits = 0;
+};
+
+} // namespace
+
+TEST(LastLessons, TheLadderAndQuestLessonsRunThroughTheirPagesAndEndTheTutorial) {
+    LastLessons play(GameSession::Options().Stored("KELMAR2_guideStep", 9));
+    ASSERT_TRUE(play.Guide().IsSecretaryShowing());
+    play.Continue();
+    ASSERT_TRUE(play.Guide().layer_mask->GetGameObject().ActiveInHierarchy()) << "the ladder button is not spotlit";
+
+    PageMain::Instance->btn_ladder->Click();
+    auto* rank = dynamic_cast<PageRank*>(PageManager::Instance()->GetPage_name("PageRank"));
+    ASSERT_NE(rank, nullptr);
+    EXPECT_FALSE(rank->IsClose);
+    play.game.Play(0.5);
+    EXPECT_TRUE(play.Guide().layer_laowang->ActiveInHierarchy()) << "the rival did not speak";
+    ASSERT_NE(rank->GetRankItem_id(PageRank::GuideRival), nullptr);
+    EXPECT_TRUE(rank->GetRankItem_id(PageRank::GuideRival)->isOpen);
+
+    play.game.Play(2);
+    play.Guide().btn_goon_laowang->Click();
+    EXPECT_TRUE(play.Guide().layer_mask->GetGameObject().ActiveInHierarchy()) << "the close button is not spotlit";
+    EXPECT_EQ(play.Stage(), 9);
+    rank->btn_close->Click();
+    ASSERT_EQ(play.Stage(), 10);
+
+    play.Continue();
+    EXPECT_TRUE(play.Guide().layer_mask->GetGameObject().ActiveInHierarchy()) << "the quest is not spotlit";
+    PageMain::Instance->btn_mainLine->Click();
+    EXPECT_EQ(play.Stage(), 11);
+    EXPECT_FALSE(play.Guide().IsGuiding);
+    EXPECT_EQ(play.rivalVisits, 1);
+    EXPECT_EQ(play.events,
+              (std::vector<std::string>{"Guide_17", "Guide_18", "Guide_19", "Guide_20", "Guide_21", "Guide_22"}));
+    const std::vector<std::string> pages = PageRequestNames();
+    EXPECT_NE(std::ranges::find(pages, "PageMainLine"), pages.end());
+    EXPECT_NE(std::ranges::find(pages, "PageLoginReward"), pages.end());
+    EXPECT_EQ(GlobalData::CurMainLineID(), 10) << "a new player starts on the first quest";
+}
+
+TEST(LastLessons, EndingTheManagerLessonTwiceStoresItOnceAndChangesNothingMore) {
+    LastLessons play(GameSession::Options().Stored("KELMAR2_guideStep", 11));
+    ASSERT_FALSE(GlobalData::IsGuideManager());
+    UiLinks::Run(UiLinks::EndGuideManager);
+    EXPECT_TRUE(GlobalData::IsGuideManager());
+    EXPECT_FALSE(UiLinks::Ask(UiLinks::IsGuideManagerIng));
+    UiLinks::Run(UiLinks::EndGuideManager);
+    EXPECT_TRUE(GlobalData::IsGuideManager());
+}
