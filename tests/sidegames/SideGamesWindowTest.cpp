@@ -77,6 +77,8 @@ TEST_F(SideGamesWindow, TheStockChartGrowsBehindItsDotAndTheShowSweepsItsHeat) {
     ASSERT_TRUE(RunUntil(*run, [&] { return stock->Round().Elapsed() > 12; }));
     EXPECT_GE(DrawnVertices(*run, *stock->line), 58u * 6) << "the chart line is drawn";
     ASSERT_NE(Screenshot(*run, "stock_round.png"), nullptr) << IMG_GetError();
+    // Each wait is bounded in frames, and a fast machine's frames hold less time: the round's 25 s take two.
+    ASSERT_TRUE(RunUntil(*run, [&] { return stock->Round().Elapsed() > 20; }));
     ASSERT_TRUE(RunUntil(*run, [&] { return !stock->IsShown(); }));
     ASSERT_TRUE(Frames(*run, 40));
     ASSERT_NE(Screenshot(*run, "stock_result.png"), nullptr) << IMG_GetError();
