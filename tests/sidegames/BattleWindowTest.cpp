@@ -1,5 +1,4 @@
 #include "app/DesktopGame.h"
-#include "app/HeadlessPlayer.h"
 #include "core/GlobalData.h"
 #include "engine/backend/WindowedRun.h"
 #include "engine/store/SqlitePrefsStore.h"
@@ -38,11 +37,6 @@ void SaveAPlayerAtTheFourthFactory(const std::string& savePath) {
 
 class BattleWindow : public WindowTest {
 protected:
-    bool Frames(engine::WindowedRun& run, int count) {
-        for (int frame = 0; frame < count; ++frame)
-            if (!run.Frame()) return false;
-        return true;
-    }
     template <class Page> Page* Shown(const char* name) {
         auto* page = dynamic_cast<Page*>(PageManager::Instance()->GetPage(name));
         return page && page->IsShown() ? page : nullptr;
@@ -54,12 +48,8 @@ TEST_F(BattleWindow, TheMenuLeadsThroughTheListTheChoiceTheContestAndItsResult) 
     DesktopGame game(options);
     const auto run = engine::WindowedRun::Open(options, std::bind_front(&DesktopGame::SetUp, &game), game.Extras());
     ASSERT_NE(run, nullptr);
+    ASSERT_TRUE(EnterWithTheHeadlessPlayer(*run));
     engine::World& world = run->GetWorld();
-    engine::GameObject& player = world.CreateGameObject("Player");
-    world.DontDestroyOnLoad(player);
-    player.AddComponent<HeadlessPlayer>(600.0);
-    ASSERT_TRUE(RunUntil(*run, [&] { return world.Scenes().ActiveSceneName() == "MainScene"; }));
-    ASSERT_TRUE(Frames(*run, 90));
 
     const Panel_menu* menu = world.FindObjectOfType<Panel_menu>();
     ASSERT_NE(menu, nullptr);

@@ -1,5 +1,4 @@
 #include "app/DesktopGame.h"
-#include "app/HeadlessPlayer.h"
 #include "engine/backend/WindowedRun.h"
 #include "engine/backend/sdl/Letterbox.h"
 #include "engine/backend/sdl/SdlHandles.h"
@@ -57,12 +56,6 @@ protected:
         return std::nullopt;
     }
 
-    bool Frames(engine::WindowedRun& run, int count) {
-        for (int frame = 0; frame < count; ++frame)
-            if (!run.Frame()) return false;
-        return true;
-    }
-
     // Share of the pixels inside the graphic's drawn rect that differ between two pictures.
     double ChangedIn(engine::WindowedRun& run, const engine::Graphic& graphic, SDL_Surface* a, SDL_Surface* b) {
         const auto from = PointIn(run, graphic, 0, 1);
@@ -85,12 +78,8 @@ TEST_F(GuagualeWindow, ADragAcrossACoverOpensTheCardAndTheRewardPageFollows) {
     DesktopGame game(options);
     const auto run = engine::WindowedRun::Open(options, std::bind_front(&DesktopGame::SetUp, &game), game.Extras());
     ASSERT_NE(run, nullptr);
+    ASSERT_TRUE(EnterWithTheHeadlessPlayer(*run));
     engine::World& world = run->GetWorld();
-    engine::GameObject& player = world.CreateGameObject("Player");
-    world.DontDestroyOnLoad(player);
-    player.AddComponent<HeadlessPlayer>(600.0);
-    ASSERT_TRUE(RunUntil(*run, [&] { return world.Scenes().ActiveSceneName() == "MainScene"; }));
-    ASSERT_TRUE(Frames(*run, 90));
 
     // The bottom menu's scratch-card button opens the entry page; its play button the game.
     PageManager* pages = PageManager::Instance();

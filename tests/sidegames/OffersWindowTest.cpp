@@ -33,17 +33,6 @@ protected:
         save.SetInt("KELMAR2_curFactoryID_0", 2);
         save.Save();
     }
-
-    void Wait(engine::WindowedRun& run, double seconds) {
-        const double until = run.GetWorld().GetTime().UnscaledTime() + seconds;
-        RunUntil(run, [&run, until] { return run.GetWorld().GetTime().UnscaledTime() >= until; });
-    }
-
-    PageBase* Show(engine::WindowedRun& run, std::string_view name, PageArgs args = {}) {
-        PageBase* page = PageManager::Instance()->ShowPage_noPool(name, std::move(args));
-        if (page) RunUntil(run, [page] { return !page->isPlayAni && !page->IsClose; });
-        return page;
-    }
 };
 
 TEST_F(OffersWindow, EveryOtherOfferPageAndTheRivalsTauntDrawInsideTheirPanels) {

@@ -1,5 +1,4 @@
 #include "app/DesktopGame.h"
-#include "app/HeadlessPlayer.h"
 #include "engine/backend/WindowedRun.h"
 #include "engine/store/SqlitePrefsStore.h"
 #include "engine/ui/Button.h"
@@ -31,11 +30,6 @@ void SaveAPlayerWithCoins(const std::string& savePath) {
 
 class SideGamesWindow : public WindowTest {
 protected:
-    bool Frames(engine::WindowedRun& run, int count) {
-        for (int frame = 0; frame < count; ++frame)
-            if (!run.Frame()) return false;
-        return true;
-    }
     // The vertices the window draws for a graphic.
     static std::size_t DrawnVertices(engine::WindowedRun& run, const engine::Graphic& graphic) {
         for (const engine::DrawItem& item : engine::DrawList::Build(run.GetWorld()).Items())
@@ -49,12 +43,7 @@ TEST_F(SideGamesWindow, TheStockChartGrowsBehindItsDotAndTheShowSweepsItsHeat) {
     DesktopGame game(options);
     const auto run = engine::WindowedRun::Open(options, std::bind_front(&DesktopGame::SetUp, &game), game.Extras());
     ASSERT_NE(run, nullptr);
-    engine::World& world = run->GetWorld();
-    engine::GameObject& player = world.CreateGameObject("Player");
-    world.DontDestroyOnLoad(player);
-    player.AddComponent<HeadlessPlayer>(600.0);
-    ASSERT_TRUE(RunUntil(*run, [&] { return world.Scenes().ActiveSceneName() == "MainScene"; }));
-    ASSERT_TRUE(Frames(*run, 90));
+    ASSERT_TRUE(EnterWithTheHeadlessPlayer(*run));
     PageManager* pages = PageManager::Instance();
     ASSERT_NE(pages, nullptr);
 

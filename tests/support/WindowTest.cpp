@@ -1,5 +1,6 @@
 #include "tests/support/WindowTest.h"
 
+#include "app/HeadlessPlayer.h"
 #include "core/MainScene.h"
 #include "core/PageLoading.h"
 #include "core/ProcessReset.h"
@@ -9,6 +10,8 @@
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Graphic.h"
 #include "tests/support/ScreenPixels.h"
+#include "ui/pages/PageBase.h"
+#include "ui/pages/PageManager.h"
 
 #include <SDL2/SDL_image.h>
 
@@ -37,6 +40,17 @@ bool WindowTest::RunUntil(engine::WindowedRun& run, const std::function<bool()>&
         if (!run.Frame()) return false;
     }
     return done();
+}
+
+bool WindowTest::Frames(engine::WindowedRun& run, int count) {
+    for (int frame = 0; frame < count; ++frame)
+        if (!run.Frame()) return false;
+    return true;
+}
+
+void WindowTest::Wait(engine::WindowedRun& run, double seconds) {
+    const double until = run.GetWorld().GetTime().UnscaledTime() + seconds;
+    RunUntil(run, [&run, until] { return run.GetWorld().GetTime().UnscaledTime() >= until; });
 }
 
 bool WindowTest::ClickOn(engine::WindowedRun& run, const engine::Graphic& graphic) {
@@ -73,4 +87,18 @@ bool WindowTest::EnterMainScene(engine::WindowedRun& run) {
     return RunUntil(run, [&world, entered] {
         return world.GetTime().UnscaledTime() - entered >= MainScene::FadeSeconds && !world.FindByName("panel_fade");
     });
+}
+
+bool WindowTest::EnterWithTheHeadlessPlayer(engine::WindowedRun& run) {
+    engine::World& world = run.GetWorld();
+    engine::GameObject& player = world.CreateGameObject("Player");
+    world.DontDestroyOnLoad(player);
+    player.AddComponent<HeadlessPlayer>(600.0);
+    return RunUntil(run, [&world] { return world.Scenes().ActiveSceneName() == "MainScene"; }) && Frames(run, 90);
+}
+
+PageBase* WindowTest::Show(engine::WindowedRun& run, std::string_view name, PageArgs args) {
+    PageBase* page = PageManager::Instance()->ShowPage_noPool(name, std::move(args));
+    if (page) RunUntil(run, [page] { return !page->isPlayAni && !page->IsClose; });
+    return page;
 }

@@ -4,7 +4,10 @@
 // its own, the process state reset around it.
 // - RunUntil runs frames until `done` (at most 600); ClickOn presses and releases the left button on the centre
 //   of a graphic as the window draws it.
-// - EnterMainScene starts the game from its loading screen as a player does.
+// - Frames runs a number of frames; Wait runs about `seconds` of real frames.
+// - EnterMainScene starts the game from its loading screen as a player does; EnterWithTheHeadlessPlayer lets the
+//   headless player start it, as the game's own --headless run does, and settles 90 frames in the main scene.
+// - Show opens a page by name and runs until its opening animation has ended.
 // - Screenshot saves what the window shows, keeps a copy in <build>/screenshots/ and reads it back.
 #include "engine/backend/Launch.h"
 #include "engine/backend/WindowedRun.h"
@@ -15,13 +18,17 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/pages/PageArgs.h"
+
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 class Graphic;
 }
+class PageBase;
 
 class WindowTest : public testing::Test {
 protected:
@@ -31,10 +38,14 @@ protected:
     void TearDown() override;
 
     bool RunUntil(engine::WindowedRun& run, const std::function<bool()>& done);
+    bool Frames(engine::WindowedRun& run, int count);
+    void Wait(engine::WindowedRun& run, double seconds);
     // False when the graphic is not drawn.
     bool ClickOn(engine::WindowedRun& run, const engine::Graphic& graphic);
     // Presses the loading screen's start button and runs until the main scene has faded in.
     bool EnterMainScene(engine::WindowedRun& run);
+    bool EnterWithTheHeadlessPlayer(engine::WindowedRun& run);
+    PageBase* Show(engine::WindowedRun& run, std::string_view name, PageArgs args = {});
     engine::SurfaceHandle Screenshot(engine::WindowedRun& run, const std::string& name);
 
     testing_support::XvfbDisplay display;

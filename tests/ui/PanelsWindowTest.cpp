@@ -38,18 +38,6 @@ protected:
         save.SetInt("KELMAR2_curTitleID_0", 3);
         save.Save();
     }
-
-    // Runs the window for about `seconds` of real frames.
-    void Wait(engine::WindowedRun& run, double seconds) {
-        const double until = run.GetWorld().GetTime().UnscaledTime() + seconds;
-        RunUntil(run, [&run, until] { return run.GetWorld().GetTime().UnscaledTime() >= until; });
-    }
-
-    PageBase* Show(engine::WindowedRun& run, std::string_view name, PageArgs args = {}) {
-        PageBase* page = PageManager::Instance()->ShowPage_noPool(name, std::move(args));
-        if (page) RunUntil(run, [page] { return !page->isPlayAni && !page->IsClose; });
-        return page;
-    }
 };
 
 TEST_F(PanelsWindow, TheMainScreenPanelsAndTheTitleAndTipPagesDrawAsAPlayerSeesThem) {
