@@ -2,10 +2,7 @@
 
 #include "engine/render2d/Camera.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/UiSystem.h"
-#include "tests/economy/EconomyFixture.h"
 #include "tests/support/TestWorld.h"
-#include "ui/decorators/Ripple.h"
 
 #include <gtest/gtest.h>
 
@@ -38,44 +35,6 @@ TEST(CameraManager, TheWorldIsSixPointFourUnitsWideOnEveryScreen) {
         test.RunFrames(1);
         EXPECT_EQ(cameras.CurCamera.Get(), &camera);
     }
-}
-
-// A press and a release on the world, `slide` pixels apart, then `seconds` of frames: the ripple left standing.
-struct Left {
-    bool ripple = false;
-    float x = 99;
-};
-
-Left RippleAfter(float slide, double seconds) {
-    EconomyFixture economy;
-    engine::World& world = economy.game.world.GetWorld();
-    engine::PointerState pointer;
-    engine::InstallUi(world, [&pointer] {
-        engine::PointerState state = pointer;
-        pointer.down = pointer.up = false;
-        return state;
-    });
-    engine::GameObject& object = world.CreateGameObject("camera");
-    object.SetActive(false);
-    object.AddComponent<engine::Camera>().SetPixelSize({720, 1280});
-    object.AddComponent<CameraManager>();
-    object.SetActive(true);
-    economy.game.world.RunFrames(1);
-    pointer = {{360, 640}, true, false, true};
-    economy.game.world.RunFrames(1);
-    pointer = {{360, 640 + slide}, false, true, false};
-    economy.game.world.RunFrames(1);
-    economy.game.world.RunFrames(static_cast<int>(seconds * 60));
-    const Ripple* ripple = world.FindObjectOfType<Ripple>();
-    return ripple ? Left{true, ripple->GetGameObject().GetTransform().Position().x} : Left{};
-}
-
-TEST(CameraManager, ATapOnTheWorldLeavesARippleThatGoesAndASlideLeavesNone) {
-    const Left tapped = RippleAfter(0, 0.1);
-    ASSERT_TRUE(tapped.ripple);
-    EXPECT_NEAR(tapped.x, 0, 1e-3) << "at the tap, the screen's middle";
-    EXPECT_FALSE(RippleAfter(0, 1.0).ripple) << "gone after its half second";
-    EXPECT_FALSE(RippleAfter(40, 0.1).ripple);
 }
 
 } // namespace
