@@ -49,11 +49,12 @@ void HeadlessPlayer::FollowTheTutorial() {
     tap->Click();
 }
 
-// A tap in the spotlight's hole reaches the button there; on a scene object it lands on the overlay.
+// A tap in the spotlight's hole reaches the button there (the control's own, or the one it holds); on a scene
+// object it lands on the overlay.
 engine::Button* HeadlessPlayer::SpotlitButton(const GuideManager& guide) {
     const auto* filter = guide.layer_mask->GetComponent<EventPenetrate>();
     engine::GameObject* target = filter ? filter->Target() : nullptr;
-    engine::Button* button = target ? target->GetComponent<engine::Button>() : nullptr;
+    engine::Button* button = target ? target->GetComponentInChildren<engine::Button>() : nullptr;
     return button && button->Interactable() ? button : guide.btn_mask.Get();
 }
 

@@ -31,6 +31,7 @@
 #include "floor/MainNode.h"
 #include "floor/MainPathController.h"
 #include "floor/WaiterController.h"
+#include "ui/UiLinks.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/effects/StarClick.h"
 
@@ -52,6 +53,8 @@ constexpr float kOutStep = 0.25f;
 constexpr int kSoothedTask = 11;
 constexpr int kWaiterQuest = 40;
 constexpr int kPiaoZiFontSize = 20;
+// The shop lesson ends when the new decoration's show does.
+constexpr int kDecorationGuideStage = 8;
 constexpr const char* kXialaText = "下滑了解分厂解锁条件";
 
 template <class T> void Remove(std::vector<engine::Ref<T>>& list, const T& item) {
@@ -537,6 +540,8 @@ void FactoryItem::showObj() {
             effects->PlayFullScreenEffect_2dActor(*decoration, Flat(decoration->GetTransform().Position()),
                                                   LanguageManager::GetLanguageString("解锁新装饰"), [fid = factoryID] {
                                                       Broadcast(ObserverConfig::guest_change_check_condition, fid);
+                                                      if (GlobalData::GuideStage() == kDecorationGuideStage)
+                                                          UiLinks::Run(UiLinks::NextStep);
                                                   });
         }
     }

@@ -1,11 +1,16 @@
 #include "progression/GuideManager.h"
 
+#include "core/GameManager.h"
 #include "core/GlobalData.h"
 #include "core/LanguageManager.h"
 #include "core/ObserverConfig.h"
 #include "core/SoundController.h"
+#include "economy/FactoryData.h"
 #include "economy/FactoryItem.h"
 #include "economy/FactoryManager.h"
+#include "economy/PageManagerPaiqian.h"
+#include "economy/UnitItem.h"
+#include "engine/components/ArmatureComponent.h"
 #include "engine/platform/Log.h"
 #include "engine/render2d/SpriteRenderer.h"
 #include "engine/res/ComponentFields.h"
@@ -23,13 +28,16 @@
 #include "progression/SignInTable.h"
 #include "ui/UiLinks.h"
 #include "ui/effects/StarClick.h"
+#include "ui/pages/PageArgs.h"
 #include "ui/pages/PageBase.h"
+#include "ui/pages/PageConfig.h"
 #include "ui/pages/PageMain.h"
 #include "ui/pages/PageManager.h"
 
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -48,20 +56,23 @@ constexpr std::array<std::string_view, 10> kLines{
     "想要成为KELMAR，先要超过排行榜上的<color=#ffaa00>汽车人</color>，<color=#ffaa00>收购</color>他的产业。",
     "请继续升级，超越<color=#ffaa00>排行榜</color>上的大佬，成为KELMAR！",
 };
+constexpr std::string_view kManagerLine = "恭喜老板招聘到了第一位经理，派遣经理可以提高商品的售价，赚钱更快！";
 constexpr std::string_view kWaitLine =
     "销售员会<color=#ffaa00>自动</color>把订单交到顾客手上，<color=#ffaa00>请等待</color>完成交易。";
 
-// What the continue button of stages 5 to 10 points at: a node of the main screen, and the event it sends.
+// What the continue button of stages 5 to 10 points at: a control of the main screen (a path whose first node is
+// found at any depth), and the event it sends. The level buttons sit on the upgrade panel: the first unit, the waiter,
+// the engineer, the shop.
 struct MainScreenAim {
     int stage;
-    std::string_view node;
+    std::string_view path;
     std::string_view event;
 };
 constexpr std::array<MainScreenAim, 6> kMainScreenAims{{
-    {5, "obj_unit_1", "Guide_09"},
-    {6, "obj_waiter", "Guide_11"},
-    {7, "obj_chef", "Guide_13"},
-    {8, "obj_guest", "Guide_15"},
+    {5, "units/unit_1", "Guide_09"},
+    {6, "staff/waiter", "Guide_11"},
+    {7, "staff/chef", "Guide_13"},
+    {8, "staff/guest", "Guide_15"},
     {9, "btn_rank", "Guide_17"},
     {10, "mainLineTask", "Guide_21"},
 }};
@@ -87,9 +98,13 @@ engine::GameObject* FindNode(const engine::Transform& root, std::string_view nam
     return nullptr;
 }
 
-engine::GameObject* MainScreenNode(std::string_view name) {
+engine::GameObject* MainScreenNode(std::string_view path) {
     const PageMain* main = PageMain::Instance.Get();
-    return main ? FindNode(main->GetGameObject().GetTransform(), name) : nullptr;
+    const std::size_t cut = path.find('/');
+    engine::GameObject* first = main ? FindNode(main->GetGameObject().GetTransform(), path.substr(0, cut)) : nullptr;
+    if (!first || cut == std::string_view::npos) return first;
+    const engine::Transform* node = first->GetTransform().Find(path.substr(cut + 1));
+    return node ? &node->GetGameObject() : nullptr;
 }
 
 void ShowMainScreenParts() {
@@ -128,7 +143,10 @@ void GuideManager::Describe(engine::ComponentFields<GuideManager>& fields) {
         .Bind("btn_goon_laowang", &GuideManager::btn_goon_laowang)
         .Bind("btn_jump", &GuideManager::btn_jump)
         .Bind("btn_mask", &GuideManager::btn_mask)
-        .Bind("Panel_guide_manager", &GuideManager::Panel_guide_manager);
+        .Bind("Panel_guide_manager", &GuideManager::Panel_guide_manager)
+        .Bind("layer_mask_manager", &GuideManager::layer_mask_manager)
+        .Bind("layer_xiaomishu_manager", &GuideManager::layer_xiaomishu_manager)
+        .Bind("btn_mask_manager", &GuideManager::btn_mask_manager);
 }
 
 void GuideManager::Awake() {
@@ -143,12 +161,14 @@ void GuideManager::Connect() {
     if (layer_xiaomishu) secretaryLayer = layer_xiaomishu->GetComponent<layer_xiaomishu_guide>();
     if (layer_laowang) rivalLayer = layer_laowang->GetComponent<layer_laowang_guide>();
     if (layer_wait) waitLayer = layer_wait->GetComponent<layer_wait_guide>();
+    if (layer_xiaomishu_manager) managerSecretary = layer_xiaomishu_manager->GetComponent<layer_wait_guide>();
     if (ObserverManager* bus = ObserverManager::Instance())
         checkGuide = bus->AddListener(ObserverConfig::check_guide, this, &GuideManager::OnHandleSubStep);
     if (btn_goon_xiaomishu) btn_goon_xiaomishu->AddListener([this] { OnClick_goon_xiaomishu(); });
     if (btn_goon_laowang) btn_goon_laowang->AddListener([this] { OnClick_goon_laowang(); });
     if (btn_jump) btn_jump->AddListener([this] { OnClick_jump(); });
     if (btn_mask) btn_mask->AddListener([this] { OnClick_mask(); });
+    if (btn_mask_manager) btn_mask_manager->AddListener([this] { OnClick_mask_manager(); });
 }
 
 void GuideManager::Init() {
@@ -163,6 +183,7 @@ void GuideManager::LinkUi() {
     UiLinks::IsGuideSecretaryShowing = [this] { return IsSecretaryShowing(); };
     UiLinks::IsGuideManagerIng = [this] { return IsGuideManagerIng; };
     UiLinks::EndGuideManager = [this] { EndGuideManager(); };
+    UiLinks::BeginGuideManager = [this] { BeginGuideManager(); };
 }
 
 void GuideManager::OnDestroy() {
@@ -172,6 +193,7 @@ void GuideManager::OnDestroy() {
     UiLinks::IsGuideSecretaryShowing = nullptr;
     UiLinks::IsGuideManagerIng = nullptr;
     UiLinks::EndGuideManager = nullptr;
+    UiLinks::BeginGuideManager = nullptr;
 }
 
 bool GuideManager::Begin() {
@@ -197,10 +219,64 @@ void GuideManager::DestroyManagerPanel() {
     Panel_guide_manager = nullptr;
 }
 
+void GuideManager::BeginGuideManager() {
+    const GameSceneData* scene = GameManager::CurGameSceneData;
+    const FactoryManager* factories = FactoryManager::Instance();
+    if (!Panel_guide_manager || !scene || !factories) return;
+    auto* shown = dynamic_cast<FactoryItem*>(factories->GetFactoryItem(scene->CurShowFactoryID()));
+    if (!shown) return;
+    const FactoryData* data = shown->FData();
+    if (data && data->IsUnlock()) return guideManager(*shown);
+    engine::Ref<GuideManager> self(this);
+    const int fid = scene->CurFactoryID();
+    if (ObserverManager* bus = ObserverManager::Instance())
+        bus->Broadcast(ObserverConfig::factory_silder_request, fid, std::function<void()>([self, fid] {
+                           const FactoryManager* all = FactoryManager::Instance();
+                           auto* item = all ? dynamic_cast<FactoryItem*>(all->GetFactoryItem(fid)) : nullptr;
+                           if (self && item) self->guideManager(*item);
+                       }));
+}
+
+void GuideManager::guideManager(FactoryItem& item) {
+    if (!Panel_guide_manager) return;
+    UnitItem* unit = item.unitItemList.empty() ? nullptr : item.unitItemList.front().Get();
+    if (!unit) return;
+    IsGuideManagerIng = true;
+    guideManagerUnitID = unit->unitID;
+    SetShown(Panel_guide_manager, true);
+    if (layer_mask_manager) {
+        layer_mask_manager->GetGameObject().SetActive(true);
+        layer_mask_manager->Reset();
+        engine::ArmatureComponent* upgrade = unit->armature_shengji_1.Get();
+        layer_mask_manager->ChangeTarget_2d(upgrade ? &upgrade->GetGameObject() : &unit->GetGameObject(), 1);
+    }
+    SetShown(layer_xiaomishu_manager, true);
+    if (managerSecretary) managerSecretary->Show(LanguageManager::GetLanguageString(kManagerLine));
+}
+
+void GuideManager::OnClick_mask_manager() {
+    if (!layer_xiaomishu_manager || !layer_xiaomishu_manager->ActiveInHierarchy()) return;
+    if (PageManager* pages = PageManager::Instance())
+        pages->ShowPage_noPool(PageConfig::PageManagerPaiqian, PageArgs{guideManagerUnitID});
+    NextGuideManager();
+}
+
+void GuideManager::NextGuideManager() {
+    const PageManager* pages = PageManager::Instance();
+    const auto* dispatch =
+        pages ? dynamic_cast<const PageManagerPaiqian*>(pages->GetPage_name(PageConfig::PageManagerPaiqian)) : nullptr;
+    if (dispatch && !dispatch->IsClose && dispatch->btn_paiqian_oneKey && layer_mask_manager) {
+        layer_mask_manager->Reset();
+        layer_mask_manager->ChangeTarget_ui(&dispatch->btn_paiqian_oneKey->GetGameObject(), 1);
+    }
+    SetShown(layer_xiaomishu_manager, false);
+}
+
 void GuideManager::EndGuideManager() {
     if (!GlobalData::IsGuideManager()) GlobalData::SetIsGuideManager(true);
-    IsGuideManagerIng = false;
     DestroyManagerPanel();
+    IsGuideManagerIng = false;
+    if (auto finish = std::exchange(GuideManagerFinishCallback, nullptr)) finish();
 }
 
 void GuideManager::initGuide() {
@@ -362,7 +438,7 @@ void GuideManager::ContinueAt(int stage) {
     }
     for (const MainScreenAim& aim : kMainScreenAims) {
         if (aim.stage != stage) continue;
-        Spotlight(MainScreenNode(aim.node));
+        Spotlight(MainScreenNode(aim.path));
         Track(aim.event);
     }
 }

@@ -11,6 +11,10 @@
 // - Stage 0 plays the intro story; its end or its skip moves on.
 // - Stage 11 ends it: the tutorial's layers go, the full interface shows, the sign-in offer opens when due and the
 //   ladder's rival visits (through UiLinks::ShowRankNpc).
+// - The manager lesson (once per profile, after the first manager): BeginGuideManager points at the first unit of
+//   the factory on screen (sliding to the scene's factory first when that one is locked) with the secretary's line;
+//   a tap on its overlay opens the unit's dispatch page and points at one-key dispatch, whose use ends the lesson.
+//   It does nothing once its panel is gone or with no factory on screen.
 // - Guests and stars are pooled: a kept one counts only while it is active and still on factory 1's floor lists.
 // - Init fills the UiLinks tutorial entries; OnDestroy empties them. Main thread only.
 #include "core/ObserverManager.h"
@@ -54,14 +58,18 @@ public:
     engine::Ref<engine::Button> btn_goon_laowang;
     engine::Ref<engine::Button> btn_jump;
     engine::Ref<engine::Button> btn_mask;
-    // The manager lesson's panel, when the scene has one.
+    // The manager lesson's panel, its overlay and its secretary line, when the scene has them.
     engine::Ref<engine::GameObject> Panel_guide_manager;
+    engine::Ref<CircleShaderController> layer_mask_manager;
+    engine::Ref<engine::GameObject> layer_xiaomishu_manager;
+    engine::Ref<engine::Button> btn_mask_manager;
 
     // Run when the manager lesson ends; nothing sets it yet.
     std::function<void()> GuideManagerFinishCallback;
     EnGuideInStep curSubStep = EnGuideInStep::rival_speaks;
     bool IsGuiding = false;
     bool IsGuideManagerIng = false;
+    int guideManagerUnitID = 0;
 
     void Init();
     bool Begin();
@@ -77,8 +85,13 @@ public:
     void OnClick_goon_laowang();
     void OnClick_jump();
     void OnClick_mask();
-    // Ends the manager lesson: stores it as done once and removes its panel if it is still there; called on every
-    // one-key dispatch, so a second call changes nothing.
+    void OnClick_mask_manager();
+
+    void BeginGuideManager();
+    void guideManager(FactoryItem& item);
+    void NextGuideManager();
+    // Ends the manager lesson: stores it as done (once), removes its panel and runs the finish callback, then clears
+    // it; called on every one-key dispatch, so a later call changes nothing.
     void EndGuideManager();
 
     bool IsSecretaryShowing() const;
@@ -109,6 +122,7 @@ private:
     engine::Ref<layer_xiaomishu_guide> secretaryLayer;
     engine::Ref<layer_laowang_guide> rivalLayer;
     engine::Ref<layer_wait_guide> waitLayer;
+    engine::Ref<layer_wait_guide> managerSecretary;
     engine::Ref<GuestController> fristGuest;
     engine::Ref<engine::GameObject> fristStar;
     engine::Ref<EnterLinePanelClick> fristEnterLinePanel;

@@ -83,7 +83,7 @@ TEST(FirstLessons, AFreshSavePassesTheFloorLessonsAndItsFloorSells) {
     play.TapOverlay();
     ASSERT_EQ(play.Stage(), 5);
     play.Continue();
-    EXPECT_FALSE(play.MaskShown()); // the unit button is not on this screen: the floor stays free to play
+    EXPECT_TRUE(play.MaskShown()) << "the first unit's button is not spotlit";
 
     EXPECT_EQ(play.events,
               (std::vector<std::string>{"Story_end", "Story_jump", "Guide_01", "Guide_02", "Guide_03", "Guide_04",

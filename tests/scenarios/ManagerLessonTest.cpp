@@ -1,0 +1,108 @@
+#include "core/GlobalData.h"
+#include "economy/CarModelManager.h"
+#include "economy/FactoryItem.h"
+#include "economy/PageManagerPaiqian.h"
+#include "economy/UnitItem.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "progression/CircleShaderController.h"
+#include "progression/EventPenetrate.h"
+#include "progression/GuideManager.h"
+#include "tests/support/GameSession.h"
+#include "ui/UiLinks.h"
+#include "ui/pages/PageConfig.h"
+#include "ui/pages/PageManager.h"
+
+#include <gtest/gtest.h>
+
+// The first-manager lesson on a player who finished the tutorial and has just been given manager 1.
+namespace {
+
+struct ManagerLesson {
+    explicit ManagerLesson(GameSession::Options options = GameSession::Options().Stored("KELMAR2_guideStep", 11))
+        : game(std::move(options)) {
+        game.PlayToMainScene(3000);
+        game.Play(1);
+        if (CarModelManager* managers = CarModelManager::Instance()) managers->AddModel(1);
+    }
+
+    GuideManager& Guide() { return *GuideManager::Instance(); }
+    bool Shown(const engine::Ref<engine::GameObject>& layer) const { return layer && layer->ActiveInHierarchy(); }
+    engine::GameObject* Aim() {
+        const auto* filter = Guide().layer_mask_manager->GetComponent<EventPenetrate>();
+        return filter ? filter->Target() : nullptr;
+    }
+    PageManagerPaiqian* Dispatch() {
+        auto* page =
+            dynamic_cast<PageManagerPaiqian*>(PageManager::Instance()->GetPage_name(PageConfig::PageManagerPaiqian));
+        return page && !page->IsClose ? page : nullptr;
+    }
+
+    GameSession game;
+};
+
+} // namespace
+
+TEST(ManagerLesson, PointsAtTheFirstUnitThenAtOneKeyDispatchWhoseUseEndsItOnce) {
+    ManagerLesson play;
+    ASSERT_NE(play.Guide().Panel_guide_manager.Get(), nullptr);
+    EXPECT_FALSE(play.Shown(play.Guide().Panel_guide_manager));
+    int finished = 0;
+    play.Guide().GuideManagerFinishCallback = [&finished] { ++finished; };
+
+    UiLinks::Run(UiLinks::BeginGuideManager);
+    EXPECT_TRUE(UiLinks::Ask(UiLinks::IsGuideManagerIng));
+    EXPECT_TRUE(play.Shown(play.Guide().layer_xiaomishu_manager));
+    const UnitItem& first = *GuideFactory()->unitItemList.front();
+    EXPECT_EQ(play.Guide().guideManagerUnitID, first.unitID);
+    play.game.Play(2);
+    ASSERT_NE(play.Aim(), nullptr);
+    EXPECT_TRUE(play.Aim()->GetTransform().IsChildOf(first.GetTransform())) << play.Aim()->Name();
+
+    play.Guide().btn_mask_manager->Click();
+    PageManagerPaiqian* dispatch = play.Dispatch();
+    ASSERT_NE(dispatch, nullptr) << "the overlay tap did not open the dispatch page";
+    EXPECT_EQ(dispatch->unitID, first.unitID);
+    EXPECT_FALSE(play.Shown(play.Guide().layer_xiaomishu_manager));
+    EXPECT_EQ(play.Aim(), &dispatch->btn_paiqian_oneKey->GetGameObject());
+    EXPECT_TRUE(UiLinks::Ask(UiLinks::IsGuideManagerIng)) << "the lesson ended before the dispatch";
+
+    play.game.Play(1);
+    dispatch->btn_paiqian_oneKey->Click();
+    EXPECT_TRUE(GlobalData::IsGuideManager());
+    EXPECT_FALSE(UiLinks::Ask(UiLinks::IsGuideManagerIng));
+    EXPECT_EQ(finished, 1);
+    play.game.Play(0.5);
+    EXPECT_EQ(play.Guide().Panel_guide_manager.Get(), nullptr);
+
+    // Its panel gone, the lesson never starts again, and a second end changes nothing.
+    UiLinks::Run(UiLinks::BeginGuideManager);
+    UiLinks::Run(UiLinks::EndGuideManager);
+    EXPECT_FALSE(UiLinks::Ask(UiLinks::IsGuideManagerIng));
+    EXPECT_EQ(finished, 1);
+}
+
+TEST(ManagerLesson, AnOverlayTapOnlyCountsWhileTheSecretarySpeaks) {
+    ManagerLesson play;
+    play.Guide().btn_mask_manager->Click();
+    EXPECT_EQ(play.Dispatch(), nullptr) << "a tap before the lesson opened the page";
+
+    UiLinks::Run(UiLinks::BeginGuideManager);
+    play.Guide().btn_mask_manager->Click();
+    PageManagerPaiqian* dispatch = play.Dispatch();
+    ASSERT_NE(dispatch, nullptr);
+    dispatch->Close(false);
+    play.game.Play(1);
+    play.Guide().btn_mask_manager->Click();
+    EXPECT_EQ(play.Dispatch(), nullptr) << "a second tap opened the page again";
+    EXPECT_TRUE(UiLinks::Ask(UiLinks::IsGuideManagerIng));
+}
+
+TEST(ManagerLesson, APlayerWhoHadItAlreadyLosesItsPanelAtEntry) {
+    ManagerLesson play(GameSession::Options().Stored("KELMAR2_guideStep", 11).Stored("KELMAR2_isGuideManager", 1));
+    play.game.Play(0.5);
+    EXPECT_EQ(play.Guide().Panel_guide_manager.Get(), nullptr);
+    UiLinks::Run(UiLinks::BeginGuideManager);
+    EXPECT_FALSE(UiLinks::Ask(UiLinks::IsGuideManagerIng));
+}

@@ -1,0 +1,62 @@
+#include "app/HeadlessPlayer.h"
+#include "core/GameManager.h"
+#include "core/GameSceneData.h"
+#include "core/GlobalData.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "progression/CircleShaderController.h"
+#include "progression/EventPenetrate.h"
+#include "progression/GuideManager.h"
+#include "tests/support/GameSession.h"
+#include "ui/UiLinks.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+// A fresh save in the headless game whose only input is the headless player: it taps the intro's skip, the
+// dialogue buttons and whatever the spotlight shows, as a new player would.
+TEST(TutorialByTaps, AFreshSavePlaysEveryLessonByTapsAloneAndThenSellsOnItsOwn) {
+    GameSession game({});
+    game.PlayToMainScene(3000);
+    ASSERT_EQ(GlobalData::GuideStage(), 0);
+    std::vector<std::string> events;
+    UiLinks::TrackEvent = [&events](const std::string& id) { events.push_back(id); };
+    game.GetWorld().CreateGameObject("Player").AddComponent<HeadlessPlayer>(600.0);
+
+    // What the spotlight's hole lets through, per stage.
+    std::map<int, std::string> aimedAt;
+    const bool finished = game.RunUntil(
+        [&] {
+            const GuideManager* guide = GuideManager::Instance();
+            const CircleShaderController* mask = guide ? guide->layer_mask.Get() : nullptr;
+            if (mask && mask->GetGameObject().ActiveInHierarchy()) {
+                const engine::GameObject* target = mask->GetComponent<EventPenetrate>()->Target();
+                const engine::Transform* parent = target ? target->GetTransform().Parent() : nullptr;
+                if (parent) aimedAt[GlobalData::GuideStage()] = parent->GetGameObject().Name() + "/" + target->Name();
+            }
+            return GlobalData::GuideStage() == GuideManager::LastGuideStage + 1;
+        },
+        20 * 60 * 10);
+    ASSERT_TRUE(finished) << "stuck at stage " << GlobalData::GuideStage();
+
+    const std::vector<std::string> expected{"Story_end", "Story_jump", "Guide_01", "Guide_02", "Guide_03", "Guide_04",
+                                            "Guide_05",  "Guide_06",   "Guide_07", "Guide_08", "Guide_09", "Guide_10",
+                                            "Guide_11",  "Guide_12",   "Guide_13", "Guide_14", "Guide_15", "Guide_16",
+                                            "Guide_17",  "Guide_18",   "Guide_19", "Guide_20", "Guide_21", "Guide_22"};
+    std::vector<std::string> tutorial;
+    for (const std::string& id : events)
+        if (id.starts_with("Guide_") || id.starts_with("Story_")) tutorial.push_back(id);
+    EXPECT_EQ(tutorial, expected);
+    const std::map<int, std::string> levelButtons{
+        {5, "units/unit_1"}, {6, "staff/waiter"}, {7, "staff/chef"}, {8, "staff/guest"}};
+    for (const auto& [stage, node] : levelButtons)
+        EXPECT_EQ(aimedAt[stage], node) << "stage " << stage;
+
+    const BigNumber before = GameManager::CurGameSceneData->Coin();
+    game.Play(300);
+    EXPECT_GT(GameManager::CurGameSceneData->Coin(), before) << "factory 1 did not sell after the tutorial";
+}
