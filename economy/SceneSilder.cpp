@@ -14,6 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/EventSystem.h"
+#include "ui/UiLinks.h"
 #include "ui/pages/PageManager.h"
 
 #include <algorithm>
@@ -163,7 +164,8 @@ void SceneSilder::HandleTouchOver(engine::Vector2 position) {
 }
 
 bool SceneSilder::TakesInput() const {
-    return isCanSilder && !GameManager::IsCrizying && GlobalData::GuideStage() > kGuideOverStage;
+    return isCanSilder && !GameManager::IsCrizying && GlobalData::GuideStage() > kGuideOverStage &&
+           !UiLinks::Ask(UiLinks::IsGuideManagerIng);
 }
 
 void SceneSilder::Update() {

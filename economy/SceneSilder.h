@@ -10,7 +10,8 @@
 //   the release. At the release a floor is chosen with an offset of 4 world units in the drag's direction (none
 //   without vertical movement: the camera settles back on its target), and the camera settles on it.
 // - The mouse wheel moves one floor a notch, up the stack away from the player.
-// - Touches and the wheel count only while isCanSilder, outside the hot-sale frenzy and once the tutorial is over;
+// - Touches and the wheel count only while isCanSilder, outside the hot-sale frenzy, once the tutorial is over and
+//   while the manager lesson does not run;
 //   a touch that begins or moves while a page is open is ignored, a release is always handled.
 // - Settling runs at each fixed step: a smooth-damp toward the target with smoothing time 0.2 s, put exactly on
 //   it within 0.01; then moveOverCallback runs once and is cleared. A new touch stops settling.

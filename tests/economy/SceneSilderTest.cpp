@@ -8,6 +8,7 @@
 #include "engine/render2d/SpriteRenderer.h"
 #include "engine/ui/UiSystem.h"
 #include "tests/economy/EconomyFixture.h"
+#include "ui/UiLinks.h"
 
 #include <gtest/gtest.h>
 
@@ -233,14 +234,16 @@ TEST(SceneSilder, TouchesWaitForTheTutorialsEndAndThePagesToClose) {
         int guideStep;
         bool pageOpen;
         bool frenzy;
+        bool managerLesson;
     };
-    for (const Case c : {Case{"tutorial running", 10, false, false}, Case{"page open", 11, true, false},
-                         Case{"frenzy", 11, false, true}}) {
+    for (const Case c : {Case{"tutorial running", 10, false, false, false}, Case{"page open", 11, true, false, false},
+                         Case{"frenzy", 11, false, true, false}, Case{"manager lesson", 11, false, false, true}}) {
         SCOPED_TRACE(c.name);
         SliderFixture fixture;
         GlobalData::SetGuideStage(c.guideStep);
         if (c.pageOpen) fixture.economy.pages->ShowPage("PageShop");
         GameManager::IsCrizying = c.frenzy;
+        UiLinks::IsGuideManagerIng = [&c] { return c.managerLesson; };
         fixture.PutCamera(5);
         fixture.Press(300);
         fixture.Drag(600);
@@ -249,6 +252,7 @@ TEST(SceneSilder, TouchesWaitForTheTutorialsEndAndThePagesToClose) {
         EXPECT_FALSE(SceneSilder::isSilding);
         EXPECT_EQ(fixture.Shown(), 1);
         GameManager::IsCrizying = false;
+        UiLinks::IsGuideManagerIng = nullptr;
     }
 }
 
