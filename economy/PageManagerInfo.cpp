@@ -17,7 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "ui/UiLinks.h"
+#include "services/AdVideoManager.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/pages/FlyMsgManager.h"
 #include "ui/pages/PageConfig.h"
@@ -258,16 +258,12 @@ void PageManagerInfo::OnClick_upgrade_diamond() {
 
 void PageManagerInfo::OnClick_ad() {
     // The answer comes later: it grants to the manager the advert was watched for, if the page is still there.
-    const int mid = managerID;
-    const engine::Ref<PageManagerInfo> self(this);
-    if (UiLinks::ViewVideo)
-        UiLinks::ViewVideo(
-            [self, mid] {
-                if (self && self->managerID == mid) self->upgradeManager(1);
-            },
-            {}, "Ad_manager_upgrade");
-    else
-        engine::Log::Warn("PageManagerInfo: no rewarded advert service; nothing is granted");
+    AdVideoManager::ViewVideoFor(
+        *this,
+        [this, mid = managerID] {
+            if (managerID == mid) upgradeManager(1);
+        },
+        {}, "Ad_manager_upgrade");
     Click();
 }
 

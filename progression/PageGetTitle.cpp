@@ -8,9 +8,9 @@
 #include "engine/ui/Text.h"
 #include "progression/TitleManager.h"
 #include "progression/TitleTable.h"
+#include "services/AdVideoManager.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/pages/PageManager.h"
-#include "ui/pages/WatchAdvert.h"
 
 namespace {
 
@@ -62,17 +62,17 @@ void PageGetTitle::OnClickReceive() {
 
 void PageGetTitle::OnClickReceive_5() {
     Sound(EnSound::click_btn);
-    engine::Ref<PageGetTitle> self(this);
-    WatchAdvert(
-        AdPlacement,
-        [self, opening = claim.Current()] {
-            if (!self || self->IsClose || opening != self->claim.Current()) return;
-            self->Pay(opening, AdTimes);
-            self->Close(true);
+    AdVideoManager::ViewVideoFor(
+        *this,
+        [this, opening = claim.Current()] {
+            if (opening != claim.Current()) return;
+            Pay(opening, AdTimes);
+            Close(true);
         },
         [] {
             if (PageManager* pages = PageManager::Instance()) pages->CloseMask();
-        });
+        },
+        AdPlacement);
 }
 
 void PageGetTitle::Close(bool isEnableObserverClose) {

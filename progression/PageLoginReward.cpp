@@ -55,7 +55,8 @@ void PageLoginReward::OnClick_ok() {
 
 void PageLoginReward::OnClick_ad() {
     PlayClick();
-    if (AdVideoManager* ads = AdVideoManager::Instance()) ads->ViewVideoFor(*this, AdPlacement);
+    AdVideoManager::ViewVideoFor(
+        *this, [this] { onSuccess(); }, [this] { OnFail(); }, AdPlacement);
 }
 
 void PageLoginReward::onSuccess() {

@@ -12,7 +12,7 @@
 #include "engine/ui/Text.h"
 #include "progression/MainLineManager.h"
 #include "progression/MainLineTable.h"
-#include "ui/pages/WatchAdvert.h"
+#include "services/AdVideoManager.h"
 #include "ui/widgets/ProgressBar.h"
 
 #include <fmt/format.h>
@@ -83,15 +83,8 @@ void PageMainLine::OnClick_ok() {
 }
 
 void PageMainLine::OnClick_ad() {
-    engine::Ref<PageMainLine> self(this);
-    WatchAdvert(
-        AdPlacement,
-        [self, id = GlobalData::CurMainLineID()] {
-            if (self) self->onSuccess(id);
-        },
-        [self] {
-            if (self) self->OnFail();
-        });
+    AdVideoManager::ViewVideoFor(
+        *this, [this, id = GlobalData::CurMainLineID()] { onSuccess(id); }, [this] { OnFail(); }, AdPlacement);
     ClickSound();
 }
 

@@ -79,7 +79,8 @@ void PageNoviceGiftBag::OnClick_wait() {
 
 void PageNoviceGiftBag::OnClick_open_ad() {
     PlayClick();
-    if (AdVideoManager* ads = AdVideoManager::Instance()) ads->ViewVideoFor(*this, AdPlacement);
+    AdVideoManager::ViewVideoFor(
+        *this, [this] { onSuccess(); }, [this] { OnFail(); }, AdPlacement);
 }
 
 void PageNoviceGiftBag::onSuccess() {

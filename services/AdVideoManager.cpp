@@ -7,8 +7,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "services/AdVideoAgentCSJ.h"
-#include "ui/UiLinks.h"
+#include "ui/pages/PageBase.h"
 
+#include <functional>
 #include <utility>
 
 namespace {
@@ -17,10 +18,19 @@ namespace {
 constexpr char kSdkInitResult[] = "OnHandleTTSDKInitResult";
 constexpr char kShowResult[] = "OnHandleShowResult";
 
-AdVideoAgentBase::Callback WhileOwnerIsOpen(const engine::Component& owner, AdVideoAgentBase::Callback callback) {
+std::function<bool()> IsOpen(const engine::Component& owner) {
+    engine::Ref<engine::GameObject> object(owner.GetGameObject());
+    // A page counts as closed from the moment its closing begins, before its fade-out hides it.
+    const auto* asPage = dynamic_cast<const PageBase*>(&owner);
+    return [object, page = engine::Ref<const PageBase>(asPage), isPage = asPage != nullptr] {
+        return object && object->ActiveInHierarchy() && (!isPage || (page && !page->IsClose));
+    };
+}
+
+AdVideoAgentBase::Callback WhileOwnerIsOpen(const std::function<bool()>& isOpen, AdVideoAgentBase::Callback callback) {
     if (!callback) return callback;
-    return [object = engine::Ref<engine::GameObject>(owner.GetGameObject()), callback = std::move(callback)] {
-        if (object && object->ActiveInHierarchy()) callback();
+    return [isOpen, callback = std::move(callback)] {
+        if (isOpen()) callback();
     };
 }
 
@@ -46,13 +56,12 @@ void AdVideoManager::Init() {
         adVideoAdapter = std::make_unique<AdVideoAgentBase>();
     }
     adVideoAdapter->Init();
-    // The pages ask through the link; it finds the live manager on each call, so a destroyed one is never used.
-    UiLinks::ViewVideo = [](Callback success, Callback fail, const std::string& placement) {
-        if (AdVideoManager* adverts = Instance())
-            adverts->ViewVideo(std::move(success), std::move(fail), placement);
-        else if (fail)
-            fail();
-    };
+}
+
+void AdVideoManager::UseAgent(std::unique_ptr<AdVideoAgentBase> agent) {
+    hostMessages.clear(); // they reach the agent being replaced
+    adVideoAdapter = std::move(agent);
+    adVideoAdapter->Init();
 }
 
 void AdVideoManager::ListenToHost(AdVideoAgentCSJ& agent) {
@@ -99,6 +108,15 @@ void AdVideoManager::ViewVideo(Callback successCallback, Callback failCallback, 
 
 void AdVideoManager::ViewVideo(const engine::Component& owner, Callback successCallback, Callback failCallback,
                                std::string eventId) {
-    ViewVideo(WhileOwnerIsOpen(owner, std::move(successCallback)), WhileOwnerIsOpen(owner, std::move(failCallback)),
+    const std::function<bool()> isOpen = IsOpen(owner);
+    ViewVideo(WhileOwnerIsOpen(isOpen, std::move(successCallback)), WhileOwnerIsOpen(isOpen, std::move(failCallback)),
               std::move(eventId));
+}
+
+void AdVideoManager::ViewVideoFor(const engine::Component& owner, Callback successCallback, Callback failCallback,
+                                  std::string eventId) {
+    if (AdVideoManager* adverts = Instance())
+        adverts->ViewVideo(owner, std::move(successCallback), std::move(failCallback), std::move(eventId));
+    else
+        engine::Log::Warn("no advert service: {} not offered", eventId);
 }

@@ -1,11 +1,12 @@
 #pragma once
 // AdVideoManager: every rewarded-video offer of the game goes through ViewVideo.
 // - Init creates the agent once: the network agent with a host bridge, the refusing base agent without one
-//   (logged), and fills UiLinks::ViewVideo so the pages reach it. Later calls change nothing. At the manager's
-//   first frame the first advert is preloaded.
+//   (logged). Later calls change nothing. At the manager's first frame the first advert is preloaded.
 // - ViewVideo hands the page's callbacks to the agent; the reward is granted only inside the success callback.
-//   The owner form runs a callback only while its owner's object still exists and is active, so an answer
-//   that arrives after the page closed pays nothing.
+//   The owner form runs a callback only while its owner is open: its object exists and is active and, for a
+//   page, its closing has not begun; so an answer that arrives after the page closed pays nothing.
+// - ViewVideoFor is what the pages call: the running manager's owner form. Without a manager the offer is
+//   refused (logged) and neither callback runs.
 // - The host's advert messages reach the agent while the manager lives; none reaches it once it is gone.
 // - Main thread only.
 #include "core/SingletonMoonBehaviour.h"
@@ -40,11 +41,10 @@ public:
     void ViewVideo(Callback successCallback, Callback failCallback, std::string eventId);
     void ViewVideo(const engine::Component& owner, Callback successCallback, Callback failCallback,
                    std::string eventId);
-    // The owner form for a page whose answers are its own onSuccess and OnFail.
-    template <class T> void ViewVideoFor(T& owner, std::string eventId) {
-        ViewVideo(
-            owner, [&owner] { owner.onSuccess(); }, [&owner] { owner.OnFail(); }, std::move(eventId));
-    }
+    static void ViewVideoFor(const engine::Component& owner, Callback successCallback, Callback failCallback,
+                             std::string eventId);
+    // Later adverts are shown by `agent` (a stand-in network); the host's messages no longer reach the old one.
+    void UseAgent(std::unique_ptr<AdVideoAgentBase> agent);
     // Waits RetryLoadDelaySeconds of game time, then preloads as at the first frame.
     engine::Coroutine aysnLoadAd();
 

@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "progression/RankTable.h"
+#include "services/AdVideoManager.h"
 #include "sidegames/BattleManager.h"
 #include "sidegames/BattlePageParts.h"
 #include "sidegames/BattleReport.h"
@@ -177,8 +178,8 @@ void Battle3Page::OnClick_viewVideo() {
         BattlePageParts::Toast("次数已达上限！");
         return;
     }
-    PageControls::OfferAdvert(
-        *this, [this] { OnSuccess(); }, "Ad_war_probability");
+    AdVideoManager::ViewVideoFor(
+        *this, [this] { OnSuccess(); }, {}, "Ad_war_probability");
 }
 
 void Battle3Page::OnSuccess() {

@@ -4,10 +4,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "floor/ReputationTable.h"
+#include "services/AdVideoManager.h"
 #include "ui/boosts/PageControls.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/pages/Panel_happy.h"
-#include "ui/pages/WatchAdvert.h"
 
 namespace {
 constexpr const char* kReputationIcon = "icon_hand_up";
@@ -31,15 +31,8 @@ void OfferPage::OnClick_refuse() {
 }
 
 void OfferPage::OnClick_ad() {
-    engine::Ref<OfferPage> self(this);
-    WatchAdvert(
-        placement,
-        [self, opening = claim.Current()] {
-            if (self) self->Answer(opening);
-        },
-        [self] {
-            if (self) self->OnFail();
-        });
+    AdVideoManager::ViewVideoFor(
+        *this, [this, opening = claim.Current()] { Answer(opening); }, [this] { OnFail(); }, placement);
     PageControls::PlayClick();
 }
 

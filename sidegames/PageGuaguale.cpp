@@ -14,9 +14,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "services/AdVideoManager.h"
 #include "sidegames/EraseHandler.h"
 #include "sidegames/GuaguaCardItem.h"
-#include "sidegames/GuagualeAdvert.h"
 #include "sidegames/GuagualeManager.h"
 #include "sidegames/guagualeBallHandler.h"
 #include "ui/UiTweens.h"
@@ -292,7 +292,8 @@ void PageGuaguale::OnClick_refuse() {
 }
 
 void PageGuaguale::OnClick_ad() {
-    ViewGuagualeVideo(*this, "Ad_lottery_revive", [this] { Revive(); });
+    AdVideoManager::ViewVideoFor(
+        *this, [this] { Revive(); }, {}, "Ad_lottery_revive");
     PlayClick();
 }
 

@@ -11,7 +11,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "sidegames/GuagualeAdvert.h"
+#include "services/AdVideoManager.h"
 #include "sidegames/GuagualeManager.h"
 #include "ui/pages/FlyMsgManager.h"
 #include "ui/pages/PageConfig.h"
@@ -110,6 +110,7 @@ void PageGuagualeAsk::OnClick_ok() {
 }
 
 void PageGuagualeAsk::OnClick_ad() {
-    ViewGuagualeVideo(*this, "Ad_lottery_num", [this] { StartGame(false); });
+    AdVideoManager::ViewVideoFor(
+        *this, [this] { StartGame(false); }, {}, "Ad_lottery_num");
     PlayClick();
 }

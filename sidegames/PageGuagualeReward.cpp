@@ -7,7 +7,7 @@
 #include "engine/res/ComponentFields.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
-#include "sidegames/GuagualeAdvert.h"
+#include "services/AdVideoManager.h"
 #include "sidegames/GuagualeManager.h"
 #include "sidegames/guagualeRewardItem.h"
 
@@ -101,7 +101,8 @@ void PageGuagualeReward::OnClick_receive() {
 }
 
 void PageGuagualeReward::OnClick_ad() {
-    ViewGuagualeVideo(*this, "Ad_lottery_double", [this] { Receive(2); });
+    AdVideoManager::ViewVideoFor(
+        *this, [this] { Receive(2); }, {}, "Ad_lottery_double");
     PlaySound(EnSound::click_btn);
 }
 

@@ -15,7 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "sidegames/GuagualeAdvert.h"
+#include "services/AdVideoManager.h"
 #include "sidegames/StockPosEffect.h"
 #include "ui/boosts/PageControls.h"
 #include "ui/effects/EffectManager.h"
@@ -126,9 +126,12 @@ void PageStock::OnClick_invest() {
 
 void PageStock::OnClick_ad() {
     if (IsClose || staked) return;
-    ViewGuagualeVideo(*this, "Ad_shares_free", [this] {
-        if (!staked) ShowChartPanel();
-    });
+    AdVideoManager::ViewVideoFor(
+        *this,
+        [this] {
+            if (!staked) ShowChartPanel();
+        },
+        {}, "Ad_shares_free");
     PageControls::PlayClick();
 }
 

@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "sidegames/GuagualeAdvert.h"
+#include "services/AdVideoManager.h"
 #include "sidegames/SideGameReward.h"
 #include "ui/UiLinks.h"
 #include "ui/boosts/PageControls.h"
@@ -102,17 +102,20 @@ void PageStockResult::OnClickClose() {
 
 void PageStockResult::OnClick_ad() {
     if (paid || IsClose) return;
-    ViewGuagualeVideo(*this, "", [this] {
-        if (!TakePayment()) return;
-        Close(true);
-        if (heji > benjing) {
-            if (UiLinks::TrackEvent) UiLinks::TrackEvent("Ad_shares_double");
-            receiveReward(true);
-        } else {
-            if (UiLinks::TrackEvent) UiLinks::TrackEvent("Ad_shares_redeem");
-            PayCoins(benjing);
-        }
-    });
+    AdVideoManager::ViewVideoFor(
+        *this,
+        [this] {
+            if (!TakePayment()) return;
+            Close(true);
+            if (heji > benjing) {
+                if (UiLinks::TrackEvent) UiLinks::TrackEvent("Ad_shares_double");
+                receiveReward(true);
+            } else {
+                if (UiLinks::TrackEvent) UiLinks::TrackEvent("Ad_shares_redeem");
+                PayCoins(benjing);
+            }
+        },
+        {}, "");
     PageControls::PlayClick();
 }
 

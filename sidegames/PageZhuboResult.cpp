@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "sidegames/GuagualeAdvert.h"
+#include "services/AdVideoManager.h"
 #include "sidegames/SideGameReward.h"
 #include "ui/boosts/PageControls.h"
 
@@ -71,11 +71,14 @@ void PageZhuboResult::OnClick_ok() {
 
 void PageZhuboResult::OnClick_ab() {
     if (!isWin || paid || IsClose) return;
-    ViewGuagualeVideo(*this, "Ad_broadcast_double", [this] {
-        if (!TakePayment()) return;
-        Close(true);
-        PayWin(2);
-    });
+    AdVideoManager::ViewVideoFor(
+        *this,
+        [this] {
+            if (!TakePayment()) return;
+            Close(true);
+            PayWin(2);
+        },
+        {}, "Ad_broadcast_double");
     PageControls::PlayClick();
 }
 

@@ -15,7 +15,6 @@ void UiLinks::Reset() {
     IsGuideSecretaryShowing = nullptr;
     Wait = nullptr;
     EndGuideManager = nullptr;
-    ViewVideo = nullptr;
     ShowRankNpc = nullptr;
     FixRankNpcID = nullptr;
     TrackEvent = nullptr;

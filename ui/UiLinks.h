@@ -1,7 +1,7 @@
 #pragma once
 // UiLinks: the calls the interface makes into owners that are not part of this build yet: the tutorial, the
-// rewarded adverts, the analytics service and the red-dot tests of the tasks, achievements, business war, scratch cards
-// and main-line quests.
+// analytics service and the red-dot tests of the tasks, achievements, business war, scratch cards and main-line
+// quests.
 // - Each owner fills in its entries when it starts. An empty entry means the owner is absent: no lesson runs
 //   or waits, NextStep and events do nothing, and its dot test answers false.
 // - Reset empties them all (a new process, or a test).
@@ -25,10 +25,6 @@ struct UiLinks {
     static inline std::function<void()> ShowRankNpc;
     // The id whose figure animation a rival of the ladder plays.
     static inline std::function<int(int rankID)> FixRankNpcID;
-    // --- rewarded adverts: success grants, failure grants nothing
-    static inline std::function<void(std::function<void()> success, std::function<void()> fail,
-                                     const std::string& placement)>
-        ViewVideo;
     // --- analytics
     static inline std::function<void(const std::string& eventId)> TrackEvent;
     // --- red-dot tests

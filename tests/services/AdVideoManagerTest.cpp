@@ -7,10 +7,13 @@
 #include "services/AdVideoAgentTencent.h"
 #include "services/AnalyticsManager.h"
 #include "tests/support/GameFixture.h"
+#include "ui/pages/PageBase.h"
+#include "ui/pages/PageManager.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 
 #include <string>
@@ -174,6 +177,55 @@ TEST_F(AdVideoManagerTest, AnAnswerAfterItsPageClosedPaysNothing) {
     game.world.GetWorld().DestroyImmediate(page);
     Answer({VideoError});
     EXPECT_EQ(failed, 0);
+}
+
+TEST_F(AdVideoManagerTest, APageHearsItsAdvertOnlyUntilItsClosingBegins) {
+    GlobalData::SetGuideStage(11);
+    PageManager& pages = *PageManager::Instance();
+    struct Case {
+        const char* name;
+        std::function<void(PageBase&)> meanwhile;
+        int heard;
+    };
+    const Case cases[] = {
+        {"still open", [](PageBase&) {}, 1},
+        {"fading out", [](PageBase& page) { page.Close(true); }, 0},
+        {"hidden",
+         [this](PageBase& page) {
+             page.Close(true);
+             game.world.RunFrames(30);
+         },
+         0},
+    };
+    for (const Case& c : cases) {
+        for (const auto& answer : {std::vector<std::string>{RewardVerify, VideoClose}, {VideoError}}) {
+            SCOPED_TRACE(std::string(c.name) + ", " + answer.front());
+            pages.ShowPage("PageDouble", {});
+            game.world.RunFrames(30);
+            PageBase* page = pages.GetPage_name("PageDouble");
+            ASSERT_TRUE(page && page->IsShown());
+            Loaded();
+            paid = failed = 0;
+            AdVideoManager::ViewVideoFor(
+                *page, [this] { ++paid; }, [this] { ++failed; }, "Ad_doubleprofit_open");
+            c.meanwhile(*page);
+            Answer(answer);
+            EXPECT_EQ(paid + failed, c.heard);
+            page->Close(true);
+            game.world.RunFrames(30);
+        }
+    }
+}
+
+TEST(AdVideoManagerAbsent, AnOfferIsRefusedWithALogLineAndNoAnswer) {
+    GameFixture game;
+    engine::GameObject& page = game.world.GetWorld().CreateGameObject("PageDouble");
+    engine::LogCapture log;
+    int answers = 0;
+    AdVideoManager::ViewVideoFor(
+        page.GetTransform(), [&] { ++answers; }, [&] { ++answers; }, "Ad_doubleprofit_open");
+    EXPECT_EQ(answers, 0);
+    EXPECT_TRUE(log.Contains("no advert service: Ad_doubleprofit_open not offered"));
 }
 
 TEST(AdVideoManagerWithoutHost, EveryAdvertIsRefusedUpToTheDailyCap) {

@@ -13,7 +13,7 @@
 #include "sidegames/PageGuagualeAsk.h"
 #include "sidegames/PageGuagualeReward.h"
 #include "tests/economy/ManagerFixture.h"
-#include "ui/UiLinks.h"
+#include "tests/support/AdvertStub.h"
 
 #include <string>
 #include <vector>
@@ -27,11 +27,11 @@ public:
         game->sources.model = [] { return 1; };
         GlobalData::SetIsGuideGuaguale(true);
         economy.Scene().SetCurFactoryID(3);
-        UiLinks::ViewVideo = [this](std::function<void()> onSuccess, std::function<void()> onFail,
-                                    const std::string& placement) {
-            adverts.push_back(placement);
-            (adsSucceed ? onSuccess : onFail)();
-        };
+        AdvertStandIn::Install(
+            [this](std::function<void()> onSuccess, std::function<void()> onFail, const std::string& placement) {
+                adverts.push_back(placement);
+                if (const auto& answer = adsSucceed ? onSuccess : onFail) answer();
+            });
         page = dynamic_cast<PageGuaguale*>(economy.pages->GetPage("PageGuaguale"));
         ask = dynamic_cast<PageGuagualeAsk*>(economy.pages->GetPage("PageGuagualeAsk"));
         reward = dynamic_cast<PageGuagualeReward*>(economy.pages->GetPage("PageGuagualeReward"));

@@ -8,6 +8,7 @@
 #include "core/ObserverConfig.h"
 #include "engine/platform/Random.h"
 #include "tests/economy/ManagerFixture.h"
+#include "tests/support/AdvertStub.h"
 #include "ui/UiLinks.h"
 
 #include <fmt/format.h>
@@ -20,11 +21,11 @@ class SideGameFixture {
 public:
     SideGameFixture() {
         economy.factories->SetCoinSpeed(BigNumber(60000));
-        UiLinks::ViewVideo = [this](std::function<void()> onSuccess, std::function<void()> onFail,
-                                    const std::string& placement) {
-            adverts.push_back(placement);
-            (adsSucceed ? onSuccess : onFail)();
-        };
+        AdvertStandIn::Install(
+            [this](std::function<void()> onSuccess, std::function<void()> onFail, const std::string& placement) {
+                adverts.push_back(placement);
+                if (const auto& answer = adsSucceed ? onSuccess : onFail) answer();
+            });
         UiLinks::TrackEvent = [this](const std::string& id) { tracked.push_back(id); };
         ObserverManager& bus = economy.game.bus;
         subscriptions.push_back(bus.AddListener(ObserverConfig::check_task, [this](const int& task, const int& n) {

@@ -5,6 +5,7 @@
 #include "engine/res/ComponentFields.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
+#include "services/AdVideoManager.h"
 #include "ui/boosts/BoostTime.h"
 #include "ui/boosts/PageControls.h"
 #include "ui/pages/PageManager.h"
@@ -68,8 +69,8 @@ void PageCoinNotEnough::OnClick_goShop() {
 }
 
 void PageCoinNotEnough::OnClick_openDouble() {
-    PageControls::OfferAdvert(
-        *this, [this] { onSuccess_openDouble(); }, "Ad_doubleprofit_open");
+    AdVideoManager::ViewVideoFor(
+        *this, [this] { onSuccess_openDouble(); }, {}, "Ad_doubleprofit_open");
 }
 
 void PageCoinNotEnough::onSuccess_openDouble() {
@@ -84,8 +85,8 @@ void PageCoinNotEnough::OnClick_refuse() {
 }
 
 void PageCoinNotEnough::OnClick_ad() {
-    PageControls::OfferAdvert(
-        *this, [this] { onSuccess_zanzhu(); }, "Ad_sponsor_accept");
+    AdVideoManager::ViewVideoFor(
+        *this, [this] { onSuccess_zanzhu(); }, {}, "Ad_sponsor_accept");
     PageControls::PlayClick();
 }
 

@@ -2,9 +2,6 @@
 
 #include "core/LanguageManager.h"
 #include "core/SoundController.h"
-#include "services/AdVideoManager.h"
-
-#include "engine/platform/Log.h"
 
 #include <utility>
 
@@ -16,13 +13,6 @@ void OnClick(const engine::Ref<engine::Button>& button, std::function<void()> ha
 
 void PlayClick() {
     if (SoundController* sound = SoundController::Instance()) sound->PlaySound(EnSound::click_btn);
-}
-
-void OfferAdvert(const engine::Component& owner, std::function<void()> success, std::string eventId) {
-    if (AdVideoManager* adverts = AdVideoManager::Instance())
-        adverts->ViewVideo(owner, std::move(success), {}, std::move(eventId));
-    else
-        engine::Log::Warn("{}: no advert service, the offer is not taken", eventId);
 }
 
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {

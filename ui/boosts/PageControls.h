@@ -14,9 +14,6 @@ namespace PageControls {
 // Nothing when the template left the button out.
 void OnClick(const engine::Ref<engine::Button>& button, std::function<void()> handler);
 void PlayClick();
-// A rewarded advert for `owner`'s offer: `success` runs once it paid and only while the owner is still open; a
-// failed advert grants nothing.
-void OfferAdvert(const engine::Component& owner, std::function<void()> success, std::string eventId);
 // Nothing when the template left the object out.
 void Show(const engine::Ref<engine::GameObject>& object, bool shown);
 // The translation of `line` with every "{0}" replaced by `value`; a translation without it is shown as it is.

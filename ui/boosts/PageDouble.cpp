@@ -4,6 +4,7 @@
 #include "core/LanguageManager.h"
 #include "engine/res/ComponentFields.h"
 #include "engine/ui/Text.h"
+#include "services/AdVideoManager.h"
 #include "ui/boosts/BoostTime.h"
 #include "ui/boosts/PageControls.h"
 
@@ -27,8 +28,8 @@ bool PageDouble::Open(const PageArgs& args) {
 }
 
 void PageDouble::OnClick_open() {
-    PageControls::OfferAdvert(
-        *this, [this] { onSuccess(); }, "Ad_doubleprofit_open");
+    AdVideoManager::ViewVideoFor(
+        *this, [this] { onSuccess(); }, {}, "Ad_doubleprofit_open");
     PageControls::PlayClick();
 }
 

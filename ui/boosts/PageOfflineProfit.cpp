@@ -5,6 +5,7 @@
 #include "core/GlobalData.h"
 #include "engine/res/ComponentFields.h"
 #include "engine/ui/Text.h"
+#include "services/AdVideoManager.h"
 #include "services/AnalyticsManager.h"
 #include "ui/boosts/PageControls.h"
 #include "ui/effects/EffectManager.h"
@@ -66,8 +67,8 @@ void PageOfflineProfit::OnClick_double() {
 }
 
 void PageOfflineProfit::OnClick_three_ad() {
-    PageControls::OfferAdvert(
-        *this, [this] { onSuccess(); }, "Ad_offline_triple");
+    AdVideoManager::ViewVideoFor(
+        *this, [this] { onSuccess(); }, {}, "Ad_offline_triple");
     PageControls::PlayClick();
 }
 

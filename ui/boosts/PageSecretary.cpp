@@ -7,6 +7,7 @@
 #include "engine/res/ComponentFields.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
+#include "services/AdVideoManager.h"
 #include "services/ShareManager.h"
 #include "ui/boosts/BoostTime.h"
 #include "ui/boosts/PageControls.h"
@@ -35,8 +36,8 @@ bool PageSecretary::Open(const PageArgs& args) {
 }
 
 void PageSecretary::OnClick_weituo() {
-    PageControls::OfferAdvert(
-        *this, [this] { onSuccess(); }, "Ad_secretary_open");
+    AdVideoManager::ViewVideoFor(
+        *this, [this] { onSuccess(); }, {}, "Ad_secretary_open");
     PageControls::PlayClick();
 }
 

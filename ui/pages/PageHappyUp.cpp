@@ -9,10 +9,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "floor/ReputationTable.h"
+#include "services/AdVideoManager.h"
 #include "ui/pages/PageConfig.h"
 #include "ui/pages/PageManager.h"
 #include "ui/pages/Panel_happy.h"
-#include "ui/pages/WatchAdvert.h"
 
 namespace {
 
@@ -84,15 +84,8 @@ void PageHappyUp::OnClickClose() {
 
 void PageHappyUp::OnClick_ad() {
     ClickSound();
-    engine::Ref<PageHappyUp> self(this);
-    WatchAdvert(
-        AdPlacement,
-        [self, opening = claim.Current()] {
-            if (self) self->onSuccess(opening);
-        },
-        [self] {
-            if (self) self->OnFail();
-        });
+    AdVideoManager::ViewVideoFor(
+        *this, [this, opening = claim.Current()] { onSuccess(opening); }, [this] { OnFail(); }, AdPlacement);
 }
 
 void PageHappyUp::onSuccess(int opening) {

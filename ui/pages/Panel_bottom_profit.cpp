@@ -15,9 +15,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "progression/RankTable.h"
+#include "services/AdVideoManager.h"
 #include "ui/UiTweens.h"
 #include "ui/pages/UiFormat.h"
-#include "ui/pages/WatchAdvert.h"
 
 namespace {
 
@@ -160,11 +160,7 @@ void Panel_bottom_profit::OnClick_recive() {
 void Panel_bottom_profit::OnClick_ad() {
     const GameSceneData* scene = GameManager::CurGameSceneData;
     if (!scene) return;
-    engine::Ref<Panel_bottom_profit> self(this);
-    WatchAdvert(
-        AdPlacement,
-        [self, factoryId = scene->CurShowFactoryID(), amount = profit] {
-            if (self) self->Pay(factoryId, amount, 2);
-        },
-        [] {});
+    AdVideoManager::ViewVideoFor(
+        *this, [this, factoryId = scene->CurShowFactoryID(), amount = profit] { Pay(factoryId, amount, 2); }, {},
+        AdPlacement);
 }
