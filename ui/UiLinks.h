@@ -4,38 +4,39 @@
 // quests.
 // - Each owner fills in its entries when it starts. An empty entry means the owner is absent: no lesson runs
 //   or waits, NextStep and events do nothing, and its dot test answers false.
-// - Reset empties them all (a new process, or a test).
+// - Every process reset empties them all. The entries are defined beside their reset, so any program that
+//   uses one links the reset too.
 #include <functional>
 #include <string>
 
 struct UiLinks {
     // --- the tutorial
-    static inline std::function<bool()> IsGuideManagerIng;
+    static std::function<bool()> IsGuideManagerIng;
     // Starts the manager lesson on the factory shown; its start left waiting until every page has closed.
-    static inline std::function<void()> BeginGuideManager;
-    static inline std::function<void()> GuideManagerBeginCallback;
-    static inline std::function<void()> NextStep;
+    static std::function<void()> BeginGuideManager;
+    static std::function<void()> GuideManagerBeginCallback;
+    static std::function<void()> NextStep;
     // Re-shows the current lesson; whether the secretary's dialogue layer shows.
-    static inline std::function<void()> ChangeGuide;
-    static inline std::function<bool()> IsGuideSecretaryShowing;
+    static std::function<void()> ChangeGuide;
+    static std::function<bool()> IsGuideSecretaryShowing;
     // Hides the tutorial's panels without advancing it, showing `text`.
-    static inline std::function<void(const std::string& text)> Wait;
-    static inline std::function<void()> EndGuideManager;
+    static std::function<void(const std::string& text)> Wait;
+    static std::function<void()> EndGuideManager;
     // --- the shop floor: shows the ladder rival's visitor on the current factory
-    static inline std::function<void()> ShowRankNpc;
+    static std::function<void()> ShowRankNpc;
     // The id whose figure animation a rival of the ladder plays.
-    static inline std::function<int(int rankID)> FixRankNpcID;
+    static std::function<int(int rankID)> FixRankNpcID;
     // --- analytics
-    static inline std::function<void(const std::string& eventId)> TrackEvent;
+    static std::function<void(const std::string& eventId)> TrackEvent;
     // --- red-dot tests
-    static inline std::function<bool()> IsShowTaskRedDot;
-    static inline std::function<bool()> IsShowAchiRedDot;
-    static inline std::function<bool()> ChechIsTipRed_battle_1;
-    static inline std::function<bool()> ChechIsTipRed_battle_2;
-    static inline std::function<bool()> GuagualeCheckRedDot;
-    static inline std::function<bool()> MainLineCheckRedDot;
+    static std::function<bool()> IsShowTaskRedDot;
+    static std::function<bool()> IsShowAchiRedDot;
+    static std::function<bool()> ChechIsTipRed_battle_1;
+    static std::function<bool()> ChechIsTipRed_battle_2;
+    static std::function<bool()> GuagualeCheckRedDot;
+    static std::function<bool()> MainLineCheckRedDot;
     // --- the business war: the running contest's index, below 0 when none runs
-    static inline std::function<int()> CurBattleIndex;
+    static std::function<int()> CurBattleIndex;
 
     static bool Ask(const std::function<bool()>& test) { return test && test(); }
     static void Run(const std::function<void()>& call) {
