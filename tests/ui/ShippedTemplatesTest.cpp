@@ -1,4 +1,5 @@
 // Every interface template the game ships builds without a complaint, and the pages keep the page rules.
+#include "core/BigNumber.h"
 #include "core/GameContext.h"
 #include "engine/platform/Log.h"
 #include "engine/render2d/SpriteAtlas.h"
@@ -9,15 +10,18 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "tests/support/GameFixture.h"
 #include "ui/pages/PageBase.h"
 #include "ui/pages/PageConfig.h"
+#include "ui/widgets/FuncButton.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -90,12 +94,15 @@ TEST(ShippedTemplates, PagesAreNamedAfterTheirFileAndKeepThePageRules) {
     }
 }
 
+engine::GameObject* StartWithTheUpgradePanel(GameFixture& game) {
+    game.StartGame();
+    return GameContext::GetTemplates()->Instantiate(game.world.GetWorld(), "Prefab/UI/UpgradePanel");
+}
+
 // The unit and staff buttons stand over the middle of the floor: between them the guests below take the taps.
 TEST(ShippedTemplates, OnlyTheUpgradePanelsButtonsCatchTaps) {
     GameFixture game;
-    game.StartGame();
-    engine::GameObject* panel =
-        GameContext::GetTemplates()->Instantiate(game.world.GetWorld(), "Prefab/UI/UpgradePanel");
+    engine::GameObject* panel = StartWithTheUpgradePanel(game);
     ASSERT_NE(panel, nullptr);
     std::vector<const engine::Graphic*> faces;
     for (const engine::Button* button : panel->GetComponentsInChildren<engine::Button>(true))
@@ -104,6 +111,35 @@ TEST(ShippedTemplates, OnlyTheUpgradePanelsButtonsCatchTaps) {
     for (const engine::Graphic* graphic : panel->GetComponentsInChildren<engine::Graphic>(true)) {
         if (!graphic->RaycastTarget()) continue;
         EXPECT_NE(std::ranges::find(faces, graphic), faces.end()) << graphic->GetGameObject().Name() << " catches taps";
+    }
+}
+
+// However long a staff line's price grows, it fits its buy button, and the button stands clear of the attribute.
+TEST(ShippedTemplates, AStaffLinesLongestPriceFitsBesideItsAttribute) {
+    GameFixture game;
+    engine::GameObject* panel = StartWithTheUpgradePanel(game);
+    ASSERT_NE(panel, nullptr);
+    const auto span = [](const engine::RectTransform& rect) {
+        const auto corners = rect.WorldCorners();
+        return std::pair{corners[0].x, corners[2].x};
+    };
+    const std::vector<FuncButton*> lines = panel->GetComponentsInChildren<FuncButton>(true);
+    EXPECT_EQ(lines.size(), 3u);
+    for (const FuncButton* line : lines) {
+        SCOPED_TRACE(line->GetGameObject().Name());
+        ASSERT_TRUE(line->text_needCoin && line->text_attrib && line->btn);
+        engine::Text& price = *line->text_needCoin;
+        price.SetText(BigNumber(9999.999e8).ToString());
+        const engine::RectTransform& priceRect = *engine::RectTransform::Of(price.GetGameObject());
+        EXPECT_LE(price.PreferredWidth(), priceRect.Size().x);
+        const auto [priceLeft, priceRight] = span(priceRect);
+        const auto [buttonLeft, buttonRight] = span(*engine::RectTransform::Of(line->btn->GetGameObject()));
+        EXPECT_GE(priceLeft, buttonLeft);
+        EXPECT_LE(priceRight, buttonRight);
+        const engine::RectTransform* attribute =
+            engine::RectTransform::Of(line->text_attrib->GetGameObject())->ParentRect();
+        ASSERT_NE(attribute, nullptr);
+        EXPECT_LT(span(*attribute).second, buttonLeft);
     }
 }
 
