@@ -33,10 +33,21 @@ long PartsDrawn(const engine::DrawList& list, const engine::ArmatureComponent* a
         list.Items(), [&](const engine::DrawItem& item) { return armature && item.source.Get() == armature; });
 }
 
+// Where in the painting order the first (or last) part of `armature` comes.
+long PaintedAt(const engine::DrawList& list, const engine::ArmatureComponent* armature, bool last) {
+    long at = -1;
+    for (long i = 0; i < static_cast<long>(list.Items().size()); ++i) {
+        if (list.Items()[i].source.Get() != armature) continue;
+        at = i;
+        if (!last) break;
+    }
+    return at;
+}
+
 } // namespace
 
 // The farm's guests leave by the livestock truck: standing at the exit with the unit's animals aboard, the truck
-// and every animal in its cage are painted.
+// and every animal in its cage are painted, each animal over the closed crate, however high the farm's floor.
 TEST(LivestockTruck, AtTheExitTheTruckAndItsAnimalsAreDrawn) {
     GameSession game(FarmOpen());
     game.PlayToMainScene(3000);
@@ -61,5 +72,8 @@ TEST(LivestockTruck, AtTheExitTheTruckAndItsAnimalsAreDrawn) {
     for (const auto& animal : truck.animalList) {
         ASSERT_TRUE(animal);
         EXPECT_GT(PartsDrawn(list, animal->armature_animal.Get()), 0) << animal->GetGameObject().Name();
+        EXPECT_GT(PaintedAt(list, animal->armature_animal.Get(), false),
+                  PaintedAt(list, truck.armature_car.Get(), true))
+            << animal->GetGameObject().Name();
     }
 }

@@ -181,14 +181,16 @@ Json AnimalTemplate(int uid, int stage, const std::string& kind) {
                 Json::array({std::move(body)}));
 }
 
-// The cage of the livestock truck: spots from x = -1.1 to 0.2 at y = 0.36, each loaded with an animal.
+// The cage of the livestock truck: spots from x = -1.1 to 0.2 at y = 0.36, each loaded with an animal. The
+// cage is a closed crate: each spot draws over the truck, else the animals it carries would sort behind it.
 Json LivestockTruck(std::vector<std::string> animals) {
+    const Json overTheTruck{{"type", "SortingGroup"}, {"sortingLayer", kFigureLayer}, {"sortingOrder", 2}};
     Json spots = Json::array();
     std::vector<std::string> spotPaths;
     for (int i = 0; i < kTruckSpots; ++i) {
         const std::string name = "animal_" + std::to_string(i + 1);
         spotPaths.push_back("body/" + name);
-        spots.push_back(Node(name, {-0.9f + 0.45f * static_cast<float>(i), 0.36f}));
+        spots.push_back(Node(name, {-0.9f + 0.45f * static_cast<float>(i), 0.36f}, Json::array({overTheTruck})));
     }
     return Vehicle("Kache", "truck_livestock",
                    {{"animal_pos_list", Paths(spotPaths)}, {"animal_template_list", Paths(animals)}}, std::move(spots));
