@@ -398,8 +398,6 @@ void UnitItem::onHandleManagerPaiqianResult(int mid, int uid, const BigNumber& o
     EffectManager* effects = EffectManager::Instance();
     if (!effects) return;
     const engine::Vector3 at = panel_model ? panel_model->GetTransform().Position() : GetTransform().Position();
-    // Out of the station's drawing group while it is shown, or the showcase's dimming would lie over it too.
-    model->GetTransform().SetParent(nullptr, true);
     const engine::Ref<UnitItem> self(this);
     const engine::Ref<ModelController> figure = model;
     effects->PlayFullScreenEffect_2dActor(model->GetGameObject(), {at.x, at.y}, "", [self, figure, mid, uid, oldSpeed] {

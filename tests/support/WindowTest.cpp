@@ -6,6 +6,7 @@
 #include "core/ProcessReset.h"
 #include "engine/backend/sdl/Letterbox.h"
 #include "engine/scene/World.h"
+#include "engine/store/SqlitePrefsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Graphic.h"
@@ -75,6 +76,13 @@ engine::SurfaceHandle WindowTest::Screenshot(engine::WindowedRun& run, const std
     std::filesystem::create_directories(kept);
     std::filesystem::copy_file(file, kept / name, std::filesystem::copy_options::overwrite_existing);
     return engine::SurfaceHandle{IMG_Load(file.c_str())};
+}
+
+void WindowTest::StorePastTheTutorial() {
+    engine::SqlitePrefsStore save(options.savePath);
+    save.SetInt("KELMAR2_guideStep", 11);
+    save.SetInt("KELMAR2_isReceiveDailyLoginReward", 1);
+    save.Save();
 }
 
 bool WindowTest::EnterMainScene(engine::WindowedRun& run) {

@@ -9,6 +9,8 @@
 //   headless player start it, as the game's own --headless run does, and settles 90 frames in the main scene.
 // - Show opens a page by name and runs until its opening animation has ended.
 // - Screenshot saves what the window shows, keeps a copy in <build>/screenshots/ and reads it back.
+// - StorePastTheTutorial writes a save past the tutorial with today's sign-in claimed: no lesson or page covers
+//   the floor when the game starts.
 #include "engine/backend/Launch.h"
 #include "engine/backend/WindowedRun.h"
 #include "engine/backend/sdl/SdlHandles.h"
@@ -47,6 +49,7 @@ protected:
     bool EnterWithTheHeadlessPlayer(engine::WindowedRun& run);
     PageBase* Show(engine::WindowedRun& run, std::string_view name, PageArgs args = {});
     engine::SurfaceHandle Screenshot(engine::WindowedRun& run, const std::string& name);
+    void StorePastTheTutorial();
 
     testing_support::XvfbDisplay display;
     std::optional<testing_support::ScopedEnv> displayName, driver, audio, wayland;

@@ -13,6 +13,7 @@
 #include "engine/res/ComponentFields.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -54,6 +55,14 @@ engine::SortingGroup& GroupOn(engine::GameObject& object) {
     return object.AddComponent<engine::SortingGroup>();
 }
 
+bool InsideASortingGroup(const engine::Transform& transform) {
+    for (const engine::Transform* at = transform.Parent(); at; at = at->Parent()) {
+        const auto* group = at->GetGameObject().GetComponent<engine::SortingGroup>();
+        if (group && group->Enabled()) return true;
+    }
+    return false;
+}
+
 } // namespace
 
 // What the figure showcase changed on its figure, to hand back at the end.
@@ -64,10 +73,42 @@ struct FullScreenEffect::Lifted {
     engine::Ref<engine::SortingGroup> floorDisplay;
     std::vector<engine::Ref<AutoUpdateSortingOrder>> sorters;
     std::vector<std::pair<engine::Ref<engine::SpriteRenderer>, int>> floorSprites;
+    bool leftItsGroup = false;
+    engine::Ref<engine::GameObject> formerParent;
+    std::size_t formerSiblingIndex = 0;
 
     void Lift(engine::GameObject& figure);
     void Restore();
+
+private:
+    void LeaveEnclosingGroup(engine::Transform& transform);
+    // False when the parent went while the figure was away: the figure goes after it.
+    bool ReturnToFormerParent(engine::Transform& transform);
 };
+
+// A sorting group above the figure draws the figure at the group's place whatever the figure's own layer, so a
+// chef or manager at its station would stay under the dimming: the figure leaves it for the showcase.
+void FullScreenEffect::Lifted::LeaveEnclosingGroup(engine::Transform& transform) {
+    if (!InsideASortingGroup(transform)) return;
+    leftItsGroup = true;
+    formerParent = &transform.Parent()->GetGameObject();
+    formerSiblingIndex = transform.GetSiblingIndex();
+    transform.SetParent(nullptr, true);
+}
+
+bool FullScreenEffect::Lifted::ReturnToFormerParent(engine::Transform& transform) {
+    // A figure another owner took meanwhile (a pool, a station) stays where it was put.
+    if (!leftItsGroup || transform.Parent()) return true;
+    if (!formerParent) {
+        engine::Log::Warn("FullScreenEffect: {}'s place went during its showcase; the figure goes too", actor->Name());
+        actor->GetWorld().Destroy(*actor);
+        return false;
+    }
+    transform.SetParent(&formerParent->GetTransform(), true);
+    transform.SetSiblingIndex(formerSiblingIndex);
+    transform.SetLocalScale({1, 1, 1});
+    return true;
+}
 
 void FullScreenEffect::Lifted::Lift(engine::GameObject& figure) {
     actor = &figure;
@@ -77,6 +118,7 @@ void FullScreenEffect::Lifted::Lift(engine::GameObject& figure) {
     }
     engine::Transform& transform = figure.GetTransform();
     engine::Tweens().KillTarget(engine::TweenKey(transform));
+    LeaveEnclosingGroup(transform);
     if (const engine::Camera* camera = engine::Camera::Main()) {
         const engine::Vector3 centre = camera->GetTransform().Position();
         transform.SetPosition({centre.x, centre.y, 0});
@@ -105,7 +147,7 @@ void FullScreenEffect::Lifted::Lift(engine::GameObject& figure) {
 }
 
 void FullScreenEffect::Lifted::Restore() {
-    if (!actor) return;
+    if (!actor || !ReturnToFormerParent(actor->GetTransform())) return;
     if (!ownSorter) PutOn(floorDisplay.Get(), FloorLayer, kRestoredFloorDisplayOrder);
     for (const auto& sorter : sorters) {
         if (!sorter) continue;
@@ -226,12 +268,12 @@ void FullScreenEffect::PlayEffect_2dActor(engine::GameObject& actor, engine::Vec
                                           std::function<void()> completeCallback) {
     CommonStart(text);
     if (panel_pic) panel_pic->SetActive(false);
-    auto lifted = std::make_shared<Lifted>();
-    lifted->Lift(actor);
     engine::Transform& figure = actor.GetTransform();
     const engine::Vector3 scale = figure.LocalScale();
     if (scale.x != 1 || scale.y != 1 || scale.z != 1)
         engine::Log::Warn("FullScreenEffect: {} is not at scale 1; it ends at scale 1", actor.Name());
+    auto lifted = std::make_shared<Lifted>();
+    lifted->Lift(actor);
     figure.SetLocalScale({kShowScale, kShowScale, 1});
     FactoryStageObjFix* decoration = actor.GetComponent<FactoryStageObjFix>();
     if (decoration) decoration->ToCenter();

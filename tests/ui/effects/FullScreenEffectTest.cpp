@@ -2,9 +2,12 @@
 
 #include "economy/FactoryStageObjFix.h"
 #include "engine/components/ArmatureComponent.h"
+#include "engine/render2d/Camera.h"
 #include "engine/render2d/SortingGroup.h"
 #include "engine/render2d/SpriteRenderer.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "engine/ui/DrawList.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -15,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +46,29 @@ protected:
         sprite.SetSortingLayerName("2D_floor");
         sprite.SetSortingOrder(7);
         return figure;
+    }
+
+    // A chef as a station holds it: under the station's own sorting group, beside another chef.
+    engine::GameObject& ChefAtAStation() {
+        engine::GameObject& station = Make("unit");
+        station.AddComponent<engine::SortingGroup>().SetSortingLayerName("2D");
+        engine::GameObject& holder = Make("panel_chef", &station);
+        Make("chef_1", &holder);
+        engine::GameObject& chef = SortedFigure();
+        chef.GetTransform().SetParent(&holder.GetTransform(), false);
+        Make("chef_3", &holder);
+        chef.GetTransform().SetSiblingIndex(1);
+        chef.AddComponent<engine::SpriteRenderer>().SetSprite("chef_body");
+        return chef;
+    }
+
+    // Where a component's picture comes in this frame's drawing order, if it is drawn.
+    std::optional<std::size_t> DrawnAt(const engine::Component& source) {
+        const engine::DrawList list = engine::DrawList::Build(game.world.GetWorld());
+        for (std::size_t i = 0; i < list.Items().size(); ++i) {
+            if (list.Items()[i].source.Get() == &source) return i;
+        }
+        return std::nullopt;
     }
 
     GameFixture game;
@@ -127,6 +154,58 @@ TEST_F(FullScreenEffectTest, AFigureIsLiftedAboveTheDimmingAndHandedBackAsItWas)
     EXPECT_EQ(shadow.SortingOrder(), 7);
     EXPECT_EQ(figure.GetTransform().LocalScale().x, 1);
     EXPECT_NEAR(figure.GetTransform().Position().x, 3, 1e-4);
+}
+
+TEST_F(FullScreenEffectTest, AFigureInsideItsStationsSortingGroupDrawsAboveTheDimming) {
+    engine::GameObject& eye = Make("camera");
+    eye.AddComponent<engine::Camera>().SetPixelSize({720, 1280});
+    eye.GetTransform().SetPosition({0, 0, -10});
+    engine::GameObject& chef = ChefAtAStation();
+    const auto& body = *chef.GetComponent<engine::SpriteRenderer>();
+    effects->PlayFullScreenEffect_2dActor(chef, {1, 2}, "解锁新厨师", nullptr);
+    const FullScreenEffect* showcase = ShownShowcase();
+    ASSERT_NE(showcase, nullptr);
+
+    const auto dim = DrawnAt(*showcase->img_bg);
+    const auto figure = DrawnAt(body);
+    ASSERT_TRUE(dim.has_value());
+    ASSERT_TRUE(figure.has_value());
+    EXPECT_GT(*figure, *dim) << "the chef is drawn after the dimming, so over it";
+}
+
+TEST_F(FullScreenEffectTest, AFigureTakenOutOfItsStationGoesBackToItsPlaceUnlessTheStationWentOrAnotherTookIt) {
+    enum class Meanwhile { Nothing, StationGoes, PoolTakesIt };
+    for (const Meanwhile meanwhile : {Meanwhile::Nothing, Meanwhile::StationGoes, Meanwhile::PoolTakesIt}) {
+        SCOPED_TRACE(static_cast<int>(meanwhile));
+        engine::GameObject& chef = ChefAtAStation();
+        engine::Transform& holder = *chef.GetTransform().Parent();
+        engine::GameObject& pool = Make("pool");
+        const engine::Ref<engine::GameObject> alive(&chef);
+        int called = 0;
+        effects->PlayFullScreenEffect_2dActor(chef, {1, 2}, "", [&called] { ++called; });
+        game.world.Step(1);
+        if (meanwhile == Meanwhile::StationGoes) game.world.GetWorld().Destroy(holder.Parent()->GetGameObject());
+        if (meanwhile == Meanwhile::PoolTakesIt) chef.GetTransform().SetParent(&pool.GetTransform(), false);
+
+        game.world.Step(2);
+
+        EXPECT_EQ(called, 1);
+        switch (meanwhile) {
+        case Meanwhile::Nothing:
+            EXPECT_EQ(chef.GetTransform().Parent(), &holder);
+            EXPECT_EQ(chef.GetTransform().GetSiblingIndex(), 1u);
+            EXPECT_EQ(chef.GetTransform().LocalScale(), (engine::Vector3{1, 1, 1}));
+            EXPECT_NEAR(chef.GetTransform().Position().x, 1, 1e-4);
+            EXPECT_NEAR(chef.GetTransform().Position().y, 2, 1e-4);
+            break;
+        case Meanwhile::StationGoes:
+            EXPECT_FALSE(alive) << "a chef whose station went does not stay on the floor alone";
+            break;
+        case Meanwhile::PoolTakesIt:
+            EXPECT_EQ(chef.GetTransform().Parent(), &pool.GetTransform());
+            break;
+        }
+    }
 }
 
 TEST_F(FullScreenEffectTest, AFloorSkeletonWithoutASorterComesBackOnTheFloorLayer) {
