@@ -441,15 +441,15 @@ LookPos* FactoryItem::FindWantPos() const {
 }
 
 KeyPos* FactoryItem::FindProductPos() const {
-    std::vector<KeyPos*> products;
+    KeyPos* first = nullptr;
     for (const auto& unit : unitItemList) {
-        if (KeyPos* product = unit ? unit->FindProductPos() : nullptr) products.push_back(product);
-    }
-    for (KeyPos* product : products) {
+        KeyPos* product = unit ? unit->FindProductPos() : nullptr;
+        if (!product) continue;
+        if (!first) first = product;
         const LookPos* spot = GetLookPos(product->LookPosIndex());
         if (spot && spot->Guest && spot->Guest->curGuestMood == EnGuestMood::anxious) return product;
     }
-    return products.empty() ? nullptr : products.front();
+    return first;
 }
 
 void FactoryItem::RandomSortlookPosList() {

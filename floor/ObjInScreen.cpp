@@ -23,7 +23,8 @@ void ObjInScreen::Awake() {
 }
 
 engine::Armature* ObjInScreen::Body() const {
-    return armature && armature->GetArmature().IsBuilt() ? &armature->GetArmature() : nullptr;
+    engine::ArmatureComponent* component = armature.Get();
+    return component && component->GetArmature().IsBuilt() ? &component->GetArmature() : nullptr;
 }
 
 void ObjInScreen::Start() {
@@ -49,8 +50,9 @@ void ObjInScreen::FirstTest(bool onScreen) {
 }
 
 void ObjInScreen::Update() {
+    if (!Body()) return;
     const CameraManager* cameras = CameraManager::Instance();
-    if (!Body() || !cameras || !cameras->CurCamera) return;
+    if (!cameras || !cameras->CurCamera) return;
     time += static_cast<float>(GetWorld().GetTime().UnscaledDeltaTime());
     if (time < TestPeriod) return;
     time = 0;

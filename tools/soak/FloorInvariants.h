@@ -7,9 +7,12 @@
 // - Pooled objects, bus listeners and tweens stay bounded: none grows past twice what it held once the floors
 //   settled (Settle) plus a margin, so a slow leak shows within the run.
 // - Each fault counts one violation per frame it holds; the first few are kept as lines for the report.
+#include <fmt/format.h>
+
 #include <cstddef>
-#include <map>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 class FactoryItem;
@@ -34,13 +37,23 @@ public:
     static std::size_t Tweens();
 
 private:
-    void Expect(bool ok, const std::string& what, double now);
-    void CheckFloor(const FactoryItem& floor, double now, std::map<const GuestController*, double>& present);
+    // The text is only formatted for a fault: the checks run after every frame.
+    template <class... Args> void Expect(bool ok, double now, fmt::format_string<Args...> what, Args&&... args) {
+        if (!ok) Fault(now, fmt::format(what, std::forward<Args>(args)...));
+    }
+    void Fault(double now, const std::string& what);
+    void CheckFloor(const FactoryItem& floor, double now);
     void CheckReservations(const FactoryItem& floor, double now);
     void CheckBounds(double now);
 
     double stayLimit;
-    std::map<const GuestController*, double> firstSeen;
+    struct Seen {
+        double since = 0;
+        long lastCheck = 0;
+    };
+    // Every guest on a floor at the last check; one gone for a check is dropped, so it counts afresh on return.
+    std::unordered_map<const GuestController*, Seen> firstSeen;
+    long checks = 0;
     std::size_t settledPool = 0, settledListeners = 0, settledTweens = 0;
     bool settled = false;
     int violations = 0;
