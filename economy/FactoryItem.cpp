@@ -32,6 +32,7 @@
 #include "floor/MainPathController.h"
 #include "floor/WaiterController.h"
 #include "ui/UiLinks.h"
+#include "ui/decorators/Blink.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/effects/StarClick.h"
 
@@ -87,6 +88,16 @@ std::string WithName(std::string_view text, const std::string& name) {
 
 engine::Vector2 Flat(engine::Vector3 point) {
     return {point.x, point.y};
+}
+
+// A decoration without eyes has no blink to play or pause.
+void PlayBlink(engine::GameObject& decoration, bool play) {
+    Blink* blink = decoration.GetComponent<Blink>();
+    if (!blink) return;
+    if (play)
+        blink->Play();
+    else
+        blink->Pause();
 }
 
 } // namespace
@@ -521,8 +532,17 @@ void FactoryItem::initShowObj() {
     const FactoryData* data = FData();
     if (!data) return;
     for (std::size_t k = 0; k < FactoryManager::FactoryLevelShowObj.size() && k < stageShowObjList.size(); ++k) {
-        if (engine::GameObject* decoration = stageShowObjList[k].Get())
-            decoration->SetActive(data->CurGuestLevel() >= FactoryManager::FactoryLevelShowObj[k]);
+        engine::GameObject* decoration = stageShowObjList[k].Get();
+        if (!decoration) continue;
+        const bool reached = data->CurGuestLevel() >= FactoryManager::FactoryLevelShowObj[k];
+        decoration->SetActive(reached);
+        PlayBlink(*decoration, reached);
+    }
+}
+
+void FactoryItem::PlayShownDecorations(bool play) {
+    for (const auto& decoration : stageShowObjList) {
+        if (decoration && decoration->ActiveSelf()) PlayBlink(*decoration, play);
     }
 }
 
@@ -628,6 +648,7 @@ void FactoryItem::Pause() {
     for (const auto& unit : unitItemList) {
         if (unit) unit->Pause();
     }
+    PlayShownDecorations(false);
     if (carController) carController->Pause();
 }
 
@@ -643,6 +664,7 @@ void FactoryItem::Play() {
     for (const auto& unit : unitItemList) {
         if (unit) unit->Play();
     }
+    PlayShownDecorations(true);
     if (carController) carController->Play();
 }
 

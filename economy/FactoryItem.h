@@ -10,8 +10,10 @@
 // - GetFreeLookPos draws among the free spots of the unlocked stations, in station order, an index from 0 to
 //   n - 2, so the last one only when it is alone; a spot the guests' start node has no route to is never
 //   offered. In the tutorial's first stage it is the first station's first spot, free or not.
-// - Pause and Play stop and resume the floor off screen. The scene's current factory never pauses; a paused
-//   floor earns through the factory manager's per-second credit instead of its guests.
+// - Pause and Play stop and resume the floor off screen, the blink of its shown decorations with it. The scene's
+//   current factory never pauses; a paused floor earns through the factory manager's per-second credit instead
+//   of its guests.
+// - Decoration k shows from guest level FactoryLevelShowObj[k] on; a hidden one's blink is paused.
 // - On factory_change "10": floors more than one away from the shown one hide their far objects (those named
 //   "waiter" stay on the current factory), the others show them; an unlocked floor plays when shown, else pauses.
 // - Its listeners live as long as the floor; events of other factories are ignored.
@@ -150,6 +152,7 @@ private:
     bool IsUnlocked() const;
     bool IsReachable(const LookPos& spot) const;
     void RefreshCoinSpeed() const;
+    void PlayShownDecorations(bool play);
 
     bool isPause = true;
     std::vector<PoolTemplate> guestTemplates;

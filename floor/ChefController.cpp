@@ -17,6 +17,7 @@
 #include "floor/FloorParts.h"
 #include "floor/RoleArmatureInfo.h"
 #include "floor/RoleInScreen.h"
+#include "ui/decorators/RoleUpgradeEffect.h"
 
 #include <cmath>
 #include <numbers>
@@ -31,7 +32,6 @@ constexpr int kGuideFastTo = 3;
 void ChefController::Describe(engine::ComponentFields<ChefController>& fields) {
     fields.Setting("index", &ChefController::index)
         .Bind("roleUpgradeEffect", &ChefController::roleUpgradeEffect)
-        .Bind("roleUpgradeEffect2", &ChefController::roleUpgradeEffect2)
         .Bind("pregress_bg", &ChefController::pregress_bg)
         .Bind("img_progress", &ChefController::img_progress)
         .Bind("fireEffect", &ChefController::fireEffect)
@@ -138,8 +138,7 @@ void ChefController::Play() {
 }
 
 void ChefController::PlayUpgradeEffect() {
-    if (roleUpgradeEffect) roleUpgradeEffect->Play();
-    if (roleUpgradeEffect2) roleUpgradeEffect2->Play();
+    if (roleUpgradeEffect) roleUpgradeEffect->PlayEffect();
 }
 
 engine::Vector2 ChefController::CircularPos(float angle) {

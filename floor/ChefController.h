@@ -22,6 +22,7 @@ template <class T> class ComponentFields;
 class FactoryItem;
 class RoleArmatureInfo;
 class RoleInScreen;
+class RoleUpgradeEffect;
 
 class ChefController : public engine::Behaviour {
 public:
@@ -34,8 +35,7 @@ public:
     int index = 0;
     bool IsMaking = false;
     engine::Ref<FactoryItem> factoryItem;
-    engine::Ref<engine::ParticleSystem> roleUpgradeEffect;
-    engine::Ref<engine::ParticleSystem> roleUpgradeEffect2;
+    engine::Ref<RoleUpgradeEffect> roleUpgradeEffect;
     float makeSpeed = BaseMakeTime;
     engine::Ref<engine::Image> pregress_bg;
     engine::Ref<engine::Image> img_progress;

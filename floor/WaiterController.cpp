@@ -8,7 +8,6 @@
 #include "engine/components/ArmatureComponent.h"
 #include "engine/components/BehaviorTreeComponent.h"
 #include "engine/components/TweenSystem.h"
-#include "engine/render2d/ParticleSystem.h"
 #include "engine/res/ComponentFields.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -21,13 +20,13 @@
 #include "floor/RoleFeelTalkPanel.h"
 #include "floor/RoleInScreen.h"
 #include "floor/WaiterTree.h"
+#include "ui/decorators/RoleUpgradeEffect.h"
 
 #include <cmath>
 
 void WaiterController::Describe(engine::ComponentFields<WaiterController>& fields) {
     fields.Bind("feelTalkPanel", &WaiterController::feelTalkPanel)
         .Bind("roleUpgradeEffect", &WaiterController::roleUpgradeEffect)
-        .Bind("roleUpgradeEffect2", &WaiterController::roleUpgradeEffect2)
         .Setting("walk1", &WaiterController::walk1)
         .Setting("walk2", &WaiterController::walk2)
         .Bind("backNode", &WaiterController::backNode);
@@ -174,6 +173,5 @@ void WaiterController::Play(bool btree) {
 }
 
 void WaiterController::PlayUpgradeEffect() {
-    if (roleUpgradeEffect) roleUpgradeEffect->Play();
-    if (roleUpgradeEffect2) roleUpgradeEffect2->Play();
+    if (roleUpgradeEffect) roleUpgradeEffect->PlayEffect();
 }

@@ -21,7 +21,6 @@
 namespace engine {
 class BehaviorTree;
 class BehaviorTreeComponent;
-class ParticleSystem;
 template <class T> class ComponentFields;
 } // namespace engine
 class FactoryItem;
@@ -31,14 +30,14 @@ class MainNode;
 class RoleArmatureInfo;
 class RoleFeelTalkPanel;
 class RoleInScreen;
+class RoleUpgradeEffect;
 
 class WaiterController : public engine::Behaviour {
 public:
     engine::Ref<FactoryItem> factoryItem;
     engine::Ref<engine::BehaviorTreeComponent> bTree;
     engine::Ref<RoleFeelTalkPanel> feelTalkPanel;
-    engine::Ref<engine::ParticleSystem> roleUpgradeEffect;
-    engine::Ref<engine::ParticleSystem> roleUpgradeEffect2;
+    engine::Ref<RoleUpgradeEffect> roleUpgradeEffect;
     engine::Vector3 targetPos;
     float MoveSpeed = 1;
     engine::Ref<KeyPos> TargetKeyPos;

@@ -1,13 +1,15 @@
 // The economy's buttons and pages in a real window: factory 1's upgrade buttons in their looks and a unit bought
 // from its button; the manager list opened from the bottom menu and a manager's detail page opened from its cell;
 // a newly obtained manager's full-screen showcase; a dispatch from a tap on a station: the dispatch page, the
-// showcase of the manager's figure, the result page and the figure left standing at the station.
+// showcase of the manager's figure, the result page and the figure left standing at the station; the mascot
+// decoration caught with its eyes shut in the middle of a blink, and a waiter's level-up sparkles.
 #include "app/DesktopGame.h"
 #include "core/GameManager.h"
 #include "core/MainScene.h"
 #include "core/ObserverConfig.h"
 #include "core/PageLoading.h"
 #include "economy/CarModelManager.h"
+#include "economy/FactoryData.h"
 #include "economy/FactoryItem.h"
 #include "economy/FactoryManager.h"
 #include "economy/FactoryUIItem.h"
@@ -24,6 +26,8 @@
 #include "economy/UnitItem.h"
 #include "economy/UnitLogic.h"
 #include "economy/unitButton_lock.h"
+#include "engine/components/ArmatureComponent.h"
+#include "engine/render2d/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
@@ -31,9 +35,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "floor/RoleArmatureInfo.h"
+#include "floor/WaiterController.h"
 #include "tests/support/GameUi.h"
 #include "tests/support/ScreenPixels.h"
 #include "tests/support/WindowTest.h"
+#include "ui/decorators/Blink.h"
+#include "ui/decorators/RoleUpgradeEffect.h"
 #include "ui/effects/FullScreenEffect.h"
 #include "ui/pages/Menu_button.h"
 #include "ui/pages/PageConfig.h"
@@ -63,6 +71,18 @@ protected:
     }
 
     static bool Settled(const PageBase* page) { return page && !page->isPlayAni && !page->IsClose; }
+
+    // Factory 1's floor once the game has come up from its loading screen; null when it did not.
+    FactoryItem* EnterFirstFloor(engine::WindowedRun& run) {
+        if (!EnterMainScene(run)) return nullptr;
+        return dynamic_cast<FactoryItem*>(FactoryManager::Instance()->GetFactoryItem(1));
+    }
+
+    void ExpectAPicture(engine::WindowedRun& run, const std::string& name) {
+        const engine::SurfaceHandle shot = Screenshot(run, name);
+        ASSERT_NE(shot, nullptr) << IMG_GetError();
+        EXPECT_GE(testing_support::DistinctColours(shot.get()), 8u);
+    }
 
     // Runs until the showcase has grown and holds (it lasts 2.8 s).
     bool HoldsAShowcase(engine::WindowedRun& run) {
@@ -221,6 +241,49 @@ TEST_F(EconomyWindow, ATapOnAStationDispatchesAManagerWhoStaysThere) {
     const engine::SurfaceHandle shot = Screenshot(*run, "station_manager_figure.png");
     ASSERT_NE(shot, nullptr) << IMG_GetError();
     EXPECT_GE(testing_support::DistinctColours(shot.get()), 8u);
+}
+
+TEST_F(EconomyWindow, TheMascotIsCaughtWithItsEyesShutMidBlink) {
+    DesktopGame game(options);
+    const auto run = engine::WindowedRun::Open(options, std::bind_front(&DesktopGame::SetUp, &game), game.Extras());
+    ASSERT_NE(run, nullptr);
+    FactoryItem* floor = EnterFirstFloor(*run);
+    ASSERT_NE(floor, nullptr);
+    // Guest level 3 brings the mascot.
+    floor->FData()->SetCurGuestLevel(3);
+    floor->initShowObj();
+    ASSERT_GE(floor->stageShowObjList.size(), 2u);
+    Blink* blink = floor->stageShowObjList[1]->GetComponent<Blink>();
+    const RoleArmatureInfo* info = floor->stageShowObjList[1]->GetComponent<RoleArmatureInfo>();
+    ASSERT_TRUE(blink && info && info->armature);
+    ASSERT_TRUE(Frames(*run, 30)); // its screen test has seen it
+    blink->time_blink = blink->time_blink_span;
+    const engine::Armature& body = info->armature->GetArmature();
+    ASSERT_TRUE(RunUntil(*run, [&body] { return body.SlotDisplay("eye") == "eyeclosed"; }));
+    ExpectAPicture(*run, "decoration_blink.png");
+}
+
+TEST_F(EconomyWindow, AWaitersLevelUpSparkles) {
+    DesktopGame game(options);
+    const auto run = engine::WindowedRun::Open(options, std::bind_front(&DesktopGame::SetUp, &game), game.Extras());
+    ASSERT_NE(run, nullptr);
+    FactoryItem* floor = EnterFirstFloor(*run);
+    ASSERT_NE(floor, nullptr);
+    WaiterController* shown = nullptr;
+    for (const auto& waiter : floor->waiterList) {
+        if (waiter && waiter->GetGameObject().ActiveSelf()) shown = waiter.Get();
+    }
+    ASSERT_TRUE(shown && shown->roleUpgradeEffect);
+    // Held in front of the second counter, clear of the upgrade panel.
+    shown->Pause();
+    const engine::Vector3 counter = floor->unitItemList[1]->GetTransform().Position();
+    shown->GetTransform().SetPosition({counter.x, counter.y - 1.05f, counter.z});
+    floor->PlayWaiterUpgradeEffect();
+    const RoleUpgradeEffect* effect = shown->roleUpgradeEffect.Get();
+    ASSERT_TRUE(effect->ps1 && effect->ps2);
+    ASSERT_TRUE(RunUntil(*run, [effect] { return effect->ps1->Particles().size() >= 18; }));
+    EXPECT_FALSE(effect->ps2->Particles().empty());
+    ExpectAPicture(*run, "waiter_sparkles.png");
 }
 
 } // namespace

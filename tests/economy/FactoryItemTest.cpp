@@ -3,14 +3,24 @@
 #include "core/GameManager.h"
 #include "core/GlobalData.h"
 #include "core/ObserverConfig.h"
+#include "economy/UnitItem.h"
+#include "engine/components/ArmatureComponent.h"
+#include "engine/components/ArmatureSystem.h"
+#include "engine/render2d/ParticleSystem.h"
 #include "engine/ui/Text.h"
+#include "floor/ChefController.h"
+#include "floor/RoleArmatureInfo.h"
+#include "floor/WaiterController.h"
 #include "tests/economy/Amounts.h"
 #include "tests/economy/FloorFixture.h"
+#include "ui/decorators/Blink.h"
+#include "ui/decorators/RoleUpgradeEffect.h"
 #include "ui/effects/FullScreenEffect.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +29,37 @@ namespace {
 bool Near(engine::Vector3 a, engine::Vector3 b) {
     return std::abs(a.x - b.x) < 1e-4f && std::abs(a.y - b.y) < 1e-4f && std::abs(a.z - b.z) < 1e-4f;
 }
+
+// A decoration with eyes under `floor`, started: "walk" loops and the "eye" slot shows "eye" or "eyeclosed". With no
+// on-screen gate its blink counts wherever it stands.
+struct EyedDecoration {
+    EyedDecoration(FloorFixture& floors, FactoryItem& floor) {
+        engine::World& world = floors.economy.game.world.GetWorld();
+        engine::ArmatureSystem::Of(world).Registry().LoadText(R"({"name": "eyed", "armatures": [{"name": "eyed",
+            "animations": [{"name": "walk", "duration": 0.5, "playTimes": 0}],
+            "slots": [{"name": "eye", "displays": ["eye", "eyeclosed"]}]}]})",
+                                                              "eyed");
+        engine::GameObject& object = world.CreateGameObject("deco", &floor.GetTransform());
+        armature = &object.AddComponent<engine::ArmatureComponent>();
+        armature->GetArmature().Build("eyed");
+        auto& info = object.AddComponent<RoleArmatureInfo>();
+        info.armature = armature;
+        info.SkeletonDataName = info.AmatureName = "eyed";
+        blink = &object.AddComponent<Blink>();
+        floor.stageShowObjList.emplace_back(&object);
+        floors.StepFloors(0.02);
+        Body().Play("walk");
+    }
+
+    engine::Armature& Body() const { return armature->GetArmature(); }
+    engine::GameObject& Object() const { return blink->GetGameObject(); }
+    bool EyesShut() const { return Body().SlotDisplay("eye") == "eyeclosed"; }
+    // The count reaches its span in the next frame.
+    void DueToBlink() const { blink->time_blink = blink->time_blink_span; }
+
+    engine::ArmatureComponent* armature = nullptr;
+    Blink* blink = nullptr;
+};
 
 // Factory 1's floor (units 11, 12, 13), started.
 class FactoryItemTest : public testing::Test {
@@ -279,6 +320,71 @@ TEST_F(FactoryItemTest, DecorationsAppearWithTheGuestLevelAndTheShowcaseAnnounce
     EXPECT_EQ(announced, (std::vector<int>{1, 1}));
 }
 
+TEST_F(FactoryItemTest, DecorationsBelowTheirLevelStopBlinkingAndThoseReachedBlinkAgain) {
+    std::vector<std::unique_ptr<EyedDecoration>> decorations;
+    for (int k = 0; k < 6; ++k)
+        decorations.push_back(std::make_unique<EyedDecoration>(floors, floor));
+    // Levels 2, 3, 4, 6, 8 and 10 show them.
+    floors.economy.Factory(1).SetCurGuestLevel(5);
+    floor.initShowObj();
+    for (int k = 0; k < 6; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(decorations[k]->Object().ActiveSelf(), k < 3);
+        EXPECT_EQ(decorations[k]->Body().IsPlaying(), k < 3);
+    }
+
+    floors.economy.Factory(1).SetCurGuestLevel(6);
+    floor.initShowObj();
+    EXPECT_TRUE(decorations[3]->Object().ActiveSelf());
+    EXPECT_TRUE(decorations[3]->Body().IsPlaying());
+    EXPECT_FALSE(decorations[4]->Body().IsPlaying());
+}
+
+// The shipped waiter and chef figures, each in its place on the floor.
+TEST_F(FactoryItemTest, ALevelUpSparklesOnceOnEveryShownFigureOfThatLineOnly) {
+    engine::World& world = floors.economy.game.world.GetWorld();
+    engine::Templates& templates = floors.economy.game.ui.Get();
+    engine::GameObject* waiter =
+        templates.Instantiate(world, "Prefab/Role/Waiter_1", &floor.factoryLayer->GetTransform());
+    UnitItem& station = *floor.unitItemList[0];
+    engine::GameObject* chef = templates.Instantiate(world, "Prefab/Role/Chef_1", &station.GetTransform());
+    ASSERT_TRUE(waiter && chef);
+    floor.waiterList.emplace_back(waiter->GetComponent<WaiterController>());
+    station.chefList.emplace_back(chef->GetComponent<ChefController>());
+    floors.StepFloors(0.02);
+    const auto sparkles = [](engine::GameObject* figure) {
+        std::vector<engine::ParticleSystem*> systems;
+        const RoleUpgradeEffect* effect = figure->GetComponentInChildren<RoleUpgradeEffect>();
+        if (effect) systems = {effect->ps1.Get(), effect->ps2.Get()};
+        return systems;
+    };
+    struct Case {
+        const char* line;
+        void (FactoryItem::*upgrade)();
+        engine::GameObject* figure;
+        engine::GameObject* other;
+    };
+    const Case cases[] = {{"waiter", &FactoryItem::PlayWaiterUpgradeEffect, waiter, chef},
+                          {"chef", &FactoryItem::PlayChefUpgradeEffect, chef, waiter}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const auto systems = sparkles(c.figure);
+        ASSERT_EQ(systems.size(), 2u);
+        for (engine::ParticleSystem* system : systems) {
+            ASSERT_NE(system, nullptr);
+            EXPECT_TRUE(system->IsStopped()) << "nothing sparkles before the level-up";
+        }
+        (floor.*c.upgrade)();
+        for (engine::ParticleSystem* system : systems)
+            EXPECT_TRUE(system->IsPlaying());
+        for (engine::ParticleSystem* system : sparkles(c.other))
+            EXPECT_FALSE(system->IsPlaying());
+        floors.StepFloors(3);
+        for (engine::ParticleSystem* system : systems)
+            EXPECT_TRUE(system->IsStopped()) << "it plays once";
+    }
+}
+
 TEST_F(FactoryItemTest, UnlockingShowsTheFloorOpensItsUnlockedStationsAndDropsTheLockPanel) {
     FactoryItem& second = floors.AddFloor(2, {21, 22});
     engine::GameObject& lockPanel =
@@ -366,6 +472,28 @@ TEST_F(TenFloors, APausedFloorPausesItsGuestsAndSpawnsNone) {
 
     floors.ShowFactory(4);
     EXPECT_FALSE(guests[0]->IsPaused());
+}
+
+TEST_F(TenFloors, AFloorLeavingTheScreenHoldsItsDecorationsBlinkAndReturningResumesIt) {
+    floors.ShowFactory(4);
+    EyedDecoration shown(floors, Floor(4));
+    EyedDecoration hidden(floors, Floor(4));
+    hidden.Object().SetActive(false);
+    shown.DueToBlink();
+    floors.StepFloors(0.02);
+    ASSERT_TRUE(shown.EyesShut());
+
+    floors.ShowFactory(6);
+    ASSERT_TRUE(Floor(4).IsPause());
+    EXPECT_FALSE(shown.Body().IsPlaying());
+    EXPECT_TRUE(hidden.Body().IsPlaying()) << "a hidden decoration is left alone";
+    floors.StepFloors(0.5); // past the blink's 0.2 s, short of the next one
+    EXPECT_TRUE(shown.EyesShut()) << "the eyes open only once the floor is back";
+
+    floors.ShowFactory(4);
+    EXPECT_TRUE(shown.Body().IsPlaying());
+    floors.StepFloors(0.25);
+    EXPECT_FALSE(shown.EyesShut());
 }
 
 } // namespace

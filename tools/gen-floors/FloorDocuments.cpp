@@ -1,10 +1,10 @@
 #include "tools/gen-floors/FloorDocuments.h"
 
 #include "tools/gen-floors/FloorFigures.h"
-#include "tools/gen-floors/VisitorFigures.h"
 #include "tools/gen-floors/FloorParameters.h"
 #include "tools/gen-floors/MapPage.h"
 #include "tools/gen-floors/TemplateJson.h"
+#include "tools/gen-floors/VisitorFigures.h"
 #include "tools/gen-floors/Walkway.h"
 
 #include <cmath>
@@ -18,9 +18,10 @@ namespace {
 constexpr const char* kLockCardTemplate = "Prefab/UI/FactoryLockCard";
 constexpr int kSwatch = 8; // pixels: a plain fill, sized by the floor
 constexpr int kGuestKinds = 8;
-constexpr int kChefs = 2;      // per station: the second shows with enough chef levels
-constexpr int kWaiters = 3;    // per floor: the most a waiter level switches on
-constexpr int kLockOrder = 20; // over every piece of the premises
+constexpr int kChefs = 2;        // per station: the second shows with enough chef levels
+constexpr int kWaiters = 3;      // per floor: the most a waiter level switches on
+constexpr int kLockOrder = 20;   // over every piece of the premises
+constexpr float kMascotY = 2.1f; // behind the counters, between the chefs
 
 Json StaticSorting() {
     return {{"type", "AutoUpdateSortingOrder"}, {"IsStatic", true}};
@@ -347,26 +348,32 @@ private:
     }
 
     Json Decorations() {
+        // Each decoration's name, listed for the floor's show objects in order.
+        const auto listed = [&](int k) {
+            const std::string name = "deco_" + std::to_string(k);
+            decorationPaths.push_back("factoryLayer/decorations/" + name);
+            return name;
+        };
         const auto flat = [&](int k, Point at, const std::string& sprite, Point size, int order) {
-            decorationPaths.push_back("factoryLayer/decorations/deco_" + std::to_string(k));
-            return Node("deco_" + std::to_string(k), at, Json::array({Sprite(sprite, size, kFloorLayer, order)}));
+            return Node(listed(k), at, Json::array({Sprite(sprite, size, kFloorLayer, order)}));
         };
         const auto plant = [&](int k, float x) {
-            const std::string path = "factoryLayer/decorations/deco_" + std::to_string(k);
-            decorationPaths.push_back(path);
+            const std::string name = listed(k);
+            const std::string path = decorationPaths.back();
             return Node(
-                "deco_" + std::to_string(k), {x, 2.55f},
+                name, {x, 2.55f},
                 Json::array({{{"type", "FactoryStageObjFix"}, {"objs", Paths({path + "/leaves", path + "/pot"})}},
                              StaticSorting()}),
                 Json::array(
                     {Node("leaves", {0, 0.18f}, Json::array({Sprite("deco_plant", {0.5f, 0.6f}, kFigureLayer, 1)})),
                      Node("pot", {0, -0.3f}, Json::array({Sprite("deco_pot", {0.38f, 0.32f}, kFigureLayer, 2)}))}));
         };
-        // Posters in the gaps between the shelves, plants in the corners, a lamp under the sign, a rug.
+        // A poster and the mascot in the gaps between the shelves, plants in the corners, a lamp under the sign,
+        // a rug.
         const float gap = (g.stationX[0] + g.stationX[1]) / 2;
         Json decorations = Json::array({
             flat(1, {gap, 2.85f}, "floor_poster_a", {0.42f, 0.6f}, 6),
-            flat(2, {-gap, 2.85f}, "floor_poster_b", {0.42f, 0.6f}, 6),
+            MascotDecoration(listed(2), {-gap, kMascotY}),
             plant(3, -2.9f),
             plant(4, 2.9f),
             flat(5, {0, 3.38f}, "deco_lamp", {0.8f, 0.22f}, 6),
@@ -472,10 +479,10 @@ Json Atlas(const FloorTable& table) {
         {"floor_curb", "#c2c6ccff"},       {"floor_road_line", "#f2f2f2ff"},  {"floor_sign_frame", "#00000066"},
         {"floor_window", "#bfe3f5ff"},     {"floor_enter_lane", "#c0392bcc"}, {"floor_enter_rope", "#d4a017ff"},
         {"floor_enter_post", "#7a5c1eff"}, {"floor_exit_mat", "#2c3e50aa"},   {"unit_top", "#ffffff59"},
-        {"floor_poster_a", "#f7dc6fff"},   {"floor_poster_b", "#76d7c4ff"},   {"deco_plant", "#3e8e41ff"},
-        {"deco_pot", "#a0522dff"},         {"deco_lamp", "#fff2a8ff"},        {"deco_rug", "#00000026"},
-        {"guest_1", "#5dade2ff"},          {"map_ground", "#9ccc8cff"},       {"map_dot", "#fffbe6ff"},
-        {"map_icon_outline", "#ffd54aff"}, {"map_role", "#e74c3cff"},         {"map_title_bar", "#2b3a55ff"},
+        {"floor_poster_a", "#f7dc6fff"},   {"deco_plant", "#3e8e41ff"},       {"deco_pot", "#a0522dff"},
+        {"deco_lamp", "#fff2a8ff"},        {"deco_rug", "#00000026"},         {"guest_1", "#5dade2ff"},
+        {"map_ground", "#9ccc8cff"},       {"map_dot", "#fffbe6ff"},          {"map_icon_outline", "#ffd54aff"},
+        {"map_role", "#e74c3cff"},         {"map_title_bar", "#2b3a55ff"},
     };
     for (const auto& [name, colour] : shared)
         sprites[name] = Swatch(colour);

@@ -11,6 +11,9 @@ namespace {
 constexpr int kGuestKinds = 8;
 constexpr int kStaffKinds = 4;
 constexpr const char* kRole = "Prefab/Role/";
+constexpr const char* kMascot = "Mascot";
+constexpr const char* kMascotFigure = "deco_mascot";
+constexpr int kSparkleOrder = 20; // over the figure and its tray
 
 } // namespace
 
@@ -36,6 +39,16 @@ Json RoleInfo(const std::string& skeleton) {
 
 Json OnScreen() {
     return {{"type", "RoleInScreen"}}; // it finds the figure under it
+}
+
+Json Blinking() {
+    return {{"type", "Blink"}};
+}
+
+Json MascotDecoration(const std::string& name, Point at) {
+    Json decoration = Node(name, at);
+    decoration["template"] = RolePath(kMascot);
+    return decoration;
 }
 
 // The bubble over a guest: the feeling bubble (product, angry or soothing icon) or a speech bubble.
@@ -88,9 +101,42 @@ Json GuestTemplate(int k) {
         Json::array({{{"type", "GuestController"}, {"feelTalkPanel", "bubble"}, {"FeelBorder", "border"}},
                      RoleInfo(skeleton),
                      OnScreen(),
+                     Blinking(),
                      Sorting()}),
         Json::array({Node("mood", {0, 0.02f}, Json::array({Sprite("guest_mood", {0.62f, 0.2f}, kFigureLayer, 0)})),
                      Body(skeleton), std::move(border), Bubble(), std::move(tap)}));
+}
+
+// The level-up sparkle: a burst of stars from the figure's middle and a slower rise of glints around it.
+Json UpgradeSparkle() {
+    const auto burst = [](const std::string& name, Json settings) {
+        Json particles{{"type", "ParticleSystem"},
+                       {"playOnAwake", false},
+                       {"sortingLayer", kFigureLayer},
+                       {"sortingOrder", kSparkleOrder}};
+        for (auto& [key, value] : settings.items())
+            particles[key] = value;
+        return Node(name, {}, Json::array({std::move(particles)}));
+    };
+    return Node(
+        "upgrade_effect", {0, 0.6f},
+        Json::array({{{"type", "RoleUpgradeEffect"}, {"ps1", "upgrade_effect/ps1"}, {"ps2", "upgrade_effect/ps2"}}}),
+        Json::array({burst("ps1", {{"duration", 0.25},
+                                   {"rate", 72},
+                                   {"maxParticles", 18},
+                                   {"lifetime", 0.7},
+                                   {"speed", 1.4},
+                                   {"size", 0.22},
+                                   {"color", "#fff7c2"},
+                                   {"sprite", "sparkle"}}),
+                     burst("ps2", {{"duration", 0.8},
+                                   {"rate", 15},
+                                   {"maxParticles", 12},
+                                   {"lifetime", 1.0},
+                                   {"speed", 0.5},
+                                   {"size", 0.3},
+                                   {"color", "#ffd166"},
+                                   {"sprite", "particle_star"}})}));
 }
 
 Json ChefTemplate(int k) {
@@ -110,21 +156,36 @@ Json ChefTemplate(int k) {
                               {"pregress_bg", "ring/bg"},
                               {"img_progress", "ring/fill"},
                               {"fireEffect", "fire"},
-                              {"workAniName", "work"}},
+                              {"workAniName", "work"},
+                              {"roleUpgradeEffect", "upgrade_effect"}},
                              RoleInfo(skeleton),
                              OnScreen(),
+                             Blinking(),
                              Sorting()}),
-                Json::array({Body(skeleton), std::move(fire), std::move(ring)}));
+                Json::array({Body(skeleton), std::move(fire), std::move(ring), UpgradeSparkle()}));
 }
 
 Json WaiterTemplate(int k) {
     const std::string skeleton = "waiter_" + std::to_string(k);
     return Node("waiter", {},
-                Json::array({{{"type", "WaiterController"}, {"walk1", "walk1"}, {"walk2", "walk2"}},
+                Json::array({{{"type", "WaiterController"},
+                              {"walk1", "walk1"},
+                              {"walk2", "walk2"},
+                              {"roleUpgradeEffect", "upgrade_effect"}},
                              RoleInfo(skeleton),
                              OnScreen(),
+                             Blinking(),
                              Sorting()}),
-                Json::array({Body(skeleton, -1)}));
+                Json::array({Body(skeleton, -1), UpgradeSparkle()}));
+}
+
+// The costumed mascot that waves from behind the counters once the shop is popular enough.
+Json MascotTemplate() {
+    Json info = RoleInfo(kMascotFigure);
+    info.erase("angryName"); // a mascot never frowns
+    info.erase("noAngryName");
+    return Node("mascot", {}, Json::array({std::move(info), OnScreen(), Blinking(), Sorting()}),
+                Json::array({Body(kMascotFigure)}));
 }
 
 Json Vehicle(const std::string& view, const std::string& skeleton, Json extra = Json::object(),
@@ -282,6 +343,7 @@ void AddFigureDocuments(const FloorTable& table, DocumentSet& documents) {
     }
     documents[RolePath("Truck_livestock") + ".json"] = LivestockTruck(std::move(livestock));
     documents[RolePath("Helicopter") + ".json"] = Vehicle("Helicopter", "helicopter");
+    documents[RolePath(kMascot) + ".json"] = MascotTemplate();
     for (const auto& [factoryID, row] : table) {
         if (VehicleOf(factoryID, row.units).controller != "CarController_qiche") continue;
         for (int k = 0; k < 3; ++k) {

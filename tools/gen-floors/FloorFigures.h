@@ -7,11 +7,13 @@
 //   (the walk faces by that rule);
 // - the vehicles: "Car_<figure>" for cars and tuk-tuks, "Van", "Truck_flatbed", "Truck_livestock",
 //   "Helicopter", and per factory whose cars match units "Car_<factory>_<k>".
+// - "Mascot": the decoration figure that waves and blinks from behind the counters;
 // - the farm's animals "Animal_<unit>_<stage>" (stages 1..3), tagged with their unit and vehicle stage, which
 //   its pens and the livestock truck's cage carry.
 // Each floor's vehicle controller kind and templates come from VehicleOf(factory); the floor of the livestock
 // truck is the farm (IsFarm), whose stations keep pens.
 #include "tools/gen-floors/FloorDocuments.h"
+#include "tools/gen-floors/FloorParameters.h"
 
 #include <array>
 #include <string>
@@ -31,7 +33,11 @@ Json Sorting();
 Json Body(const std::string& skeleton, float xScale = 1);
 Json RoleInfo(const std::string& skeleton);
 Json OnScreen();
+// The eyes' blink of a figure with an "eye" slot.
+Json Blinking();
 Json Bubble();
+// A floor's decoration `name` at `at`: the mascot.
+Json MascotDecoration(const std::string& name, Point at);
 std::string RolePath(const std::string& name);
 
 std::string GuestTemplatePath(int k);

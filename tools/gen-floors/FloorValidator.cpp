@@ -129,6 +129,11 @@ private:
         if (decorations.size() != kDecorations)
             Problem("", "FactoryItem.stageShowObjList",
                     fmt::format("{} decorations, not {}", decorations.size(), kDecorations));
+        // A figure placed as a decoration is one that blinks.
+        for (const TreeNode* node : decorations) {
+            if (node->json->contains("template"))
+                RootTemplate("FactoryItem.stageShowObjList", (*node->json)["template"], "Blink");
+        }
         for (const char* field : {"hide_items", "top_auto_objs", "bottom_auto_objs"})
             List("", *factory, "FactoryItem", field);
         List("", *factory, "FactoryItem", "background_floors", "SpriteRenderer");

@@ -75,7 +75,7 @@ Json VisitorTemplate(const Visitor& visitor) {
     Json children = Json::array({Body(skeleton), Node("centre", {0, 0.6f}), VisitorBubble(visitor.icon)});
     if (visitor.timed) children.push_back(StayBar());
     children.push_back(std::move(tap));
-    return Node("npc", {}, Json::array({RoleInfo(skeleton), OnScreen(), Sorting(), std::move(npc)}),
+    return Node("npc", {}, Json::array({RoleInfo(skeleton), OnScreen(), Blinking(), Sorting(), std::move(npc)}),
                 std::move(children));
 }
 

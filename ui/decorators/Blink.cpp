@@ -14,6 +14,11 @@ void Blink::Describe(engine::ComponentFields<Blink>& fields) {
     fields.Setting("time_blink", &Blink::time_blink).Setting("time_blink_span", &Blink::time_blink_span);
 }
 
+void Blink::Start() {
+    info = GetGameObject().GetComponent<RoleArmatureInfo>();
+    gate = GetGameObject().GetComponent<RoleInScreen>();
+}
+
 void Blink::Update() {
     if (!Eyes() || !OnScreen()) return;
     time_blink += GetWorld().GetTime().UnscaledDeltaTime();
@@ -33,32 +38,33 @@ void Blink::Update() {
         .SetTarget(engine::TweenKey(GetTransform()));
 }
 
+// Looked up, not cached: the floor pauses decorations that have not started yet.
+engine::Armature* Blink::Body() const {
+    const RoleArmatureInfo* figure = GetGameObject().GetComponent<RoleArmatureInfo>();
+    return figure && figure->armature ? &figure->armature->GetArmature() : nullptr;
+}
+
 void Blink::Pause() {
-    if (RoleArmatureInfo* info = GetGameObject().GetComponent<RoleArmatureInfo>(); info && info->armature)
-        info->armature->GetArmature().Stop();
+    if (engine::Armature* body = Body()) body->Stop();
     engine::TweenSystem::Of(GetWorld()).Manager().PauseTarget(engine::TweenKey(GetTransform()));
 }
 
 void Blink::Play() {
-    if (RoleArmatureInfo* info = GetGameObject().GetComponent<RoleArmatureInfo>(); info && info->armature)
-        info->armature->GetArmature().Play();
+    if (engine::Armature* body = Body()) body->Play();
     engine::TweenSystem::Of(GetWorld()).Manager().PlayTarget(engine::TweenKey(GetTransform()));
 }
 
 RoleArmatureInfo* Blink::Eyes() const {
-    RoleArmatureInfo* info = GetGameObject().GetComponent<RoleArmatureInfo>();
-    return info && info->armature && !info->eyeSolt.empty() ? info : nullptr;
+    return info && info->armature && !info->eyeSolt.empty() ? info.Get() : nullptr;
 }
 
 bool Blink::OnScreen() const {
-    const RoleInScreen* gate = GetGameObject().GetComponent<RoleInScreen>();
     return !gate || gate->IsInScreen();
 }
 
 void Blink::ShowEye(bool open) {
-    RoleArmatureInfo* info = Eyes();
-    if (!info) return;
-    engine::Armature& body = info->armature->GetArmature();
-    body.SwapSlotDisplay(info->eyeSolt, info->SkeletonDataName, info->AmatureName,
-                         open ? info->eyeOpenPathName : info->eyeClosePathName);
+    RoleArmatureInfo* eyes = Eyes();
+    if (!eyes) return;
+    eyes->armature->GetArmature().SwapSlotDisplay(eyes->eyeSolt, eyes->SkeletonDataName, eyes->AmatureName,
+                                                  open ? eyes->eyeOpenPathName : eyes->eyeClosePathName);
 }

@@ -5,12 +5,15 @@
 //   RoleInScreen) the count waits where it is.
 // - Pause stops the character's skeletal animation and every tween on its transform; Play resumes both.
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
 
 namespace engine {
+class Armature;
 template <class T> class ComponentFields;
-}
+} // namespace engine
 
 class RoleArmatureInfo;
+class RoleInScreen;
 
 class Blink : public engine::Behaviour {
 public:
@@ -27,9 +30,15 @@ public:
     static void Describe(engine::ComponentFields<Blink>& fields);
 
 protected:
+    void Start() override;
     void Update() override;
 
 private:
+    // Found once: every figure on the floors asks for them each frame.
+    engine::Ref<RoleArmatureInfo> info;
+    engine::Ref<RoleInScreen> gate;
+
+    engine::Armature* Body() const;
     RoleArmatureInfo* Eyes() const;
     bool OnScreen() const;
     void ShowEye(bool open);
