@@ -44,7 +44,8 @@ template <class H, class Call> void Send(GameObject* target, Call call) {
 EventSystem::EventSystem(World& world, PointerSource source) : world(world), source(std::move(source)) {}
 
 void EventSystem::Tick(const Time&) {
-    if (source) Process(source());
+    // Without a source (tests that call Process themselves) a frame still passes: an edge lasts one frame.
+    Process(source ? source() : PointerState{pointer.position, false, false, pointer.held});
 }
 
 void EventSystem::Process(const PointerState& state) {

@@ -12,6 +12,7 @@
 // - Hit tests use the frame's draw list: rebuilt when the pointer does something, else built at the first
 //   question in a frame and kept for the rest of it.
 // - Pointer() is the pointer as this frame processed it, for world input that is not an interface event.
+//   Without a source each frame processes a still pointer, so an edge given to Process lasts one frame.
 #include "engine/scene/Ref.h"
 #include "engine/scene/System.h"
 #include "engine/ui/DrawList.h"

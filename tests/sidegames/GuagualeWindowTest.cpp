@@ -133,7 +133,9 @@ TEST_F(GuagualeWindow, ADragAcrossACoverOpensTheCardAndTheRewardPageFollows) {
     const GuagualeManager* scratch = GuagualeManager::Instance();
     ASSERT_NE(scratch, nullptr);
     EXPECT_EQ(scratch->CurRound, 2);
-    ASSERT_TRUE(Frames(*run, 60));
+    // Game time, not frames: on a busy machine 60 frames outlast the pause before the next round's covers.
+    Wait(*run, 0.5);
+    ASSERT_TRUE(page->IsRefreshPending()) << "the next round's covers came before the picture";
     const engine::SurfaceHandle after = Screenshot(*run, "scratch_after.png");
     ASSERT_NE(after, nullptr) << IMG_GetError();
     EXPECT_GT(ChangedIn(*run, *card.img_icon, before.get(), after.get()), 0.3) << "the face shows where the cover was";

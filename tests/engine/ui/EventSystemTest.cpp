@@ -205,4 +205,17 @@ TEST_F(EventSystemTest, InstalledItReadsThePointerEachFrame) {
     EXPECT_THAT(clicks, ::testing::ElementsAre("button"));
 }
 
+TEST_F(EventSystemTest, WithoutASourceAGivenEdgeLastsOneFrame) {
+    engine::EventSystem& installed = engine::InstallUi(world, nullptr);
+    installed.Process(PointerState{At({5, 5}), true, false, true});
+    test.RunFrames(1);
+    EXPECT_FALSE(installed.Pointer().down) << "a press is seen once";
+    EXPECT_TRUE(installed.Pointer().held);
+    installed.Process(PointerState{At({5, 5}), false, true, false});
+    test.RunFrames(1);
+    EXPECT_FALSE(installed.Pointer().up) << "a release is seen once";
+    EXPECT_FALSE(installed.Pointer().held);
+    EXPECT_EQ(installed.Pointer().position, At({5, 5}));
+}
+
 } // namespace
