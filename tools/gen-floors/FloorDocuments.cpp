@@ -391,7 +391,7 @@ private:
             point("pos_leave", Mirror(g.leave, dir)),
             point("pos_npc_stock", Mirror({2.75f, 0.2f}, dir)),
             point("pos_npc_rank", Mirror({-2.75f, 0.2f}, dir)),
-            point("pos_npc_braxil", Mirror({1.1f, -0.6f}, dir)),
+            point("pos_npc_braxil", Mirror({1.1f, 0.2f}, dir)),
             point("pos_npc_tousu", Mirror({-0.55f, -2.75f}, dir)),
             point("pos_npc_touzi_1", Mirror({2.55f, -3.15f}, dir)),
             point("pos_npc_touzi_2", Mirror({1.85f, -3.3f}, dir)),
