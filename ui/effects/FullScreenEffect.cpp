@@ -13,7 +13,6 @@
 #include "engine/res/ComponentFields.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene/World.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -55,14 +54,6 @@ engine::SortingGroup& GroupOn(engine::GameObject& object) {
     return object.AddComponent<engine::SortingGroup>();
 }
 
-bool InsideASortingGroup(const engine::Transform& transform) {
-    for (const engine::Transform* at = transform.Parent(); at; at = at->Parent()) {
-        const auto* group = at->GetGameObject().GetComponent<engine::SortingGroup>();
-        if (group && group->Enabled()) return true;
-    }
-    return false;
-}
-
 } // namespace
 
 // What the figure showcase changed on its figure, to hand back at the end.
@@ -73,41 +64,25 @@ struct FullScreenEffect::Lifted {
     engine::Ref<engine::SortingGroup> floorDisplay;
     std::vector<engine::Ref<AutoUpdateSortingOrder>> sorters;
     std::vector<std::pair<engine::Ref<engine::SpriteRenderer>, int>> floorSprites;
-    bool leftItsGroup = false;
-    engine::Ref<engine::GameObject> formerParent;
-    std::size_t formerSiblingIndex = 0;
+    std::vector<engine::Ref<engine::SortingGroup>> silencedGroups;
 
     void Lift(engine::GameObject& figure);
     void Restore();
 
 private:
-    void LeaveEnclosingGroup(engine::Transform& transform);
-    // False when the parent went while the figure was away: the figure goes after it.
-    bool ReturnToFormerParent(engine::Transform& transform);
+    void SilenceEnclosingGroups(const engine::Transform& transform);
 };
 
 // A sorting group above the figure draws the figure at the group's place whatever the figure's own layer, so a
-// chef or manager at its station would stay under the dimming: the figure leaves it for the showcase.
-void FullScreenEffect::Lifted::LeaveEnclosingGroup(engine::Transform& transform) {
-    if (!InsideASortingGroup(transform)) return;
-    leftItsGroup = true;
-    formerParent = &transform.Parent()->GetGameObject();
-    formerSiblingIndex = transform.GetSiblingIndex();
-    transform.SetParent(nullptr, true);
-}
-
-bool FullScreenEffect::Lifted::ReturnToFormerParent(engine::Transform& transform) {
-    // A figure another owner took meanwhile (a pool, a station) stays where it was put.
-    if (!leftItsGroup || transform.Parent()) return true;
-    if (!formerParent) {
-        engine::Log::Warn("FullScreenEffect: {}'s place went during its showcase; the figure goes too", actor->Name());
-        actor->GetWorld().Destroy(*actor);
-        return false;
+// chef or manager at its station would stay under the dimming. The groups are switched off for the showcase
+// rather than the figure taken out of them: the station's work keeps its figure where it expects it.
+void FullScreenEffect::Lifted::SilenceEnclosingGroups(const engine::Transform& transform) {
+    for (const engine::Transform* at = transform.Parent(); at; at = at->Parent()) {
+        auto* group = at->GetGameObject().GetComponent<engine::SortingGroup>();
+        if (!group || !group->Enabled()) continue;
+        group->SetEnabled(false);
+        silencedGroups.emplace_back(group);
     }
-    transform.SetParent(&formerParent->GetTransform(), true);
-    transform.SetSiblingIndex(formerSiblingIndex);
-    transform.SetLocalScale({1, 1, 1});
-    return true;
 }
 
 void FullScreenEffect::Lifted::Lift(engine::GameObject& figure) {
@@ -118,7 +93,7 @@ void FullScreenEffect::Lifted::Lift(engine::GameObject& figure) {
     }
     engine::Transform& transform = figure.GetTransform();
     engine::Tweens().KillTarget(engine::TweenKey(transform));
-    LeaveEnclosingGroup(transform);
+    SilenceEnclosingGroups(transform);
     if (const engine::Camera* camera = engine::Camera::Main()) {
         const engine::Vector3 centre = camera->GetTransform().Position();
         transform.SetPosition({centre.x, centre.y, 0});
@@ -147,7 +122,9 @@ void FullScreenEffect::Lifted::Lift(engine::GameObject& figure) {
 }
 
 void FullScreenEffect::Lifted::Restore() {
-    if (!actor || !ReturnToFormerParent(actor->GetTransform())) return;
+    for (const auto& group : silencedGroups)
+        if (group) group->SetEnabled(true);
+    if (!actor) return;
     if (!ownSorter) PutOn(floorDisplay.Get(), FloorLayer, kRestoredFloorDisplayOrder);
     for (const auto& sorter : sorters) {
         if (!sorter) continue;

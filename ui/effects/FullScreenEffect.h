@@ -2,13 +2,12 @@
 // FullScreenEffect: the full-screen showcase of something new: the screen dims, a light grows behind the centre,
 // the caption says what was gained, the new thing shows large, holds, then shrinks and flies to where it lives.
 // - Pictures (one, or several side by side 120 apart) end on the target's place on the layer; a figure of the
-//   game world is lifted above the dimming (out of any sorting group above it, which would keep it under), enlarged
-//   at the centre of the view and returned to targetPos, to its place in the hierarchy and with its drawing order
-//   restored. Everything runs on unscaled time; a showcase lasts 2.8 s.
+//   game world is lifted above the dimming (any sorting group above it, which would keep it under, is off for the
+//   showcase), enlarged at the centre of the view and returned to targetPos with its drawing order restored.
+//   Everything runs on unscaled time; a showcase lasts 2.8 s.
 // - completeCallback runs once, at the end, before the showcase goes back to its pool. With no picture to
 //   show it runs at once.
-// - A figure that goes away during the showcase is not touched again; the showcase still ends and calls back. A
-//   figure whose former parent went meanwhile goes as well.
+// - A figure that goes away during the showcase is not touched again; the showcase still ends and calls back.
 #include "engine/math/Vector.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"

@@ -173,39 +173,27 @@ TEST_F(FullScreenEffectTest, AFigureInsideItsStationsSortingGroupDrawsAboveTheDi
     EXPECT_GT(*figure, *dim) << "the chef is drawn after the dimming, so over it";
 }
 
-TEST_F(FullScreenEffectTest, AFigureTakenOutOfItsStationGoesBackToItsPlaceUnlessTheStationWentOrAnotherTookIt) {
-    enum class Meanwhile { Nothing, StationGoes, PoolTakesIt };
-    for (const Meanwhile meanwhile : {Meanwhile::Nothing, Meanwhile::StationGoes, Meanwhile::PoolTakesIt}) {
-        SCOPED_TRACE(static_cast<int>(meanwhile));
-        engine::GameObject& chef = ChefAtAStation();
-        engine::Transform& holder = *chef.GetTransform().Parent();
-        engine::GameObject& pool = Make("pool");
-        const engine::Ref<engine::GameObject> alive(&chef);
-        int called = 0;
-        effects->PlayFullScreenEffect_2dActor(chef, {1, 2}, "", [&called] { ++called; });
-        game.world.Step(1);
-        if (meanwhile == Meanwhile::StationGoes) game.world.GetWorld().Destroy(holder.Parent()->GetGameObject());
-        if (meanwhile == Meanwhile::PoolTakesIt) chef.GetTransform().SetParent(&pool.GetTransform(), false);
+// The station's own work (its chefs by place, their products) finds the chef where it left it: the showcase
+// turns the station's drawing group off for its length instead of taking the chef out.
+TEST_F(FullScreenEffectTest, AChefShownFromItsStationStaysInItAndTheStationsGroupComesBack) {
+    engine::GameObject& chef = ChefAtAStation();
+    engine::Transform& holder = *chef.GetTransform().Parent();
+    auto& group = *holder.Parent()->GetGameObject().GetComponent<engine::SortingGroup>();
+    int called = 0;
+    effects->PlayFullScreenEffect_2dActor(chef, {1, 2}, "", [&called] { ++called; });
+    game.world.Step(1);
+    EXPECT_EQ(chef.GetTransform().Parent(), &holder) << "mid-showcase";
+    EXPECT_FALSE(group.Enabled());
 
-        game.world.Step(2);
+    game.world.Step(2);
 
-        EXPECT_EQ(called, 1);
-        switch (meanwhile) {
-        case Meanwhile::Nothing:
-            EXPECT_EQ(chef.GetTransform().Parent(), &holder);
-            EXPECT_EQ(chef.GetTransform().GetSiblingIndex(), 1u);
-            EXPECT_EQ(chef.GetTransform().LocalScale(), (engine::Vector3{1, 1, 1}));
-            EXPECT_NEAR(chef.GetTransform().Position().x, 1, 1e-4);
-            EXPECT_NEAR(chef.GetTransform().Position().y, 2, 1e-4);
-            break;
-        case Meanwhile::StationGoes:
-            EXPECT_FALSE(alive) << "a chef whose station went does not stay on the floor alone";
-            break;
-        case Meanwhile::PoolTakesIt:
-            EXPECT_EQ(chef.GetTransform().Parent(), &pool.GetTransform());
-            break;
-        }
-    }
+    EXPECT_EQ(called, 1);
+    EXPECT_TRUE(group.Enabled());
+    EXPECT_EQ(chef.GetTransform().Parent(), &holder);
+    EXPECT_EQ(chef.GetTransform().GetSiblingIndex(), 1u);
+    EXPECT_EQ(chef.GetTransform().LocalScale(), (engine::Vector3{1, 1, 1}));
+    EXPECT_NEAR(chef.GetTransform().Position().x, 1, 1e-4);
+    EXPECT_NEAR(chef.GetTransform().Position().y, 2, 1e-4);
 }
 
 TEST_F(FullScreenEffectTest, AFloorSkeletonWithoutASorterComesBackOnTheFloorLayer) {
