@@ -16,10 +16,11 @@ double Figure(const std::string& output, const std::string& key) {
 
 } // namespace
 
-// A short soak of the whole game: all ten floors awake at mixed levels, every frame checked. Each floor must
+// A CI-length soak of the whole game (ten game minutes: long enough for a guest stranded from the start to
+// overstay): all ten floors awake at mixed levels, every frame checked. Each floor must
 // sell, and nothing may break an invariant.
 TEST(SoakRun, TenAwakeFloorsSellForMinutesWithoutAViolation) {
-    const auto run = tooltest::RunTool("--minutes 3 --warm-up 60 --seed 5", "soak");
+    const auto run = tooltest::RunTool("--minutes 10 --warm-up 60 --seed 5", "soak");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(Figure(run.output, "violations"), 0) << run.output;
     EXPECT_GT(Figure(run.output, "game_seconds_per_cpu_second"), 0) << run.output;
