@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -58,40 +59,41 @@ void FloorInvariants::Settle() {
     settled = true;
 }
 
-void FloorInvariants::Expect(bool ok, const std::string& what, double now) {
+template <class... Args>
+void FloorInvariants::Expect(bool ok, double now, fmt::format_string<Args...> what, Args&&... args) {
     if (ok) return;
     ++violations;
-    if (faults.size() < KeptFaults) faults.push_back(fmt::format("{:.2f} s: {}", now, what));
+    if (faults.size() < KeptFaults)
+        faults.push_back(fmt::format("{:.2f} s: {}", now, fmt::format(what, std::forward<Args>(args)...)));
 }
 
 void FloorInvariants::Check(const std::vector<FactoryItem*>& floors, double now) {
     const GameSceneData* scene = GameManager::CurGameSceneData;
-    Expect(scene != nullptr, "no scene data", now);
+    Expect(scene != nullptr, now, "no scene data");
     if (scene) {
         const BigNumber& coins = scene->Coin();
-        Expect(std::isfinite(coins.number) && coins.number >= 0, "coins NaN or negative", now);
+        Expect(std::isfinite(coins.number) && coins.number >= 0, now, "coins NaN or negative");
     }
-    std::map<const GuestController*, double> present;
+    ++checks;
     for (const FactoryItem* floor : floors) {
-        CheckFloor(*floor, now, present);
+        CheckFloor(*floor, now);
         CheckReservations(*floor, now);
     }
-    firstSeen = std::move(present);
+    // A guest gone from every floor starts afresh if it comes back.
+    std::erase_if(firstSeen, [this](const auto& entry) { return entry.second.check != checks; });
     CheckBounds(now);
 }
 
-void FloorInvariants::CheckFloor(const FactoryItem& floor, double now,
-                                 std::map<const GuestController*, double>& present) {
+void FloorInvariants::CheckFloor(const FactoryItem& floor, double now) {
     const int fid = floor.factoryID;
-    Expect(floor.enterLineGuestList.size() <= FactoryItem::EnterLineLimit,
-           fmt::format("factory {}: entry line over its limit", fid), now);
-    Expect(floor.outLineGuestList.size() <= FactoryItem::OutLineLimit,
-           fmt::format("factory {}: exit line over its limit", fid), now);
+    Expect(floor.enterLineGuestList.size() <= FactoryItem::EnterLineLimit, now, "factory {}: entry line over its limit",
+           fid);
+    Expect(floor.outLineGuestList.size() <= FactoryItem::OutLineLimit, now, "factory {}: exit line over its limit",
+           fid);
     for (const auto& guest : floor.guestList) {
-        const auto seen = firstSeen.find(guest.Get());
-        const double since = seen == firstSeen.end() ? now : seen->second;
-        present[guest.Get()] = since;
-        Expect(now - since <= stayLimit, fmt::format("factory {}: a guest stayed over {} s", fid, stayLimit), now);
+        Sighting& seen = firstSeen.try_emplace(guest.Get(), Sighting{now, checks}).first->second;
+        seen.check = checks;
+        Expect(now - seen.since <= stayLimit, now, "factory {}: a guest stayed over {} s", fid, stayLimit);
     }
 }
 
@@ -99,22 +101,22 @@ void FloorInvariants::CheckReservations(const FactoryItem& floor, double now) {
     const int fid = floor.factoryID;
     for (const auto& spot : floor.lookPosList) {
         if (!spot) continue;
-        Expect(Holders(floor, spot, &WaiterController::TargetLookPos) == (spot->IsHaveWaiter ? 1 : 0),
-               fmt::format("factory {}: a look spot's reservation is not one waiter's", fid), now);
+        Expect(Holders(floor, spot, &WaiterController::TargetLookPos) == (spot->IsHaveWaiter ? 1 : 0), now,
+               "factory {}: a look spot's reservation is not one waiter's", fid);
     }
     for (const auto& station : floor.unitItemList) {
         if (!station) continue;
         for (const auto& key : station->keyPosList) {
             if (!key) continue;
-            Expect(Holders(floor, key, &WaiterController::TargetKeyPos) == (key->IsHaveWaiter ? 1 : 0),
-                   fmt::format("factory {}: a key place's reservation is not one waiter's", fid), now);
+            Expect(Holders(floor, key, &WaiterController::TargetKeyPos) == (key->IsHaveWaiter ? 1 : 0), now,
+                   "factory {}: a key place's reservation is not one waiter's", fid);
         }
     }
 }
 
 void FloorInvariants::CheckBounds(double now) {
     if (!settled) return;
-    Expect(WithinBound(PooledObjects(), settledPool), "pooled objects keep growing", now);
-    Expect(WithinBound(BusListeners(), settledListeners), "bus listeners keep growing", now);
-    Expect(WithinBound(Tweens(), settledTweens), "tweens keep growing", now);
+    Expect(WithinBound(PooledObjects(), settledPool), now, "pooled objects keep growing");
+    Expect(WithinBound(BusListeners(), settledListeners), now, "bus listeners keep growing");
+    Expect(WithinBound(Tweens(), settledTweens), now, "tweens keep growing");
 }

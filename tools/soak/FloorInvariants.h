@@ -7,9 +7,12 @@
 // - Pooled objects, bus listeners and tweens stay bounded: none grows past twice what it held once the floors
 //   settled (Settle) plus a margin, so a slow leak shows within the run.
 // - Each fault counts one violation per frame it holds; the first few are kept as lines for the report.
+#include <fmt/format.h>
+
 #include <cstddef>
-#include <map>
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class FactoryItem;
@@ -34,13 +37,20 @@ public:
     static std::size_t Tweens();
 
 private:
-    void Expect(bool ok, const std::string& what, double now);
-    void CheckFloor(const FactoryItem& floor, double now, std::map<const GuestController*, double>& present);
+    struct Sighting {
+        double since;
+        std::uint64_t check; // the last check that saw the guest
+    };
+
+    // The fault's line is only written when the fault holds: checks run after every frame.
+    template <class... Args> void Expect(bool ok, double now, fmt::format_string<Args...> what, Args&&... args);
+    void CheckFloor(const FactoryItem& floor, double now);
     void CheckReservations(const FactoryItem& floor, double now);
     void CheckBounds(double now);
 
     double stayLimit;
-    std::map<const GuestController*, double> firstSeen;
+    std::unordered_map<const GuestController*, Sighting> firstSeen; // guests on a floor since the last check
+    std::uint64_t checks = 0;
     std::size_t settledPool = 0, settledListeners = 0, settledTweens = 0;
     bool settled = false;
     int violations = 0;
