@@ -2,13 +2,15 @@
 
 #include "engine/bt/BehaviorTreeSystem.h"
 
+#include <utility>
+
 namespace engine {
 
 BehaviorTree::BehaviorTree(std::string name, TreeOwner owner, TreeVariables variables, std::vector<TreeNode> nodes)
     : name(std::move(name)), owner(owner), variables(std::move(variables)), nodes(std::move(nodes)) {}
 
 BehaviorTree::~BehaviorTree() {
-    *alive = false;
+    if (tickAlive != nullptr) *tickAlive = false;
     if (system != nullptr) system->Remove(*this);
 }
 
@@ -45,7 +47,18 @@ void BehaviorTree::Stop() {
 void BehaviorTree::Tick(double gameTime) {
     if (state != TreeState::Enabled) return;
     now = gameTime;
-    const TickGuard guard{alive, &epoch, epoch};
+    bool alive = true;
+    bool* const outer = std::exchange(tickAlive, &alive);
+    Run(TickGuard{&alive, &epoch, epoch});
+    if (!alive) {
+        // Destroyed by a task: nothing of the tree may be touched, but a tick around this one must learn of it.
+        if (outer != nullptr) *outer = false;
+        return;
+    }
+    tickAlive = outer;
+}
+
+void BehaviorTree::Run(const TickGuard& guard) {
     if (!Resume(guard)) return;
     for (;;) {
         const TaskStatus status = nodes[path.back()].task->OnUpdate();

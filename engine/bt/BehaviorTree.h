@@ -66,7 +66,7 @@ private:
 
     // Tells a tick whether a task call stopped, disabled or destroyed the tree.
     struct TickGuard {
-        std::shared_ptr<bool> alive;
+        const bool* alive;
         const std::uint64_t* liveEpoch;
         std::uint64_t epoch;
         bool Broken() const { return !*alive || *liveEpoch != epoch; }
@@ -74,6 +74,7 @@ private:
 
     BehaviorTree(std::string name, TreeOwner owner, TreeVariables variables, std::vector<TreeNode> nodes);
 
+    void Run(const TickGuard& guard);
     // Each returns true when a leaf is ready for OnUpdate, false when the tick ends.
     bool Resume(const TickGuard& guard);
     bool Descend(std::size_t node, const TickGuard& guard);
@@ -94,7 +95,8 @@ private:
     double now = 0.0;
     // Bumped by every stop or disable, so a tick can tell that a task call interrupted it.
     std::uint64_t epoch = 0;
-    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+    // While a tick runs, the flag its guard reads; the tree's end clears it.
+    bool* tickAlive = nullptr;
     BehaviorTreeSystem* system = nullptr;
     bool dueThisPhase = false;
 };

@@ -52,10 +52,6 @@ template <class Run> void Lifecycle::Call(Behaviour& behaviour, const char* name
     }
 }
 
-bool Lifecycle::Updating(const Behaviour& behaviour) {
-    return behaviour.state.started && behaviour.IsActiveAndEnabled();
-}
-
 bool Lifecycle::Live(const Behaviour& behaviour) {
     return behaviour.state.awake && !behaviour.state.destroyed;
 }
@@ -188,9 +184,10 @@ void Lifecycle::RunStarts() {
 }
 
 void Lifecycle::RunPass(Hook hook, const char* name, void (Behaviour::*run)()) {
-    updating[static_cast<std::size_t>(hook)].ForEach(nextOrder, [&](Behaviour& behaviour) {
-        if (Updating(behaviour)) Call(behaviour, name, [run](Behaviour& b) { (b.*run)(); });
-    });
+    // The list holds exactly the started, enabled behaviours with the hook (Sync keeps it so, also mid-pass), so
+    // nothing else of the behaviour or its object need be read.
+    updating[static_cast<std::size_t>(hook)].ForEach(
+        nextOrder, [&](Behaviour& behaviour) { Call(behaviour, name, [run](Behaviour& b) { (b.*run)(); }); });
 }
 
 void Lifecycle::RunFixedUpdate() {

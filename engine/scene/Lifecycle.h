@@ -64,7 +64,6 @@ private:
     template <class Run> void Call(Behaviour& behaviour, const char* name, Run run);
     void RunPass(Hook hook, const char* name, void (Behaviour::*run)());
     template <class Run> void DeliverToLive(const char* name, Run run);
-    static bool Updating(const Behaviour& behaviour);
     static bool Live(const Behaviour& behaviour);
     std::vector<Ref<Behaviour>> BehavioursIn(GameObject& root, bool includeInactive) const;
 
