@@ -35,8 +35,6 @@ void BehaviorTree::Stop() {
     unhanded.reset();
     TreeNode* running = path.empty() ? nullptr : &nodes[path.back()];
     path.clear();
-    for (TreeNode& node : nodes)
-        node.current = 0;
     // Last, because OnEnd may restart or destroy the tree.
     if (running != nullptr && running->started) {
         running->started = false;
@@ -70,12 +68,12 @@ void BehaviorTree::Run(const TickGuard& guard) {
 bool BehaviorTree::Resume(const TickGuard& guard) {
     if (path.empty()) return Descend(0, guard);
     if (unhanded) {
-        const TaskStatus status = *unhanded;
+        const Unhanded left = *unhanded;
         unhanded.reset();
-        return HandUp(status, guard);
+        return HandUp(left.status, left.from, guard);
     }
     const TreeNode& last = nodes[path.back()];
-    if (last.kind == NodeKind::Repeater) return Descend(last.children.front(), guard);
+    if (last.kind == NodeKind::Repeater) return Descend(last.firstChild, guard);
     return true;
 }
 
@@ -88,36 +86,35 @@ bool BehaviorTree::Descend(std::size_t index, const TickGuard& guard) {
             node.task->OnStart();
             return !guard.Broken();
         }
-        node.current = 0;
-        index = node.children.front();
+        index = node.firstChild;
     }
 }
 
 bool BehaviorTree::LeaveLeaf(TaskStatus status, const TickGuard& guard) {
-    TreeNode& leaf = nodes[path.back()];
+    const std::size_t leafIndex = path.back();
+    TreeNode& leaf = nodes[leafIndex];
     leaf.started = false;
     path.pop_back();
-    unhanded = status;
+    unhanded = Unhanded{status, leafIndex};
     leaf.task->OnEnd();
     if (guard.Broken()) return false;
     unhanded.reset();
-    return HandUp(status, guard);
+    return HandUp(status, leafIndex, guard);
 }
 
-bool BehaviorTree::HandUp(TaskStatus status, const TickGuard& guard) {
+bool BehaviorTree::HandUp(TaskStatus status, std::size_t from, const TickGuard& guard) {
     while (!path.empty()) {
-        TreeNode& parent = nodes[path.back()];
+        const std::size_t at = path.back();
+        const TreeNode& parent = nodes[at];
         if (parent.kind == NodeKind::Repeater) return false; // its child restarts on the next tick
         if (parent.kind == NodeKind::Inverter) {
             status = status == TaskStatus::Success ? TaskStatus::Failure : TaskStatus::Success;
         } else {
             const TaskStatus goOn = parent.kind == NodeKind::Sequence ? TaskStatus::Success : TaskStatus::Failure;
-            if (status == goOn && parent.current + 1 < parent.children.size()) {
-                ++parent.current;
-                return Descend(parent.children[parent.current], guard);
-            }
-            parent.current = 0;
+            const std::size_t next = nodes[from].nextSibling;
+            if (status == goOn && next != kNoNode) return Descend(next, guard);
         }
+        from = at;
         path.pop_back();
     }
     Finish(status);

@@ -79,7 +79,8 @@ private:
     bool Resume(const TickGuard& guard);
     bool Descend(std::size_t node, const TickGuard& guard);
     bool LeaveLeaf(TaskStatus status, const TickGuard& guard);
-    bool HandUp(TaskStatus status, const TickGuard& guard);
+    // `from` is the node that finished with `status`, a child of the last node on the path.
+    bool HandUp(TaskStatus status, std::size_t from, const TickGuard& guard);
     void Finish(TaskStatus status);
 
     std::string name;
@@ -88,7 +89,11 @@ private:
     std::vector<TreeNode> nodes;   // nodes[0] is the root
     std::vector<std::size_t> path; // root .. running leaf; ends at a Repeater waiting to restart
     // The status of a leaf whose OnEnd disabled the tree, handed to its parent on resume.
-    std::optional<TaskStatus> unhanded;
+    struct Unhanded {
+        TaskStatus status;
+        std::size_t from;
+    };
+    std::optional<Unhanded> unhanded;
     std::set<std::string> events;
     TreeState state = TreeState::Stopped;
     std::optional<TaskStatus> result;
