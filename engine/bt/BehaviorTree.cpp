@@ -2,13 +2,15 @@
 
 #include "engine/bt/BehaviorTreeSystem.h"
 
+#include <utility>
+
 namespace engine {
 
 BehaviorTree::BehaviorTree(std::string name, TreeOwner owner, TreeVariables variables, std::vector<TreeNode> nodes)
     : name(std::move(name)), owner(owner), variables(std::move(variables)), nodes(std::move(nodes)) {}
 
 BehaviorTree::~BehaviorTree() {
-    *alive = false;
+    if (tickAlive != nullptr) *tickAlive = false;
     if (system != nullptr) system->Remove(*this);
 }
 
@@ -33,8 +35,6 @@ void BehaviorTree::Stop() {
     unhanded.reset();
     TreeNode* running = path.empty() ? nullptr : &nodes[path.back()];
     path.clear();
-    for (TreeNode& node : nodes)
-        node.current = 0;
     // Last, because OnEnd may restart or destroy the tree.
     if (running != nullptr && running->started) {
         running->started = false;
@@ -45,7 +45,18 @@ void BehaviorTree::Stop() {
 void BehaviorTree::Tick(double gameTime) {
     if (state != TreeState::Enabled) return;
     now = gameTime;
-    const TickGuard guard{alive, &epoch, epoch};
+    bool alive = true;
+    bool* const outer = std::exchange(tickAlive, &alive);
+    Run(TickGuard{&alive, &epoch, epoch});
+    if (!alive) {
+        // Destroyed by a task: nothing of the tree may be touched, but a tick around this one must learn of it.
+        if (outer != nullptr) *outer = false;
+        return;
+    }
+    tickAlive = outer;
+}
+
+void BehaviorTree::Run(const TickGuard& guard) {
     if (!Resume(guard)) return;
     for (;;) {
         const TaskStatus status = nodes[path.back()].task->OnUpdate();
@@ -57,12 +68,12 @@ void BehaviorTree::Tick(double gameTime) {
 bool BehaviorTree::Resume(const TickGuard& guard) {
     if (path.empty()) return Descend(0, guard);
     if (unhanded) {
-        const TaskStatus status = *unhanded;
+        const Unhanded left = *unhanded;
         unhanded.reset();
-        return HandUp(status, guard);
+        return HandUp(left.status, left.from, guard);
     }
     const TreeNode& last = nodes[path.back()];
-    if (last.kind == NodeKind::Repeater) return Descend(last.children.front(), guard);
+    if (last.kind == NodeKind::Repeater) return Descend(last.firstChild, guard);
     return true;
 }
 
@@ -75,36 +86,35 @@ bool BehaviorTree::Descend(std::size_t index, const TickGuard& guard) {
             node.task->OnStart();
             return !guard.Broken();
         }
-        node.current = 0;
-        index = node.children.front();
+        index = node.firstChild;
     }
 }
 
 bool BehaviorTree::LeaveLeaf(TaskStatus status, const TickGuard& guard) {
-    TreeNode& leaf = nodes[path.back()];
+    const std::size_t leafIndex = path.back();
+    TreeNode& leaf = nodes[leafIndex];
     leaf.started = false;
     path.pop_back();
-    unhanded = status;
+    unhanded = Unhanded{status, leafIndex};
     leaf.task->OnEnd();
     if (guard.Broken()) return false;
     unhanded.reset();
-    return HandUp(status, guard);
+    return HandUp(status, leafIndex, guard);
 }
 
-bool BehaviorTree::HandUp(TaskStatus status, const TickGuard& guard) {
+bool BehaviorTree::HandUp(TaskStatus status, std::size_t from, const TickGuard& guard) {
     while (!path.empty()) {
-        TreeNode& parent = nodes[path.back()];
+        const std::size_t at = path.back();
+        const TreeNode& parent = nodes[at];
         if (parent.kind == NodeKind::Repeater) return false; // its child restarts on the next tick
         if (parent.kind == NodeKind::Inverter) {
             status = status == TaskStatus::Success ? TaskStatus::Failure : TaskStatus::Success;
         } else {
             const TaskStatus goOn = parent.kind == NodeKind::Sequence ? TaskStatus::Success : TaskStatus::Failure;
-            if (status == goOn && parent.current + 1 < parent.children.size()) {
-                ++parent.current;
-                return Descend(parent.children[parent.current], guard);
-            }
-            parent.current = 0;
+            const std::size_t next = nodes[from].nextSibling;
+            if (status == goOn && next != kNoNode) return Descend(next, guard);
         }
+        from = at;
         path.pop_back();
     }
     Finish(status);

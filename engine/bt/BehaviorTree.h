@@ -66,7 +66,7 @@ private:
 
     // Tells a tick whether a task call stopped, disabled or destroyed the tree.
     struct TickGuard {
-        std::shared_ptr<bool> alive;
+        const bool* alive;
         const std::uint64_t* liveEpoch;
         std::uint64_t epoch;
         bool Broken() const { return !*alive || *liveEpoch != epoch; }
@@ -74,11 +74,13 @@ private:
 
     BehaviorTree(std::string name, TreeOwner owner, TreeVariables variables, std::vector<TreeNode> nodes);
 
+    void Run(const TickGuard& guard);
     // Each returns true when a leaf is ready for OnUpdate, false when the tick ends.
     bool Resume(const TickGuard& guard);
     bool Descend(std::size_t node, const TickGuard& guard);
     bool LeaveLeaf(TaskStatus status, const TickGuard& guard);
-    bool HandUp(TaskStatus status, const TickGuard& guard);
+    // `from` is the node that finished with `status`, a child of the last node on the path.
+    bool HandUp(TaskStatus status, std::size_t from, const TickGuard& guard);
     void Finish(TaskStatus status);
 
     std::string name;
@@ -87,14 +89,19 @@ private:
     std::vector<TreeNode> nodes;   // nodes[0] is the root
     std::vector<std::size_t> path; // root .. running leaf; ends at a Repeater waiting to restart
     // The status of a leaf whose OnEnd disabled the tree, handed to its parent on resume.
-    std::optional<TaskStatus> unhanded;
+    struct Unhanded {
+        TaskStatus status;
+        std::size_t from;
+    };
+    std::optional<Unhanded> unhanded;
     std::set<std::string> events;
     TreeState state = TreeState::Stopped;
     std::optional<TaskStatus> result;
     double now = 0.0;
     // Bumped by every stop or disable, so a tick can tell that a task call interrupted it.
     std::uint64_t epoch = 0;
-    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+    // While a tick runs, the flag its guard reads; the tree's end clears it.
+    bool* tickAlive = nullptr;
     BehaviorTreeSystem* system = nullptr;
     bool dueThisPhase = false;
 };

@@ -132,11 +132,21 @@ TreeBuildResult TreeBuilder::Build(TreeOwner owner, TreeVariables variables) {
     if (std::string error = CheckShape(); !error.empty()) return Fail(std::move(error));
     // Variables live on the heap, so bindings made here stay valid inside the tree.
     if (std::string error = BindAll(variables); !error.empty()) return Fail(std::move(error));
+    LinkChildren();
     std::unique_ptr<BehaviorTree> tree(new BehaviorTree(treeName, owner, std::move(variables), std::move(nodes)));
     nodes.clear();
     for (TreeNode& node : tree->nodes)
         if (node.task != nullptr) node.task->tree = tree.get();
     return {std::move(tree), {}};
+}
+
+void TreeBuilder::LinkChildren() {
+    for (TreeNode& node : nodes) {
+        if (node.children.empty()) continue;
+        node.firstChild = node.children.front();
+        for (std::size_t i = 0; i + 1 < node.children.size(); ++i)
+            nodes[node.children[i]].nextSibling = node.children[i + 1];
+    }
 }
 
 TreeBuildResult TreeBuilder::Fail(std::string message) const {

@@ -52,6 +52,8 @@ private:
     void Attach(std::size_t index);
     std::string CheckShape() const;
     std::string BindAll(TreeVariables& variables) const;
+    // The first-child and next-sibling links a tick follows.
+    void LinkChildren();
     TreeBuildResult Fail(std::string message) const;
 
     std::string treeName;

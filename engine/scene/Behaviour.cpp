@@ -18,10 +18,6 @@ void Behaviour::SetEnabled(bool value) {
     GetWorld().lifecycle.EnabledChanged(*this);
 }
 
-bool Behaviour::IsActiveAndEnabled() const {
-    return enabled && GetGameObject().ActiveInHierarchy();
-}
-
 World& Behaviour::GetWorld() const {
     return GetGameObject().GetWorld();
 }
@@ -40,6 +36,18 @@ void Behaviour::StopCoroutine(CoroutineId id) {
 
 void Behaviour::StopAllCoroutines() {
     GetWorld().coroutines.StopAll(*this);
+}
+
+void Behaviour::FixedUpdate() {
+    GetWorld().lifecycle.HookMissing(*this, Lifecycle::Hook::FixedUpdate);
+}
+
+void Behaviour::Update() {
+    GetWorld().lifecycle.HookMissing(*this, Lifecycle::Hook::Update);
+}
+
+void Behaviour::LateUpdate() {
+    GetWorld().lifecycle.HookMissing(*this, Lifecycle::Hook::LateUpdate);
 }
 
 } // namespace engine

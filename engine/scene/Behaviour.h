@@ -3,7 +3,8 @@
 // - Awake: once, when the behaviour first exists on an active object (a whole instantiated tree is built
 //   first). OnEnable / OnDisable: each time it becomes active-and-enabled / stops being so.
 // - Start: once, before its first FixedUpdate or Update, at the next start point of a frame.
-// - Update, LateUpdate, FixedUpdate: only after Start and while active-and-enabled.
+// - Update, LateUpdate, FixedUpdate: only after Start and while active-and-enabled. A class that does not
+//   override one of them costs nothing in that pass after its first frame.
 // - OnDestroy: once, at destruction, if Awake ran.
 // - OnApplicationFocus / OnApplicationQuit: to every awake behaviour not yet destroyed.
 // - Every call goes in creation order; an exception escaping a hook is logged and the frame goes on.
@@ -11,8 +12,9 @@
 //   the behaviour alone does not.
 #include "engine/coro/Coroutine.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 
-#include <cstddef>
+#include <cstdint>
 
 namespace engine {
 
@@ -26,7 +28,7 @@ public:
 
     bool Enabled() const;
     void SetEnabled(bool value);
-    bool IsActiveAndEnabled() const;
+    bool IsActiveAndEnabled() const { return enabled && GetGameObject().ActiveInHierarchy(); }
     World& GetWorld() const;
 
     // Runs it at once up to its first wait. On an inactive object it does nothing (logged) and returns
@@ -39,9 +41,6 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
@@ -49,6 +48,13 @@ protected:
 
 private:
     friend class Lifecycle;
+    friend class BehaviourList;
+
+    // The per-frame hooks. The base versions tell the lifecycle that the class has none, so that its pass drops
+    // the behaviour; being private, they cannot be called from an override and taken for that.
+    virtual void FixedUpdate();
+    virtual void Update();
+    virtual void LateUpdate();
 
     bool enabled = true;
     struct State {
@@ -56,7 +62,8 @@ private:
         bool started = false;
         bool enableDelivered = false; // OnEnable ran and OnDisable has not
         bool destroyed = false;
-        std::size_t slot = 0; // place in the creation-order list
+        std::uint8_t missingHooks = 0; // per-frame hooks the class turned out not to override
+        std::uint64_t order = 0;       // creation order
     } state;
 };
 

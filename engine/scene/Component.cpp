@@ -17,10 +17,6 @@ Component::Component(const Component& other) : Object(other), cloner(other.clone
 
 Component::~Component() = default;
 
-GameObject& Component::GetGameObject() const {
-    return *owner;
-}
-
 Transform& Component::GetTransform() const {
     return owner->GetTransform();
 }

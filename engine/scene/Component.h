@@ -45,7 +45,7 @@ public:
     Component(const Component& other);
     ~Component() override;
 
-    GameObject& GetGameObject() const;
+    GameObject& GetGameObject() const { return *owner; }
     Transform& GetTransform() const;
 
     template <class T> T* GetComponent() const;

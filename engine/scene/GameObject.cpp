@@ -10,9 +10,10 @@
 namespace engine {
 
 GameObject::GameObject(World& world, std::string name) : world(world), name(std::move(name)) {
-    auto transform = std::make_unique<Transform>();
+    auto owned = std::make_unique<Transform>();
+    transform = owned.get();
     transform->owner = this;
-    components.push_back(std::move(transform));
+    components.push_back(std::move(owned));
 }
 
 GameObject::~GameObject() = default;
@@ -37,11 +38,9 @@ bool GameObject::ActiveSelf() const {
     return activeSelf;
 }
 
-bool GameObject::ActiveInHierarchy() const {
-    if (!activeKnown) {
-        activeInHierarchy = activeSelf && (!parent || parent->ActiveInHierarchy());
-        activeKnown = true;
-    }
+bool GameObject::WorkOutActive() const {
+    activeInHierarchy = activeSelf && (!parent || parent->ActiveInHierarchy());
+    activeKnown = true;
     return activeInHierarchy;
 }
 
@@ -59,10 +58,6 @@ void GameObject::ActivityStale() {
     activeKnown = false;
     for (const auto& child : children)
         child->ActivityStale();
-}
-
-Transform& GameObject::GetTransform() const {
-    return static_cast<Transform&>(*components.front());
 }
 
 World& GameObject::GetWorld() const {

@@ -32,10 +32,10 @@ public:
     void SetTag(std::string tag);
 
     bool ActiveSelf() const;
-    bool ActiveInHierarchy() const;
+    bool ActiveInHierarchy() const { return activeKnown ? activeInHierarchy : WorkOutActive(); }
     void SetActive(bool active);
 
-    Transform& GetTransform() const;
+    Transform& GetTransform() const { return *transform; }
     World& GetWorld() const;
     Scene& GetScene() const;
 
@@ -66,12 +66,14 @@ private:
     std::vector<std::unique_ptr<GameObject>>& Siblings() const;
     // Forgets the kept activity of this object and everything below it.
     void ActivityStale();
+    bool WorkOutActive() const;
 
     template <class T> static std::unique_ptr<Component> CloneAs(const Component& original) {
         return std::make_unique<T>(static_cast<const T&>(original));
     }
 
     World& world;
+    Transform* transform = nullptr; // the first component, for ever
     std::string name;
     std::string tag = "Untagged";
     bool activeSelf = true;

@@ -6,7 +6,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
-#include <algorithm>
 #include <exception>
 #include <functional>
 #include <utility>
@@ -14,6 +13,12 @@
 namespace engine {
 
 namespace {
+constexpr std::uint64_t kEveryone = UINT64_MAX;
+
+std::uint8_t Bit(std::size_t hook) {
+    return static_cast<std::uint8_t>(1u << hook);
+}
+
 // The root and every descendant whose own active flag is set: the objects whose state follows the root.
 void CollectFollowing(GameObject& object, bool isRoot, std::vector<GameObject*>& out) {
     if (!isRoot && !object.ActiveSelf()) return;
@@ -37,9 +42,9 @@ Lifecycle::Batch::~Batch() {
     }
 }
 
-template <class Hook> void Lifecycle::Call(Behaviour& behaviour, const char* name, Hook hook) {
+template <class Run> void Lifecycle::Call(Behaviour& behaviour, const char* name, Run run) {
     try {
-        hook(behaviour);
+        run(behaviour);
     } catch (const std::exception& error) {
         Log::Error("{} of '{}' failed: {}", name, behaviour.GetGameObject().Name(), error.what());
     } catch (...) {
@@ -47,25 +52,22 @@ template <class Hook> void Lifecycle::Call(Behaviour& behaviour, const char* nam
     }
 }
 
-bool Lifecycle::Updating(const Behaviour& behaviour) {
-    return behaviour.state.started && behaviour.IsActiveAndEnabled();
-}
-
 bool Lifecycle::Live(const Behaviour& behaviour) {
     return behaviour.state.awake && !behaviour.state.destroyed;
 }
 
-template <class Hook> void Lifecycle::Pass(const char* name, bool (*eligible)(const Behaviour&), Hook hook) {
-    const std::size_t count = behaviours.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* behaviour = behaviours[i];
-        if (behaviour && eligible(*behaviour)) Call(*behaviour, name, hook);
-    }
+void Lifecycle::Sync(Behaviour& behaviour) {
+    const auto& state = behaviour.state;
+    const bool isLive = Live(behaviour);
+    const bool enabled = isLive && state.enableDelivered;
+    live.Keep(behaviour, isLive);
+    starting.Keep(behaviour, enabled && !state.started);
+    for (std::size_t hook = 0; hook < kHooks; ++hook)
+        updating[hook].Keep(behaviour, enabled && state.started && (state.missingHooks & Bit(hook)) == 0);
 }
 
 void Lifecycle::Added(Behaviour& behaviour) {
-    behaviour.state.slot = behaviours.size();
-    behaviours.push_back(&behaviour);
+    behaviour.state.order = nextOrder++;
     if (batchDepth > 0) {
         heldBack.emplace_back(behaviour);
         return;
@@ -77,6 +79,7 @@ void Lifecycle::Wake(Behaviour& behaviour) {
     if (behaviour.state.destroyed || !behaviour.GetGameObject().ActiveInHierarchy()) return;
     if (!behaviour.state.awake) {
         behaviour.state.awake = true;
+        Sync(behaviour);
         Call(behaviour, "Awake", [](Behaviour& b) { b.Awake(); });
     }
     Refresh(behaviour);
@@ -87,13 +90,13 @@ void Lifecycle::Refresh(Behaviour& behaviour) {
     const bool wanted = state.awake && !state.destroyed && behaviour.IsActiveAndEnabled();
     if (wanted == state.enableDelivered) return;
     state.enableDelivered = wanted;
+    Sync(behaviour);
     if (wanted) {
         Call(behaviour, "OnEnable", [](Behaviour& b) { b.OnEnable(); });
     } else {
         Call(behaviour, "OnDisable", [](Behaviour& b) { b.OnDisable(); });
     }
 }
-
 void Lifecycle::Disable(Behaviour& behaviour) {
     Refresh(behaviour);
     coroutines.StopAll(behaviour);
@@ -139,10 +142,15 @@ void Lifecycle::ActivityChanged(GameObject& root) {
 void Lifecycle::Destroying(Behaviour& behaviour) {
     if (behaviour.state.destroyed) return;
     behaviour.state.destroyed = true;
+    Sync(behaviour);
     Disable(behaviour);
     if (behaviour.state.awake) Call(behaviour, "OnDestroy", [](Behaviour& b) { b.OnDestroy(); });
     coroutines.StopAll(behaviour);
-    behaviours[behaviour.state.slot] = nullptr;
+}
+
+void Lifecycle::HookMissing(Behaviour& behaviour, Hook hook) {
+    behaviour.state.missingHooks |= Bit(static_cast<std::size_t>(hook));
+    Sync(behaviour);
 }
 
 void Lifecycle::Destroying(GameObject& root) {
@@ -150,6 +158,7 @@ void Lifecycle::Destroying(GameObject& root) {
     for (const Ref<Behaviour>& ref : doomed) {
         if (ref && !ref->state.destroyed) {
             ref->state.destroyed = true;
+            Sync(*ref.Get());
             Disable(*ref.Get());
         }
     }
@@ -159,50 +168,59 @@ void Lifecycle::Destroying(GameObject& root) {
     // Behaviours added while the tree was going go with it.
     for (const Ref<Behaviour>& ref : BehavioursIn(root, true)) {
         ref->state.destroyed = true;
+        Sync(*ref.Get());
         coroutines.StopAll(*ref.Get());
-        behaviours[ref->state.slot] = nullptr;
     }
 }
 
 void Lifecycle::RunStarts() {
     // Behaviours created by a Start are started in this same point.
-    for (std::size_t i = 0; i < behaviours.size(); ++i) {
-        Behaviour* behaviour = behaviours[i];
-        if (!behaviour || behaviour->state.started || !behaviour->state.awake) continue;
-        if (behaviour->state.destroyed || !behaviour->IsActiveAndEnabled()) continue;
-        behaviour->state.started = true;
-        Call(*behaviour, "Start", [](Behaviour& b) { b.Start(); });
-    }
+    starting.ForEach(kEveryone, [this](Behaviour& behaviour) {
+        if (behaviour.state.started || !Live(behaviour) || !behaviour.IsActiveAndEnabled()) return;
+        behaviour.state.started = true;
+        Sync(behaviour);
+        Call(behaviour, "Start", [](Behaviour& b) { b.Start(); });
+    });
+}
+
+void Lifecycle::RunPass(Hook hook, const char* name, void (Behaviour::*run)()) {
+    // The list holds exactly the started, enabled behaviours with the hook (Sync keeps it so, also mid-pass), so
+    // nothing else of the behaviour or its object need be read.
+    updating[static_cast<std::size_t>(hook)].ForEach(
+        nextOrder, [&](Behaviour& behaviour) { Call(behaviour, name, [run](Behaviour& b) { (b.*run)(); }); });
 }
 
 void Lifecycle::RunFixedUpdate() {
-    Pass("FixedUpdate", &Updating, [](Behaviour& b) { b.FixedUpdate(); });
+    RunPass(Hook::FixedUpdate, "FixedUpdate", &Behaviour::FixedUpdate);
 }
 
 void Lifecycle::RunUpdate() {
-    Pass("Update", &Updating, [](Behaviour& b) { b.Update(); });
+    RunPass(Hook::Update, "Update", &Behaviour::Update);
 }
 
 void Lifecycle::RunLateUpdate() {
-    Pass("LateUpdate", &Updating, [](Behaviour& b) { b.LateUpdate(); });
+    RunPass(Hook::LateUpdate, "LateUpdate", &Behaviour::LateUpdate);
+}
+
+template <class Run> void Lifecycle::DeliverToLive(const char* name, Run run) {
+    live.ForEach(nextOrder, [&](Behaviour& behaviour) {
+        if (Live(behaviour)) Call(behaviour, name, run);
+    });
 }
 
 void Lifecycle::DeliverFocus(bool hasFocus) {
-    Pass("OnApplicationFocus", &Live, [hasFocus](Behaviour& b) { b.OnApplicationFocus(hasFocus); });
+    DeliverToLive("OnApplicationFocus", [hasFocus](Behaviour& b) { b.OnApplicationFocus(hasFocus); });
 }
 
 void Lifecycle::DeliverQuit() {
-    Pass("OnApplicationQuit", &Live, [](Behaviour& b) { b.OnApplicationQuit(); });
+    DeliverToLive("OnApplicationQuit", [](Behaviour& b) { b.OnApplicationQuit(); });
 }
 
 void Lifecycle::Compact() {
-    // Most frames destroy nothing: only the slots from the first gap on move.
-    const auto firstGap = std::find(behaviours.begin(), behaviours.end(), nullptr);
-    if (firstGap == behaviours.end()) return;
-    const auto from = static_cast<std::size_t>(firstGap - behaviours.begin());
-    behaviours.erase(std::remove(firstGap, behaviours.end(), nullptr), behaviours.end());
-    for (std::size_t i = from; i < behaviours.size(); ++i)
-        behaviours[i]->state.slot = i;
+    live.Compact();
+    starting.Compact();
+    for (BehaviourList& list : updating)
+        list.Compact();
 }
 
 } // namespace engine

@@ -4,9 +4,14 @@
 // - Start runs at start points: every behaviour awake, active and enabled and not yet started gets it, and
 //   behaviours created by a Start get theirs in the same start point.
 // - Update passes visit the behaviours that existed when the pass began.
+// - Each pass and start point walks only the behaviours it may call: a list per pass of the started and enabled
+//   behaviours whose class has that hook, and a list of the enabled ones awaiting Start.
+#include "engine/scene/BehaviourList.h"
 #include "engine/scene/Ref.h"
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -17,6 +22,8 @@ class GameObject;
 
 class Lifecycle {
 public:
+    enum class Hook : std::uint8_t { FixedUpdate, Update, LateUpdate };
+
     explicit Lifecycle(CoroutineScheduler& coroutines);
 
     class Batch {
@@ -37,6 +44,8 @@ public:
     // OnDisable, coroutine stop and OnDestroy for a tree or one behaviour about to go.
     void Destroying(GameObject& root);
     void Destroying(Behaviour& behaviour);
+    // The behaviour's class does not override `hook`: its pass leaves the behaviour out from now on.
+    void HookMissing(Behaviour& behaviour, Hook hook);
 
     void RunStarts();
     void RunFixedUpdate();
@@ -50,14 +59,21 @@ private:
     void Wake(Behaviour& behaviour);
     void Refresh(Behaviour& behaviour);
     void Disable(Behaviour& behaviour);
-    template <class Hook> void Call(Behaviour& behaviour, const char* name, Hook hook);
-    template <class Hook> void Pass(const char* name, bool (*eligible)(const Behaviour&), Hook hook);
-    static bool Updating(const Behaviour& behaviour);
+    // Puts the behaviour on the lists its state calls for, and off the others.
+    void Sync(Behaviour& behaviour);
+    template <class Run> void Call(Behaviour& behaviour, const char* name, Run run);
+    void RunPass(Hook hook, const char* name, void (Behaviour::*run)());
+    template <class Run> void DeliverToLive(const char* name, Run run);
     static bool Live(const Behaviour& behaviour);
     std::vector<Ref<Behaviour>> BehavioursIn(GameObject& root, bool includeInactive) const;
 
+    static constexpr std::size_t kHooks = 3;
+
     CoroutineScheduler& coroutines;
-    std::vector<Behaviour*> behaviours; // creation order; null where destroyed
+    std::uint64_t nextOrder = 0;
+    BehaviourList live;                         // awake and not destroyed
+    BehaviourList starting;                     // enabled, awaiting Start
+    std::array<BehaviourList, kHooks> updating; // started and enabled, one list per hook the class has
     std::vector<Ref<Behaviour>> heldBack;
     int batchDepth = 0;
 };

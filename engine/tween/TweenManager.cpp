@@ -109,8 +109,8 @@ void TweenManager::Tick(float scaledDelta, float unscaledDelta) {
         return;
     }
     ticking = true;
-    Sweep();
-    // Tweens made during this tick wait for the next one.
+    // Tweens made during this tick wait for the next one. Those killed or put in a sequence since the last
+    // tick are passed over here and swept with this tick's.
     snapshot = playing;
     for (std::uint32_t index : snapshot) {
         Tween* tween = slots[index].tween.get();

@@ -85,6 +85,21 @@ TEST_F(ArmatureComponentTest, AListenerDeactivatingAnotherArmatureHoldsItThisFra
     EXPECT_LT(held, 2.0);
 }
 
+TEST_F(ArmatureComponentTest, AnArmatureSwitchingItselfOffMidFrameLeavesTheNextOneAdvancing) {
+    GameObject& other = test.GetWorld().CreateGameObject("other");
+    auto& second = other.AddComponent<ArmatureComponent>();
+    second.GetArmature().Build("guest");
+    second.GetArmature().Play("hold");
+    component->GetArmature().Play("wave");
+    auto stopper = component->GetArmature().Subscribe(ArmatureEventType::FrameEvent, [&](const ArmatureEvent& e) {
+        if (e.name == "hit") object.SetActive(false);
+    });
+    test.Step(1.0);
+
+    EXPECT_FALSE(object.ActiveSelf());
+    EXPECT_NEAR(second.GetArmature().CurrentTime(), 1.0, 1e-4); // not a frame (1/60 s) short
+}
+
 TEST_F(ArmatureComponentTest, AClonedObjectHasTheSameBodyPlayingNothing) {
     component->GetArmature().Play("walk");
     GameObject& clone = test.GetWorld().Instantiate(object);

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <utility>
 
 using engine::GameObject;
 
@@ -25,6 +27,35 @@ void Frame(TestWorld& world, CallLog& log) {
     log.push_back("--");
     world.RunFrames(1);
 }
+
+// Runs `action` in the next Update of `actor`, once.
+void InNextUpdate(RecordingBehaviour& actor, std::function<void()> action) {
+    actor.onUpdate = [&actor, action = std::move(action)] {
+        action();
+        actor.onUpdate = nullptr;
+    };
+}
+
+// After a first frame, switches `subject` off and runs a frame in whose Update `actor` switches it back on.
+void SwitchOnFromUpdate(TestWorld& world, CallLog& log, RecordingBehaviour& actor, RecordingBehaviour& subject) {
+    Frame(world, log);
+    subject.SetEnabled(false);
+    InNextUpdate(actor, [&subject] { subject.SetEnabled(true); });
+    log.clear();
+    Frame(world, log);
+}
+
+// A class with a LateUpdate and none of the other per-frame hooks.
+class LateOnly : public engine::Behaviour {
+public:
+    LateOnly(std::string label, CallLog& log) : label(std::move(label)), log(&log) {}
+
+private:
+    void LateUpdate() override { log->push_back(label + ".LateUpdate"); }
+
+    std::string label;
+    CallLog* log;
+};
 
 } // namespace
 
@@ -126,6 +157,69 @@ TEST(Lifecycle, HooksRunInTheirOrderForEachWayOfComingAndGoing) {
              Frame(w, log);
          },
          {"--"}},
+        {"a class with only LateUpdate gets it each frame, in creation order among the others",
+         [](TestWorld& w, CallLog& log) {
+             AddRecorder(w.GetWorld(), "a", log);
+             w.GetWorld().CreateGameObject("b").AddComponent<LateOnly>("b", log);
+             AddRecorder(w.GetWorld(), "c", log);
+             log.clear();
+             Frame(w, log);
+             Frame(w, log);
+         },
+         {"--", "a.Start", "c.Start", "a.Update", "c.Update", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate", "--",
+          "a.Update", "c.Update", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate"}},
+        {"enabled by an earlier Update, a started behaviour updates in that same pass",
+         [](TestWorld& w, CallLog& log) {
+             auto& a = AddRecorder(w.GetWorld(), "a", log);
+             SwitchOnFromUpdate(w, log, a, AddRecorder(w.GetWorld(), "b", log));
+         },
+         {"--", "a.Update", "b.OnEnable", "b.Update", "a.LateUpdate", "b.LateUpdate"}},
+        {"enabled by a later Update, a started behaviour waits for the next pass",
+         [](TestWorld& w, CallLog& log) {
+             auto& a = AddRecorder(w.GetWorld(), "a", log);
+             SwitchOnFromUpdate(w, log, AddRecorder(w.GetWorld(), "b", log), a);
+         },
+         {"--", "b.Update", "a.OnEnable", "a.LateUpdate", "b.LateUpdate"}},
+        {"disabled by an earlier Update, a behaviour misses the rest of the frame",
+         [](TestWorld& w, CallLog& log) {
+             auto& a = AddRecorder(w.GetWorld(), "a", log);
+             auto& b = AddRecorder(w.GetWorld(), "b", log);
+             Frame(w, log);
+             InNextUpdate(a, [&b] { b.GetGameObject().SetActive(false); });
+             log.clear();
+             Frame(w, log);
+         },
+         {"--", "a.Update", "b.OnDisable", "a.LateUpdate"}},
+        {"switched off and on by an earlier Update, a started behaviour keeps its place and is not started again",
+         [](TestWorld& w, CallLog& log) {
+             auto& a = AddRecorder(w.GetWorld(), "a", log);
+             GameObject& sleeper = w.GetWorld().CreateGameObject("b");
+             sleeper.AddComponent<RecordingBehaviour>("b", log);
+             Frame(w, log);
+             InNextUpdate(a, [&sleeper] {
+                 sleeper.SetActive(false);
+                 sleeper.SetActive(true);
+             });
+             log.clear();
+             Frame(w, log);
+             Frame(w, log);
+         },
+         {"--", "a.Update", "b.OnDisable", "b.OnEnable", "b.Update", "a.LateUpdate", "b.LateUpdate", "--", "a.Update",
+          "b.Update", "a.LateUpdate", "b.LateUpdate"}},
+        {"deactivated before its first frame, a behaviour starts when it comes back",
+         [](TestWorld& w, CallLog& log) {
+             auto& a = AddRecorder(w.GetWorld(), "a", log);
+             GameObject& pooled = w.GetWorld().CreateGameObject("b");
+             pooled.AddComponent<RecordingBehaviour>("b", log);
+             pooled.SetActive(false);
+             Frame(w, log);
+             InNextUpdate(a, [&pooled] { pooled.SetActive(true); });
+             Frame(w, log);
+             Frame(w, log);
+         },
+         {"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "b.OnDisable", "--", "a.Start", "a.Update", "a.LateUpdate",
+          "--", "a.Update", "b.OnEnable", "a.LateUpdate", "--", "b.Start", "a.Update", "b.Update", "a.LateUpdate",
+          "b.LateUpdate"}},
         {"focus and quit reach every awake behaviour, enabled or not",
          [](TestWorld& w, CallLog& log) {
              AddRecorder(w.GetWorld(), "a", log).SetEnabled(false);

@@ -1,0 +1,45 @@
+#pragma once
+// BehaviourList: a set of behaviours kept in creation order, for the lifecycle's passes.
+// - Keep(b, true) lists b, Keep(b, false) unlists it; both cost a binary search, and unlisting leaves a hole
+//   until Compact, so a pass never sees its list shift under it from a removal.
+// - ForEach visits the listed behaviours older than `before` in creation order. A visit may list and unlist
+//   any behaviour: one listed behind the visit's place waits for the next pass, one ahead of it is visited.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class Behaviour;
+
+class BehaviourList {
+public:
+    void Keep(Behaviour& behaviour, bool listed);
+    template <class Visit> void ForEach(std::uint64_t before, Visit visit);
+    void Compact();
+
+private:
+    struct Entry {
+        std::uint64_t order;
+        Behaviour* behaviour; // null: a hole left by an unlisting
+    };
+
+    std::size_t After(std::uint64_t order) const;
+    static std::uint64_t OrderOf(const Behaviour& behaviour);
+
+    std::vector<Entry> entries;
+    std::uint64_t shifts = 0; // bumped whenever entries move
+    bool holes = false;
+};
+
+template <class Visit> void BehaviourList::ForEach(std::uint64_t before, Visit visit) {
+    for (std::size_t i = 0; i < entries.size();) {
+        const Entry entry = entries[i];
+        if (entry.order >= before) return;
+        const std::uint64_t shiftsBefore = shifts;
+        if (entry.behaviour) visit(*entry.behaviour);
+        i = shifts == shiftsBefore ? i + 1 : After(entry.order);
+    }
+}
+
+} // namespace engine
