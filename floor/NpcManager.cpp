@@ -23,6 +23,9 @@
 
 #include <algorithm>
 
+// Defined here, beside its reset, so that whatever reads the flag also links the reset in.
+bool NpcManager::npc_braxil_activating = false;
+
 namespace {
 
 const ProcessReset reset([] { NpcManager::npc_braxil_activating = false; });

@@ -61,7 +61,7 @@ public:
     float time_stock = 0, time_stock_show = 0, timeSpan_stock = 0;
 
     static constexpr std::array<int, 10> rankNPC_in_factory_rankID_list{19, 17, 15, 13, 11, 9, 7, 5, 3, 1};
-    static inline bool npc_braxil_activating = false;
+    static bool npc_braxil_activating;
 
     void Init();
     // A pooled visitor of the kind, or null (logged) when its template is missing.

@@ -6,6 +6,9 @@
 #include "engine/res/ComponentFields.h"
 #include "engine/scene/World.h"
 
+// Defined here, beside its reset, so that whatever reads the flag also links the reset in.
+bool ScreenShake::isshakeCamera = false;
+
 namespace {
 const ProcessReset reset([] { ScreenShake::isshakeCamera = false; });
 } // namespace

@@ -14,7 +14,7 @@ class Camera;
 
 class ScreenShake : public engine::Behaviour {
 public:
-    static inline bool isshakeCamera = false;
+    static bool isshakeCamera;
 
     float shakeTime = 1;
     float fps = 20;
