@@ -14,6 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -39,6 +40,7 @@ constexpr float kRowStep = 120;
 constexpr float kManyPicturesScale = 0.5f;
 constexpr int kLiftedOrder = 100;
 constexpr int kLiftedFloorOrder = 50;
+constexpr int kTitleOverFigureOrder = 1000;
 constexpr int kRestoredFloorDisplayOrder = 10;
 constexpr float kDecorationReturnDelay = 1.5f;
 constexpr engine::Color kDim{0, 0, 0, 0.7f};
@@ -148,13 +150,28 @@ void FullScreenEffect::Describe(engine::ComponentFields<FullScreenEffect>& field
         .Bind("text_title", &FullScreenEffect::text_title);
 }
 
-void FullScreenEffect::CommonStart(const std::string& text) {
-    if (text_title) text_title->SetText(text);
+void FullScreenEffect::CommonStart(const std::string& text, bool figureLifted) {
+    if (text_title) {
+        text_title->SetText(text);
+        KeepTitleOverFigure(figureLifted);
+    }
     if (img_bg) img_bg->SetColor(kDim);
     if (img_light) {
         img_light->GetTransform().SetLocalScale({0, 0, 0});
         engine::DOScale(img_light->GetTransform(), kLightScale, kLightGrowSeconds).SetUpdate(true);
     }
+}
+
+// A tall lifted figure (the mascot at twice its size) would otherwise hide the caption: the caption then draws
+// on the figure's layer, above it.
+void FullScreenEffect::KeepTitleOverFigure(bool figureLifted) {
+    engine::GameObject& title = text_title->GetGameObject();
+    auto* canvas = title.GetComponent<engine::Canvas>();
+    if (!canvas && !figureLifted) return;
+    if (!canvas) canvas = &title.AddComponent<engine::Canvas>();
+    canvas->SetOverrideSorting(figureLifted);
+    canvas->SetSortingLayerName(LiftedLayer);
+    canvas->SetSortingOrder(kTitleOverFigureOrder);
 }
 
 engine::Vector2 FullScreenEffect::TargetPoint(const engine::GameObject* target) const {
@@ -203,7 +220,7 @@ void FullScreenEffect::FlyPicture(engine::Image& picture, engine::Vector2 at, en
 void FullScreenEffect::PlayEffect(const std::string& spriteName, const engine::GameObject* target,
                                   const std::string& text, std::function<void()> completeCallback) {
     if (panel_pic) panel_pic->SetActive(true);
-    CommonStart(text);
+    CommonStart(text, false);
     std::vector<engine::Image*> shown;
     ShowSlots({spriteName}, shown);
     if (shown.empty()) {
@@ -219,7 +236,7 @@ void FullScreenEffect::PlayEffect(const std::string& spriteName, const engine::G
 void FullScreenEffect::PlayEffect(const std::vector<std::string>& spriteNames, const engine::GameObject* target,
                                   const std::string& text, std::function<void()> completeCallback) {
     if (panel_pic) panel_pic->SetActive(true);
-    CommonStart(text);
+    CommonStart(text, false);
     const engine::Vector2 to = TargetPoint(target);
     std::vector<engine::Image*> shown;
     ShowSlots(spriteNames, shown);
@@ -243,7 +260,7 @@ void FullScreenEffect::PlayEffect(const std::vector<std::string>& spriteNames, c
 
 void FullScreenEffect::PlayEffect_2dActor(engine::GameObject& actor, engine::Vector2 targetPos, const std::string& text,
                                           std::function<void()> completeCallback) {
-    CommonStart(text);
+    CommonStart(text, true);
     if (panel_pic) panel_pic->SetActive(false);
     engine::Transform& figure = actor.GetTransform();
     const engine::Vector3 scale = figure.LocalScale();

@@ -49,7 +49,8 @@ public:
 private:
     struct Lifted;
 
-    void CommonStart(const std::string& text);
+    void CommonStart(const std::string& text, bool figureLifted);
+    void KeepTitleOverFigure(bool figureLifted);
     engine::Vector2 TargetPoint(const engine::GameObject* target) const;
     void ShowSlots(const std::vector<std::string>& spriteNames, std::vector<engine::Image*>& shown);
     void FlyPicture(engine::Image& picture, engine::Vector2 at, engine::Vector2 target, float endScale,

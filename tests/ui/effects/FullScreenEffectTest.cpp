@@ -7,6 +7,7 @@
 #include "engine/render2d/SpriteRenderer.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -171,6 +172,30 @@ TEST_F(FullScreenEffectTest, AFigureInsideItsStationsSortingGroupDrawsAboveTheDi
     ASSERT_TRUE(dim.has_value());
     ASSERT_TRUE(figure.has_value());
     EXPECT_GT(*figure, *dim) << "the chef is drawn after the dimming, so over it";
+}
+
+// The caption stands over the lifted figure (a tall mascot reaches it); a picture showcase taken from the same
+// pool afterwards keeps its caption on its own layer.
+TEST_F(FullScreenEffectTest, AFiguresCaptionDrawsOverTheFigureAndAPicturesStaysOnItsLayer) {
+    engine::GameObject& eye = Make("camera");
+    eye.AddComponent<engine::Camera>().SetPixelSize({720, 1280});
+    eye.GetTransform().SetPosition({0, 0, -10});
+    engine::GameObject& chef = ChefAtAStation();
+    effects->PlayFullScreenEffect_2dActor(chef, {1, 2}, "解锁新装饰", nullptr);
+    FullScreenEffect* showcase = ShownShowcase();
+    ASSERT_NE(showcase, nullptr);
+    const auto caption = DrawnAt(*showcase->text_title);
+    const auto figure = DrawnAt(*chef.GetComponent<engine::SpriteRenderer>());
+    ASSERT_TRUE(caption && figure);
+    EXPECT_GT(*caption, *figure);
+    game.world.Step(3);
+    ASSERT_EQ(ShownShowcase(), nullptr);
+
+    effects->PlayFullScreenEffect("icon_coin", nullptr, "升级至", nullptr);
+    showcase = ShownShowcase();
+    ASSERT_NE(showcase, nullptr);
+    const auto* titleCanvas = showcase->text_title->GetGameObject().GetComponent<engine::Canvas>();
+    EXPECT_TRUE(titleCanvas == nullptr || !titleCanvas->OverrideSorting());
 }
 
 // The station's own work (its chefs by place, their products) finds the chef where it left it: the showcase
