@@ -3,7 +3,8 @@
 // the caption says what was gained, the new thing shows large, holds, then shrinks and flies to where it lives.
 // - Pictures (one, or several side by side 120 apart) end on the target's place on the layer; a figure of the
 //   game world is lifted above the dimming (any sorting group above it, which would keep it under, is off for the
-//   showcase), enlarged at the centre of the view and returned to targetPos with its drawing order restored.
+//   showcase), enlarged at the centre of the view and returned to targetPos with its drawing order restored;
+//   its caption draws over it.
 //   Everything runs on unscaled time; a showcase lasts 2.8 s.
 // - completeCallback runs once, at the end, before the showcase goes back to its pool. With no picture to
 //   show it runs at once.
