@@ -94,9 +94,7 @@ protected:
 };
 
 TEST_F(EconomyWindow, FactoryOnesButtonsShowTheirLooksAndAUnitIsBoughtFromItsButton) {
-    DesktopGame game(options);
-    const auto run = engine::WindowedRun::Open(options, std::bind_front(&DesktopGame::SetUp, &game), game.Extras());
-    ASSERT_NE(run, nullptr);
+    ASSERT_TRUE(OpenDesktopGame());
     ASSERT_TRUE(EnterMainScene(*run));
     engine::World& world = run->GetWorld();
     std::vector<UnitLogic*> units;
@@ -122,9 +120,7 @@ TEST_F(EconomyWindow, FactoryOnesButtonsShowTheirLooksAndAUnitIsBoughtFromItsBut
 }
 
 TEST_F(EconomyWindow, TheListShowsTheGroupsAndACellOpensItsManager) {
-    DesktopGame game(options);
-    const auto run = engine::WindowedRun::Open(options, std::bind_front(&DesktopGame::SetUp, &game), game.Extras());
-    ASSERT_NE(run, nullptr);
+    ASSERT_TRUE(OpenDesktopGame());
     ASSERT_TRUE(EnterMainScene(*run));
     CarModelManager* managers = CarModelManager::Instance();
     ASSERT_NE(managers, nullptr);
@@ -152,9 +148,7 @@ TEST_F(EconomyWindow, TheListShowsTheGroupsAndACellOpensItsManager) {
 }
 
 TEST_F(EconomyWindow, FactoryTwosCardShowsItsConditionsGreenAsTheyAreMet) {
-    DesktopGame game(options);
-    const auto run = engine::WindowedRun::Open(options, std::bind_front(&DesktopGame::SetUp, &game), game.Extras());
-    ASSERT_NE(run, nullptr);
+    ASSERT_TRUE(OpenDesktopGame());
     ASSERT_TRUE(EnterMainScene(*run));
     FactoryData& first = *FactoryManager::Instance()->GetFactoryData(1);
     first.SetCurChefLevel(ChefTable::Instance().GetChefInfo(1)->levelLimit);
@@ -183,9 +177,7 @@ TEST_F(EconomyWindow, FactoryTwosCardShowsItsConditionsGreenAsTheyAreMet) {
 }
 
 TEST_F(EconomyWindow, ANewManagerIsShownFullScreen) {
-    DesktopGame game(options);
-    const auto run = engine::WindowedRun::Open(options, std::bind_front(&DesktopGame::SetUp, &game), game.Extras());
-    ASSERT_NE(run, nullptr);
+    ASSERT_TRUE(OpenDesktopGame());
     ASSERT_TRUE(EnterMainScene(*run));
     CarModelManager& managers = *CarModelManager::Instance();
     managers.AddModel(1101);
@@ -200,9 +192,7 @@ TEST_F(EconomyWindow, ANewManagerIsShownFullScreen) {
 }
 
 TEST_F(EconomyWindow, ATapOnAStationDispatchesAManagerWhoStaysThere) {
-    DesktopGame game(options);
-    const auto run = engine::WindowedRun::Open(options, std::bind_front(&DesktopGame::SetUp, &game), game.Extras());
-    ASSERT_NE(run, nullptr);
+    ASSERT_TRUE(OpenDesktopGame());
     ASSERT_TRUE(EnterMainScene(*run));
     CarModelManager::Instance()->AddModel(1302);
     auto* floor = dynamic_cast<FactoryItem*>(FactoryManager::Instance()->GetFactoryItem(1));
@@ -244,9 +234,7 @@ TEST_F(EconomyWindow, ATapOnAStationDispatchesAManagerWhoStaysThere) {
 }
 
 TEST_F(EconomyWindow, TheMascotIsCaughtWithItsEyesShutMidBlink) {
-    DesktopGame game(options);
-    const auto run = engine::WindowedRun::Open(options, std::bind_front(&DesktopGame::SetUp, &game), game.Extras());
-    ASSERT_NE(run, nullptr);
+    ASSERT_TRUE(OpenDesktopGame());
     FactoryItem* floor = EnterFirstFloor(*run);
     ASSERT_NE(floor, nullptr);
     // Guest level 3 brings the mascot.
@@ -264,9 +252,7 @@ TEST_F(EconomyWindow, TheMascotIsCaughtWithItsEyesShutMidBlink) {
 }
 
 TEST_F(EconomyWindow, AWaitersLevelUpSparkles) {
-    DesktopGame game(options);
-    const auto run = engine::WindowedRun::Open(options, std::bind_front(&DesktopGame::SetUp, &game), game.Extras());
-    ASSERT_NE(run, nullptr);
+    ASSERT_TRUE(OpenDesktopGame());
     FactoryItem* floor = EnterFirstFloor(*run);
     ASSERT_NE(floor, nullptr);
     WaiterController* shown = nullptr;

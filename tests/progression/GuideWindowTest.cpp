@@ -40,9 +40,7 @@ protected:
 };
 
 TEST_F(GuideWindow, TheSpotlightSettlesOnTheFirstOrderAndAClickOnTheOverlayPlacesIt) {
-    DesktopGame game(options);
-    const auto run = engine::WindowedRun::Open(options, std::bind_front(&DesktopGame::SetUp, &game), game.Extras());
-    ASSERT_NE(run, nullptr);
+    ASSERT_TRUE(OpenDesktopGame());
     ASSERT_TRUE(EnterMainScene(*run));
     ASSERT_NE(GuideManager::Instance(), nullptr);
     ASSERT_TRUE(Guide().IsSecretaryShowing());

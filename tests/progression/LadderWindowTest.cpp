@@ -34,9 +34,7 @@ protected:
 };
 
 TEST_F(LadderWindow, TheIntroStoryShowsItsFiguresAndTypedCaption) {
-    DesktopGame game(options);
-    const auto run = engine::WindowedRun::Open(options, std::bind_front(&DesktopGame::SetUp, &game), game.Extras());
-    ASSERT_NE(run, nullptr);
+    ASSERT_TRUE(OpenDesktopGame());
     ASSERT_TRUE(EnterMainScene(*run));
     const GuideYingzi& story = *GuideManager::Instance()->guideYingzi->GetComponent<GuideYingzi>();
     ASSERT_TRUE(RunUntil(*run, [&story] { return story.text_yingzi->GetText() == GuideYingzi::talks[1]; }));
@@ -49,9 +47,7 @@ TEST_F(LadderWindow, TheIntroStoryShowsItsFiguresAndTypedCaption) {
 
 TEST_F(LadderWindow, TheLadderPageListsThePlacesAndOpensARivalsDetail) {
     Store(11);
-    DesktopGame game(options);
-    const auto run = engine::WindowedRun::Open(options, std::bind_front(&DesktopGame::SetUp, &game), game.Extras());
-    ASSERT_NE(run, nullptr);
+    ASSERT_TRUE(OpenDesktopGame());
     ASSERT_TRUE(EnterMainScene(*run));
     ASSERT_TRUE(ClickOn(*run, Face(*PageMain::Instance->btn_ladder)));
     PageRank* page = nullptr;

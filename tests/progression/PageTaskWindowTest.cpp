@@ -38,9 +38,7 @@ protected:
 };
 
 TEST_F(PageTaskWindow, TheMenuOpensTodaysTasksThenTheAchievementTabShowsEveryChain) {
-    DesktopGame game(options);
-    const auto run = engine::WindowedRun::Open(options, std::bind_front(&DesktopGame::SetUp, &game), game.Extras());
-    ASSERT_NE(run, nullptr);
+    ASSERT_TRUE(OpenDesktopGame());
     ASSERT_TRUE(EnterMainScene(*run));
     const Menu_button& menu = *PageMain::Instance->panel_menu->GetMenuBtn(static_cast<int>(emMenuButtonType::task));
     ASSERT_TRUE(ClickOn(*run, *menu.btn->TargetGraphic()));

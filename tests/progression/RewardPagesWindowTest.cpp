@@ -40,9 +40,7 @@ protected:
 // The sign-in page is requested while the main scene wakes, before the floors start.
 TEST_F(PagesWindow, SignIn_EntryOffersTheCalendarItsClaimClosesItAndTheGiftButtonOpensTheGift) {
     Store({{"KELMAR2_loginRewardDay", 2}, {"KELMAR2_noviceGiftBagCountdown", 754}});
-    DesktopGame game(options);
-    const auto run = engine::WindowedRun::Open(options, std::bind_front(&DesktopGame::SetUp, &game), game.Extras());
-    ASSERT_NE(run, nullptr);
+    ASSERT_TRUE(OpenDesktopGame());
     ASSERT_TRUE(EnterMainScene(*run));
     const auto shown = [](const char* name) {
         PageBase* page = PageManager::Instance()->GetPage_name(name);
@@ -81,9 +79,7 @@ TEST_F(PagesWindow, Profile_TheHeadOpensTheProfileWhoseButtonOpensTheHandbook) {
            {"KELMAR2_UnitData_level_1_0", 20},
            {"KELMAR2_collectNum_1101_0", 1}},
           "王小明");
-    DesktopGame game(options);
-    const auto run = engine::WindowedRun::Open(options, std::bind_front(&DesktopGame::SetUp, &game), game.Extras());
-    ASSERT_NE(run, nullptr);
+    ASSERT_TRUE(OpenDesktopGame());
     ASSERT_TRUE(EnterMainScene(*run));
     const auto shown = [](const char* name) {
         PageBase* page = PageManager::Instance()->GetPage_name(name);
@@ -109,9 +105,7 @@ TEST_F(PagesWindow, Profile_TheHeadOpensTheProfileWhoseButtonOpensTheHandbook) {
 
 TEST_F(PagesWindow, Shop_OnTheThirdFactoryEveryEntryShowsItsPriceOrItsLimit) {
     Store({{"KELMAR2_isReceiveDailyLoginReward", 1}});
-    DesktopGame game(options);
-    const auto run = engine::WindowedRun::Open(options, std::bind_front(&DesktopGame::SetUp, &game), game.Extras());
-    ASSERT_NE(run, nullptr);
+    ASSERT_TRUE(OpenDesktopGame());
     ASSERT_TRUE(EnterMainScene(*run));
     GameManager::CurGameSceneData->SetCurFactoryID(3);
     auto* shop = static_cast<PageShop*>(PageManager::Instance()->ShowPage(PageShop::Name));

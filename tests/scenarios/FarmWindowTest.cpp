@@ -43,9 +43,7 @@ TEST_F(FarmWindow, ThePensHoldTheirAnimalsAndTheTruckCarriesThem) {
         }
         save.Save();
     }
-    DesktopGame game(options);
-    const auto run = engine::WindowedRun::Open(options, std::bind_front(&DesktopGame::SetUp, &game), game.Extras());
-    ASSERT_NE(run, nullptr);
+    ASSERT_TRUE(OpenDesktopGame());
     ASSERT_TRUE(EnterMainScene(*run));
     FactoryItem* farm = Farm();
     ASSERT_NE(farm, nullptr);

@@ -160,9 +160,7 @@ protected:
 
 TEST_F(ShippedArtWindow, TheLoadingScreenTheFirstFactoryAndTheMapDrawOnlyPictures) {
     Store([](engine::PrefsStore&) {});
-    DesktopGame game(options);
-    const auto run = engine::WindowedRun::Open(options, std::bind_front(&DesktopGame::SetUp, &game), game.Extras());
-    ASSERT_NE(run, nullptr);
+    ASSERT_TRUE(OpenDesktopGame());
     ASSERT_TRUE(PlayIn(*run, ""));
     ASSERT_TRUE(PlayOn(*run, 8));
     Shoot(*run, "factory_1.png");
@@ -183,9 +181,7 @@ TEST_F(ShippedArtWindow, ALaterFactoryDrawsOnlyPictures) {
         for (int unlocked = 2; unlocked <= factory; ++unlocked)
             save.SetInt("KELMAR2_FactoryData_isUnlock_" + std::to_string(unlocked) + "_0", 1);
     });
-    DesktopGame game(options);
-    const auto run = engine::WindowedRun::Open(options, std::bind_front(&DesktopGame::SetUp, &game), game.Extras());
-    ASSERT_NE(run, nullptr);
+    ASSERT_TRUE(OpenDesktopGame());
     ASSERT_TRUE(PlayIn(*run, "factory_4_"));
     ASSERT_TRUE(PlayOn(*run, 8));
     Shoot(*run, "factory_4.png");

@@ -39,9 +39,7 @@ TEST_F(VisitorsWindow, TheRivalAndAnInvestorStandAtTheirStands) {
         save.SetInt("KELMAR2_dailyCanStockNum", 0); // the tipster's slot stays empty
         save.Save();
     }
-    DesktopGame game(options);
-    const auto run = engine::WindowedRun::Open(options, std::bind_front(&DesktopGame::SetUp, &game), game.Extras());
-    ASSERT_NE(run, nullptr);
+    ASSERT_TRUE(OpenDesktopGame());
     ASSERT_TRUE(EnterMainScene(*run));
     NpcManager* npcs = NpcManager::Instance();
     ASSERT_NE(npcs, nullptr);

@@ -159,9 +159,7 @@ protected:
 } // namespace
 
 TEST_F(WindowFlow, ClickingStartInTheWindowLeavesTheLoadingScreenForTheMainScene) {
-    DesktopGame game(options);
-    const auto run = engine::WindowedRun::Open(options, std::bind_front(&DesktopGame::SetUp, &game), game.Extras());
-    ASSERT_NE(run, nullptr);
+    ASSERT_TRUE(OpenDesktopGame());
     engine::World& world = run->GetWorld();
     const auto loading = [&world] { return world.FindObjectOfType<PageLoading>(); };
     ASSERT_TRUE(RunUntil(*run, [&] { return loading() && loading()->CanBegin(); }));
@@ -403,9 +401,7 @@ TEST_F(WindowFlow, ASaveInUseIsRefusedInAMessageBoxAndTheWindowCloses) {
 TEST_F(WindowFlow, TheWindowReadsTheSettingsOnce) {
     std::ofstream(options.settingsFile, std::ios::trunc) << R"({"server": {"configBaseUrl": ""}, "unknown": 1})";
     engine::LogCapture log;
-    DesktopGame game(options);
-    const auto run = engine::WindowedRun::Open(options, std::bind_front(&DesktopGame::SetUp, &game), game.Extras());
-    ASSERT_NE(run, nullptr);
+    ASSERT_TRUE(OpenDesktopGame());
     ASSERT_TRUE(run->Frame());
     const auto& lines = log.Lines();
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "settings: unknown is not a known setting"), 1);

@@ -45,9 +45,7 @@ protected:
 
 TEST_F(BattleWindow, TheMenuLeadsThroughTheListTheChoiceTheContestAndItsResult) {
     SaveAPlayerAtTheFourthFactory(options.savePath);
-    DesktopGame game(options);
-    const auto run = engine::WindowedRun::Open(options, std::bind_front(&DesktopGame::SetUp, &game), game.Extras());
-    ASSERT_NE(run, nullptr);
+    ASSERT_TRUE(OpenDesktopGame());
     ASSERT_TRUE(EnterWithTheHeadlessPlayer(*run));
     engine::World& world = run->GetWorld();
 

@@ -75,9 +75,7 @@ protected:
 
 TEST_F(GuagualeWindow, ADragAcrossACoverOpensTheCardAndTheRewardPageFollows) {
     SaveAPlayerAtTheThirdFactory(options.savePath);
-    DesktopGame game(options);
-    const auto run = engine::WindowedRun::Open(options, std::bind_front(&DesktopGame::SetUp, &game), game.Extras());
-    ASSERT_NE(run, nullptr);
+    ASSERT_TRUE(OpenDesktopGame());
     ASSERT_TRUE(EnterWithTheHeadlessPlayer(*run));
     engine::World& world = run->GetWorld();
 

@@ -36,9 +36,7 @@ protected:
 };
 
 TEST_F(OffersWindow, EveryOtherOfferPageAndTheRivalsTauntDrawInsideTheirPanels) {
-    DesktopGame game(options);
-    const auto run = engine::WindowedRun::Open(options, std::bind_front(&DesktopGame::SetUp, &game), game.Extras());
-    ASSERT_NE(run, nullptr);
+    ASSERT_TRUE(OpenDesktopGame());
     ASSERT_TRUE(EnterMainScene(*run));
     GameManager::CurGameSceneData->SetHappy(120);
     GlobalData::HotSaleCoin = BigNumber(123456);
@@ -67,9 +65,7 @@ TEST_F(OffersWindow, EveryOtherOfferPageAndTheRivalsTauntDrawInsideTheirPanels) 
 }
 
 TEST_F(OffersWindow, AnInvestorsOfferAndTheVipsIconInvitationAndVisitDrawAsAPlayerSeesThem) {
-    DesktopGame game(options);
-    const auto run = engine::WindowedRun::Open(options, std::bind_front(&DesktopGame::SetUp, &game), game.Extras());
-    ASSERT_NE(run, nullptr);
+    ASSERT_TRUE(OpenDesktopGame());
     ASSERT_TRUE(EnterMainScene(*run));
 
     auto* investor = dynamic_cast<PageInvestor*>(Show(*run, PageInvestor::PageName));

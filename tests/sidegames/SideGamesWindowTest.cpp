@@ -40,9 +40,7 @@ protected:
 
 TEST_F(SideGamesWindow, TheStockChartGrowsBehindItsDotAndTheShowSweepsItsHeat) {
     SaveAPlayerWithCoins(options.savePath);
-    DesktopGame game(options);
-    const auto run = engine::WindowedRun::Open(options, std::bind_front(&DesktopGame::SetUp, &game), game.Extras());
-    ASSERT_NE(run, nullptr);
+    ASSERT_TRUE(OpenDesktopGame());
     ASSERT_TRUE(EnterWithTheHeadlessPlayer(*run));
     PageManager* pages = PageManager::Instance();
     ASSERT_NE(pages, nullptr);

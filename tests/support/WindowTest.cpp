@@ -33,7 +33,15 @@ void WindowTest::SetUp() {
 }
 
 void WindowTest::TearDown() {
+    run.reset();
+    game.reset();
     ProcessReset::ResetAll();
+}
+
+bool WindowTest::OpenDesktopGame() {
+    game.emplace(options);
+    run = engine::WindowedRun::Open(options, std::bind_front(&DesktopGame::SetUp, &*game), game->Extras());
+    return run != nullptr;
 }
 
 bool WindowTest::RunUntil(engine::WindowedRun& run, const std::function<bool()>& done) {

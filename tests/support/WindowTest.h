@@ -2,6 +2,8 @@
 // WindowTest: a test fixture for the game in a real window on a private X server (skipped where none starts):
 // the shipped settings pinned to no configuration server and a host that clears the gate, a save and settings of
 // its own, the process state reset around it.
+// - OpenDesktopGame opens the desktop game in the window as `game` and `run`; both go before the process state
+//   is reset.
 // - RunUntil runs frames until `done` (at most 600); ClickOn presses and releases the left button on the centre
 //   of a graphic as the window draws it.
 // - Frames runs a number of frames; Wait runs about `seconds` of real frames.
@@ -11,6 +13,7 @@
 // - Screenshot saves what the window shows, keeps a copy in <build>/screenshots/ and reads it back.
 // - StorePastTheTutorial writes a save past the tutorial with today's sign-in claimed: no lesson or page covers
 //   the floor when the game starts.
+#include "app/DesktopGame.h"
 #include "engine/backend/Launch.h"
 #include "engine/backend/WindowedRun.h"
 #include "engine/backend/sdl/SdlHandles.h"
@@ -23,6 +26,7 @@
 #include "ui/pages/PageArgs.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,6 +43,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // False when the window does not open.
+    bool OpenDesktopGame();
     bool RunUntil(engine::WindowedRun& run, const std::function<bool()>& done);
     bool Frames(engine::WindowedRun& run, int count);
     void Wait(engine::WindowedRun& run, double seconds);
@@ -55,4 +61,6 @@ protected:
     std::optional<testing_support::ScopedEnv> displayName, driver, audio, wayland;
     testing_support::TempFolder folder;
     engine::LaunchOptions options;
+    std::optional<DesktopGame> game;
+    std::unique_ptr<engine::WindowedRun> run; // declared after the game: it goes first
 };

@@ -43,9 +43,7 @@ protected:
 };
 
 TEST_F(MainScreenWindow, TheMenuOpensItsPopupOrSaysWhatUnlocksItAndTheCloseButtonCloses) {
-    DesktopGame game(options);
-    const auto run = engine::WindowedRun::Open(options, std::bind_front(&DesktopGame::SetUp, &game), game.Extras());
-    ASSERT_NE(run, nullptr);
+    ASSERT_TRUE(OpenDesktopGame());
     ASSERT_TRUE(EnterMainScene(*run));
     ASSERT_NE(PageMain::Instance.Get(), nullptr);
     const engine::SurfaceHandle main = Screenshot(*run, "main_screen.png");

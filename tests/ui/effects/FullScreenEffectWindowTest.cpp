@@ -49,9 +49,7 @@ protected:
 };
 
 TEST_F(WorldFiguresWindow, ANewChefIsShownOverTheDimming) {
-    DesktopGame game(options);
-    const auto run = engine::WindowedRun::Open(options, std::bind_front(&DesktopGame::SetUp, &game), game.Extras());
-    ASSERT_NE(run, nullptr);
+    ASSERT_TRUE(OpenDesktopGame());
     ASSERT_TRUE(EnterMainScene(*run));
     FactoryData* floorData = FactoryManager::Instance()->GetFactoryData(1);
     auto* floor = dynamic_cast<FactoryItem*>(FactoryManager::Instance()->GetFactoryItem(1));
@@ -75,9 +73,7 @@ TEST_F(WorldFiguresWindow, ANewChefIsShownOverTheDimming) {
 }
 
 TEST_F(WorldFiguresWindow, ATapOnTheOpenFloorLeavesARing) {
-    DesktopGame game(options);
-    const auto run = engine::WindowedRun::Open(options, std::bind_front(&DesktopGame::SetUp, &game), game.Extras());
-    ASSERT_NE(run, nullptr);
+    ASSERT_TRUE(OpenDesktopGame());
     ASSERT_TRUE(EnterMainScene(*run));
     // Left of the counters, below the top panels and above the upgrade buttons.
     const engine::Vector2 floorSpot{200, 420};
