@@ -49,7 +49,9 @@ void GameObject::SetActive(bool active) {
     const bool before = ActiveInHierarchy();
     activeSelf = active;
     ActivityStale();
-    if (ActiveInHierarchy() != before) world.lifecycle.ActivityChanged(*this);
+    if (ActiveInHierarchy() == before) return;
+    world.Reshaped();
+    world.lifecycle.ActivityChanged(*this);
 }
 
 // An object is known only once its parent is, so below an unknown object nothing is known: the walk stops there.
@@ -101,6 +103,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     component->owner = this;
     Component& added = *component;
     components.push_back(std::move(component));
+    world.Reshaped();
     if (auto* behaviour = dynamic_cast<Behaviour*>(&added)) world.lifecycle.Added(*behaviour);
 }
 

@@ -172,6 +172,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         const Vector3 above = parent ? parent->LossyScale() : Vector3{1.0f, 1.0f, 1.0f};
         SetLocalScale({Divided(scale.x, above.x), Divided(scale.y, above.y), Divided(scale.z, above.z)});
     }
+    self.world.Reshaped();
     if (self.ActiveInHierarchy() != wasActive) self.world.lifecycle.ActivityChanged(self);
 }
 

@@ -211,6 +211,15 @@ GameObject* World::FindObject(const std::function<bool(const GameObject&)>& matc
     return nullptr;
 }
 
+bool World::KnownMissing(std::type_index kind) const {
+    const auto noted = missingAtShape.find(kind);
+    return noted != missingAtShape.end() && noted->second == shape;
+}
+
+void World::NoteMissing(std::type_index kind) const {
+    missingAtShape[kind] = shape;
+}
+
 GameObject* World::FindByName(std::string_view name) const {
     return FindObject([name](const GameObject& object) { return object.Name() == name; });
 }

@@ -3,7 +3,8 @@
 // - World::Current() is the most recently created live world; game code reaches the engine through it.
 // - Destroy takes effect at the end of the frame; until then the object works and its Refs hold.
 // - FindObjectOfType / FindByName search the active scene, then the kept scene, depth first in sibling
-//   order, and only active objects.
+//   order, and only active objects. A kind found missing is not searched for again until a component is
+//   attached, an object is moved or turns active or inactive somewhere, the only changes that could bring one in.
 // - Instantiate clones an object tree or builds one from a Template, then runs Awake and OnEnable over it.
 // - The focus is an input: while the game has no focus, frames do not run and no frame time passes.
 // - Frame(realSeconds) is one frame, in this order:
@@ -29,11 +30,15 @@
 #include "engine/time/Time.h"
 #include "engine/time/WallClock.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -119,12 +124,18 @@ private:
     GameObject& CloneTree(const GameObject& original, Transform* parent, CloneMap& map);
     void Place(GameObject& object, const std::optional<Placement>& at);
     GameObject* FindObject(const std::function<bool(const GameObject&)>& match) const;
+    // Called on every component attached, every move of an object and every change of its activity.
+    void Reshaped() { ++shape; }
+    bool KnownMissing(std::type_index kind) const;
+    void NoteMissing(std::type_index kind) const;
     void ReplaceActiveScene(std::string name);
 
     const WallClock& clock;
     Time time;
     CoroutineScheduler coroutines;
     Lifecycle lifecycle;
+    std::uint64_t shape = 0;
+    mutable std::unordered_map<std::type_index, std::uint64_t> missingAtShape;
     SceneManager scenes;
     std::unique_ptr<Scene> activeScene;
     std::unique_ptr<Scene> keptScene;
@@ -137,11 +148,14 @@ private:
 };
 
 template <class T> T* World::FindObjectOfType() const {
+    const std::type_index kind(typeid(T));
+    if (KnownMissing(kind)) return nullptr;
     T* found = nullptr;
     FindObject([&](const GameObject& object) {
         found = object.GetComponent<T>();
         return found != nullptr;
     });
+    if (!found) NoteMissing(kind);
     return found;
 }
 

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 using engine::GameObject;
 using engine::Ref;
@@ -134,6 +136,43 @@ TEST_F(GameObjectTest, FindObjectOfTypeReturnsTheFirstActiveOne) {
     EXPECT_EQ(world.FindByName("second")->GetComponent<Counter>()->value, 3);
     EXPECT_EQ(world.FindByName("inactive"), nullptr);
     EXPECT_EQ(world.FindByName("kept"), &kept);
+}
+
+// A kind found missing is remembered, so each way one can come in must be seen by the next search.
+TEST_F(GameObjectTest, AKindFoundMissingIsFoundOnceItComesIn) {
+    using Step = std::function<void(GameObject & holder, GameObject & parent)>;
+    const auto nothing = [](GameObject&, GameObject&) {};
+    const auto hiddenUnderItsParent = [](GameObject& holder, GameObject& parent) {
+        parent.SetActive(false);
+        holder.GetTransform().SetParent(&parent.GetTransform());
+        holder.AddComponent<Pointer>();
+    };
+    const struct {
+        const char* way;
+        Step hide, bringIn;
+    } ways[] = {
+        {"added to an active object", nothing, [](GameObject& holder, GameObject&) { holder.AddComponent<Pointer>(); }},
+        {"its object activated",
+         [](GameObject& holder, GameObject&) {
+             holder.SetActive(false);
+             holder.AddComponent<Pointer>();
+         },
+         [](GameObject& holder, GameObject&) { holder.SetActive(true); }},
+        {"its parent activated", hiddenUnderItsParent, [](GameObject&, GameObject& parent) { parent.SetActive(true); }},
+        {"moved out from under its parent", hiddenUnderItsParent,
+         [](GameObject& holder, GameObject&) { holder.GetTransform().SetParent(nullptr); }},
+    };
+    for (const auto& [way, hide, bringIn] : ways) {
+        GameObject& holder = Make("holder");
+        GameObject& parent = Make("parent");
+        hide(holder, parent);
+        ASSERT_EQ(world.FindObjectOfType<Pointer>(), nullptr) << way;
+        bringIn(holder, parent);
+        EXPECT_EQ(world.FindObjectOfType<Pointer>(), holder.GetComponent<Pointer>()) << way;
+        world.Destroy(holder);
+        world.Destroy(parent);
+        test.RunFrames(1);
+    }
 }
 
 TEST_F(GameObjectTest, DestroyWaitsForTheEndOfTheFrameAndRefsNoticeIt) {
