@@ -607,6 +607,9 @@ TEST(BattleManager, EveryShippedProjectSettlesAroundItsExpectedRateWithNoneToThr
             ASSERT_TRUE(f.war->Settle({}));
             const double paid = f.Coins() - 5e10;
             EXPECT_NEAR(paid, 1e7 * income, 5e10 * 1e-6 + 1e5) << row.id << " " << income;
+            // Lets the pay-out's flying coins land and go back to their pool: left flying, 1,200 contests'
+            // coins would pile up in the scene and slow every search of it.
+            f.game->world.Step(3, 2);
         }
         EXPECT_NEAR(sum / contests, expected, 4 * spread / std::sqrt(contests)) << row.id;
     }
