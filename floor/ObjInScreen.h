@@ -45,6 +45,9 @@ protected:
 
     bool isInScreen = true;
     float time = 0;
+    // A built armature stays built (a new one is assigned built), so after the first sight the timer only asks
+    // for it when a test is due.
+    bool bodySeen = false;
 
 private:
     engine::Coroutine RunFirstTest();

@@ -20,7 +20,8 @@ void Blink::Start() {
 }
 
 void Blink::Update() {
-    if (!Eyes() || !OnScreen()) return;
+    // The screen test first: most figures are off screen, and it is the cheaper one.
+    if (!OnScreen() || !Eyes()) return;
     time_blink += GetWorld().GetTime().UnscaledDeltaTime();
     if (time_blink < time_blink_span) return;
     time_blink = 0;
