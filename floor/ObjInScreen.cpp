@@ -28,6 +28,7 @@ engine::Armature* ObjInScreen::Body() const {
 }
 
 void ObjInScreen::Start() {
+    clock = &GetWorld().GetTime();
     const CameraManager* cameras = CameraManager::Instance();
     if (!cameras || !cameras->CurCamera) return;
     BeforeFirstTest();
@@ -54,7 +55,7 @@ void ObjInScreen::Update() {
     bodySeen = true;
     const CameraManager* cameras = CameraManager::Instance();
     if (!cameras || !cameras->CurCamera) return;
-    time += static_cast<float>(GetWorld().GetTime().UnscaledDeltaTime());
+    time += static_cast<float>(clock->UnscaledDeltaTime());
     if (time < TestPeriod) return;
     // Only a destroyed armature can fail here, and it never comes back: no test is due any more.
     if (!Body()) return;
