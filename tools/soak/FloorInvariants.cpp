@@ -92,11 +92,11 @@ void FloorInvariants::CheckFloor(const FactoryItem& floor, double now) {
 double FloorInvariants::FirstSeen(const GuestController* guest, double now) {
     const std::size_t count = lastSeen.size();
     double since = now;
-    for (std::size_t step = 0; step < count; ++step) {
-        const std::size_t at = (cursor + step) % count;
+    const auto next = [count](std::size_t at) { return at + 1 == count ? 0 : at + 1; };
+    for (std::size_t step = 0, at = cursor; step < count; ++step, at = next(at)) {
         if (lastSeen[at].guest != guest) continue;
         since = lastSeen[at].since;
-        cursor = at + 1;
+        cursor = next(at);
         break;
     }
     seen.push_back({guest, since});
