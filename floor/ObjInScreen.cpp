@@ -28,6 +28,7 @@ engine::Armature* ObjInScreen::Body() const {
 }
 
 void ObjInScreen::Start() {
+    clock = &GetWorld().GetTime();
     const CameraManager* cameras = CameraManager::Instance();
     if (!cameras || !cameras->CurCamera) return;
     BeforeFirstTest();
@@ -50,11 +51,14 @@ void ObjInScreen::FirstTest(bool onScreen) {
 }
 
 void ObjInScreen::Update() {
-    if (!Body()) return;
+    if (!bodySeen && !Body()) return;
+    bodySeen = true;
     const CameraManager* cameras = CameraManager::Instance();
     if (!cameras || !cameras->CurCamera) return;
-    time += static_cast<float>(GetWorld().GetTime().UnscaledDeltaTime());
+    time += static_cast<float>(clock->UnscaledDeltaTime());
     if (time < TestPeriod) return;
+    // Only a destroyed armature can fail here, and it never comes back: no test is due any more.
+    if (!Body()) return;
     time = 0;
     const bool onScreen = IsOriginOnScreen(GetTransform());
     if (onScreen && !isInScreen) CameIntoView();

@@ -13,6 +13,7 @@
 namespace engine {
 class Armature;
 class ArmatureComponent;
+class Time;
 template <class T> class ComponentFields;
 } // namespace engine
 
@@ -45,6 +46,11 @@ protected:
 
     bool isInScreen = true;
     float time = 0;
+    // A built armature stays built (a new one is assigned built), so after the first sight the timer only asks
+    // for it when a test is due.
+    bool bodySeen = false;
+    // The world's clock: the world outlives its objects, and the lookup is most of a waiting frame.
+    const engine::Time* clock = nullptr;
 
 private:
     engine::Coroutine RunFirstTest();

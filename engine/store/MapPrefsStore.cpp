@@ -1,5 +1,8 @@
 #include "engine/store/MapPrefsStore.h"
 
+#include <bit>
+#include <cstdint>
+
 namespace engine {
 
 template <typename T> T MapPrefsStore::Get(const std::string& key, T fallback) const {
@@ -22,9 +25,19 @@ std::string MapPrefsStore::GetString(const std::string& key, const std::string& 
     return Get(key, fallback);
 }
 
+// Floats by their bits: -0 is not 0, and a NaN is the NaN it was.
+bool MapPrefsStore::Same(const PrefsValue& a, const PrefsValue& b) {
+    const float* x = std::get_if<float>(&a);
+    const float* y = std::get_if<float>(&b);
+    if (x && y) return std::bit_cast<std::uint32_t>(*x) == std::bit_cast<std::uint32_t>(*y);
+    return a == b;
+}
+
 void MapPrefsStore::Set(const std::string& key, PrefsValue value) {
-    const auto [it, inserted] = values.insert_or_assign(key, std::move(value));
-    Written(it->first, it->second);
+    const auto it = values.find(key);
+    if (it != values.end() && Same(it->second, value)) return;
+    const auto [kept, inserted] = values.insert_or_assign(key, std::move(value));
+    Written(kept->first, kept->second);
 }
 void MapPrefsStore::SetInt(const std::string& key, int value) {
     Set(key, value);

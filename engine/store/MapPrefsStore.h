@@ -2,7 +2,8 @@
 // MapPrefsStore: the in-memory half every PrefsStore shares: the values by key, each with its type.
 // - Reads come from the map: a getter returns the fallback for an absent key or a value of another type.
 // - A change updates the map first, then tells the store behind it (Written, Erased, ErasedAll), which decides
-//   what reaches a file and when.
+//   what reaches a file and when. Setting the value a key holds already (floats bit for bit) changes nothing and
+//   tells nobody: the store behind has it, written or pending.
 #include "engine/store/PrefsStore.h"
 #include "engine/store/PrefsValue.h"
 
@@ -34,6 +35,7 @@ private:
     virtual void Erased(const std::string& /*key*/) {}
     virtual void ErasedAll() {}
 
+    static bool Same(const PrefsValue& a, const PrefsValue& b);
     template <typename T> T Get(const std::string& key, T fallback) const;
     void Set(const std::string& key, PrefsValue value);
 

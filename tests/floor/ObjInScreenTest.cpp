@@ -52,4 +52,28 @@ TEST(ObjInScreen, ComingBackResumesTheLastAnimationAtTheNextHalfSecondTest) {
     EXPECT_EQ(ScreenTestFixture::Body(figure).LastAnimationName(), "walk");
 }
 
+// The half-second timer runs only while the figure has a built armature: one built late is first tested half a
+// second after it is built; one destroyed is never tested again.
+TEST(ObjInScreen, TheTimerWaitsForABuiltArmature) {
+    ScreenTestFixture screen;
+    engine::GameObject& object = screen.test.GetWorld().CreateGameObject("figure");
+    auto& armature = object.AddComponent<engine::ArmatureComponent>();
+    ObjInScreen& figure = object.AddComponent<ObjInScreen>();
+    screen.test.Step(1);
+    ASSERT_TRUE(figure.IsInScreen());
+    object.GetTransform().SetPosition(ScreenTestFixture::OffScreen);
+    screen.test.Step(1);
+    armature.GetArmature().Build("figure");
+    screen.test.Step(0.45);
+    EXPECT_TRUE(figure.IsInScreen()) << "tested before half a second of a built armature";
+    screen.test.Step(0.1);
+    EXPECT_FALSE(figure.IsInScreen());
+
+    screen.test.GetWorld().Destroy(armature);
+    screen.test.Step(0.1);
+    object.GetTransform().SetPosition(ScreenTestFixture::OnScreen);
+    screen.test.Step(1);
+    EXPECT_FALSE(figure.IsInScreen()) << "tested without its armature";
+}
+
 } // namespace

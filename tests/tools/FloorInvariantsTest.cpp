@@ -1,5 +1,7 @@
 #include "tools/soak/FloorInvariants.h"
 
+#include "floor/KeyPos.h"
+#include "floor/LookPos.h"
 #include "tests/floor/SaleFloorFixture.h"
 
 #include <gtest/gtest.h>
@@ -65,4 +67,75 @@ TEST(FloorInvariants, KeepsTheFirstFaultLinesAndCountsThemAll) {
     EXPECT_EQ(invariants.Violations(), checks);
     ASSERT_EQ(invariants.Faults().size(), FloorInvariants::KeptFaults);
     EXPECT_EQ(invariants.Faults().front().rfind("2.00 s: ", 0), 0u) << invariants.Faults().front();
+}
+
+// The floors' lists change between checks (guests reordered, leaving, listed twice): each guest keeps the time
+// it was first seen whatever its place, and each listing over the limit counts.
+TEST(FloorInvariants, FollowsEachGuestThroughChangingLists) {
+    struct Step {
+        double at;
+        std::vector<int> listed; // guests on the floor, in list order
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        int violations;
+    };
+    const Case cases[] = {
+        {"reordered", {{0, {0}}, {0.5, {0, 1}}, {0.9, {1, 0}}, {1.2, {1, 0}}}, 1},
+        {"the first leaves, then is back", {{0, {0, 1}}, {0.5, {1}}, {0.6, {1, 0}}, {1.5, {1, 0}}}, 1},
+        {"listed twice", {{0, {0, 0}}, {0.5, {0}}, {1.2, {0, 0}}}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaleFloorFixture sale;
+        sale.StopSpawning();
+        GuestController* guests[] = {sale.floor->BuildNewGuest(), sale.floor->BuildNewGuest()};
+        ASSERT_TRUE(guests[0] && guests[1] && guests[0] != guests[1]);
+        FloorInvariants invariants(kStayLimit);
+        for (const Step& step : c.steps) {
+            sale.floor->guestList.clear();
+            for (int i : step.listed)
+                sale.floor->guestList.emplace_back(guests[i]);
+            invariants.Check({sale.floor}, step.at);
+        }
+        EXPECT_EQ(invariants.Violations(), c.violations);
+    }
+}
+
+// A look spot or key place marked reserved has exactly one waiter aiming at it; one not marked has none.
+TEST(FloorInvariants, ChecksThatEachReservationIsOneWaiters) {
+    struct Case {
+        const char* name;
+        bool keyPlace;
+        int holders;
+        bool marked;
+        int violations;
+    };
+    const Case cases[] = {
+        {"free look spot", false, 0, false, 0},          {"held look spot", false, 1, true, 0},
+        {"look spot held unmarked", false, 1, false, 1}, {"look spot marked, nobody", false, 0, true, 1},
+        {"look spot held twice", false, 2, true, 1},     {"held key place", true, 1, true, 0},
+        {"key place held unmarked", true, 1, false, 1},  {"key place held twice", true, 2, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaleFloorFixture sale(2);
+        sale.StopSpawning();
+        ASSERT_FALSE(sale.floor->lookPosList.empty());
+        ASSERT_FALSE(sale.floor->unitItemList.front()->keyPosList.empty());
+        LookPos& spot = *sale.floor->lookPosList.front();
+        KeyPos& key = *sale.floor->unitItemList.front()->keyPosList.front();
+        (c.keyPlace ? key.IsHaveWaiter : spot.IsHaveWaiter) = c.marked;
+        for (int i = 0; i < c.holders; ++i) {
+            WaiterController& waiter = *sale.floor->waiterList[static_cast<std::size_t>(i)];
+            if (c.keyPlace)
+                waiter.TargetKeyPos = &key;
+            else
+                waiter.TargetLookPos = &spot;
+        }
+        FloorInvariants invariants(kStayLimit);
+        invariants.Check({sale.floor}, 0);
+        EXPECT_EQ(invariants.Violations(), c.violations);
+    }
 }

@@ -18,10 +18,8 @@ namespace {
 
 constexpr std::size_t kBoundMargin = 200;
 
-// How many of the floor's waiters aim at `spot` through `held`.
-template <class Spot, class Held> long Holders(const FactoryItem& floor, const Spot& spot, Held held) {
-    return std::ranges::count_if(
-        floor.waiterList, [&](const auto& waiter) { return waiter && (waiter.Get()->*held).Get() == spot.Get(); });
+long Holders(const std::vector<const void*>& targets, const void* spot) {
+    return std::ranges::count(targets, spot);
 }
 
 bool WithinBound(std::size_t now, std::size_t settled) {
@@ -68,12 +66,13 @@ void FloorInvariants::Check(const std::vector<FactoryItem*>& floors, double now)
         const BigNumber& coins = scene->Coin();
         Expect(std::isfinite(coins.number) && coins.number >= 0, now, "coins NaN or negative");
     }
-    ++checks;
     for (const FactoryItem* floor : floors) {
         CheckFloor(*floor, now);
         CheckReservations(*floor, now);
     }
-    std::erase_if(firstSeen, [this](const auto& entry) { return entry.second.lastCheck != checks; });
+    lastSeen.swap(seen);
+    seen.clear();
+    cursor = 0;
     CheckBounds(now);
 }
 
@@ -84,24 +83,48 @@ void FloorInvariants::CheckFloor(const FactoryItem& floor, double now) {
     Expect(floor.outLineGuestList.size() <= FactoryItem::OutLineLimit, now, "factory {}: exit line over its limit",
            fid);
     for (const auto& guest : floor.guestList) {
-        Seen& seen = firstSeen.try_emplace(guest.Get(), Seen{now, checks}).first->second;
-        seen.lastCheck = checks;
-        Expect(now - seen.since <= stayLimit, now, "factory {}: a guest stayed over {} s", fid, stayLimit);
+        const double since = FirstSeen(guest.Get(), now);
+        Expect(now - since <= stayLimit, now, "factory {}: a guest stayed over {} s", fid, stayLimit);
     }
+}
+
+// When the guest was first seen on a floor, `now` for one the last check did not see; it is kept for the next check.
+double FloorInvariants::FirstSeen(const GuestController* guest, double now) {
+    const std::size_t count = lastSeen.size();
+    double since = now;
+    const auto next = [count](std::size_t at) { return at + 1 == count ? 0 : at + 1; };
+    for (std::size_t step = 0, at = cursor; step < count; ++step, at = next(at)) {
+        if (lastSeen[at].guest != guest) continue;
+        since = lastSeen[at].since;
+        cursor = next(at);
+        break;
+    }
+    seen.push_back({guest, since});
+    return since;
 }
 
 void FloorInvariants::CheckReservations(const FactoryItem& floor, double now) {
     const int fid = floor.factoryID;
-    for (const auto& spot : floor.lookPosList) {
+    lookTargets.clear();
+    keyTargets.clear();
+    for (const auto& entry : floor.waiterList) {
+        const WaiterController* waiter = entry.Get();
+        if (!waiter) continue;
+        if (const LookPos* spot = waiter->TargetLookPos.Get()) lookTargets.push_back(spot);
+        if (const KeyPos* key = waiter->TargetKeyPos.Get()) keyTargets.push_back(key);
+    }
+    for (const auto& entry : floor.lookPosList) {
+        const LookPos* spot = entry.Get();
         if (!spot) continue;
-        Expect(Holders(floor, spot, &WaiterController::TargetLookPos) == (spot->IsHaveWaiter ? 1 : 0), now,
+        Expect(Holders(lookTargets, spot) == (spot->IsHaveWaiter ? 1 : 0), now,
                "factory {}: a look spot's reservation is not one waiter's", fid);
     }
     for (const auto& station : floor.unitItemList) {
         if (!station) continue;
-        for (const auto& key : station->keyPosList) {
+        for (const auto& entry : station->keyPosList) {
+            const KeyPos* key = entry.Get();
             if (!key) continue;
-            Expect(Holders(floor, key, &WaiterController::TargetKeyPos) == (key->IsHaveWaiter ? 1 : 0), now,
+            Expect(Holders(keyTargets, key) == (key->IsHaveWaiter ? 1 : 0), now,
                    "factory {}: a key place's reservation is not one waiter's", fid);
         }
     }

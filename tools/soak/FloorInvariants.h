@@ -11,7 +11,6 @@
 
 #include <cstddef>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -45,15 +44,20 @@ private:
     void CheckFloor(const FactoryItem& floor, double now);
     void CheckReservations(const FactoryItem& floor, double now);
     void CheckBounds(double now);
+    double FirstSeen(const GuestController* guest, double now);
 
     double stayLimit;
     struct Seen {
+        const GuestController* guest = nullptr;
         double since = 0;
-        long lastCheck = 0;
     };
-    // Every guest on a floor at the last check; one gone for a check is dropped, so it counts afresh on return.
-    std::unordered_map<const GuestController*, Seen> firstSeen;
-    long checks = 0;
+    // Every guest on a floor at the last check, in the order visited; one gone for a check is dropped, so it
+    // counts afresh on return. The floors' lists change little between frames: the search starts where the last
+    // match left off.
+    std::vector<Seen> lastSeen, seen;
+    std::size_t cursor = 0;
+    // The waiters' targets on the floor being checked, gathered once per floor.
+    std::vector<const void*> lookTargets, keyTargets;
     std::size_t settledPool = 0, settledListeners = 0, settledTweens = 0;
     bool settled = false;
     int violations = 0;

@@ -15,13 +15,15 @@ void Blink::Describe(engine::ComponentFields<Blink>& fields) {
 }
 
 void Blink::Start() {
+    clock = &GetWorld().GetTime();
     info = GetGameObject().GetComponent<RoleArmatureInfo>();
     gate = GetGameObject().GetComponent<RoleInScreen>();
 }
 
 void Blink::Update() {
-    if (!Eyes() || !OnScreen()) return;
-    time_blink += GetWorld().GetTime().UnscaledDeltaTime();
+    // The screen test first: most figures are off screen, and it is the cheaper one.
+    if (!OnScreen() || !Eyes()) return;
+    time_blink += clock->UnscaledDeltaTime();
     if (time_blink < time_blink_span) return;
     time_blink = 0;
     time_blink_span = engine::Random::Global().Range(MinSpan, MaxSpan);

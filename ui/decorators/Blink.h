@@ -9,6 +9,7 @@
 
 namespace engine {
 class Armature;
+class Time;
 template <class T> class ComponentFields;
 } // namespace engine
 
@@ -37,6 +38,8 @@ private:
     // Found once: every figure on the floors asks for them each frame.
     engine::Ref<RoleArmatureInfo> info;
     engine::Ref<RoleInScreen> gate;
+    // The world's clock: the world outlives its objects.
+    const engine::Time* clock = nullptr;
 
     engine::Armature* Body() const;
     RoleArmatureInfo* Eyes() const;

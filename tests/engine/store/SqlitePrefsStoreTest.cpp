@@ -203,6 +203,52 @@ TEST_F(SqlitePrefsStoreTest, ChangesAfterTheLastSaveAreLostWhenKilled) {
     EXPECT_EQ(store->GetInt("old"), 1);
 }
 
+// Setting the value a key holds already writes nothing; a value that differs only in its bits or its type is a
+// change, saved like any other.
+TEST_F(SqlitePrefsStoreTest, AValueSetAgainIsSavedUnlessItIsTheSameBitForBit) {
+    using engine::PrefsValue;
+    const auto set = [](SqlitePrefsStore& store, const PrefsValue& value) {
+        if (const int* i = std::get_if<int>(&value)) store.SetInt("k", *i);
+        if (const float* f = std::get_if<float>(&value)) store.SetFloat("k", *f);
+        if (const std::string* t = std::get_if<std::string>(&value)) store.SetString("k", *t);
+    };
+    const struct {
+        const char* name;
+        PrefsValue first, second;
+    } cases[] = {
+        {"same int", 7, 7},
+        {"same text", std::string("1.5|3"), std::string("1.5|3")},
+        {"zero, then minus zero", 0.0f, -0.0f},
+        {"one NaN, then another", std::numeric_limits<float>::quiet_NaN(), kNaNWithPayload},
+        {"int, then the same number as a float", 1, 1.0f},
+        {"text, then an int", std::string("2"), 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(file);
+        const std::string report = ReportOfKilledChild([&] {
+            auto& store = *new SqlitePrefsStore(file); // never destroyed: the kill ends it
+            set(store, c.first);
+            store.Save();
+            set(store, c.first); // pending nothing
+            store.SetInt("other", 1);
+            set(store, c.second);
+            store.Save();
+            return std::string();
+        });
+        ASSERT_EQ(report, "|done");
+        RawDatabase raw(file);
+        const std::string type = raw.Text("SELECT type FROM prefs WHERE key = 'k'");
+        const std::string value = raw.Text("SELECT quote(value) FROM prefs WHERE key = 'k'");
+        std::filesystem::remove(folder / "expected.sqlite");
+        set(*Open(folder / "expected.sqlite"), c.second);
+        RawDatabase want(folder / "expected.sqlite");
+        EXPECT_EQ(type, want.Text("SELECT type FROM prefs WHERE key = 'k'"));
+        EXPECT_EQ(value, want.Text("SELECT quote(value) FROM prefs WHERE key = 'k'"));
+        EXPECT_EQ(raw.Text("SELECT value FROM prefs WHERE key = 'other'"), "1");
+    }
+}
+
 // Every file in the folder with its bytes.
 std::map<std::string, std::string> Snapshot(const std::filesystem::path& folder) {
     std::map<std::string, std::string> files;
