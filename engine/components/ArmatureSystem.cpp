@@ -11,7 +11,9 @@ ArmatureSystem& ArmatureSystem::Of(World& world) {
 }
 
 void ArmatureSystem::Tick(const Time& time) {
-    armatures.ForEach([&](ArmatureComponent& component) { component.GetArmature().Advance(time.DeltaTime()); });
+    // A stopped armature's Advance does nothing, so it is passed over before its object is looked at.
+    armatures.ForEachWanted([](const ArmatureComponent& component) { return component.GetArmature().IsPlaying(); },
+                            [&](ArmatureComponent& component) { component.GetArmature().Advance(time.DeltaTime()); });
 }
 
 } // namespace engine

@@ -24,13 +24,18 @@ public:
     }
 
     template <class Visit> void ForEach(Visit visit) {
+        ForEachWanted([](const T&) { return true; }, visit);
+    }
+    // Visits only the components `wanted` accepts; it is asked first, as the activity check looks at the object.
+    template <class Wanted, class Visit> void ForEachWanted(Wanted wanted, Visit visit) {
         // Most visits change nothing: the list is copied only once a visit is about to change it.
         visiting = true;
         copied = false;
         const std::size_t count = entries.size();
         for (std::size_t i = 0; i < count; ++i) {
             const Ref<T>& entry = copied ? visited[i] : entries[i];
-            if (T* component = entry.Get(); component && component->IsActiveAndEnabled()) visit(*component);
+            T* component = entry.Get();
+            if (component && wanted(*component) && component->IsActiveAndEnabled()) visit(*component);
         }
         visiting = false;
         visited.clear();

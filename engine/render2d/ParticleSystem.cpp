@@ -9,6 +9,7 @@
 namespace engine {
 
 void ParticleSystem::Play() {
+    SetResting(false);
     emitting = true;
     elapsed = 0;
     pending = 1; // the first particle leaves at once
@@ -102,6 +103,8 @@ void ParticleSystem::OnEnable() {
 void ParticleSystem::Update() {
     const Time& time = GetWorld().GetTime();
     Simulate(static_cast<float>(unscaledTime ? time.UnscaledDeltaTime() : time.DeltaTime()));
+    // Only Play makes a stopped system alive again, and Play wakes it.
+    if (IsStopped()) SetResting(true);
 }
 
 void ParticleSystem::Emit() {

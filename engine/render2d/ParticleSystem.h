@@ -6,6 +6,7 @@
 // - IsAlive while emitting or while any particle lives; IsStopped is the opposite.
 // - Directions follow a fixed spiral, so a run replays exactly; positions are local to the emitter.
 // - Time is scaled game time unless `unscaledTime` is set. With playOnAwake it starts when enabled.
+// - A stopped system rests (costs no frame) until the next Play.
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Behaviour.h"

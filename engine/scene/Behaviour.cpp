@@ -38,6 +38,10 @@ void Behaviour::StopAllCoroutines() {
     GetWorld().coroutines.StopAll(*this);
 }
 
+void Behaviour::SetResting(bool resting) {
+    GetWorld().lifecycle.SetResting(*this, resting);
+}
+
 void Behaviour::FixedUpdate() {
     GetWorld().lifecycle.HookMissing(*this, Lifecycle::Hook::FixedUpdate);
 }

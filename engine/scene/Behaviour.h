@@ -5,6 +5,8 @@
 // - Start: once, before its first FixedUpdate or Update, at the next start point of a frame.
 // - Update, LateUpdate, FixedUpdate: only after Start and while active-and-enabled. A class that does not
 //   override one of them costs nothing in that pass after its first frame.
+// - A resting behaviour (SetResting) is left out of the per-frame passes until it stops resting; nothing else
+//   about it changes. What has nothing to do until something wakes it rests, so it costs no frame.
 // - OnDestroy: once, at destruction, if Awake ran.
 // - OnApplicationFocus / OnApplicationQuit: to every awake behaviour not yet destroyed.
 // - Every call goes in creation order; an exception escaping a hook is logged and the frame goes on.
@@ -45,6 +47,7 @@ protected:
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
     virtual void OnApplicationQuit() {}
+    void SetResting(bool resting);
 
 private:
     friend class Lifecycle;
@@ -62,6 +65,7 @@ private:
         bool started = false;
         bool enableDelivered = false; // OnEnable ran and OnDisable has not
         bool destroyed = false;
+        bool resting = false;
         std::uint8_t missingHooks = 0; // per-frame hooks the class turned out not to override
         std::uint64_t order = 0;       // creation order
     } state;

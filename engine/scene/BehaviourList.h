@@ -24,6 +24,8 @@ private:
         Behaviour* behaviour; // null: a hole left by an unlisting
     };
 
+    static constexpr std::size_t kLookAhead = 4;
+
     std::size_t After(std::uint64_t order) const;
     static std::uint64_t OrderOf(const Behaviour& behaviour);
 
@@ -34,6 +36,8 @@ private:
 
 template <class Visit> void BehaviourList::ForEach(std::uint64_t before, Visit visit) {
     for (std::size_t i = 0; i < entries.size();) {
+        // A pass touches each behaviour once, scattered over the heap: ask for one a few places ahead early.
+        if (i + kLookAhead < entries.size()) __builtin_prefetch(entries[i + kLookAhead].behaviour);
         const Entry entry = entries[i];
         if (entry.order >= before) return;
         const std::uint64_t shiftsBefore = shifts;

@@ -62,8 +62,9 @@ void Lifecycle::Sync(Behaviour& behaviour) {
     const bool enabled = isLive && state.enableDelivered;
     live.Keep(behaviour, isLive);
     starting.Keep(behaviour, enabled && !state.started);
+    const bool updates = enabled && state.started && !state.resting;
     for (std::size_t hook = 0; hook < kHooks; ++hook)
-        updating[hook].Keep(behaviour, enabled && state.started && (state.missingHooks & Bit(hook)) == 0);
+        updating[hook].Keep(behaviour, updates && (state.missingHooks & Bit(hook)) == 0);
 }
 
 void Lifecycle::Added(Behaviour& behaviour) {
@@ -153,6 +154,13 @@ void Lifecycle::HookMissing(Behaviour& behaviour, Hook hook) {
     Sync(behaviour);
 }
 
+void Lifecycle::SetResting(Behaviour& behaviour, bool resting) {
+    if (behaviour.state.resting == resting) return;
+    behaviour.state.resting = resting;
+    // One not awake, or already destroyed, is on no list; a Sync when it wakes reads the flag.
+    if (Live(behaviour)) Sync(behaviour);
+}
+
 void Lifecycle::Destroying(GameObject& root) {
     const auto doomed = BehavioursIn(root, true);
     for (const Ref<Behaviour>& ref : doomed) {
@@ -184,8 +192,8 @@ void Lifecycle::RunStarts() {
 }
 
 void Lifecycle::RunPass(Hook hook, const char* name, void (Behaviour::*run)()) {
-    // The list holds exactly the started, enabled behaviours with the hook (Sync keeps it so, also mid-pass), so
-    // nothing else of the behaviour or its object need be read.
+    // The list holds exactly the started, enabled, not resting behaviours with the hook (Sync keeps it so, also
+    // mid-pass), so nothing else of the behaviour or its object need be read.
     updating[static_cast<std::size_t>(hook)].ForEach(
         nextOrder, [&](Behaviour& behaviour) { Call(behaviour, name, [run](Behaviour& b) { (b.*run)(); }); });
 }

@@ -4,8 +4,8 @@
 // - Start runs at start points: every behaviour awake, active and enabled and not yet started gets it, and
 //   behaviours created by a Start get theirs in the same start point.
 // - Update passes visit the behaviours that existed when the pass began.
-// - Each pass and start point walks only the behaviours it may call: a list per pass of the started and enabled
-//   behaviours whose class has that hook, and a list of the enabled ones awaiting Start.
+// - Each pass and start point walks only the behaviours it may call: a list per pass of the started, enabled and
+//   not resting behaviours whose class has that hook, and a list of the enabled ones awaiting Start.
 #include "engine/scene/BehaviourList.h"
 #include "engine/scene/Ref.h"
 
@@ -46,6 +46,8 @@ public:
     void Destroying(Behaviour& behaviour);
     // The behaviour's class does not override `hook`: its pass leaves the behaviour out from now on.
     void HookMissing(Behaviour& behaviour, Hook hook);
+    // A resting behaviour is on no pass's list; waking puts it back in its creation-order place.
+    void SetResting(Behaviour& behaviour, bool resting);
 
     void RunStarts();
     void RunFixedUpdate();

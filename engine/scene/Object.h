@@ -1,16 +1,36 @@
 #pragma once
-// Object: what game objects and components share: an instance id and a life token.
-// - The token dies with the object; Ref<T> watches it, so a handle kept across frames notices destruction.
-// - A copy (a clone) gets its own id and its own token.
+// Object: what game objects and components share: an instance id and a life.
+// - Each object owns a slot of the life table while it exists; Ref<T> keeps the slot and the generation it saw,
+//   so a handle kept across frames notices destruction with one look into a dense table.
+// - A slot freed by a destruction is reused under the next generation; one whose generation ran out is retired.
+// - A copy (a clone) gets its own id and its own slot. Objects live on the main thread only.
 #include <cstdint>
-#include <memory>
 
 namespace engine {
 
 namespace detail {
-struct LifeToken {
-    bool alive = true;
+// A slot and the generation of the object holding it; alive while the table still has that generation there.
+struct Life {
+    std::uint32_t slot = 0;
+    std::uint32_t generation = 0; // 0 names no object
+
+    bool Alive() const;
 };
+
+// Trivially destructible on purpose: objects destroyed at exit still find it.
+struct LifeTable {
+    std::uint32_t* generations = nullptr;
+    std::uint32_t size = 0;
+    std::uint32_t capacity = 0;
+    std::uint32_t* free = nullptr; // slots to reuse, as a stack
+    std::uint32_t freeCount = 0;
+    std::uint32_t freeCapacity = 0;
+};
+inline LifeTable lifeTable;
+
+inline bool Life::Alive() const {
+    return lifeTable.generations[slot] == generation;
+}
 } // namespace detail
 
 class Object {
@@ -21,11 +41,11 @@ public:
     virtual ~Object();
 
     std::uint64_t InstanceId() const;
-    const std::shared_ptr<detail::LifeToken>& Token() const;
+    detail::Life Life() const { return life; }
 
 private:
     std::uint64_t instanceId;
-    std::shared_ptr<detail::LifeToken> token;
+    detail::Life life;
 };
 
 } // namespace engine

@@ -3,10 +3,10 @@
 // - Get() is null once the object is destroyed (at the end of the frame it was destroyed in); never dangling.
 // - Anything kept across frames is a Ref, never a raw pointer.
 // - Two Refs are equal when they name the same live object; all dead Refs are equal to null.
+// - A plain value: copying one touches nothing but itself, and Get looks only into the dense life table.
 #include "engine/scene/Object.h"
 
 #include <cstddef>
-#include <memory>
 #include <type_traits>
 
 namespace engine {
@@ -15,12 +15,12 @@ template <class T> class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(T* object) : token(object ? object->Token() : nullptr), object(object) {}
+    Ref(T* object) : life(object ? object->Life() : detail::Life{}), object(object) {}
     Ref(T& object) : Ref(&object) {}
     template <class U>
-    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : token(other.token), object(other.object) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : life(other.life), object(other.object) {}
 
-    T* Get() const { return token && token->alive ? object : nullptr; }
+    T* Get() const { return object && life.Alive() ? object : nullptr; }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }
@@ -31,7 +31,7 @@ public:
 
 private:
     template <class U> friend class Ref;
-    std::shared_ptr<const detail::LifeToken> token;
+    detail::Life life;
     T* object = nullptr;
 };
 

@@ -385,7 +385,7 @@ TEST_F(NpcManagerTest, TheRivalOfEachFactoryPlaysItsFigureAnimation) {
 
 TEST_F(NpcManagerTest, ARivalAskedForDuringAFrameHoldsOnceItsFigureHasStarted) {
     Current(1); // on screen
-    CallLog calls;
+    static CallLog calls; // outlives the fixture's world, which records the asker's OnDestroy
     auto& asker = World().CreateGameObject("asker").AddComponent<RecordingBehaviour>("asker", calls);
     asker.onUpdate = [&] {
         if (!manager->npc_rank) manager->ShowRankNpc();

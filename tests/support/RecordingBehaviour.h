@@ -12,6 +12,7 @@ using CallLog = std::vector<std::string>;
 class RecordingBehaviour : public engine::Behaviour {
 public:
     RecordingBehaviour(std::string label, CallLog& log);
+    using Behaviour::SetResting;
 
     std::string label;
     std::function<void()> onAwake;

@@ -47,6 +47,24 @@ TEST(ParticleSystem, RunsOnGameTimeInTheFrameLoop) {
     EXPECT_TRUE(system.IsStopped());
 }
 
+TEST(ParticleSystem, ComesBackFromRestWhenPlayedAndFinishesAStopInTheFrameLoop) {
+    TestWorld test;
+    auto& system = test.GetWorld().CreateGameObject("Sparkle").AddComponent<engine::ParticleSystem>();
+    test.Step(2.2);
+    ASSERT_TRUE(system.IsStopped());
+    test.Step(1.0);
+    system.Play();
+    test.Step(0.5);
+    EXPECT_TRUE(system.IsPlaying());
+    EXPECT_EQ(system.Particles().size(), 6u) << "a played system is simulated again from its first particle";
+    system.Stop();
+    test.Step(0.5);
+    EXPECT_TRUE(system.IsAlive()) << "a stopped system still moves its live particles on";
+    EXPECT_FALSE(system.Particles().empty());
+    test.Step(0.6);
+    EXPECT_TRUE(system.IsStopped());
+}
+
 TEST(Rigidbody2D, FallsUnderGravityAndSleepsOnceSettled) {
     TestWorld test;
     auto& body = test.GetWorld().CreateGameObject("Coin").AddComponent<engine::Rigidbody2D>();

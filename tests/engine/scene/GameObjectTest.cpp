@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -196,6 +197,21 @@ TEST_F(GameObjectTest, DestroyWaitsForTheEndOfTheFrameAndRefsNoticeIt) {
     EXPECT_EQ(objectRef, nullptr);
     EXPECT_EQ(world.FindByName("doomed"), nullptr);
     EXPECT_EQ(gone, (std::vector<std::string>{"doomed", "child"}));
+}
+
+TEST(Ref, ADeadRefStaysDeadWhenANewObjectTakesItsPlace) {
+    // Freed places are handed out again at once, often at the very same address.
+    auto first = std::make_unique<Counter>();
+    const Ref<Counter> old(*first);
+    first.reset();
+    for (int i = 0; i < 3; ++i) {
+        auto next = std::make_unique<Counter>();
+        const Ref<Counter> fresh(*next);
+        EXPECT_EQ(old.Get(), nullptr);
+        EXPECT_FALSE(old == fresh);
+        EXPECT_EQ(fresh.Get(), next.get());
+        EXPECT_EQ(Ref<engine::Behaviour>(fresh).Get(), next.get()) << "a widened copy names the same object";
+    }
 }
 
 TEST_F(GameObjectTest, DestroyingOneComponentKeepsTheObject) {

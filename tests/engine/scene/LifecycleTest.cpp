@@ -220,6 +220,43 @@ TEST(Lifecycle, HooksRunInTheirOrderForEachWayOfComingAndGoing) {
          {"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "b.OnDisable", "--", "a.Start", "a.Update", "a.LateUpdate",
           "--", "a.Update", "b.OnEnable", "a.LateUpdate", "--", "b.Start", "a.Update", "b.Update", "a.LateUpdate",
           "b.LateUpdate"}},
+        {"a resting behaviour misses the per-frame passes but still starts, and woken keeps its place",
+         [](TestWorld& w, CallLog& log) {
+             AddRecorder(w.GetWorld(), "a", log);
+             auto& b = AddRecorder(w.GetWorld(), "b", log);
+             AddRecorder(w.GetWorld(), "c", log);
+             b.SetResting(true);
+             log.clear();
+             Frame(w, log);
+             b.SetResting(false);
+             Frame(w, log);
+         },
+         {"--", "a.Start", "b.Start", "c.Start", "a.Update", "c.Update", "a.LateUpdate", "c.LateUpdate", "--",
+          "a.Update", "b.Update", "c.Update", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate"}},
+        {"woken by an earlier Update, a behaviour updates in that pass; resting from its Update, it leaves the rest",
+         [](TestWorld& w, CallLog& log) {
+             auto& a = AddRecorder(w.GetWorld(), "a", log);
+             auto& b = AddRecorder(w.GetWorld(), "b", log);
+             Frame(w, log);
+             b.SetResting(true);
+             InNextUpdate(a, [&b] { b.SetResting(false); });
+             InNextUpdate(b, [&b] { b.SetResting(true); });
+             log.clear();
+             Frame(w, log);
+             Frame(w, log);
+         },
+         {"--", "a.Update", "b.Update", "a.LateUpdate", "--", "a.Update", "a.LateUpdate"}},
+        {"a disabled resting behaviour comes back enabled still resting",
+         [](TestWorld& w, CallLog& log) {
+             auto& a = AddRecorder(w.GetWorld(), "a", log);
+             Frame(w, log);
+             a.SetResting(true);
+             a.SetEnabled(false);
+             a.SetEnabled(true);
+             log.clear();
+             Frame(w, log);
+         },
+         {"--"}},
         {"focus and quit reach every awake behaviour, enabled or not",
          [](TestWorld& w, CallLog& log) {
              AddRecorder(w.GetWorld(), "a", log).SetEnabled(false);
