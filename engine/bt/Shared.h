@@ -23,10 +23,12 @@ public:
     std::type_index Type() const { return type; }
     // The variable is of this binding's type (the builder checked it).
     virtual void Attach(TreeVariable& variable) = 0;
+    SharedBinding* Next() const { return next; }
 
 private:
     std::string name;
     std::type_index type;
+    SharedBinding* next = nullptr;
 };
 
 template <typename T> class Shared : public SharedBinding {
