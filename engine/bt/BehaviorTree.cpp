@@ -7,7 +7,7 @@
 namespace engine {
 
 BehaviorTree::BehaviorTree(std::string name, TreeOwner owner, TreeVariables variables, TreeStorage storage,
-                           TreeNode* nodes, std::uint32_t* path)
+                           TreeNode* nodes, NodeIndex* path)
     : nodes(nodes), path(path), name(std::move(name)), owner(owner), variables(std::move(variables)),
       storage(std::move(storage)) {}
 
@@ -79,7 +79,7 @@ bool BehaviorTree::Resume(const TickGuard& guard) {
     return true;
 }
 
-bool BehaviorTree::Descend(std::uint32_t index, const TickGuard& guard) {
+bool BehaviorTree::Descend(NodeIndex index, const TickGuard& guard) {
     for (;;) {
         path[pathSize++] = index;
         TreeNode& node = nodes[index];
@@ -94,7 +94,7 @@ bool BehaviorTree::Descend(std::uint32_t index, const TickGuard& guard) {
 }
 
 bool BehaviorTree::LeaveLeaf(TaskStatus status, const TickGuard& guard) {
-    const std::uint32_t leafIndex = path[--pathSize];
+    const NodeIndex leafIndex = path[--pathSize];
     TreeNode& leaf = nodes[leafIndex];
     leaf.started = false;
     if (!leaf.callsEnd) return HandUp(status, leafIndex, guard);
@@ -105,16 +105,16 @@ bool BehaviorTree::LeaveLeaf(TaskStatus status, const TickGuard& guard) {
     return HandUp(status, leafIndex, guard);
 }
 
-bool BehaviorTree::HandUp(TaskStatus status, std::uint32_t from, const TickGuard& guard) {
+bool BehaviorTree::HandUp(TaskStatus status, NodeIndex from, const TickGuard& guard) {
     while (pathSize > 0) {
-        const std::uint32_t at = path[pathSize - 1];
+        const NodeIndex at = path[pathSize - 1];
         const TreeNode& parent = nodes[at];
         if (parent.kind == NodeKind::Repeater) return false; // its child restarts on the next tick
         if (parent.kind == NodeKind::Inverter) {
             status = status == TaskStatus::Success ? TaskStatus::Failure : TaskStatus::Success;
         } else {
             const TaskStatus goOn = parent.kind == NodeKind::Sequence ? TaskStatus::Success : TaskStatus::Failure;
-            const std::uint32_t next = nodes[from].nextSibling;
+            const NodeIndex next = nodes[from].nextSibling;
             if (status == goOn && next != kNoNode) return Descend(next, guard);
         }
         from = at;

@@ -73,15 +73,15 @@ private:
     };
 
     BehaviorTree(std::string name, TreeOwner owner, TreeVariables variables, TreeStorage storage, TreeNode* nodes,
-                 std::uint32_t* path);
+                 NodeIndex* path);
 
     void Run(const TickGuard& guard);
     // Each returns true when a leaf is ready for OnUpdate, false when the tick ends.
     bool Resume(const TickGuard& guard);
-    bool Descend(std::uint32_t node, const TickGuard& guard);
+    bool Descend(NodeIndex node, const TickGuard& guard);
     bool LeaveLeaf(TaskStatus status, const TickGuard& guard);
     // `from` is the node that finished with `status`, a child of the last node on the path.
-    bool HandUp(TaskStatus status, std::uint32_t from, const TickGuard& guard);
+    bool HandUp(TaskStatus status, NodeIndex from, const TickGuard& guard);
     void Finish(TaskStatus status);
 
     // What a tick reads comes first, to share as few cache lines as possible.
@@ -91,13 +91,13 @@ private:
     // While a tick runs, the flag its guard reads; the tree's end clears it.
     bool* tickAlive = nullptr;
     double now = 0.0;
-    TreeNode* nodes;     // nodes[0] is the root; in the storage
-    std::uint32_t* path; // root .. running leaf; ends at a Repeater waiting to restart; in the storage
+    TreeNode* nodes; // nodes[0] is the root; in the storage
+    NodeIndex* path; // root .. running leaf; ends at a Repeater waiting to restart; in the storage
     std::size_t pathSize = 0;
     // The status of a leaf whose OnEnd disabled the tree, handed to its parent on resume.
     struct Unhanded {
         TaskStatus status;
-        std::uint32_t from;
+        NodeIndex from;
     };
     std::optional<Unhanded> unhanded;
     BehaviorTreeSystem* system = nullptr;

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-SharedBinding::SharedBinding(Task& task, std::string name, std::type_index type) : name(std::move(name)), type(type) {
+SharedBinding::SharedBinding(Task& task, const char* name, std::type_index type) : name(name), type(type) {
     SharedBinding** last = &task.bindings;
     while (*last != nullptr)
         last = &(*last)->next;

@@ -81,12 +81,16 @@ TreeBuilder& TreeBuilder::Open(NodeKind kind) {
     TreeNode node;
     node.kind = kind;
     Add(node);
-    open.push_back({static_cast<std::uint32_t>(nodes.size() - 1)});
+    open.push_back({static_cast<NodeIndex>(nodes.size() - 1)});
     return *this;
 }
 
 TreeBuilder& TreeBuilder::Add(const TreeNode& node) {
-    const auto index = static_cast<std::uint32_t>(nodes.size());
+    if (nodes.size() >= kNoNode) {
+        if (misuse.empty()) misuse = fmt::format("more than {} nodes", kNoNode);
+        return *this;
+    }
+    const auto index = static_cast<NodeIndex>(nodes.size());
     nodes.push_back(node);
     depth = std::max(depth, open.size() + 1);
     if (open.empty()) {
@@ -133,7 +137,7 @@ TreeBuildResult TreeBuilder::Build(TreeOwner owner, TreeVariables variables) {
     if (std::string error = BindAll(variables); !error.empty()) return Fail(std::move(error));
     TreeNode* table = storage.MakeArray<TreeNode>(nodes.size());
     std::copy(nodes.begin(), nodes.end(), table);
-    std::uint32_t* path = storage.MakeArray<std::uint32_t>(depth);
+    NodeIndex* path = storage.MakeArray<NodeIndex>(depth);
     std::unique_ptr<BehaviorTree> tree(
         new BehaviorTree(treeName, owner, std::move(variables), std::move(storage), table, path));
     for (const TreeNode& node : nodes)

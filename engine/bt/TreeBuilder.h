@@ -65,8 +65,8 @@ private:
     TreeBuildResult Fail(std::string message) const;
 
     struct OpenNode {
-        std::uint32_t index;
-        std::uint32_t lastChild = kNoNode;
+        NodeIndex index;
+        NodeIndex lastChild = kNoNode;
         std::size_t children = 0;
     };
 

@@ -523,7 +523,15 @@ INSTANTIATE_TEST_SUITE_P(
         BuildFailure{"DecoratorWithTwoChildren", [](TreeBuilder& b) { b.Inverter().Wait(1).Wait(2).End(); }, None,
                      "Inverter with more than one child"},
         BuildFailure{"EndWithoutOpenNode", [](TreeBuilder& b) { b.Wait(1).End(); }, None, "End() without an open node"},
-        BuildFailure{"TwoRoots", [](TreeBuilder& b) { b.Wait(1).Wait(2); }, None, "more than one root"}),
+        BuildFailure{"TwoRoots", [](TreeBuilder& b) { b.Wait(1).Wait(2); }, None, "more than one root"},
+        BuildFailure{"TooManyNodes",
+                     [](TreeBuilder& b) {
+                         b.Selector();
+                         for (int i = 0; i < 0xFFFF; ++i)
+                             b.HasReceivedEvent("e");
+                         b.End();
+                     },
+                     None, "more than 65535 nodes"}),
     [](const testing::TestParamInfo<BuildFailure>& info) { return info.param.name; });
 
 // Counts its lives and its updates; over-aligned and larger than a third of a storage block, so that a few of
