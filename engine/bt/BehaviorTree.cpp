@@ -2,14 +2,17 @@
 
 #include "engine/bt/BehaviorTreeSystem.h"
 
+#include <iterator>
 #include <utility>
 
 namespace engine {
 
 BehaviorTree::BehaviorTree(std::string name, TreeOwner owner, TreeVariables variables, TreeStorage storage,
-                           TreeNode* nodes, NodeIndex* path)
-    : nodes(nodes), path(path), name(std::move(name)), owner(owner), variables(std::move(variables)),
-      storage(std::move(storage)) {}
+                           TreeNode* nodes, std::size_t depth)
+    : nodes(nodes), path(shallowPath), name(std::move(name)), owner(owner), variables(std::move(variables)),
+      storage(std::move(storage)) {
+    if (depth > std::size(shallowPath)) path = this->storage.MakeArray<NodeIndex>(depth);
+}
 
 BehaviorTree::~BehaviorTree() {
     if (tickAlive != nullptr) *tickAlive = false;

@@ -73,7 +73,7 @@ private:
     };
 
     BehaviorTree(std::string name, TreeOwner owner, TreeVariables variables, TreeStorage storage, TreeNode* nodes,
-                 NodeIndex* path);
+                 std::size_t depth);
 
     void Run(const TickGuard& guard);
     // Each returns true when a leaf is ready for OnUpdate, false when the tick ends.
@@ -92,8 +92,11 @@ private:
     bool* tickAlive = nullptr;
     double now = 0.0;
     TreeNode* nodes; // nodes[0] is the root; in the storage
-    NodeIndex* path; // root .. running leaf; ends at a Repeater waiting to restart; in the storage
+    // Root .. running leaf; ends at a Repeater waiting to restart. Points into shallowPath unless the tree is
+    // deeper, so that the common tick finds its running leaf in the tree's own cache line.
+    NodeIndex* path;
     std::size_t pathSize = 0;
+    NodeIndex shallowPath[8];
     // The status of a leaf whose OnEnd disabled the tree, handed to its parent on resume.
     struct Unhanded {
         TaskStatus status;

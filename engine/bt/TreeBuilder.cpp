@@ -137,9 +137,8 @@ TreeBuildResult TreeBuilder::Build(TreeOwner owner, TreeVariables variables) {
     if (std::string error = BindAll(variables); !error.empty()) return Fail(std::move(error));
     TreeNode* table = storage.MakeArray<TreeNode>(nodes.size());
     std::copy(nodes.begin(), nodes.end(), table);
-    NodeIndex* path = storage.MakeArray<NodeIndex>(depth);
     std::unique_ptr<BehaviorTree> tree(
-        new BehaviorTree(treeName, owner, std::move(variables), std::move(storage), table, path));
+        new BehaviorTree(treeName, owner, std::move(variables), std::move(storage), table, depth));
     for (const TreeNode& node : nodes)
         if (node.task != nullptr) node.task->tree = tree.get();
     nodes.clear();

@@ -130,7 +130,18 @@ INSTANTIATE_TEST_SUITE_P(
                           .End()
                           .End();
                   },
-                  4, "C1+ C1? C1- C2+ C2? C2- Y+ Y?|Y?|Y? Y-|C1+ C1? C1- C2+ C2? C2- Y+ Y? Y-|"}),
+                  4, "C1+ C1? C1- C2+ C2? C2- Y+ Y?|Y?|Y? Y-|C1+ C1? C1- C2+ C2? C2- Y+ Y? Y-|"},
+        ShapeCase{"DeepTreeResumesAndRestartsThroughItsWholePath",
+                  [](TreeBuilder& b, Trace& t) {
+                      constexpr int kDepth = 12;
+                      b.Repeater();
+                      for (int i = 0; i < kDepth; ++i)
+                          b.Sequence();
+                      b.Leaf<ScriptedTask>("A", t, "S").Leaf<ScriptedTask>("B", t, "RS");
+                      for (int i = 0; i <= kDepth; ++i)
+                          b.End();
+                  },
+                  3, "A+ A? A- B+ B?|B? B-|A+ A? A- B+ B? B-|"}),
     [](const testing::TestParamInfo<ShapeCase>& info) { return info.param.name; });
 
 TEST(BehaviorTree, RootResultIsKeptAfterItFinishes) {
