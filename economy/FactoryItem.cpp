@@ -352,11 +352,18 @@ GuestController* FactoryItem::OutGuest() {
     return guest;
 }
 
-engine::Vector3 FactoryItem::GetPosInEnterLinePos(const GuestController& guest) const {
-    const engine::Vector3 head = pos_enter ? pos_enter->Position() : engine::Vector3{};
+std::optional<engine::Vector3> FactoryItem::EnterLinePlaceOf(const GuestController& guest) const {
     const int i = IndexOf(enterLineGuestList, guest);
-    if (i < 0) return head;
-    return head + engine::Vector3{static_cast<float>(guestEnterDir) * kEnterStep * static_cast<float>(i), 0, 0};
+    if (i < 0) return std::nullopt;
+    return EnterHead() + engine::Vector3{static_cast<float>(guestEnterDir) * kEnterStep * static_cast<float>(i), 0, 0};
+}
+
+engine::Vector3 FactoryItem::GetPosInEnterLinePos(const GuestController& guest) const {
+    return EnterLinePlaceOf(guest).value_or(EnterHead());
+}
+
+engine::Vector3 FactoryItem::EnterHead() const {
+    return pos_enter ? pos_enter->Position() : engine::Vector3{};
 }
 
 void FactoryItem::HandleGuestToLookPos(GuestController& guest) {
@@ -371,22 +378,29 @@ void FactoryItem::RemoveOutLineList(GuestController& guest) {
     Remove(outLineGuestList, guest);
 }
 
-engine::Vector3 FactoryItem::GetPosInOutLinePos(const GuestController& guest) const {
-    const engine::Vector3 head = pos_out ? pos_out->Position() : engine::Vector3{};
+std::optional<engine::Vector3> FactoryItem::OutLinePlaceOf(const GuestController& guest) const {
     const int i = IndexOf(outLineGuestList, guest);
-    if (i < 0) return head;
+    if (i < 0) return std::nullopt;
+    const engine::Vector3 head = OutHead();
     const float d = kOutStep * static_cast<float>(i);
     if (OutLineDir == 1) return head + engine::Vector3{-d, d, 0};
     if (OutLineDir == 0) return head + engine::Vector3{0, d, 0};
     return head;
 }
 
+engine::Vector3 FactoryItem::GetPosInOutLinePos(const GuestController& guest) const {
+    return OutLinePlaceOf(guest).value_or(OutHead());
+}
+
+engine::Vector3 FactoryItem::OutHead() const {
+    return pos_out ? pos_out->Position() : engine::Vector3{};
+}
+
 void FactoryItem::HandlGuestLeave(GuestController& guest) {
     guest.StopBehaviorTree();
     RemoveOutLineList(guest);
     guest.ReSetup();
-    const engine::Vector3 head = pos_enter ? pos_enter->Position() : engine::Vector3{};
-    guest.GetTransform().SetPosition(head + engine::Vector3{static_cast<float>(guestEnterDir) * ParkX, 0, 0});
+    guest.GetTransform().SetPosition(EnterHead() + engine::Vector3{static_cast<float>(guestEnterDir) * ParkX, 0, 0});
     Remove(enterLineGuestList, guest);
     Remove(guestList, guest);
     RecycleGuest(guest);

@@ -24,6 +24,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Vector.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,10 @@ public:
     // --- spawning and lines
     GuestController* BuildNewGuest();
     GuestController* OutGuest();
+    // A guest's place in the entry or exit line; empty when it is not in that line (the GetPos* forms answer
+    // the line's head then).
+    std::optional<engine::Vector3> EnterLinePlaceOf(const GuestController& guest) const;
+    std::optional<engine::Vector3> OutLinePlaceOf(const GuestController& guest) const;
     engine::Vector3 GetPosInEnterLinePos(const GuestController& guest) const;
     void HandleGuestToLookPos(GuestController& guest);
     void AddOutLineList(GuestController& guest);
@@ -149,6 +154,9 @@ private:
     void OnMishuTimeBegin();
     void OnUnitUnlockComplete();
     LookPos* FindPosWithMood(EnGuestMood mood) const;
+    // Where the lines start: pos_enter and pos_out, or the origin without them.
+    engine::Vector3 EnterHead() const;
+    engine::Vector3 OutHead() const;
     bool IsUnlocked() const;
     bool IsReachable(const LookPos& spot) const;
     void RefreshCoinSpeed() const;

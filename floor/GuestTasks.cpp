@@ -17,7 +17,8 @@
 #include "floor/MainNode.h"
 #include "floor/MainPathController.h"
 
-#include <algorithm>
+#include <functional>
+#include <optional>
 
 using engine::TaskStatus;
 using engine::Vector3;
@@ -56,10 +57,6 @@ namespace {
 constexpr int kAngryFromStage = 4;
 constexpr int kDisappointOdds = 10, kDisappointWins = 3; // 3 chances in 10
 constexpr int kSoothedTask = 11;
-
-bool InList(const std::vector<engine::Ref<GuestController>>& list, const GuestController& guest) {
-    return std::ranges::any_of(list, [&](const auto& entry) { return entry.Get() == &guest; });
-}
 
 bool IsFirst(const std::vector<engine::Ref<GuestController>>& list, const GuestController& guest) {
     return !list.empty() && list.front().Get() == &guest;
@@ -101,15 +98,15 @@ void Walk(GuestController& guest, const std::vector<Vector3>& points, std::funct
 
 TaskStatus GuestGoEnterLineCondition::OnUpdate() {
     FactoryItem* floor = controller ? FloorOf(*controller, EnGuestMood::none) : nullptr;
-    if (!floor || !InList(floor->enterLineGuestList, *controller)) return TaskStatus::Failure;
+    const std::optional<Vector3> place = floor ? floor->EnterLinePlaceOf(*controller) : std::nullopt;
+    if (!place) return TaskStatus::Failure;
     if (controller->GetTransform().Parent() != floor->panel_guest.Get()) {
         floor->HandlGuestLeave(*controller);
         return TaskStatus::Failure;
     }
-    if (AtPoint(Here(*controller), PointOf(floor->pos_enter))) return TaskStatus::Failure;
-    const Vector3 place = floor->GetPosInEnterLinePos(*controller);
-    if (AtPoint(Here(*controller), place)) return TaskStatus::Failure;
-    target_pos_moveTo.Set({place.x, place.y});
+    const Vector3 here = Here(*controller);
+    if (AtPoint(here, PointOf(floor->pos_enter)) || AtPoint(here, *place)) return TaskStatus::Failure;
+    target_pos_moveTo.Set({place->x, place->y});
     return TaskStatus::Success;
 }
 
@@ -296,11 +293,11 @@ TaskStatus GuestMoveToOutAction::OnUpdate() {
 
 TaskStatus GuestOutLineConditoion::OnUpdate() {
     FactoryItem* floor = controller ? FloorOf(*controller, EnGuestMood::satisfied) : nullptr;
-    if (!floor || !InList(floor->outLineGuestList, *controller)) return TaskStatus::Failure;
-    if (AtPoint(Here(*controller), PointOf(floor->pos_out))) return TaskStatus::Failure;
-    const Vector3 place = floor->GetPosInOutLinePos(*controller);
-    if (AtPoint(Here(*controller), place)) return TaskStatus::Failure;
-    target_pos_moveTo.Set({place.x, place.y});
+    const std::optional<Vector3> place = floor ? floor->OutLinePlaceOf(*controller) : std::nullopt;
+    if (!place) return TaskStatus::Failure;
+    const Vector3 here = Here(*controller);
+    if (AtPoint(here, PointOf(floor->pos_out)) || AtPoint(here, *place)) return TaskStatus::Failure;
+    target_pos_moveTo.Set({place->x, place->y});
     return TaskStatus::Success;
 }
 

@@ -2,12 +2,17 @@
 
 #include "engine/bt/BehaviorTreeSystem.h"
 
+#include <iterator>
 #include <utility>
 
 namespace engine {
 
-BehaviorTree::BehaviorTree(std::string name, TreeOwner owner, TreeVariables variables, std::vector<TreeNode> nodes)
-    : name(std::move(name)), owner(owner), variables(std::move(variables)), nodes(std::move(nodes)) {}
+BehaviorTree::BehaviorTree(std::string name, TreeOwner owner, TreeVariables variables, TreeStorage storage,
+                           TreeNode* nodes, std::size_t depth)
+    : nodes(nodes), path(shallowPath), name(std::move(name)), owner(owner), variables(std::move(variables)),
+      storage(std::move(storage)) {
+    if (depth > std::size(shallowPath)) path = this->storage.MakeArray<NodeIndex>(depth);
+}
 
 BehaviorTree::~BehaviorTree() {
     if (tickAlive != nullptr) *tickAlive = false;
@@ -18,7 +23,7 @@ void BehaviorTree::Enable() {
     if (state == TreeState::Enabled) return;
     if (state == TreeState::Stopped) result.reset();
     state = TreeState::Enabled;
-    dueThisPhase = false;
+    if (system != nullptr) enabledInPhase = system->phase;
 }
 
 void BehaviorTree::Disable() {
@@ -33,12 +38,12 @@ void BehaviorTree::Stop() {
     ++epoch;
     events.clear();
     unhanded.reset();
-    TreeNode* running = path.empty() ? nullptr : &nodes[path.back()];
-    path.clear();
+    TreeNode* running = pathSize == 0 ? nullptr : &nodes[path[pathSize - 1]];
+    pathSize = 0;
     // Last, because OnEnd may restart or destroy the tree.
     if (running != nullptr && running->started) {
         running->started = false;
-        running->task->OnEnd();
+        if (running->callsEnd) running->task->OnEnd();
     }
 }
 
@@ -59,30 +64,31 @@ void BehaviorTree::Tick(double gameTime) {
 void BehaviorTree::Run(const TickGuard& guard) {
     if (!Resume(guard)) return;
     for (;;) {
-        const TaskStatus status = nodes[path.back()].task->OnUpdate();
+        const TaskStatus status = nodes[path[pathSize - 1]].task->OnUpdate();
         if (guard.Broken() || status == TaskStatus::Running) return;
         if (!LeaveLeaf(status, guard)) return;
     }
 }
 
 bool BehaviorTree::Resume(const TickGuard& guard) {
-    if (path.empty()) return Descend(0, guard);
+    if (pathSize == 0) return Descend(0, guard);
     if (unhanded) {
         const Unhanded left = *unhanded;
         unhanded.reset();
         return HandUp(left.status, left.from, guard);
     }
-    const TreeNode& last = nodes[path.back()];
+    const TreeNode& last = nodes[path[pathSize - 1]];
     if (last.kind == NodeKind::Repeater) return Descend(last.firstChild, guard);
     return true;
 }
 
-bool BehaviorTree::Descend(std::size_t index, const TickGuard& guard) {
+bool BehaviorTree::Descend(NodeIndex index, const TickGuard& guard) {
     for (;;) {
-        path.push_back(index);
+        path[pathSize++] = index;
         TreeNode& node = nodes[index];
         if (node.kind == NodeKind::Leaf) {
             node.started = true;
+            if (!node.callsStart) return true;
             node.task->OnStart();
             return !guard.Broken();
         }
@@ -91,10 +97,10 @@ bool BehaviorTree::Descend(std::size_t index, const TickGuard& guard) {
 }
 
 bool BehaviorTree::LeaveLeaf(TaskStatus status, const TickGuard& guard) {
-    const std::size_t leafIndex = path.back();
+    const NodeIndex leafIndex = path[--pathSize];
     TreeNode& leaf = nodes[leafIndex];
     leaf.started = false;
-    path.pop_back();
+    if (!leaf.callsEnd) return HandUp(status, leafIndex, guard);
     unhanded = Unhanded{status, leafIndex};
     leaf.task->OnEnd();
     if (guard.Broken()) return false;
@@ -102,20 +108,20 @@ bool BehaviorTree::LeaveLeaf(TaskStatus status, const TickGuard& guard) {
     return HandUp(status, leafIndex, guard);
 }
 
-bool BehaviorTree::HandUp(TaskStatus status, std::size_t from, const TickGuard& guard) {
-    while (!path.empty()) {
-        const std::size_t at = path.back();
+bool BehaviorTree::HandUp(TaskStatus status, NodeIndex from, const TickGuard& guard) {
+    while (pathSize > 0) {
+        const NodeIndex at = path[pathSize - 1];
         const TreeNode& parent = nodes[at];
         if (parent.kind == NodeKind::Repeater) return false; // its child restarts on the next tick
         if (parent.kind == NodeKind::Inverter) {
             status = status == TaskStatus::Success ? TaskStatus::Failure : TaskStatus::Success;
         } else {
             const TaskStatus goOn = parent.kind == NodeKind::Sequence ? TaskStatus::Success : TaskStatus::Failure;
-            const std::size_t next = nodes[from].nextSibling;
+            const NodeIndex next = nodes[from].nextSibling;
             if (status == goOn && next != kNoNode) return Descend(next, guard);
         }
         from = at;
-        path.pop_back();
+        --pathSize;
     }
     Finish(status);
     return false;

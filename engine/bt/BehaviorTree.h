@@ -72,38 +72,46 @@ private:
         bool Broken() const { return !*alive || *liveEpoch != epoch; }
     };
 
-    BehaviorTree(std::string name, TreeOwner owner, TreeVariables variables, std::vector<TreeNode> nodes);
+    BehaviorTree(std::string name, TreeOwner owner, TreeVariables variables, TreeStorage storage, TreeNode* nodes,
+                 std::size_t depth);
 
     void Run(const TickGuard& guard);
     // Each returns true when a leaf is ready for OnUpdate, false when the tick ends.
     bool Resume(const TickGuard& guard);
-    bool Descend(std::size_t node, const TickGuard& guard);
+    bool Descend(NodeIndex node, const TickGuard& guard);
     bool LeaveLeaf(TaskStatus status, const TickGuard& guard);
     // `from` is the node that finished with `status`, a child of the last node on the path.
-    bool HandUp(TaskStatus status, std::size_t from, const TickGuard& guard);
+    bool HandUp(TaskStatus status, NodeIndex from, const TickGuard& guard);
     void Finish(TaskStatus status);
 
-    std::string name;
-    TreeOwner owner;
-    TreeVariables variables;
-    std::vector<TreeNode> nodes;   // nodes[0] is the root
-    std::vector<std::size_t> path; // root .. running leaf; ends at a Repeater waiting to restart
-    // The status of a leaf whose OnEnd disabled the tree, handed to its parent on resume.
-    struct Unhanded {
-        TaskStatus status;
-        std::size_t from;
-    };
-    std::optional<Unhanded> unhanded;
-    std::set<std::string> events;
+    // What a tick reads comes first, to share as few cache lines as possible.
     TreeState state = TreeState::Stopped;
-    std::optional<TaskStatus> result;
-    double now = 0.0;
     // Bumped by every stop or disable, so a tick can tell that a task call interrupted it.
     std::uint64_t epoch = 0;
     // While a tick runs, the flag its guard reads; the tree's end clears it.
     bool* tickAlive = nullptr;
+    double now = 0.0;
+    TreeNode* nodes; // nodes[0] is the root; in the storage
+    // Root .. running leaf; ends at a Repeater waiting to restart. Points into shallowPath unless the tree is
+    // deeper, so that the common tick finds its running leaf in the tree's own cache line.
+    NodeIndex* path;
+    std::size_t pathSize = 0;
+    NodeIndex shallowPath[8];
+    // The status of a leaf whose OnEnd disabled the tree, handed to its parent on resume.
+    struct Unhanded {
+        TaskStatus status;
+        NodeIndex from;
+    };
+    std::optional<Unhanded> unhanded;
     BehaviorTreeSystem* system = nullptr;
-    bool dueThisPhase = false;
+    // The system's phase in which the tree was last enabled or added: it ticks from the next one on.
+    std::uint64_t enabledInPhase = 0;
+    std::set<std::string> events;
+    std::optional<TaskStatus> result;
+    std::string name;
+    TreeOwner owner;
+    TreeVariables variables;
+    TreeStorage storage; // after the variables, so that the tasks go first
 };
 
 } // namespace engine

@@ -15,7 +15,7 @@ void BehaviorTreeSystem::Add(BehaviorTree& tree) {
     if (tree.system == this) return;
     if (tree.system != nullptr) tree.system->Remove(tree);
     tree.system = this;
-    tree.dueThisPhase = false;
+    tree.enabledInPhase = phase;
     trees.push_back(&tree);
 }
 
@@ -35,12 +35,11 @@ std::size_t BehaviorTreeSystem::Count() const {
 
 void BehaviorTreeSystem::Tick(double gameTime) {
     ticking = true;
+    ++phase;
     const std::size_t count = trees.size();
-    for (std::size_t i = 0; i < count; ++i)
-        trees[i]->dueThisPhase = trees[i]->IsEnabled();
     for (std::size_t i = 0; i < count; ++i) {
         BehaviorTree* tree = trees[i];
-        if (tree != nullptr && tree->dueThisPhase) tree->Tick(gameTime);
+        if (tree != nullptr && tree->IsEnabled() && tree->enabledInPhase < phase) tree->Tick(gameTime);
     }
     ticking = false;
     trees.erase(std::remove(trees.begin(), trees.end(), nullptr), trees.end());

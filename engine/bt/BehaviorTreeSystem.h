@@ -5,6 +5,7 @@
 //   the next one; a tree removed or destroyed during the phase is not ticked again.
 // - A tree removes itself when destroyed; the system detaches its trees when it goes first.
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -26,7 +27,11 @@ public:
     void Tick(double gameTime);
 
 private:
+    friend class BehaviorTree;
+
     std::vector<BehaviorTree*> trees; // removals during a phase leave nullptr until it ends
+    // Counts the phases; a tree enabled or added during one has its mark at that count, and waits.
+    std::uint64_t phase = 0;
     bool ticking = false;
 };
 

@@ -1,11 +1,11 @@
 #pragma once
 // Shared<T>: a task field that reads and writes a tree variable of the same name and type.
-// - Declared once, as a member initialised with its task and the variable name.
+// - Declared once, as a member initialised with its task and the variable name (a literal: the name is
+//   kept, not copied).
 // - Bound when the tree is built; a missing name or another type fails the build, so a built
 //   tree never holds an unbound field.
 #include "engine/bt/TreeVariables.h"
 
-#include <string>
 #include <typeindex>
 
 namespace engine {
@@ -14,24 +14,26 @@ class Task;
 
 class SharedBinding {
 public:
-    SharedBinding(Task& task, std::string name, std::type_index type);
+    SharedBinding(Task& task, const char* name, std::type_index type);
     virtual ~SharedBinding() = default;
     SharedBinding(const SharedBinding&) = delete;
     SharedBinding& operator=(const SharedBinding&) = delete;
 
-    const std::string& Name() const { return name; }
+    const char* Name() const { return name; }
     std::type_index Type() const { return type; }
     // The variable is of this binding's type (the builder checked it).
     virtual void Attach(TreeVariable& variable) = 0;
+    SharedBinding* Next() const { return next; }
 
 private:
-    std::string name;
+    const char* name;
     std::type_index type;
+    SharedBinding* next = nullptr;
 };
 
 template <typename T> class Shared : public SharedBinding {
 public:
-    Shared(Task& task, std::string name) : SharedBinding(task, std::move(name), typeid(T)) {}
+    Shared(Task& task, const char* name) : SharedBinding(task, name, typeid(T)) {}
 
     const T& Get() const { return *value; }
     void Set(T newValue) { *value = std::move(newValue); }

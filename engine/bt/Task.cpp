@@ -5,8 +5,11 @@
 
 namespace engine {
 
-SharedBinding::SharedBinding(Task& task, std::string name, std::type_index type) : name(std::move(name)), type(type) {
-    task.bindings.push_back(this);
+SharedBinding::SharedBinding(Task& task, const char* name, std::type_index type) : name(name), type(type) {
+    SharedBinding** last = &task.bindings;
+    while (*last != nullptr)
+        last = &(*last)->next;
+    *last = this;
 }
 
 const TreeOwner& Task::Owner() const {

@@ -9,8 +9,6 @@
 //   does nothing more in that tick. A task that destroys its tree must return at once.
 #include "engine/bt/TreeOwner.h"
 
-#include <vector>
-
 namespace engine {
 
 class BehaviorTree;
@@ -47,7 +45,7 @@ private:
 
     TaskKind kind;
     BehaviorTree* tree = nullptr;
-    std::vector<SharedBinding*> bindings;
+    SharedBinding* bindings = nullptr; // the first of the task's Shared fields, in declaration order
 };
 
 class Action : public Task {

@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -55,23 +57,11 @@ TreeBuilder& TreeBuilder::End() {
         if (misuse.empty()) misuse = "End() without an open node";
         return *this;
     }
-    const TreeNode& node = nodes[open.back()];
-    const bool wellFormed = IsDecorator(node.kind) ? node.children.size() == 1 : !node.children.empty();
-    if (!wellFormed && misuse.empty())
-        misuse = fmt::format("{} with {} children", KindName(node.kind), node.children.size());
+    const OpenNode& node = open.back();
+    const NodeKind kind = nodes[node.index].kind;
+    const bool wellFormed = IsDecorator(kind) ? node.children == 1 : node.children > 0;
+    if (!wellFormed && misuse.empty()) misuse = fmt::format("{} with {} children", KindName(kind), node.children);
     open.pop_back();
-    return *this;
-}
-
-TreeBuilder& TreeBuilder::Leaf(std::unique_ptr<Task> task) {
-    if (task == nullptr) {
-        if (misuse.empty()) misuse = "a leaf without a task";
-        return *this;
-    }
-    TreeNode node;
-    node.task = std::move(task);
-    nodes.push_back(std::move(node));
-    Attach(nodes.size() - 1);
     return *this;
 }
 
@@ -90,34 +80,47 @@ TreeBuilder& TreeBuilder::HasReceivedEvent(std::string eventName) {
 TreeBuilder& TreeBuilder::Open(NodeKind kind) {
     TreeNode node;
     node.kind = kind;
-    nodes.push_back(std::move(node));
-    Attach(nodes.size() - 1);
-    open.push_back(nodes.size() - 1);
+    Add(node);
+    open.push_back({static_cast<NodeIndex>(nodes.size() - 1)});
     return *this;
 }
 
-void TreeBuilder::Attach(std::size_t index) {
+TreeBuilder& TreeBuilder::Add(const TreeNode& node) {
+    if (nodes.size() >= kNoNode) {
+        if (misuse.empty()) misuse = fmt::format("more than {} nodes", kNoNode);
+        return *this;
+    }
+    const auto index = static_cast<NodeIndex>(nodes.size());
+    nodes.push_back(node);
+    depth = std::max(depth, open.size() + 1);
     if (open.empty()) {
         if (index != 0 && misuse.empty()) misuse = "more than one root";
-        return;
+        return *this;
     }
-    TreeNode& parent = nodes[open.back()];
-    if (IsDecorator(parent.kind) && !parent.children.empty() && misuse.empty())
-        misuse = fmt::format("{} with more than one child", KindName(parent.kind));
-    parent.children.push_back(index);
+    OpenNode& parent = open.back();
+    const NodeKind kind = nodes[parent.index].kind;
+    if (IsDecorator(kind) && parent.children > 0 && misuse.empty())
+        misuse = fmt::format("{} with more than one child", KindName(kind));
+    if (parent.lastChild == kNoNode)
+        nodes[parent.index].firstChild = index;
+    else
+        nodes[parent.lastChild].nextSibling = index;
+    parent.lastChild = index;
+    ++parent.children;
+    return *this;
 }
 
 std::string TreeBuilder::CheckShape() const {
     if (!misuse.empty()) return misuse;
     if (nodes.empty()) return "the tree is empty";
-    if (!open.empty()) return fmt::format("{} left open", KindName(nodes[open.back()].kind));
+    if (!open.empty()) return fmt::format("{} left open", KindName(nodes[open.back().index].kind));
     return {};
 }
 
 std::string TreeBuilder::BindAll(TreeVariables& variables) const {
     for (const TreeNode& node : nodes) {
         if (node.task == nullptr) continue;
-        for (SharedBinding* binding : node.task->bindings) {
+        for (SharedBinding* binding = node.task->bindings; binding != nullptr; binding = binding->Next()) {
             TreeVariable* variable = variables.Find(binding->Name());
             if (variable == nullptr) return fmt::format("shared variable \"{}\" is missing", binding->Name());
             if (variable->Type() != binding->Type())
@@ -132,21 +135,14 @@ TreeBuildResult TreeBuilder::Build(TreeOwner owner, TreeVariables variables) {
     if (std::string error = CheckShape(); !error.empty()) return Fail(std::move(error));
     // Variables live on the heap, so bindings made here stay valid inside the tree.
     if (std::string error = BindAll(variables); !error.empty()) return Fail(std::move(error));
-    LinkChildren();
-    std::unique_ptr<BehaviorTree> tree(new BehaviorTree(treeName, owner, std::move(variables), std::move(nodes)));
-    nodes.clear();
-    for (TreeNode& node : tree->nodes)
+    TreeNode* table = storage.MakeArray<TreeNode>(nodes.size());
+    std::copy(nodes.begin(), nodes.end(), table);
+    std::unique_ptr<BehaviorTree> tree(
+        new BehaviorTree(treeName, owner, std::move(variables), std::move(storage), table, depth));
+    for (const TreeNode& node : nodes)
         if (node.task != nullptr) node.task->tree = tree.get();
+    nodes.clear();
     return {std::move(tree), {}};
-}
-
-void TreeBuilder::LinkChildren() {
-    for (TreeNode& node : nodes) {
-        if (node.children.empty()) continue;
-        node.firstChild = node.children.front();
-        for (std::size_t i = 0; i + 1 < node.children.size(); ++i)
-            nodes[node.children[i]].nextSibling = node.children[i + 1];
-    }
 }
 
 TreeBuildResult TreeBuilder::Fail(std::string message) const {

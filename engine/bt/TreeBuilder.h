@@ -5,6 +5,8 @@
 // - Build() binds every Shared field of every task to the tree variable of its name and type.
 //   A missing name, another type or a malformed shape fails the build: the result carries the
 //   message (also logged) and no tree.
+// - Leaf<T>(args) makes the task in the tree's own storage; a task whose class keeps Task's empty
+//   OnStart or OnEnd is not called for it.
 // - A builder builds one tree; it is spent afterwards.
 #include "engine/bt/BehaviorTree.h"
 #include "engine/bt/Task.h"
@@ -13,8 +15,11 @@
 #include "engine/bt/TreeVariables.h"
 #include "engine/bt/WaitTask.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -36,9 +41,13 @@ public:
     TreeBuilder& Inverter();
     TreeBuilder& End();
 
-    TreeBuilder& Leaf(std::unique_ptr<Task> task);
     template <typename T, typename... Args> TreeBuilder& Leaf(Args&&... args) {
-        return Leaf(std::make_unique<T>(std::forward<Args>(args)...));
+        static_assert(std::is_base_of_v<Task, T>);
+        TreeNode node;
+        node.task = storage.Make<T>(std::forward<Args>(args)...);
+        node.callsStart = !std::is_same_v<decltype(&T::OnStart), void (Task::*)()>;
+        node.callsEnd = !std::is_same_v<decltype(&T::OnEnd), void (Task::*)()>;
+        return Add(node);
     }
     // Built-in leaves.
     TreeBuilder& Wait(double seconds);
@@ -49,17 +58,24 @@ public:
 
 private:
     TreeBuilder& Open(NodeKind kind);
-    void Attach(std::size_t index);
+    // Appends the node under the innermost open node, linking it as that node's last child.
+    TreeBuilder& Add(const TreeNode& node);
     std::string CheckShape() const;
     std::string BindAll(TreeVariables& variables) const;
-    // The first-child and next-sibling links a tick follows.
-    void LinkChildren();
     TreeBuildResult Fail(std::string message) const;
 
+    struct OpenNode {
+        NodeIndex index;
+        NodeIndex lastChild = kNoNode;
+        std::size_t children = 0;
+    };
+
     std::string treeName;
+    TreeStorage storage;
     std::vector<TreeNode> nodes;
-    std::vector<std::size_t> open;
-    std::string misuse; // the first shape error seen while adding nodes
+    std::vector<OpenNode> open;
+    std::size_t depth = 0; // the most nodes on one path from the root
+    std::string misuse;    // the first shape error seen while adding nodes
 };
 
 } // namespace engine

@@ -1,25 +1,65 @@
 #pragma once
 // TreeNode: one node of a built tree (the builder makes them, the tree runs them).
+// TreeStorage: the memory of one tree: its tasks, node table and path share a few blocks, so that a
+// tick walks contiguous memory instead of one heap object per task.
+// - Tasks are destroyed with the storage, in the order they were made.
 #include "engine/bt/Task.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <new>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace engine {
 
-enum class NodeKind { Leaf, Sequence, Selector, Repeater, Inverter };
+enum class NodeKind : std::uint8_t { Leaf, Sequence, Selector, Repeater, Inverter };
 
-inline constexpr std::size_t kNoNode = static_cast<std::size_t>(-1);
+// A tree holds fewer nodes than kNoNode; small indices keep a node in 16 bytes.
+using NodeIndex = std::uint16_t;
+inline constexpr NodeIndex kNoNode = static_cast<NodeIndex>(-1);
 
 struct TreeNode {
-    NodeKind kind = NodeKind::Leaf;
-    std::unique_ptr<Task> task;        // leaves only
-    std::vector<std::size_t> children; // composites: one or more; decorators: exactly one
+    Task* task = nullptr; // leaves only; the tree's storage owns it
     // Linked when the tree is built, so that a tick walks the nodes alone.
-    std::size_t firstChild = kNoNode;
-    std::size_t nextSibling = kNoNode; // the next child of the same parent
-    bool started = false;              // leaves: OnStart ran and OnEnd has not yet
+    NodeIndex firstChild = kNoNode;  // composites and decorators
+    NodeIndex nextSibling = kNoNode; // the next child of the same parent
+    NodeKind kind = NodeKind::Leaf;
+    bool started = false; // leaves: OnStart ran and OnEnd has not yet
+    // False when the task's class keeps Task's empty OnStart / OnEnd: the call is skipped.
+    bool callsStart = true;
+    bool callsEnd = true;
+};
+
+class TreeStorage {
+public:
+    TreeStorage() = default;
+    ~TreeStorage();
+    TreeStorage(TreeStorage&&) noexcept = default;
+    TreeStorage& operator=(TreeStorage&&) = delete;
+
+    template <typename T, typename... Args> T* Make(Args&&... args) {
+        T* task = new (Allocate(sizeof(T), alignof(T))) T(std::forward<Args>(args)...);
+        tasks.push_back(task);
+        return task;
+    }
+    // Room for `count` trivially destructible values, default-initialised.
+    template <typename T> T* MakeArray(std::size_t count) {
+        static_assert(std::is_trivially_destructible_v<T>);
+        T* first = static_cast<T*>(Allocate(sizeof(T) * count, alignof(T)));
+        std::uninitialized_value_construct_n(first, count);
+        return first;
+    }
+
+private:
+    void* Allocate(std::size_t bytes, std::size_t alignment);
+
+    std::vector<std::unique_ptr<std::byte[]>> blocks;
+    std::byte* cursor = nullptr;
+    std::size_t left = 0;
+    std::vector<Task*> tasks;
 };
 
 } // namespace engine

@@ -163,8 +163,9 @@ TEST_F(FactoryItemTest, LinePlacesStepAwayFromTheHeads) {
         EXPECT_TRUE(Near(floor.GetPosInEnterLinePos(*guests[static_cast<std::size_t>(c.index)]), c.expected));
     }
     floors.SendToExit(floor, leaving);
-    // Out of the entry line: the head itself.
+    // Out of the entry line: the head itself, and no place in that line.
     EXPECT_TRUE(Near(floor.GetPosInEnterLinePos(*guests[0]), {0.9f, -2.3f, 0}));
+    EXPECT_EQ(floor.EnterLinePlaceOf(*guests[0]), std::nullopt);
     struct OutCase {
         int dir, index;
         engine::Vector3 expected;
@@ -175,6 +176,8 @@ TEST_F(FactoryItemTest, LinePlacesStepAwayFromTheHeads) {
         floor.OutLineDir = c.dir;
         EXPECT_TRUE(Near(floor.GetPosInOutLinePos(*leaving[static_cast<std::size_t>(c.index)]), c.expected));
     }
+    floor.RemoveOutLineList(*leaving[4]);
+    EXPECT_EQ(floor.OutLinePlaceOf(*leaving[4]), std::nullopt);
 }
 
 TEST_F(FactoryItemTest, ALeavingGuestLeavesTheLinesAndGoesBackToThePool) {

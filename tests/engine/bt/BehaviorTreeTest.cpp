@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -127,7 +130,18 @@ INSTANTIATE_TEST_SUITE_P(
                           .End()
                           .End();
                   },
-                  4, "C1+ C1? C1- C2+ C2? C2- Y+ Y?|Y?|Y? Y-|C1+ C1? C1- C2+ C2? C2- Y+ Y? Y-|"}),
+                  4, "C1+ C1? C1- C2+ C2? C2- Y+ Y?|Y?|Y? Y-|C1+ C1? C1- C2+ C2? C2- Y+ Y? Y-|"},
+        ShapeCase{"DeepTreeResumesAndRestartsThroughItsWholePath",
+                  [](TreeBuilder& b, Trace& t) {
+                      constexpr int kDepth = 12;
+                      b.Repeater();
+                      for (int i = 0; i < kDepth; ++i)
+                          b.Sequence();
+                      b.Leaf<ScriptedTask>("A", t, "S").Leaf<ScriptedTask>("B", t, "RS");
+                      for (int i = 0; i <= kDepth; ++i)
+                          b.End();
+                  },
+                  3, "A+ A? A- B+ B?|B? B-|A+ A? A- B+ B? B-|"}),
     [](const testing::TestParamInfo<ShapeCase>& info) { return info.param.name; });
 
 TEST(BehaviorTree, RootResultIsKeptAfterItFinishes) {
@@ -359,11 +373,13 @@ private:
     std::function<void()> hook;
 };
 
-TEST(BehaviorTreeSystem, TreesAddedOrEnabledDuringThePhaseWaitForTheNextOne) {
+TEST(BehaviorTreeSystem, TreesAddedEnabledOrRestartedDuringThePhaseWaitForTheNextOne) {
     int added = 0, enabledLater = 0;
     BehaviorTreeSystem system;
     auto late = CountingTree(enabledLater);
     system.Add(*late);
+    int restartedUpdates = 0;
+    auto restarted = CountingTree(restartedUpdates); // ticks after the spawner, which restarts it
     std::unique_ptr<BehaviorTree> spawned;
     TreeBuilder builder("spawner");
     builder.Leaf<Hook>([&] {
@@ -372,17 +388,23 @@ TEST(BehaviorTreeSystem, TreesAddedOrEnabledDuringThePhaseWaitForTheNextOne) {
         system.Add(*spawned);
         spawned->Enable();
         late->Enable();
+        restarted->Stop();
+        restarted->Enable();
     });
     auto spawner = Build(builder);
     system.Add(*spawner);
     spawner->Enable();
+    system.Add(*restarted);
+    restarted->Enable();
 
     system.Tick(0);
     EXPECT_EQ(added, 0);
     EXPECT_EQ(enabledLater, 0);
+    EXPECT_EQ(restartedUpdates, 0);
     system.Tick(1);
     EXPECT_EQ(added, 1);
     EXPECT_EQ(enabledLater, 1);
+    EXPECT_EQ(restartedUpdates, 1);
 }
 
 TEST(BehaviorTreeSystem, TreeRemovedDuringThePhaseIsNotTicked) {
@@ -512,8 +534,68 @@ INSTANTIATE_TEST_SUITE_P(
         BuildFailure{"DecoratorWithTwoChildren", [](TreeBuilder& b) { b.Inverter().Wait(1).Wait(2).End(); }, None,
                      "Inverter with more than one child"},
         BuildFailure{"EndWithoutOpenNode", [](TreeBuilder& b) { b.Wait(1).End(); }, None, "End() without an open node"},
-        BuildFailure{"TwoRoots", [](TreeBuilder& b) { b.Wait(1).Wait(2); }, None, "more than one root"}),
+        BuildFailure{"TwoRoots", [](TreeBuilder& b) { b.Wait(1).Wait(2); }, None, "more than one root"},
+        BuildFailure{"TooManyNodes",
+                     [](TreeBuilder& b) {
+                         b.Selector();
+                         for (int i = 0; i < 0xFFFF; ++i)
+                             b.HasReceivedEvent("e");
+                         b.End();
+                     },
+                     None, "more than 65535 nodes"}),
     [](const testing::TestParamInfo<BuildFailure>& info) { return info.param.name; });
+
+// Counts its lives and its updates; over-aligned and larger than a third of a storage block, so that a few of
+// them spill into further blocks.
+class alignas(64) Bulky : public Action {
+public:
+    Bulky(int& alive, int& updates) : alive(alive), updates(updates) { ++alive; }
+    ~Bulky() override { --alive; }
+    TaskStatus OnUpdate() override {
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(this) % 64, 0u);
+        ++updates;
+        return TaskStatus::Failure;
+    }
+
+private:
+    int& alive;
+    int& updates;
+    std::array<std::byte, 1500> padding{};
+};
+
+struct StorageCase {
+    const char* name;
+    int leaves;
+    bool built;
+};
+
+class TreeStorageCases : public testing::TestWithParam<StorageCase> {};
+
+TEST_P(TreeStorageCases, EachTaskRunsAndGoesWithItsTreeOrItsFailedBuild) {
+    int alive = 0, updates = 0;
+    {
+        TreeBuilder builder("storage");
+        builder.Selector();
+        for (int i = 0; i < GetParam().leaves; ++i)
+            builder.Leaf<Bulky>(alive, updates);
+        if (GetParam().built) builder.End();
+        EXPECT_EQ(alive, GetParam().leaves);
+        TreeBuildResult result = builder.Build(TreeOwner{}, {});
+        ASSERT_EQ(static_cast<bool>(result), GetParam().built);
+        if (result) {
+            result.tree->Enable();
+            result.tree->Tick(0);
+            EXPECT_EQ(updates, GetParam().leaves);
+            EXPECT_EQ(result.tree->Result(), TaskStatus::Failure);
+        }
+    }
+    EXPECT_EQ(alive, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(TreeBuilder, TreeStorageCases,
+                         testing::Values(StorageCase{"OneBlock", 2, true}, StorageCase{"ManyBlocks", 12, true},
+                                         StorageCase{"FailedBuild", 12, false}),
+                         [](const testing::TestParamInfo<StorageCase>& info) { return info.param.name; });
 
 std::unique_ptr<BehaviorTree> WaitThenMark(TreeBuilder& builder, Trace& trace) {
     builder.Leaf<ScriptedTask>("Mark", trace, "S").End();

@@ -1,0 +1,33 @@
+#include "engine/bt/TreeNode.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+// Room for a guest's or a waiter's whole tree in one block.
+constexpr std::size_t kBlockBytes = 4096;
+
+} // namespace
+
+TreeStorage::~TreeStorage() {
+    for (Task* task : tasks)
+        task->~Task();
+}
+
+void* TreeStorage::Allocate(std::size_t bytes, std::size_t alignment) {
+    void* at = cursor;
+    if (cursor == nullptr || std::align(alignment, bytes, at, left) == nullptr) {
+        const std::size_t size = std::max(kBlockBytes, bytes + alignment);
+        blocks.push_back(std::make_unique<std::byte[]>(size));
+        at = blocks.back().get();
+        left = size;
+        std::align(alignment, bytes, at, left);
+    }
+    cursor = static_cast<std::byte*>(at) + bytes;
+    left -= bytes;
+    return at;
+}
+
+} // namespace engine
