@@ -3,6 +3,7 @@
 #include "engine/platform/Log.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace engine {
 namespace {
@@ -26,6 +27,9 @@ PathGeometry::PathGeometry(Vector3 start, const std::vector<Vector3>& waypoints,
     resolution = std::max(resolution, 1);
     std::vector<Vector3> points{start};
     points.insert(points.end(), waypoints.begin(), waypoints.end());
+    const size_t perSegment = type == PathType::Linear ? 1 : static_cast<size_t>(resolution);
+    samples.reserve(1 + waypoints.size() * perSegment);
+    waypointDistances.reserve(waypoints.size());
     AddSample(start);
     if (type == PathType::CubicBezier && waypoints.size() % 3 != 0) {
         Log::Warn("tween: a cubic Bezier path needs its points in threes, got {}; walking straight lines",
@@ -46,8 +50,7 @@ PathGeometry::PathGeometry(Vector3 start, const std::vector<Vector3>& waypoints,
 }
 
 void PathGeometry::AddSample(Vector3 point) {
-    cumulative.push_back(samples.empty() ? 0.0f : Length() + Distance(samples.back(), point));
-    samples.push_back(point);
+    samples.push_back({point, samples.empty() ? 0.0f : Length() + Distance(samples.back().point, point)});
 }
 
 void PathGeometry::BuildLinear(const std::vector<Vector3>& points) {
@@ -84,13 +87,14 @@ void PathGeometry::BuildBezier(const std::vector<Vector3>& points, int resolutio
 }
 
 Vector3 PathGeometry::PointAt(float distance) const {
-    if (samples.size() < 2 || distance <= 0) return samples.empty() ? Vector3{} : samples.front();
-    if (distance >= Length()) return samples.back();
-    const auto next = std::upper_bound(cumulative.begin(), cumulative.end(), distance);
-    const size_t i = static_cast<size_t>(next - cumulative.begin());
-    const float span = cumulative[i] - cumulative[i - 1];
-    const float t = span > 0 ? (distance - cumulative[i - 1]) / span : 1.0f;
-    return Lerp(samples[i - 1], samples[i], t);
+    if (samples.size() < 2 || distance <= 0) return samples.empty() ? Vector3{} : samples.front().point;
+    if (distance >= Length()) return samples.back().point;
+    const auto next = std::ranges::upper_bound(samples, distance, std::less{}, &Sample::along);
+    const Sample& to = *next;
+    const Sample& from = *(next - 1);
+    const float span = to.along - from.along;
+    const float t = span > 0 ? (distance - from.along) / span : 1.0f;
+    return Lerp(from.point, to.point, t);
 }
 
 } // namespace engine

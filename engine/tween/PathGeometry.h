@@ -15,13 +15,17 @@ public:
     PathGeometry() = default;
     PathGeometry(Vector3 start, const std::vector<Vector3>& waypoints, PathType type, int resolution);
 
-    float Length() const { return cumulative.empty() ? 0.0f : cumulative.back(); }
+    float Length() const { return samples.empty() ? 0.0f : samples.back().along; }
     Vector3 PointAt(float distance) const;
     const std::vector<float>& WaypointDistances() const { return waypointDistances; }
 
 private:
-    std::vector<Vector3> samples;
-    std::vector<float> cumulative;
+    // A point with the distance walked to reach it, side by side: a walk reads both at once.
+    struct Sample {
+        Vector3 point;
+        float along;
+    };
+    std::vector<Sample> samples;
     std::vector<float> waypointDistances;
 
     void AddSample(Vector3 point);

@@ -21,10 +21,15 @@ void PathTween::BeginLoop(int loopIndex) {
     if (PlaysForward(loopIndex)) reached = -1;
 }
 
+Vector3 PathTween::PointOf(float distance, int loopIndex) const {
+    const Vector3 point = path.PointAt(distance);
+    if (settings.loopType != LoopType::Incremental) return point;
+    return point + (path.PointAt(path.Length()) - path.PointAt(0)) * static_cast<float>(loopIndex);
+}
+
 void PathTween::Apply(float eased, int loopIndex, bool notify) {
     const float distance = std::clamp(eased, 0.0f, 1.0f) * path.Length();
-    const float shift = settings.loopType == LoopType::Incremental ? static_cast<float>(loopIndex) : 0.0f;
-    property.set(path.PointAt(distance) + (path.PointAt(path.Length()) - path.PointAt(0)) * shift);
+    property.set(PointOf(distance, loopIndex));
     const float before = reached;
     reached = distance;
     if (!notify || distance <= before) return;

@@ -26,6 +26,9 @@ private:
     int resolution;
     PathGeometry path;
     float reached = -1; // distance walked so far in this loop; waypoints up to it have fired
+
+    // Where the walk is `distance` along the loop's path.
+    Vector3 PointOf(float distance, int loopIndex) const;
 };
 
 } // namespace engine

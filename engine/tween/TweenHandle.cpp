@@ -45,7 +45,7 @@ TweenHandle& TweenHandle::SetId(std::string id) {
     return Configure([&](Tween& t) { t.settings.id = std::move(id); });
 }
 TweenHandle& TweenHandle::SetTarget(TargetKey key) {
-    return Configure([&](Tween& t) { t.settings.target = key; });
+    return Configure([&](Tween& t) { manager->Retarget(t, key); });
 }
 TweenHandle& TweenHandle::SetRelative(bool relative) {
     return Configure([&](Tween& t) { t.settings.relative = relative; });

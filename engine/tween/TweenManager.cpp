@@ -41,6 +41,7 @@ TweenHandle TweenManager::Add(std::unique_ptr<Tween> tween, float duration, Targ
         freeSlots.pop_back();
     }
     tween->slot = index;
+    byTarget[key].push_back(index);
     slots[index].tween = std::move(tween);
     playing.push_back(index);
     return TweenHandle(this, index, slots[index].generation);
@@ -135,10 +136,25 @@ void TweenManager::Sweep() {
 void TweenManager::Free(Tween& tween) {
     for (Tween* child : tween.Children())
         Free(*child);
+    Unindex(tween);
     const std::uint32_t index = tween.slot;
     ++slots[index].generation;
     slots[index].tween.reset();
     freeSlots.push_back(index);
+}
+
+void TweenManager::Retarget(Tween& tween, TargetKey key) {
+    if (tween.settings.target == key) return;
+    Unindex(tween);
+    tween.settings.target = key;
+    byTarget[key].push_back(tween.slot);
+}
+
+void TweenManager::Unindex(const Tween& tween) {
+    const auto found = byTarget.find(tween.settings.target);
+    if (found == byTarget.end()) return;
+    std::erase(found->second, tween.slot);
+    if (found->second.empty()) byTarget.erase(found);
 }
 
 template <typename Action> void TweenManager::ForEachTopLevel(Action action) const {
@@ -167,10 +183,14 @@ void TweenManager::KillById(const std::string& id, bool complete) {
 }
 
 void TweenManager::KillTarget(TargetKey key, bool complete) {
-    // Every slot, so that tweens inside sequences stop writing to the target as well.
-    const size_t count = slots.size();
-    for (size_t i = 0; i < count; ++i) {
-        Tween* tween = slots[i].tween.get();
+    // Tweens inside sequences too, so that they stop writing to the target as well. In slot order, and only
+    // those there now: callbacks may make, retarget or kill tweens.
+    const auto found = byTarget.find(key);
+    if (found == byTarget.end()) return;
+    std::vector<std::uint32_t> held = found->second;
+    std::ranges::sort(held);
+    for (std::uint32_t index : held) {
+        Tween* tween = slots[index].tween.get();
         if (tween == nullptr || tween->IsKilled() || tween->settings.target != key) continue;
         if (complete && tween->parent == nullptr) tween->Complete();
         tween->Kill();

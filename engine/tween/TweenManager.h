@@ -21,6 +21,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -78,6 +79,8 @@ private:
     std::vector<std::uint32_t> freeSlots;
     std::vector<std::uint32_t> playing; // top-level tweens, oldest first
     std::vector<std::uint32_t> snapshot;
+    // The slots holding a tween, by target, so that KillTarget looks at those alone.
+    std::unordered_map<TargetKey, std::vector<std::uint32_t>> byTarget;
     TweenRandom random;
     bool ticking = false;
 
@@ -87,6 +90,8 @@ private:
     template <typename Action> void ForEachWithId(const std::string& id, Action action) const;
     void Sweep();
     void Free(Tween& tween);
+    void Retarget(Tween& tween, TargetKey key);
+    void Unindex(const Tween& tween);
 };
 
 } // namespace engine

@@ -133,6 +133,26 @@ TEST(TweenControl, KillTargetFromInsideItsOwnUpdateIsSafe) {
     EXPECT_EQ(other.value, 1.0f);
 }
 
+// KillTarget finds tweens by target: the lookup must follow a changed target and a reused slot, and kill in
+// the order the tweens were made.
+TEST(TweenControl, KillTargetFollowsChangedTargetsAndReusedSlots) {
+    TweenManager tweens;
+    Box<float> moved;
+    Box<float> reused;
+    Box<float> kept;
+    Events events;
+    tweens.To(moved.Property(), 1.0f, 1.0f).SetTarget(&kept).OnKill(events.Note("moved"));
+    tweens.To(reused.Property(), 1.0f, 0.25f);
+    Step(tweens, 0.25f, 2); // done and swept: its slot is free for the next tween
+    tweens.To(kept.Property(), 1.0f, 1.0f).OnKill(events.Note("kept"));
+    tweens.KillTarget(&moved);
+    tweens.KillTarget(&reused);
+    EXPECT_EQ(tweens.ActiveCount(), 2);
+    tweens.KillTarget(&kept);
+    EXPECT_EQ(events.lines, (std::vector<std::string>{"moved", "kept"}));
+    EXPECT_EQ(tweens.ActiveCount(), 0);
+}
+
 TEST(TweenControl, ATweenMayKillOrRestartItselfInItsCallbacks) {
     TweenManager tweens;
     Box<float> box;
