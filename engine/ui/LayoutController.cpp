@@ -11,22 +11,34 @@ std::vector<LayoutController*>& Listed() {
     return controllers;
 }
 
+std::uint64_t listVersion = 0;
+
+void List(LayoutController* controller) {
+    Listed().push_back(controller);
+    ++listVersion;
+}
+
 } // namespace
 
 LayoutController::LayoutController(bool sizesItself) : UiBehaviour(sizesItself ? UiRole::Fitter : UiRole::LayoutGroup) {
-    Listed().push_back(this);
+    List(this);
 }
 
 LayoutController::LayoutController(const LayoutController& other) : UiBehaviour(other) {
-    Listed().push_back(this);
+    List(this);
 }
 
 LayoutController::~LayoutController() {
     std::erase(Listed(), this);
+    ++listVersion;
 }
 
 const std::vector<LayoutController*>& LayoutController::All() {
     return Listed();
+}
+
+std::uint64_t LayoutController::ListVersion() {
+    return listVersion;
 }
 
 } // namespace engine

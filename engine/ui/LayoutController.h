@@ -6,6 +6,7 @@
 //   walking the scene.
 #include "engine/ui/UiBehaviour.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -15,6 +16,8 @@ public:
     ~LayoutController() override;
     // Every controller that exists, of every world, in the order they were made.
     static const std::vector<LayoutController*>& All();
+    // Changes whenever a controller is made or ends: what caches a view of All() checks it.
+    static std::uint64_t ListVersion();
 
 protected:
     explicit LayoutController(bool sizesItself);

@@ -65,13 +65,19 @@ void LayoutGroup::LayoutNow() {
 
 // The children are listed once a pass: the tree does not change between its two axes.
 void LayoutGroup::LayoutAxis(int axis) {
-    if (axis == 0) passChildren = LaidOutChildren();
+    if (axis == 0) ListLaidOutChildren(passChildren);
     LayOut(axis, passChildren);
     if (axis == 1) passChildren.clear();
 }
 
 std::vector<RectTransform*> LayoutGroup::LaidOutChildren() const {
     std::vector<RectTransform*> children;
+    ListLaidOutChildren(children);
+    return children;
+}
+
+void LayoutGroup::ListLaidOutChildren(std::vector<RectTransform*>& children) const {
+    children.clear();
     const Transform& transform = GetTransform();
     for (std::size_t i = 0; i < transform.ChildCount(); ++i) {
         const GameObject& child = transform.GetChild(i).GetGameObject();
@@ -79,7 +85,6 @@ std::vector<RectTransform*> LayoutGroup::LaidOutChildren() const {
         if (!child.ActiveSelf() || (element && element->ignoreLayout)) continue;
         if (auto* rect = RectTransform::Of(child)) children.push_back(rect);
     }
-    return children;
 }
 
 bool LayoutGroup::Controls(int axis) const {

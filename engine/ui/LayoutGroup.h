@@ -63,13 +63,14 @@ protected:
     // Sizes and places the children along one axis: 0 across, 1 down.
     virtual void LayOut(int axis, const std::vector<RectTransform*>& children) = 0;
     std::vector<RectTransform*> LaidOutChildren() const;
+    void ListLaidOutChildren(std::vector<RectTransform*>& children) const; // into a list kept for its room
     bool Controls(int axis) const;
     // Puts a child's rect on one axis `start` from the group's left (axis 0) or top (axis 1) edge.
     void Place(RectTransform& child, int axis, float start, float size) const;
     template <class T> static void DescribeGroup(ComponentFields<T>& fields);
 
 private:
-    std::vector<RectTransform*> passChildren; // from axis 0 to axis 1 of the layout pass
+    std::vector<RectTransform*> passChildren; // from axis 0 to axis 1 of the layout pass; emptied, not freed
 };
 
 // Preferred size of an object: its layout group's, else its graphic's, else its rect's; a LayoutElement's

@@ -8,6 +8,7 @@
 #include "engine/ui/LayoutController.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -33,28 +34,76 @@ int Depth(const GameObject& object) {
     return depth;
 }
 
+// Every controller in the order the pass runs them; depths change only with a new parent, and the list
+// only when a controller is made or ends, so it is sorted again only then.
+struct PassOrder {
+    std::vector<LayoutController*> fitters;
+    std::vector<LayoutController*> groups;
+    std::uint64_t listVersion = 0;
+    std::uint64_t parentingVersion = 0;
+    bool built = false;
+
+    void Refresh() {
+        const std::uint64_t list = LayoutController::ListVersion();
+        const std::uint64_t parenting = Transform::ParentingVersion();
+        if (built && list == listVersion && parenting == parentingVersion) return;
+        std::vector<Found> foundFitters;
+        std::vector<Found> foundGroups;
+        for (LayoutController* controller : LayoutController::All()) {
+            const Found found{controller, Depth(controller->GetGameObject())};
+            (controller->Role() == UiRole::Fitter ? foundFitters : foundGroups).push_back(found);
+        }
+        // Fitters run after the fitters below them, groups before the groups below them.
+        std::ranges::stable_sort(foundFitters, std::greater{}, &Found::depth);
+        std::ranges::stable_sort(foundGroups, std::less{}, &Found::depth);
+        fitters = ControllersOf(foundFitters);
+        groups = ControllersOf(foundGroups);
+        listVersion = list;
+        parentingVersion = parenting;
+        built = true;
+    }
+
+    static std::vector<LayoutController*> ControllersOf(const std::vector<Found>& found) {
+        std::vector<LayoutController*> controllers;
+        controllers.reserve(found.size());
+        for (const Found& f : found)
+            controllers.push_back(f.controller);
+        return controllers;
+    }
+};
+
+bool TakesPart(const LayoutController& controller, const World& world) {
+    const GameObject& object = controller.GetGameObject();
+    if (&object.GetWorld() != &world || !controller.Enabled() || !object.ActiveInHierarchy()) return false;
+    const Scene& scene = object.GetScene();
+    return &scene == &world.ActiveScene() || &scene == &world.KeptScene();
+}
+
+void KeepTakingPart(const std::vector<LayoutController*>& from, const World& world,
+                    std::vector<LayoutController*>& into) {
+    into.clear();
+    for (LayoutController* controller : from) {
+        if (TakesPart(*controller, world)) into.push_back(controller);
+    }
+}
+
 } // namespace
 
 void UiLayoutSystem::LayoutAll(World& world) {
     // Parents before children, found from the list of controllers rather than by walking the scene: an
     // ancestor is always less deep than its descendants, and unrelated controllers do not touch each other.
-    std::vector<Found> fitters;
-    std::vector<Found> groups;
-    for (LayoutController* controller : LayoutController::All()) {
-        const GameObject& object = controller->GetGameObject();
-        if (&object.GetWorld() != &world || !controller->Enabled() || !object.ActiveInHierarchy()) continue;
-        const Scene& scene = object.GetScene();
-        if (&scene != &world.ActiveScene() && &scene != &world.KeptScene()) continue;
-        (controller->Role() == UiRole::Fitter ? fitters : groups).push_back({controller, Depth(object)});
-    }
-    // Fitters run after the fitters below them, groups before the groups below them.
-    std::ranges::stable_sort(fitters, std::greater{}, &Found::depth);
-    std::ranges::stable_sort(groups, std::less{}, &Found::depth);
+    static PassOrder order;
+    static std::vector<LayoutController*> fitters;
+    static std::vector<LayoutController*> groups;
+    order.Refresh();
+    // Kept from pass to pass for their room; no controller's layout starts a pass of its own.
+    KeepTakingPart(order.fitters, world, fitters);
+    KeepTakingPart(order.groups, world, groups);
     for (int axis : {0, 1}) {
-        for (const Found& fitter : fitters)
-            fitter.controller->LayoutAxis(axis);
-        for (const Found& group : groups)
-            group.controller->LayoutAxis(axis);
+        for (LayoutController* fitter : fitters)
+            fitter->LayoutAxis(axis);
+        for (LayoutController* group : groups)
+            group->LayoutAxis(axis);
     }
 }
 

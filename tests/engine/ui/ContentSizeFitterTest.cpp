@@ -92,3 +92,20 @@ TEST_F(ContentSizeFitterTest, ABackgroundWithARowGrowsAroundItsText) {
 }
 
 } // namespace
+
+// The pass keeps its order between frames; a new parent must still put the deeper fitter first.
+TEST_F(ContentSizeFitterTest, ALabelMovedIntoAFittedColumnIsFittedBeforeTheColumn) {
+    auto& list = uitest::MakeRect(world, canvas.GetGameObject(), "List", {}, {120, 10});
+    list.GetGameObject().AddComponent<engine::VerticalLayoutGroup>().padding = {0, 0, 5, 5};
+    list.GetGameObject().AddComponent<engine::ContentSizeFitter>().verticalFit = FitMode::Preferred;
+    auto& label = MakeText(canvas.GetGameObject(), "ok");
+    label.GetGameObject().AddComponent<engine::ContentSizeFitter>().verticalFit = FitMode::Preferred;
+    Layout();
+    ASSERT_EQ(label.Rect().Size().y, 24);
+
+    label.GetTransform().SetParent(&list.GetTransform());
+    label.SetText("ok\nok");
+    Layout(); // the column reads the label's own height, so the label must be fitted first
+    EXPECT_EQ(label.Rect().Size().y, 48);
+    EXPECT_FLOAT_EQ(list.Size().y, 5 + 48 + 5);
+}
