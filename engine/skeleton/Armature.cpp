@@ -138,6 +138,9 @@ void Armature::Advance(double seconds) {
 }
 
 bool Armature::FireEvents(double from, double to, bool throughEnd, const Guard& guard) {
+    // The earliest mark from `from` on is the one to be passed first, if any is.
+    const auto first = std::ranges::lower_bound(animation->marks, from);
+    if (first == animation->marks.end() || !Passed(*first, from, to, throughEnd)) return true;
     ShowKeyedDisplays(from, to, throughEnd);
     for (const FrameEventData& event : animation->events) {
         const ArmatureEventType type =

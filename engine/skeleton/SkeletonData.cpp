@@ -1,6 +1,7 @@
 #include "engine/skeleton/SkeletonData.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -15,6 +16,19 @@ const TimelineData* AnimationData::FindTimeline(const std::string& slot) const {
     auto found = std::find_if(timelines.begin(), timelines.end(),
                               [&slot](const TimelineData& timeline) { return timeline.slot == slot; });
     return found == timelines.end() ? nullptr : &*found;
+}
+
+void AnimationData::IndexMarks() {
+    marks.clear();
+    for (const FrameEventData& event : events)
+        marks.push_back(event.time);
+    for (const TimelineData& timeline : timelines) {
+        for (const DisplayKey& key : timeline.displays)
+            marks.push_back(key.time);
+    }
+    // A moment that is not a number is never passed.
+    std::erase_if(marks, [](double time) { return std::isnan(time); });
+    std::ranges::sort(marks);
 }
 
 const AnimationData* ArmatureData::FindAnimation(const std::string& animation) const {

@@ -57,8 +57,12 @@ struct AnimationData {
     int playTimes = 1;
     std::vector<FrameEventData> events;
     std::vector<TimelineData> timelines;
+    // Every event and display key time, sorted: an advance that passes none has nothing to show or tell.
+    // The reader fills it; an animation put together by hand calls IndexMarks once it is complete.
+    std::vector<double> marks;
 
     const TimelineData* FindTimeline(const std::string& slot) const;
+    void IndexMarks();
 };
 
 struct DisplayData {

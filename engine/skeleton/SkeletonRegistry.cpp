@@ -127,6 +127,7 @@ AnimationData ReadAnimation(const json& row, const ArmatureData& armature, const
         }
         animation.timelines.push_back(ReadTimeline(timeline, armature, animation.duration, here));
     }
+    animation.IndexMarks();
     return animation;
 }
 
