@@ -16,6 +16,7 @@
 //   when the tree resumes.
 #include "engine/bt/TreeNode.h"
 #include "engine/bt/TreeOwner.h"
+#include "engine/bt/TreeStorage.h"
 #include "engine/bt/TreeVariables.h"
 
 #include <cstdint>

@@ -12,6 +12,7 @@
 #include "engine/bt/Task.h"
 #include "engine/bt/TreeNode.h"
 #include "engine/bt/TreeOwner.h"
+#include "engine/bt/TreeStorage.h"
 #include "engine/bt/TreeVariables.h"
 #include "engine/bt/WaitTask.h"
 

@@ -1,4 +1,4 @@
-#include "engine/bt/TreeNode.h"
+#include "engine/bt/TreeStorage.h"
 
 #include <algorithm>
 
