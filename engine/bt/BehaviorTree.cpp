@@ -12,6 +12,9 @@ BehaviorTree::BehaviorTree(std::string name, TreeOwner owner, TreeVariables vari
     : nodes(nodes), path(shallowPath), name(std::move(name)), owner(owner), variables(std::move(variables)),
       storage(std::move(storage)) {
     if (depth > std::size(shallowPath)) path = this->storage.MakeArray<NodeIndex>(depth);
+    const std::span<const std::byte> block = this->storage.FirstBlock();
+    hot = block.data();
+    hotBytes = block.size();
 }
 
 BehaviorTree::~BehaviorTree() {
@@ -59,6 +62,12 @@ void BehaviorTree::Tick(double gameTime) {
         return;
     }
     tickAlive = outer;
+}
+
+void BehaviorTree::Prefetch() const {
+    constexpr std::size_t kLine = 64;
+    for (std::size_t at = 0; at < hotBytes; at += kLine)
+        __builtin_prefetch(hot + at);
 }
 
 void BehaviorTree::Run(const TickGuard& guard) {

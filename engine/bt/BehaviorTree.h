@@ -50,6 +50,8 @@ public:
     // Runs one tick at this game time (the tree phase calls it; tests may too).
     void Tick(double gameTime);
     double Now() const { return now; }
+    // Asks the memory for the tasks and nodes a tick reads, so that they arrive while another tree ticks.
+    void Prefetch() const;
 
     // --- events
     void SendEvent(const std::string& name);
@@ -87,6 +89,8 @@ private:
 
     // What a tick reads comes first, to share as few cache lines as possible.
     TreeState state = TreeState::Stopped;
+    // The system's phase in which the tree was last enabled or added: it ticks from the next one on.
+    std::uint64_t enabledInPhase = 0;
     // Bumped by every stop or disable, so a tick can tell that a task call interrupted it.
     std::uint64_t epoch = 0;
     // While a tick runs, the flag its guard reads; the tree's end clears it.
@@ -105,8 +109,9 @@ private:
     };
     std::optional<Unhanded> unhanded;
     BehaviorTreeSystem* system = nullptr;
-    // The system's phase in which the tree was last enabled or added: it ticks from the next one on.
-    std::uint64_t enabledInPhase = 0;
+    // The storage's first block, which holds the tasks and nodes of a small tree.
+    const std::byte* hot = nullptr;
+    std::size_t hotBytes = 0;
     std::set<std::string> events;
     std::optional<TaskStatus> result;
     std::string name;

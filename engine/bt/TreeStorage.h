@@ -2,11 +2,13 @@
 // TreeStorage: the memory of one tree: its tasks, node table and path share a few blocks, so that a
 // tick walks contiguous memory instead of one heap object per task.
 // - Tasks are destroyed with the storage, in the order they were made.
+// - FirstBlock() is the used part of the first block: for a small tree, everything a tick reads.
 #include "engine/bt/Task.h"
 
 #include <cstddef>
 #include <memory>
 #include <new>
+#include <span>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -33,12 +35,15 @@ public:
         return first;
     }
 
+    std::span<const std::byte> FirstBlock() const;
+
 private:
     void* Allocate(std::size_t bytes, std::size_t alignment);
 
     std::vector<std::unique_ptr<std::byte[]>> blocks;
     std::byte* cursor = nullptr;
     std::size_t left = 0;
+    std::size_t firstUsed = 0;
     std::vector<Task*> tasks;
 };
 
