@@ -2,6 +2,7 @@
 
 #include "engine/bt/BehaviorTreeSystem.h"
 
+#include <algorithm>
 #include <iterator>
 #include <utility>
 
@@ -142,12 +143,18 @@ void BehaviorTree::Finish(TaskStatus status) {
     events.clear();
 }
 
-void BehaviorTree::SendEvent(const std::string& eventName) {
-    if (state != TreeState::Stopped) events.insert(eventName);
+void BehaviorTree::SendEvent(std::string_view eventName) {
+    if (state == TreeState::Stopped) return;
+    const TreeEventId id = TreeEventIdOf(eventName);
+    if (std::find(events.begin(), events.end(), id) == events.end()) events.push_back(id);
 }
 
-bool BehaviorTree::ConsumeEvent(const std::string& eventName) {
-    return events.erase(eventName) > 0;
+bool BehaviorTree::ConsumeEvent(TreeEventId id) {
+    const auto found = std::find(events.begin(), events.end(), id);
+    if (found == events.end()) return false;
+    *found = events.back();
+    events.pop_back();
+    return true;
 }
 
 } // namespace engine

@@ -14,6 +14,7 @@
 //   touched again in that tick. A status returned by such an OnUpdate is dropped (a resumed tree
 //   updates that task again); a finished task whose OnEnd disabled the tree hands its status on
 //   when the tree resumes.
+#include "engine/bt/TreeEvent.h"
 #include "engine/bt/TreeNode.h"
 #include "engine/bt/TreeOwner.h"
 #include "engine/bt/TreeStorage.h"
@@ -22,8 +23,8 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -54,9 +55,9 @@ public:
     void Prefetch() const;
 
     // --- events
-    void SendEvent(const std::string& name);
+    void SendEvent(std::string_view name);
     // True once per latched event: the event is cleared by this call.
-    bool ConsumeEvent(const std::string& name);
+    bool ConsumeEvent(TreeEventId id);
 
     // --- identity
     const std::string& Name() const { return name; }
@@ -112,7 +113,7 @@ private:
     // The storage's first block, which holds the tasks and nodes of a small tree.
     const std::byte* hot = nullptr;
     std::size_t hotBytes = 0;
-    std::set<std::string> events;
+    std::vector<TreeEventId> events; // latched, each once; a tree holds few at a time
     std::optional<TaskStatus> result;
     std::string name;
     TreeOwner owner;

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -53,7 +54,7 @@ public:
     // Built-in leaves.
     TreeBuilder& Wait(double seconds);
     TreeBuilder& Wait(double minSeconds, double maxSeconds, WaitRange random);
-    TreeBuilder& HasReceivedEvent(std::string eventName);
+    TreeBuilder& HasReceivedEvent(std::string_view eventName);
 
     TreeBuildResult Build(TreeOwner owner, TreeVariables variables);
 
