@@ -38,9 +38,9 @@ void BehaviorTreeSystem::Tick(double gameTime) {
     ++phase;
     const std::size_t count = trees.size();
     for (std::size_t i = 0; i < count; ++i) {
-        // The tree after next is fetched first, so that the next one can fetch its tasks meanwhile.
-        if (i + 2 < count && trees[i + 2] != nullptr) __builtin_prefetch(trees[i + 2]);
-        if (i + 1 < count && trees[i + 1] != nullptr) trees[i + 1]->Prefetch();
+        // A tree a few places ahead is fetched first, so that a nearer one can fetch its tasks meanwhile.
+        if (i + 4 < count && trees[i + 4] != nullptr) __builtin_prefetch(trees[i + 4]);
+        if (i + 2 < count && trees[i + 2] != nullptr) trees[i + 2]->Prefetch();
         BehaviorTree* tree = trees[i];
         if (tree != nullptr && tree->IsEnabled() && tree->enabledInPhase < phase) tree->Tick(gameTime);
     }
