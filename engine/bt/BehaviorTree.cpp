@@ -10,7 +10,7 @@ namespace engine {
 
 BehaviorTree::BehaviorTree(std::string name, TreeOwner owner, TreeVariables variables, TreeStorage storage,
                            TreeNode* nodes, std::size_t depth)
-    : nodes(nodes), path(shallowPath), name(std::move(name)), owner(owner), variables(std::move(variables)),
+    : nodes(nodes), path(shallowPath), owner(owner), name(std::move(name)), variables(std::move(variables)),
       storage(std::move(storage)) {
     if (depth > std::size(shallowPath)) path = this->storage.MakeArray<NodeIndex>(depth);
     const std::span<const std::byte> block = this->storage.FirstBlock();
@@ -65,10 +65,23 @@ void BehaviorTree::Tick(double gameTime) {
     tickAlive = outer;
 }
 
+namespace {
+
+constexpr std::size_t kLine = 64;
+
+} // namespace
+
+void BehaviorTree::PrefetchHeader() const {
+    // Up to the events: the lines a tick reads.
+    const auto* first = reinterpret_cast<const std::byte*>(this);
+    for (const std::byte* at = first; at <= reinterpret_cast<const std::byte*>(&events); at += kLine)
+        __builtin_prefetch(at);
+}
+
 void BehaviorTree::Prefetch() const {
-    constexpr std::size_t kLine = 64;
     for (std::size_t at = 0; at < hotBytes; at += kLine)
         __builtin_prefetch(hot + at);
+    owner.Prefetch();
 }
 
 void BehaviorTree::Run(const TickGuard& guard) {

@@ -51,7 +51,9 @@ public:
     // Runs one tick at this game time (the tree phase calls it; tests may too).
     void Tick(double gameTime);
     double Now() const { return now; }
-    // Asks the memory for the tasks and nodes a tick reads, so that they arrive while another tree ticks.
+    // Asks the memory for what a tick reads (the tree itself, its tasks and nodes, its owner's first bytes), so
+    // that it arrives while other trees tick: the header first, the rest once the header is in.
+    void PrefetchHeader() const;
     void Prefetch() const;
 
     // --- events
@@ -103,20 +105,21 @@ private:
     NodeIndex* path;
     std::size_t pathSize = 0;
     NodeIndex shallowPath[8];
+    // The storage's first block, which holds the tasks and nodes of a small tree; with the owner, what the
+    // tree phase fetches ahead.
+    const std::byte* hot = nullptr;
+    std::size_t hotBytes = 0;
+    TreeOwner owner;
     // The status of a leaf whose OnEnd disabled the tree, handed to its parent on resume.
     struct Unhanded {
         TaskStatus status;
         NodeIndex from;
     };
     std::optional<Unhanded> unhanded;
-    BehaviorTreeSystem* system = nullptr;
-    // The storage's first block, which holds the tasks and nodes of a small tree.
-    const std::byte* hot = nullptr;
-    std::size_t hotBytes = 0;
     std::vector<TreeEventId> events; // latched, each once; a tree holds few at a time
+    BehaviorTreeSystem* system = nullptr;
     std::optional<TaskStatus> result;
     std::string name;
-    TreeOwner owner;
     TreeVariables variables;
     TreeStorage storage; // after the variables, so that the tasks go first
 };
