@@ -427,10 +427,16 @@ LookPos* FactoryItem::GetFreeLookPos() {
     }
     std::vector<LookPos*> free;
     for (const auto& unit : unitItemList) {
-        const UnitData* data = unit ? unit->unitData() : nullptr;
-        if (!data || !data->IsUnlock()) continue;
+        if (!unit) continue;
+        // Asked every frame while the spots are full: a station's data is looked up only once a spot is free.
+        std::optional<bool> unlocked;
         for (const auto& spot : unit->lookPosList) {
             if (!spot || spot->Guest) continue;
+            if (!unlocked) {
+                const UnitData* data = unit->unitData();
+                unlocked = data && data->IsUnlock();
+            }
+            if (!*unlocked) break;
             if (IsReachable(*spot))
                 free.push_back(spot.Get());
             else

@@ -2,6 +2,7 @@
 
 #include "engine/bt/BehaviorTreeSystem.h"
 
+#include <algorithm>
 #include <iterator>
 #include <utility>
 
@@ -9,9 +10,12 @@ namespace engine {
 
 BehaviorTree::BehaviorTree(std::string name, TreeOwner owner, TreeVariables variables, TreeStorage storage,
                            TreeNode* nodes, std::size_t depth)
-    : nodes(nodes), path(shallowPath), name(std::move(name)), owner(owner), variables(std::move(variables)),
+    : nodes(nodes), path(shallowPath), owner(owner), name(std::move(name)), variables(std::move(variables)),
       storage(std::move(storage)) {
     if (depth > std::size(shallowPath)) path = this->storage.MakeArray<NodeIndex>(depth);
+    const std::span<const std::byte> block = this->storage.FirstBlock();
+    hot = block.data();
+    hotBytes = block.size();
 }
 
 BehaviorTree::~BehaviorTree() {
@@ -59,6 +63,25 @@ void BehaviorTree::Tick(double gameTime) {
         return;
     }
     tickAlive = outer;
+}
+
+namespace {
+
+constexpr std::size_t kLine = 64;
+
+} // namespace
+
+void BehaviorTree::PrefetchHeader() const {
+    // Up to the events: the lines a tick reads.
+    const auto* first = reinterpret_cast<const std::byte*>(this);
+    for (const std::byte* at = first; at <= reinterpret_cast<const std::byte*>(&events); at += kLine)
+        __builtin_prefetch(at);
+}
+
+void BehaviorTree::Prefetch() const {
+    for (std::size_t at = 0; at < hotBytes; at += kLine)
+        __builtin_prefetch(hot + at);
+    owner.Prefetch();
 }
 
 void BehaviorTree::Run(const TickGuard& guard) {
@@ -133,12 +156,18 @@ void BehaviorTree::Finish(TaskStatus status) {
     events.clear();
 }
 
-void BehaviorTree::SendEvent(const std::string& eventName) {
-    if (state != TreeState::Stopped) events.insert(eventName);
+void BehaviorTree::SendEvent(std::string_view eventName) {
+    if (state == TreeState::Stopped) return;
+    const TreeEventId id = TreeEventIdOf(eventName);
+    if (std::find(events.begin(), events.end(), id) == events.end()) events.push_back(id);
 }
 
-bool BehaviorTree::ConsumeEvent(const std::string& eventName) {
-    return events.erase(eventName) > 0;
+bool BehaviorTree::ConsumeEvent(TreeEventId id) {
+    const auto found = std::find(events.begin(), events.end(), id);
+    if (found == events.end()) return false;
+    *found = events.back();
+    events.pop_back();
+    return true;
 }
 
 } // namespace engine

@@ -14,15 +14,17 @@
 //   touched again in that tick. A status returned by such an OnUpdate is dropped (a resumed tree
 //   updates that task again); a finished task whose OnEnd disabled the tree hands its status on
 //   when the tree resumes.
+#include "engine/bt/TreeEvent.h"
 #include "engine/bt/TreeNode.h"
 #include "engine/bt/TreeOwner.h"
+#include "engine/bt/TreeStorage.h"
 #include "engine/bt/TreeVariables.h"
 
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -49,11 +51,15 @@ public:
     // Runs one tick at this game time (the tree phase calls it; tests may too).
     void Tick(double gameTime);
     double Now() const { return now; }
+    // Asks the memory for what a tick reads (the tree itself, its tasks and nodes, its owner's first bytes), so
+    // that it arrives while other trees tick: the header first, the rest once the header is in.
+    void PrefetchHeader() const;
+    void Prefetch() const;
 
     // --- events
-    void SendEvent(const std::string& name);
+    void SendEvent(std::string_view name);
     // True once per latched event: the event is cleared by this call.
-    bool ConsumeEvent(const std::string& name);
+    bool ConsumeEvent(TreeEventId id);
 
     // --- identity
     const std::string& Name() const { return name; }
@@ -86,6 +92,8 @@ private:
 
     // What a tick reads comes first, to share as few cache lines as possible.
     TreeState state = TreeState::Stopped;
+    // The system's phase in which the tree was last enabled or added: it ticks from the next one on.
+    std::uint64_t enabledInPhase = 0;
     // Bumped by every stop or disable, so a tick can tell that a task call interrupted it.
     std::uint64_t epoch = 0;
     // While a tick runs, the flag its guard reads; the tree's end clears it.
@@ -97,19 +105,21 @@ private:
     NodeIndex* path;
     std::size_t pathSize = 0;
     NodeIndex shallowPath[8];
+    // The storage's first block, which holds the tasks and nodes of a small tree; with the owner, what the
+    // tree phase fetches ahead.
+    const std::byte* hot = nullptr;
+    std::size_t hotBytes = 0;
+    TreeOwner owner;
     // The status of a leaf whose OnEnd disabled the tree, handed to its parent on resume.
     struct Unhanded {
         TaskStatus status;
         NodeIndex from;
     };
     std::optional<Unhanded> unhanded;
+    std::vector<TreeEventId> events; // latched, each once; a tree holds few at a time
     BehaviorTreeSystem* system = nullptr;
-    // The system's phase in which the tree was last enabled or added: it ticks from the next one on.
-    std::uint64_t enabledInPhase = 0;
-    std::set<std::string> events;
     std::optional<TaskStatus> result;
     std::string name;
-    TreeOwner owner;
     TreeVariables variables;
     TreeStorage storage; // after the variables, so that the tasks go first
 };

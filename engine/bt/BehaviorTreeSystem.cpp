@@ -38,6 +38,9 @@ void BehaviorTreeSystem::Tick(double gameTime) {
     ++phase;
     const std::size_t count = trees.size();
     for (std::size_t i = 0; i < count; ++i) {
+        // A tree a few places ahead is fetched first, so that a nearer one can fetch its tasks meanwhile.
+        if (i + 4 < count && trees[i + 4] != nullptr) trees[i + 4]->PrefetchHeader();
+        if (i + 2 < count && trees[i + 2] != nullptr) trees[i + 2]->Prefetch();
         BehaviorTree* tree = trees[i];
         if (tree != nullptr && tree->IsEnabled() && tree->enabledInPhase < phase) tree->Tick(gameTime);
     }

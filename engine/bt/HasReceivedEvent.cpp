@@ -5,7 +5,7 @@
 namespace engine {
 
 TaskStatus HasReceivedEvent::OnUpdate() {
-    return Tree().ConsumeEvent(eventName) ? TaskStatus::Success : TaskStatus::Failure;
+    return Tree().ConsumeEvent(event) ? TaskStatus::Success : TaskStatus::Failure;
 }
 
 } // namespace engine

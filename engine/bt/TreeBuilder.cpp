@@ -73,8 +73,8 @@ TreeBuilder& TreeBuilder::Wait(double minSeconds, double maxSeconds, WaitRange r
     return Leaf<engine::WaitTask>(minSeconds, maxSeconds, std::move(random));
 }
 
-TreeBuilder& TreeBuilder::HasReceivedEvent(std::string eventName) {
-    return Leaf<engine::HasReceivedEvent>(std::move(eventName));
+TreeBuilder& TreeBuilder::HasReceivedEvent(std::string_view eventName) {
+    return Leaf<engine::HasReceivedEvent>(eventName);
 }
 
 TreeBuilder& TreeBuilder::Open(NodeKind kind) {

@@ -12,6 +12,7 @@
 #include "engine/bt/Task.h"
 #include "engine/bt/TreeNode.h"
 #include "engine/bt/TreeOwner.h"
+#include "engine/bt/TreeStorage.h"
 #include "engine/bt/TreeVariables.h"
 #include "engine/bt/WaitTask.h"
 
@@ -19,6 +20,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -52,7 +54,7 @@ public:
     // Built-in leaves.
     TreeBuilder& Wait(double seconds);
     TreeBuilder& Wait(double minSeconds, double maxSeconds, WaitRange random);
-    TreeBuilder& HasReceivedEvent(std::string eventName);
+    TreeBuilder& HasReceivedEvent(std::string_view eventName);
 
     TreeBuildResult Build(TreeOwner owner, TreeVariables variables);
 

@@ -1,17 +1,8 @@
 #pragma once
 // TreeNode: one node of a built tree (the builder makes them, the tree runs them).
-// TreeStorage: the memory of one tree: its tasks, node table and path share a few blocks, so that a
-// tick walks contiguous memory instead of one heap object per task.
-// - Tasks are destroyed with the storage, in the order they were made.
 #include "engine/bt/Task.h"
 
-#include <cstddef>
 #include <cstdint>
-#include <memory>
-#include <new>
-#include <type_traits>
-#include <utility>
-#include <vector>
 
 namespace engine {
 
@@ -31,35 +22,6 @@ struct TreeNode {
     // False when the task's class keeps Task's empty OnStart / OnEnd: the call is skipped.
     bool callsStart = true;
     bool callsEnd = true;
-};
-
-class TreeStorage {
-public:
-    TreeStorage() = default;
-    ~TreeStorage();
-    TreeStorage(TreeStorage&&) noexcept = default;
-    TreeStorage& operator=(TreeStorage&&) = delete;
-
-    template <typename T, typename... Args> T* Make(Args&&... args) {
-        T* task = new (Allocate(sizeof(T), alignof(T))) T(std::forward<Args>(args)...);
-        tasks.push_back(task);
-        return task;
-    }
-    // Room for `count` trivially destructible values, default-initialised.
-    template <typename T> T* MakeArray(std::size_t count) {
-        static_assert(std::is_trivially_destructible_v<T>);
-        T* first = static_cast<T*>(Allocate(sizeof(T) * count, alignof(T)));
-        std::uninitialized_value_construct_n(first, count);
-        return first;
-    }
-
-private:
-    void* Allocate(std::size_t bytes, std::size_t alignment);
-
-    std::vector<std::unique_ptr<std::byte[]>> blocks;
-    std::byte* cursor = nullptr;
-    std::size_t left = 0;
-    std::vector<Task*> tasks;
 };
 
 } // namespace engine

@@ -193,7 +193,8 @@ TEST(BehaviorTree, EnablingAnEnabledTreeChangesNothing) {
     EXPECT_EQ(EnableAndTick(*tree, trace, 1), "A+ A? A- B+ B?|B?|");
 }
 
-// Repeat( Selector( Sequence( HasReceivedEvent("paid"), Paid ), Idle ) )
+// Repeat( Selector( Sequence( HasReceivedEvent("paid"), Paid ), Sequence( HasReceivedEvent("boarded"), Boarded ),
+//                  Idle ) )
 struct EventTree {
     Trace trace;
     std::unique_ptr<BehaviorTree> tree;
@@ -204,6 +205,10 @@ struct EventTree {
             .Sequence()
             .HasReceivedEvent("paid")
             .Leaf<ScriptedTask>("Paid", trace, "S")
+            .End()
+            .Sequence()
+            .HasReceivedEvent("boarded")
+            .Leaf<ScriptedTask>("Boarded", trace, "S")
             .End()
             .Leaf<ScriptedTask>("Idle", trace, "S")
             .End()
@@ -240,6 +245,24 @@ TEST(BehaviorTree, EventSentWhileDisabledWaitsButStopClearsIt) {
     t.tree->SendEvent("paid"); // dropped: the tree is stopped
     t.tree->Enable();
     EXPECT_EQ(t.Tick(1), "Idle+ Idle? Idle-");
+}
+
+// Each name latches on its own: the tree takes them in its own order, whatever order they came in.
+TEST(BehaviorTree, EventsLatchPerName) {
+    const std::vector<std::vector<std::string>> sendOrders{{"boarded"}, {"paid", "boarded"}, {"boarded", "paid"}};
+    for (const auto& sends : sendOrders) {
+        EventTree t;
+        t.tree->Enable();
+        for (const std::string& name : sends)
+            t.tree->SendEvent(name);
+        std::string ticks;
+        for (std::size_t i = 0; i <= sends.size(); ++i)
+            ticks += t.Tick(static_cast<double>(i)) + "|";
+        const std::string expected = sends.size() == 1
+                                         ? "Boarded+ Boarded? Boarded-|Idle+ Idle? Idle-|"
+                                         : "Paid+ Paid? Paid-|Boarded+ Boarded? Boarded-|Idle+ Idle? Idle-|";
+        EXPECT_EQ(ticks, expected) << sends.front();
+    }
 }
 
 TEST(BehaviorTree, TaskStoppingItsOwnTreeEndsTheTickAtOnce) {

@@ -1,4 +1,4 @@
-#include "engine/bt/TreeNode.h"
+#include "engine/bt/TreeStorage.h"
 
 #include <algorithm>
 
@@ -27,7 +27,13 @@ void* TreeStorage::Allocate(std::size_t bytes, std::size_t alignment) {
     }
     cursor = static_cast<std::byte*>(at) + bytes;
     left -= bytes;
+    if (blocks.size() == 1) firstUsed = static_cast<std::size_t>(cursor - blocks.front().get());
     return at;
+}
+
+std::span<const std::byte> TreeStorage::FirstBlock() const {
+    if (blocks.empty()) return {};
+    return {blocks.front().get(), firstUsed};
 }
 
 } // namespace engine
