@@ -166,8 +166,14 @@ void Lifecycle::SetResting(Behaviour& behaviour, bool resting) {
     if (behaviour.state.timer != Behaviour::kNoTimer) EndTimer(behaviour);
     if (behaviour.state.resting == resting) return;
     behaviour.state.resting = resting;
-    // One not awake, or already destroyed, is on no list; a Sync when it wakes reads the flag.
-    if (Live(behaviour)) Sync(behaviour);
+    // One not updating is on no pass list; a Sync when it starts updating reads the flag. For one updating, only
+    // the lists of the hooks it has change, between listed and parked: what Sync would do, at a fraction.
+    const auto& state = behaviour.state;
+    if (!Live(behaviour) || !state.enableDelivered || !state.started) return;
+    const auto listing = resting ? BehaviourList::Listing::Parked : BehaviourList::Listing::On;
+    for (std::size_t hook = 0; hook < kHooks; ++hook) {
+        if ((state.missingHooks & Bit(hook)) == 0) updating[hook].Keep(behaviour, listing);
+    }
 }
 
 void Lifecycle::RestFor(Behaviour& behaviour, float& elapsed, float until) {
