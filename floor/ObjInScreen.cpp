@@ -37,7 +37,7 @@ void ObjInScreen::Start() {
 
 engine::Coroutine ObjInScreen::RunFirstTest() {
     co_await engine::WaitForSeconds(FirstTestDelay);
-    isInScreen = IsOriginOnScreen(GetTransform());
+    SetInScreen(IsOriginOnScreen(GetTransform()));
     FirstTest(isInScreen);
 }
 
@@ -56,14 +56,34 @@ void ObjInScreen::Update() {
     const CameraManager* cameras = CameraManager::Instance();
     if (!cameras || !cameras->CurCamera) return;
     time += static_cast<float>(clock->UnscaledDeltaTime());
-    if (time < TestPeriod) return;
-    // Only a destroyed armature can fail here, and it never comes back: no test is due any more.
-    if (!Body()) return;
-    time = 0;
-    const bool onScreen = IsOriginOnScreen(GetTransform());
-    if (onScreen && !isInScreen) CameIntoView();
-    if (!onScreen && isInScreen) LeftView();
+    if (time >= TestPeriod) {
+        time = 0;
+        // Only a destroyed armature fails here: wait for a new one, as for the first.
+        bodySeen = Body() != nullptr;
+        if (!bodySeen) return;
+        const bool onScreen = IsOriginOnScreen(GetTransform());
+        if (onScreen && !isInScreen) CameIntoView();
+        if (!onScreen && isInScreen) LeftView();
+        SetInScreen(onScreen);
+    }
+    RestFor(time, static_cast<float>(TestPeriod));
+}
+
+void ObjInScreen::SetInScreen(bool onScreen) {
+    const bool cameIn = onScreen && !isInScreen;
     isInScreen = onScreen;
+    if (cameIn && follower) follower->Wake();
+}
+
+bool ObjInScreen::WakeOnView(engine::Behaviour& follower) {
+    if (going || (this->follower && this->follower.Get() != &follower)) return false;
+    this->follower = &follower;
+    return true;
+}
+
+void ObjInScreen::OnDestroy() {
+    going = true;
+    if (follower) follower->Wake();
 }
 
 void ObjInScreen::CameIntoView() {

@@ -3,7 +3,10 @@
 // - On screen means the object's origin lies strictly inside the current camera's viewport (0 < x, y < 1);
 //   isInScreen is true until the first test.
 // - First test: 0.3 s of game time after the object starts, when the camera manager has a camera.
-// - Then a test every 0.5 s of unscaled time, while the object has a built armature and a camera exists.
+// - Then a test every 0.5 s of unscaled time, while the object has a built armature and a camera exists; the
+//   count rests between tests (the camera is taken to outlive the figures of its scene). A test that finds the
+//   armature gone starts over: the next built one is first tested 0.5 s after it is seen.
+// - WakeOnView: one behaviour resting while the object is off screen is woken when it comes into view.
 //   Only a change of state plays or stops anything: coming into view resumes (the last animation, or the
 //   default one), leaving it stops all animations.
 // - The hooks below are what RoleInScreen and UnitInScreen do differently.
@@ -25,6 +28,8 @@ public:
     engine::Ref<engine::ArmatureComponent> armature;
 
     bool IsInScreen() const { return isInScreen; }
+    // False, and nothing kept, when the object is going or already wakes another.
+    bool WakeOnView(engine::Behaviour& follower);
     // The test itself: the origin strictly inside the current camera's viewport; false without a camera.
     static bool IsOriginOnScreen(const engine::Transform& transform);
 
@@ -34,6 +39,7 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
     // Runs at start, before the wait of the first test.
     virtual void BeforeFirstTest() {}
@@ -44,7 +50,6 @@ protected:
     // The armature when it is built, else null.
     engine::Armature* Body() const;
 
-    bool isInScreen = true;
     float time = 0;
     // A built armature stays built (a new one is assigned built), so after the first sight the timer only asks
     // for it when a test is due.
@@ -54,4 +59,9 @@ protected:
 
 private:
     engine::Coroutine RunFirstTest();
+    void SetInScreen(bool onScreen);
+
+    bool isInScreen = true;
+    bool going = false;
+    engine::Ref<engine::Behaviour> follower;
 };

@@ -6,7 +6,7 @@ void RoleInScreen::PlayAni(const std::string& aniName, int times) {
     if (aniName == curActName) return;
     curActName = aniName;
     curActTimes = times;
-    if (engine::Armature* body = Body(); body && isInScreen) body->Play(aniName, times);
+    if (engine::Armature* body = Body(); body && IsInScreen()) body->Play(aniName, times);
 }
 
 void RoleInScreen::PlayAni_screen(const std::string& aniName, int times) {

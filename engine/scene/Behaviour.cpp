@@ -42,6 +42,14 @@ void Behaviour::SetResting(bool resting) {
     GetWorld().lifecycle.SetResting(*this, resting);
 }
 
+void Behaviour::Wake() {
+    SetResting(false);
+}
+
+void Behaviour::RestFor(float& elapsed, float until) {
+    GetWorld().lifecycle.RestFor(*this, elapsed, until);
+}
+
 void Behaviour::FixedUpdate() {
     GetWorld().lifecycle.HookMissing(*this, Lifecycle::Hook::FixedUpdate);
 }

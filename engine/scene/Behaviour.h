@@ -6,7 +6,9 @@
 // - Update, LateUpdate, FixedUpdate: only after Start and while active-and-enabled. A class that does not
 //   override one of them costs nothing in that pass after its first frame.
 // - A resting behaviour (SetResting) is left out of the per-frame passes until it stops resting; nothing else
-//   about it changes. What has nothing to do until something wakes it rests, so it costs no frame.
+//   about it changes. What has nothing to do until something wakes it rests, so it costs no frame. Anyone may
+//   Wake it. RestFor rests it until a count of unscaled time reaches a mark, woken in the very pass, and in the
+//   very place, where its own Update would have seen the count get there.
 // - OnDestroy: once, at destruction, if Awake ran.
 // - OnApplicationFocus / OnApplicationQuit: to every awake behaviour not yet destroyed.
 // - Every call goes in creation order; an exception escaping a hook is logged and the frame goes on.
@@ -38,6 +40,8 @@ public:
     CoroutineId StartCoroutine(Coroutine coroutine);
     void StopCoroutine(CoroutineId id);
     void StopAllCoroutines();
+    // Ends a rest, if any.
+    void Wake();
 
 protected:
     virtual void Awake() {}
@@ -48,6 +52,11 @@ protected:
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
     virtual void OnApplicationQuit() {}
     void SetResting(bool resting);
+    // Rests until the Update pass whose unscaled frame time, added as a float, would carry `elapsed` to `until`
+    // or beyond; then Update runs as usual, with `elapsed` counted up to the frame before. Only from a started,
+    // enabled behaviour (else it keeps updating); disabling, destroying or waking it ends the rest, with
+    // `elapsed` counted up to then.
+    void RestFor(float& elapsed, float until);
 
 private:
     friend class Lifecycle;
@@ -59,6 +68,8 @@ private:
     virtual void Update();
     virtual void LateUpdate();
 
+    static constexpr std::uint32_t kNoTimer = UINT32_MAX;
+
     bool enabled = true;
     struct State {
         bool awake = false;
@@ -66,8 +77,9 @@ private:
         bool enableDelivered = false; // OnEnable ran and OnDisable has not
         bool destroyed = false;
         bool resting = false;
-        std::uint8_t missingHooks = 0; // per-frame hooks the class turned out not to override
-        std::uint64_t order = 0;       // creation order
+        std::uint8_t missingHooks = 0;  // per-frame hooks the class turned out not to override
+        std::uint32_t timer = kNoTimer; // its place in the lifecycle's timed rests
+        std::uint64_t order = 0;        // creation order
     } state;
 };
 

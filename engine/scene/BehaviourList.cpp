@@ -10,7 +10,9 @@ std::uint64_t BehaviourList::OrderOf(const Behaviour& behaviour) {
     return behaviour.state.order;
 }
 
-void BehaviourList::Keep(Behaviour& behaviour, bool listed) {
+void BehaviourList::Keep(Behaviour& behaviour, Listing listing) {
+    const bool listed = listing != Listing::Off;
+    const bool parked = listing == Listing::Parked;
     const std::uint64_t order = OrderOf(behaviour);
     const auto place = std::lower_bound(entries.begin(), entries.end(), order,
                                         [](const Entry& e, std::uint64_t o) { return e.order < o; });
@@ -18,11 +20,12 @@ void BehaviourList::Keep(Behaviour& behaviour, bool listed) {
     if (present) {
         if (!listed && place->behaviour) holes = true;
         place->behaviour = listed ? &behaviour : nullptr;
+        place->parked = parked;
         return;
     }
     if (!listed) return;
     if (place != entries.end()) ++shifts;
-    entries.insert(place, Entry{order, &behaviour});
+    entries.insert(place, Entry{order, &behaviour, parked});
 }
 
 std::size_t BehaviourList::After(std::uint64_t order) const {

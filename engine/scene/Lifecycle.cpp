@@ -5,6 +5,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
 
 #include <exception>
 #include <functional>
@@ -29,7 +30,7 @@ void CollectFollowing(GameObject& object, bool isRoot, std::vector<GameObject*>&
 }
 } // namespace
 
-Lifecycle::Lifecycle(CoroutineScheduler& coroutines) : coroutines(coroutines) {}
+Lifecycle::Lifecycle(CoroutineScheduler& coroutines, const Time& time) : coroutines(coroutines), time(time) {}
 
 Lifecycle::Batch::Batch(Lifecycle& lifecycle) : lifecycle(lifecycle) {
     ++lifecycle.batchDepth;
@@ -57,14 +58,21 @@ bool Lifecycle::Live(const Behaviour& behaviour) {
 }
 
 void Lifecycle::Sync(Behaviour& behaviour) {
-    const auto& state = behaviour.state;
+    using Listing = BehaviourList::Listing;
+    auto& state = behaviour.state;
     const bool isLive = Live(behaviour);
     const bool enabled = isLive && state.enableDelivered;
-    live.Keep(behaviour, isLive);
-    starting.Keep(behaviour, enabled && !state.started);
-    const bool updates = enabled && state.started && !state.resting;
+    const bool updates = enabled && state.started;
+    // A timed rest counts frames it would have updated in; one that stops updating wakes with its count.
+    if (!updates && state.timer != Behaviour::kNoTimer) {
+        EndTimer(behaviour);
+        state.resting = false;
+    }
+    live.Keep(behaviour, isLive ? Listing::On : Listing::Off);
+    starting.Keep(behaviour, enabled && !state.started ? Listing::On : Listing::Off);
+    const Listing listing = !updates ? Listing::Off : state.resting ? Listing::Parked : Listing::On;
     for (std::size_t hook = 0; hook < kHooks; ++hook)
-        updating[hook].Keep(behaviour, updates && (state.missingHooks & Bit(hook)) == 0);
+        updating[hook].Keep(behaviour, (state.missingHooks & Bit(hook)) == 0 ? listing : Listing::Off);
 }
 
 void Lifecycle::Added(Behaviour& behaviour) {
@@ -155,10 +163,51 @@ void Lifecycle::HookMissing(Behaviour& behaviour, Hook hook) {
 }
 
 void Lifecycle::SetResting(Behaviour& behaviour, bool resting) {
+    if (behaviour.state.timer != Behaviour::kNoTimer) EndTimer(behaviour);
     if (behaviour.state.resting == resting) return;
     behaviour.state.resting = resting;
-    // One not awake, or already destroyed, is on no list; a Sync when it wakes reads the flag.
-    if (Live(behaviour)) Sync(behaviour);
+    // One not updating is on no pass list; a Sync when it starts updating reads the flag. For one updating, only
+    // the lists of the hooks it has change, between listed and parked: what Sync would do, at a fraction.
+    const auto& state = behaviour.state;
+    if (!Live(behaviour) || !state.enableDelivered || !state.started) return;
+    const auto listing = resting ? BehaviourList::Listing::Parked : BehaviourList::Listing::On;
+    for (std::size_t hook = 0; hook < kHooks; ++hook) {
+        if ((state.missingHooks & Bit(hook)) == 0) updating[hook].Keep(behaviour, listing);
+    }
+}
+
+void Lifecycle::RestFor(Behaviour& behaviour, float& elapsed, float until) {
+    const auto& state = behaviour.state;
+    if (!Live(behaviour) || !state.enableDelivered || !state.started) return;
+    const float from = elapsed; // ending an earlier timed rest stores its count there
+    SetResting(behaviour, true);
+    behaviour.state.timer = static_cast<std::uint32_t>(timers.size());
+    timers.push_back(Timer{from, until, &elapsed, &behaviour});
+}
+
+void Lifecycle::EndTimer(Behaviour& behaviour) {
+    const std::uint32_t slot = std::exchange(behaviour.state.timer, Behaviour::kNoTimer);
+    *timers[slot].out = timers[slot].elapsed;
+    if (slot + 1 != timers.size()) {
+        timers[slot] = timers.back();
+        timers[slot].behaviour->state.timer = slot;
+    }
+    timers.pop_back();
+}
+
+void Lifecycle::AdvanceTimers() {
+    const float step = static_cast<float>(time.UnscaledDeltaTime());
+    for (std::size_t i = 0; i < timers.size();) {
+        Timer& timer = timers[i];
+        const float next = timer.elapsed + step;
+        if (next < timer.until) {
+            timer.elapsed = next;
+            ++i;
+            continue;
+        }
+        // Due: its own Update adds this frame's time, in this pass and in its place.
+        SetResting(*timer.behaviour, false);
+    }
 }
 
 void Lifecycle::Destroying(GameObject& root) {
@@ -203,6 +252,7 @@ void Lifecycle::RunFixedUpdate() {
 }
 
 void Lifecycle::RunUpdate() {
+    AdvanceTimers();
     RunPass(Hook::Update, "Update", &Behaviour::Update);
 }
 

@@ -5,7 +5,10 @@
 //   behaviours created by a Start get theirs in the same start point.
 // - Update passes visit the behaviours that existed when the pass began.
 // - Each pass and start point walks only the behaviours it may call: a list per pass of the started, enabled and
-//   not resting behaviours whose class has that hook, and a list of the enabled ones awaiting Start.
+//   not resting behaviours whose class has that hook, and a list of the enabled ones awaiting Start. A resting
+//   behaviour keeps its place on them, passed over, so that waking it moves nothing.
+// - A timed rest (RestFor) is counted here, in one dense list: each Update pass first adds the frame's unscaled
+//   time to every count, as a float, the way the behaviour would, and wakes those due in this pass.
 #include "engine/scene/BehaviourList.h"
 #include "engine/scene/Ref.h"
 
@@ -19,12 +22,13 @@ namespace engine {
 class Behaviour;
 class CoroutineScheduler;
 class GameObject;
+class Time;
 
 class Lifecycle {
 public:
     enum class Hook : std::uint8_t { FixedUpdate, Update, LateUpdate };
 
-    explicit Lifecycle(CoroutineScheduler& coroutines);
+    Lifecycle(CoroutineScheduler& coroutines, const Time& time);
 
     class Batch {
     public:
@@ -48,6 +52,10 @@ public:
     void HookMissing(Behaviour& behaviour, Hook hook);
     // A resting behaviour is on no pass's list; waking puts it back in its creation-order place.
     void SetResting(Behaviour& behaviour, bool resting);
+    // Rests a started, enabled behaviour until the Update pass whose unscaled frame time would carry `elapsed` to
+    // `until` or beyond; `elapsed` is brought up to the frame before when it wakes, or when anything else ends
+    // the rest (waking it, disabling or destroying it). Ignored for a behaviour not updating.
+    void RestFor(Behaviour& behaviour, float& elapsed, float until);
 
     void RunStarts();
     void RunFixedUpdate();
@@ -58,7 +66,17 @@ public:
     void Compact();
 
 private:
+    struct Timer {
+        float elapsed;
+        float until;
+        float* out;
+        Behaviour* behaviour;
+    };
+
     void Wake(Behaviour& behaviour);
+    void AdvanceTimers();
+    // Stores the count back and drops the timer; the behaviour still rests.
+    void EndTimer(Behaviour& behaviour);
     void Refresh(Behaviour& behaviour);
     void Disable(Behaviour& behaviour);
     // Puts the behaviour on the lists its state calls for, and off the others.
@@ -72,10 +90,12 @@ private:
     static constexpr std::size_t kHooks = 3;
 
     CoroutineScheduler& coroutines;
+    const Time& time;
     std::uint64_t nextOrder = 0;
     BehaviourList live;                         // awake and not destroyed
     BehaviourList starting;                     // enabled, awaiting Start
     std::array<BehaviourList, kHooks> updating; // started and enabled, one list per hook the class has
+    std::vector<Timer> timers;
     std::vector<Ref<Behaviour>> heldBack;
     int batchDepth = 0;
 };

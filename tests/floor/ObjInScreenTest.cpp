@@ -76,4 +76,23 @@ TEST(ObjInScreen, TheTimerWaitsForABuiltArmature) {
     EXPECT_FALSE(figure.IsInScreen()) << "tested without its armature";
 }
 
+// The next armature handed to a figure that lost its own is followed like the first: its first test comes a
+// full half second after it is built, not at once.
+TEST(ObjInScreen, ANewArmatureAfterALostOneWaitsAFullHalfSecond) {
+    ScreenTestFixture screen;
+    ObjInScreen& figure = screen.Figure<ObjInScreen>(ScreenTestFixture::OnScreen);
+    screen.test.Step(1);
+    ASSERT_TRUE(figure.IsInScreen());
+    screen.test.GetWorld().Destroy(*figure.armature.Get());
+    screen.test.Step(2); // tests fall due without an armature
+    figure.GetTransform().SetPosition(ScreenTestFixture::OffScreen);
+    auto& next = figure.GetGameObject().AddComponent<engine::ArmatureComponent>();
+    next.GetArmature().Build("figure");
+    figure.armature = &next;
+    screen.test.Step(0.45);
+    EXPECT_TRUE(figure.IsInScreen()) << "tested before half a second of the new armature";
+    screen.test.Step(0.1);
+    EXPECT_FALSE(figure.IsInScreen());
+}
+
 } // namespace

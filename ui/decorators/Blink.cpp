@@ -22,7 +22,11 @@ void Blink::Start() {
 
 void Blink::Update() {
     // The screen test first: most figures are off screen, and it is the cheaper one.
-    if (!OnScreen() || !Eyes()) return;
+    if (!OnScreen()) {
+        if (gate->WakeOnView(*this)) SetResting(true);
+        return;
+    }
+    if (!Eyes()) return;
     time_blink += clock->UnscaledDeltaTime();
     if (time_blink < time_blink_span) return;
     time_blink = 0;

@@ -2,7 +2,7 @@
 // Blink: a character's eyes close for 0.2 s of game time, then open, every time_blink_span seconds it has spent
 // on screen (unscaled); each blink draws the next span, 2 to 6 s. The first comes after 6 s.
 // - Only a character with an armature and an "eye" slot (its RoleArmatureInfo) blinks; off screen (its
-//   RoleInScreen) the count waits where it is.
+//   RoleInScreen) the count waits where it is, the blink resting until the character comes into view.
 // - Pause stops the character's skeletal animation and every tween on its transform; Play resumes both.
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -317,4 +318,103 @@ TEST(Lifecycle, AHookThatThrowsIsLoggedAndTheFrameGoesOn) {
     world.RunFrames(1);
     EXPECT_TRUE(capture.Contains("Update of 'a' failed: boom"));
     EXPECT_EQ(log, (CallLog{"a.Start", "b.Start", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
+}
+
+// Counts unscaled time to a half-second mark and logs each time it gets there; `rests` ones rest between marks.
+class MarkCounter : public engine::Behaviour {
+public:
+    MarkCounter(std::string label, bool rests, CallLog& log) : label(std::move(label)), rests(rests), log(&log) {}
+    using Behaviour::RestFor;
+
+    static constexpr float Mark = 0.5f;
+    float count = 0;
+
+protected:
+    void Update() override {
+        count += static_cast<float>(GetWorld().GetTime().UnscaledDeltaTime());
+        if (count >= Mark) {
+            count = 0;
+            log->push_back(label + "@" + std::to_string(GetWorld().GetTime().FrameCount()));
+        }
+        if (rests) RestFor(count, Mark);
+    }
+
+private:
+    std::string label;
+    bool rests;
+    CallLog* log;
+};
+
+MarkCounter& AddCounter(engine::World& world, const char* label, bool rests, CallLog& log) {
+    return world.CreateGameObject(label).AddComponent<MarkCounter>(label, rests, log);
+}
+
+// Frames of uneven length, so that the float sums land differently on every mark.
+void UnevenFrames(TestWorld& world, int frames) {
+    constexpr int rates[] = {60, 47, 31, 144, 23, 60, 90};
+    for (int i = 0; i < frames; ++i)
+        world.RunFrames(1, rates[i % std::size(rates)]);
+}
+
+TEST(Lifecycle, ATimedRestWakesInTheFrameAndPlaceItsOwnCountWouldReachTheMark) {
+    CallLog log;
+    TestWorld world;
+    AddCounter(world.GetWorld(), "plain", false, log);
+    AddCounter(world.GetWorld(), "resting", true, log);
+    AddCounter(world.GetWorld(), "after", false, log);
+    UnevenFrames(world, 400);
+    ASSERT_GE(log.size(), 30u);
+    for (std::size_t i = 0; i + 2 < log.size(); i += 3) {
+        const std::string frame = log[i].substr(log[i].find('@'));
+        EXPECT_EQ(log[i], "plain" + frame);
+        EXPECT_EQ(log[i + 1], "resting" + frame);
+        EXPECT_EQ(log[i + 2], "after" + frame);
+    }
+}
+
+TEST(Lifecycle, EndingATimedRestHandsBackTheCountSoFar) {
+    struct Case {
+        const char* name;
+        std::function<void(MarkCounter&)> end;
+        std::function<void(MarkCounter&)> resume;
+    };
+    const Case cases[] = {
+        {"disabled, then enabled", [](MarkCounter& c) { c.SetEnabled(false); },
+         [](MarkCounter& c) { c.SetEnabled(true); }},
+        {"deactivated, then activated", [](MarkCounter& c) { c.GetGameObject().SetActive(false); },
+         [](MarkCounter& c) { c.GetGameObject().SetActive(true); }},
+        {"woken", [](MarkCounter& c) { c.Wake(); }, [](MarkCounter&) {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CallLog log;
+        TestWorld world;
+        MarkCounter& plain = AddCounter(world.GetWorld(), "plain", false, log);
+        MarkCounter& resting = AddCounter(world.GetWorld(), "resting", true, log);
+        UnevenFrames(world, 40);
+        c.end(plain);
+        c.end(resting);
+        EXPECT_EQ(resting.count, plain.count);
+        c.resume(plain);
+        c.resume(resting);
+        UnevenFrames(world, 100);
+        // Counting on from where it was, it reaches every mark in the plain one's frame.
+        ASSERT_GE(log.size(), 8u);
+        for (std::size_t i = 0; i + 1 < log.size(); i += 2)
+            EXPECT_EQ(log[i + 1], "resting" + log[i].substr(log[i].find('@')));
+    }
+}
+
+TEST(Lifecycle, ADestroyedBehaviourLeavesNoTimedRestBehind) {
+    CallLog log;
+    TestWorld world;
+    MarkCounter& doomed = AddCounter(world.GetWorld(), "doomed", true, log);
+    MarkCounter& kept = AddCounter(world.GetWorld(), "kept", true, log);
+    UnevenFrames(world, 10);
+    world.GetWorld().Destroy(doomed.GetGameObject());
+    UnevenFrames(world, 100);
+    ASSERT_FALSE(log.empty());
+    for (const std::string& mark : log)
+        EXPECT_EQ(mark.rfind("kept@", 0), 0u) << mark;
+    EXPECT_LT(kept.count, MarkCounter::Mark);
 }
