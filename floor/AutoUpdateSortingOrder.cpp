@@ -29,10 +29,24 @@ void AutoUpdateSortingOrder::Start() {
 
 void AutoUpdateSortingOrder::Update() {
     if (IsStatic) return;
-    const float y = GetTransform().Position().y;
-    if (y == pos_y) return;
+    engine::Transform& transform = GetTransform();
+    // Only what went untouched for a while rests: waking costs more than looking, and figures walking
+    // sideways or stepping now and then would wake again at once.
+    quietLooks = transform.WorldFresh() ? quietLooks + 1 : 0;
+    const float y = transform.Position().y;
+    if (y == pos_y) {
+        if (quietLooks >= kQuietLooksBeforeRest && transform.WakeOnMove(*this)) {
+            quietLooks = 0;
+            SetResting(true);
+        }
+        return;
+    }
     pos_y = y;
     Apply();
+}
+
+void AutoUpdateSortingOrder::OnDestroy() {
+    GetTransform().ForgetWatcher(*this);
 }
 
 void AutoUpdateSortingOrder::Refresh() {

@@ -17,10 +17,6 @@ Component::Component(const Component& other) : Object(other), cloner(other.clone
 
 Component::~Component() = default;
 
-Transform& Component::GetTransform() const {
-    return owner->GetTransform();
-}
-
 void Component::OnCloned(const CloneMap&) {}
 
 } // namespace engine

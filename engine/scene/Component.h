@@ -46,7 +46,7 @@ public:
     ~Component() override;
 
     GameObject& GetGameObject() const { return *owner; }
-    Transform& GetTransform() const;
+    Transform& GetTransform() const { return *transform; }
 
     template <class T> T* GetComponent() const;
     ComponentKind Kind() const { return kind; }
@@ -63,6 +63,7 @@ private:
     using Cloner = std::unique_ptr<Component> (*)(const Component&);
 
     GameObject* owner = nullptr;
+    Transform* transform = nullptr; // the owner's, kept here to spare a hop on every look
     Cloner cloner = nullptr;
     ComponentKind kind = ComponentKind::Other;
 };

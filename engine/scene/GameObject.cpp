@@ -13,6 +13,7 @@ GameObject::GameObject(World& world, std::string name) : world(world), name(std:
     auto owned = std::make_unique<Transform>();
     transform = owned.get();
     transform->owner = this;
+    transform->transform = transform;
     components.push_back(std::move(owned));
 }
 
@@ -101,6 +102,7 @@ const GameObject* GameObject::FindInTree(bool includeInactive,
 
 void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     component->owner = this;
+    component->transform = transform;
     Component& added = *component;
     components.push_back(std::move(component));
     world.Reshaped();
@@ -117,6 +119,7 @@ std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
         std::find_if(siblings.begin(), siblings.end(), [this](const auto& s) { return s.get() == this; });
     std::unique_ptr<GameObject> self = std::move(*place);
     siblings.erase(place);
+    GetTransform().Detached();
     parent = nullptr;
     scene = nullptr;
     ActivityStale();

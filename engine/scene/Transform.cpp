@@ -5,8 +5,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace engine {
 
@@ -18,7 +20,9 @@ std::uint64_t parentingVersion = 0;
 
 Affine Local(Vector3 position, float rotationZ, Vector3 scale) {
     const double radians = rotationZ * std::numbers::pi / 180.0;
-    const double cos = std::cos(radians), sin = std::sin(radians);
+    // Most objects never turn: at ±0 the sine is the angle itself and the cosine 1, exactly as the library gives.
+    const bool turned = rotationZ != 0.0f;
+    const double cos = turned ? std::cos(radians) : 1.0, sin = turned ? std::sin(radians) : radians;
     return {cos * scale.x, sin * scale.x, -sin * scale.y, cos * scale.y, position.x, position.y, scale.z, position.z};
 }
 
@@ -88,22 +92,18 @@ Vector3 Transform::Position() const {
 }
 
 void Transform::SetPosition(Vector3 position) {
-    const Transform* parent = Parent();
     SetLocalPosition(parent ? Invert(parent->WorldMap(), position) : position);
 }
 
 float Transform::RotationZ() const {
-    const Transform* parent = Parent();
     return parent ? parent->RotationZ() + localRotationZ : localRotationZ;
 }
 
 void Transform::SetRotationZ(float degrees) {
-    const Transform* parent = Parent();
     SetLocalRotationZ(parent ? degrees - parent->RotationZ() : degrees);
 }
 
 Vector3 Transform::LossyScale() const {
-    const Transform* parent = Parent();
     if (!parent) return localScale;
     const Vector3 above = parent->LossyScale();
     return {above.x * localScale.x, above.y * localScale.y, above.z * localScale.z};
@@ -120,7 +120,6 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
 const Transform::Affine& Transform::WorldMap() const {
     if (worldStale) {
         const Affine local = Local(localPosition, localRotationZ, localScale);
-        const Transform* parent = Parent();
         worldMap = parent ? Then(parent->WorldMap(), local) : local;
         worldStale = false;
     }
@@ -131,22 +130,39 @@ const Transform::Affine& Transform::WorldMap() const {
 void Transform::MarkWorldStale() {
     if (worldStale) return;
     worldStale = true;
-    for (const auto& child : GetGameObject().children)
-        child->GetTransform().MarkWorldStale();
+    if (watcher) GetGameObject().world.lifecycle.SetResting(*std::exchange(watcher, nullptr), false);
+    for (Transform* child : childTransforms)
+        child->MarkWorldStale();
+}
+
+bool Transform::WakeOnMove(Behaviour& waiting) {
+    if (worldStale || (watcher && watcher != &waiting)) return false;
+    watcher = &waiting;
+    return true;
+}
+
+void Transform::ForgetWatcher(const Behaviour& waiting) {
+    if (watcher == &waiting) watcher = nullptr;
+}
+
+void Transform::Detached() {
+    if (!parent) return;
+    auto& siblings = parent->childTransforms;
+    *std::find(siblings.begin(), siblings.end(), this) = siblings.back();
+    siblings.pop_back();
+    parent = nullptr;
 }
 
 void Transform::Reparented() {
+    GameObject* above = GetGameObject().parent;
+    parent = above ? &above->GetTransform() : nullptr;
+    if (parent) parent->childTransforms.push_back(this);
     ++parentingVersion;
     MarkWorldStale();
 }
 
 std::uint64_t Transform::ParentingVersion() {
     return parentingVersion;
-}
-
-Transform* Transform::Parent() const {
-    GameObject* parent = GetGameObject().parent;
-    return parent ? &parent->GetTransform() : nullptr;
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {

@@ -8,14 +8,19 @@
 // - Every object has exactly one Transform, created with it and never removed.
 // - The world map is kept and rebuilt on demand: a change of local values or of parent marks the
 //   object and everything below it stale (an already stale object's subtree is stale too).
+// - A resting behaviour may ask to be woken when the world place may have changed: the next time the fresh
+//   map goes stale, it is woken once and forgotten. Only a fresh map can notice, so it asks while fresh.
 #include "engine/scene/Component.h"
 #include "engine/scene/Vector.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace engine {
+
+class Behaviour;
 
 class Transform final : public Component {
 public:
@@ -41,8 +46,15 @@ public:
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
 
+    // True while the world map is kept (no change since it was last worked out).
+    bool WorldFresh() const { return !worldStale; }
+    // One watcher at a time; false (and nothing changes) when another is waiting or the map is stale.
+    bool WakeOnMove(Behaviour& watcher);
+    // Forgets `watcher` if it is the one waiting.
+    void ForgetWatcher(const Behaviour& watcher);
+
     // Hierarchy.
-    Transform* Parent() const;
+    Transform* Parent() const { return parent; }
     void SetParent(Transform* parent, bool worldPositionStays = true);
     std::size_t ChildCount() const;
     Transform& GetChild(std::size_t index) const;
@@ -61,10 +73,16 @@ private:
 
     const Affine& WorldMap() const;
     void MarkWorldStale();
+    // Its object leaves its parent (Reparented follows when it joins the next one).
+    void Detached();
     void Reparented();
 
     mutable Affine worldMap;
     mutable bool worldStale = true;
+    Transform* parent = nullptr;
+    // The children's transforms, in no particular order: the stale walk goes through them without their objects.
+    std::vector<Transform*> childTransforms;
+    Behaviour* watcher = nullptr;
     Vector3 localPosition;
     float localRotationZ = 0.0f;
     Vector3 localScale{1.0f, 1.0f, 1.0f};

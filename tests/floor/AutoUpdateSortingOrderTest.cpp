@@ -4,9 +4,13 @@
 #include "engine/render2d/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "tests/support/RecordingBehaviour.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -40,6 +44,7 @@ protected:
         return sorting;
     }
 
+    CallLog log; // outlives the world
     TestWorld test;
     engine::SpriteRenderer* sprite = nullptr;
     engine::Canvas* bubble = nullptr;
@@ -70,6 +75,50 @@ TEST_F(SortedFigure, AMovingFigureIsResortedEachFrameAStaticOneOnlyOnRefresh) {
         EXPECT_EQ(sprite->SortingOrder(), c.afterMove);
         sorting.Refresh();
         EXPECT_EQ(sprite->SortingOrder(), -38);
+    }
+}
+
+// Standing figures stop looking; whatever moves them must still resort them at the frame it always did.
+TEST_F(SortedFigure, AFigureThatStoodStillIsResortedWhenItMovesAgain) {
+    struct Case {
+        const char* name;
+        std::function<void(engine::Transform& figure, engine::Transform& floor, engine::Transform& raised)> move;
+        int order;
+    };
+    const Case cases[] = {
+        {"moved itself",
+         [](auto& figure, auto&, auto&) {
+             figure.SetPosition({0, 0.375f, 0});
+         },
+         -38},
+        {"its floor moved",
+         [](auto&, auto& floor, auto&) {
+             floor.SetLocalPosition({0, -1, 0});
+         },
+         -50},
+        {"put on a raised floor", [](auto& figure, auto&, auto& raised) { figure.SetParent(&raised, false); }, -350},
+    };
+    for (const Case& c : cases) {
+        for (const bool byAnEarlierBehaviour : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.name << (byAnEarlierBehaviour ? ", by an earlier behaviour" : ""));
+            engine::World& world = test.GetWorld();
+            auto& mover = world.CreateGameObject("mover").AddComponent<RecordingBehaviour>("mover", log);
+            engine::Transform& floor = world.CreateGameObject("floor").GetTransform();
+            engine::Transform& raised = world.CreateGameObject("raised").GetTransform();
+            raised.SetLocalPosition({0, 2, 0});
+            AutoUpdateSortingOrder& sorting = Make(false);
+            engine::Transform& figure = sorting.GetTransform();
+            figure.SetParent(&floor);
+            test.RunFrames(300); // long enough to rest
+            bool armed = byAnEarlierBehaviour;
+            mover.onUpdate = [&] {
+                if (std::exchange(armed, false)) c.move(figure, floor, raised);
+            };
+            if (!byAnEarlierBehaviour) c.move(figure, floor, raised);
+            test.RunFrames(1);
+            EXPECT_EQ(sprite->SortingOrder(), c.order);
+            mover.onUpdate = nullptr; // it outlives this case's locals
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 using engine::GameObject;
@@ -159,6 +160,16 @@ TEST_F(TransformTest, AKeptWorldPlaceFollowsEveryChangeAboveIt) {
         {"middle moved under another parent, keeping its local place",
          [&] { middle.SetParent(&other, false); },
          {95, 1, 0}},
+        {"the old parent moved",
+         [&] {
+             root.SetLocalPosition({50, 0, 0});
+         },
+         {95, 1, 0}},
+        {"the new parent moved",
+         [&] {
+             other.SetLocalPosition({200, 0, 0});
+         },
+         {195, 1, 0}},
         {"middle back at the root", [&] { middle.SetParent(nullptr, false); }, {-5, 1, 0}},
     };
     for (const auto& step : steps) {
@@ -166,5 +177,65 @@ TEST_F(TransformTest, AKeptWorldPlaceFollowsEveryChangeAboveIt) {
         step.change();
         ExpectNear(leaf.Position(), step.leafWorld);
         ExpectNear(leaf.InverseTransformPoint(step.leafWorld), {});
+    }
+}
+
+TEST_F(TransformTest, ChildrenLeftBehindOrDestroyedNoLongerFollowTheirParent) {
+    Transform& parent = Make("parent");
+    Transform* children[4];
+    for (Transform*& child : children) {
+        child = &Make("child", &parent);
+        child->SetLocalPosition({1, 0, 0});
+        child->Position();
+    }
+    children[0]->SetParent(nullptr, true);
+    world.Destroy(children[1]->GetGameObject());
+    test.RunFrames(1);
+    parent.SetLocalPosition({0, 10, 0});
+    ExpectNear(children[0]->Position(), {1, 0, 0});
+    ExpectNear(children[2]->Position(), {1, 10, 0});
+    ExpectNear(children[3]->Position(), {1, 10, 0});
+}
+
+TEST_F(TransformTest, AWatcherRestingOnAFreshPlaceIsWokenOnceByAChangeAtOrAboveIt) {
+    struct Case {
+        const char* name;
+        std::function<void(Transform& parent, Transform& leaf, Transform& elsewhere)> change;
+        int updates;
+    };
+    const Case cases[] = {
+        {"the same place set again",
+         [](Transform&, Transform& leaf, Transform&) {
+             leaf.SetLocalPosition({1, 0, 0});
+         },
+         0},
+        {"moved itself",
+         [](Transform&, Transform& leaf, Transform&) {
+             leaf.SetLocalPosition({2, 0, 0});
+         },
+         1},
+        {"its parent turned", [](Transform& parent, Transform&, Transform&) { parent.SetLocalRotationZ(30); }, 1},
+        {"put elsewhere", [](Transform&, Transform& leaf, Transform& elsewhere) { leaf.SetParent(&elsewhere); }, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Transform& parent = Make("parent");
+        Transform& leaf = Make("leaf", &parent);
+        Transform& elsewhere = Make("elsewhere");
+        leaf.SetLocalPosition({1, 0, 0});
+        auto& watcher = leaf.GetGameObject().AddComponent<RecordingBehaviour>("watcher", log);
+        auto& other = leaf.GetGameObject().AddComponent<RecordingBehaviour>("other", log);
+        test.RunFrames(1);
+        watcher.SetResting(true);
+        EXPECT_FALSE(leaf.WakeOnMove(watcher)) << "a stale map cannot notice a change";
+        leaf.Position();
+        EXPECT_TRUE(leaf.WakeOnMove(watcher));
+        EXPECT_FALSE(leaf.WakeOnMove(other)) << "one watcher at a time";
+        c.change(parent, leaf, elsewhere);
+        log.clear();
+        test.RunFrames(2);
+        EXPECT_EQ(std::count(log.begin(), log.end(), "watcher.Update"), 2 * c.updates);
+        world.Destroy(parent.GetGameObject());
+        world.Destroy(elsewhere.GetGameObject());
     }
 }
