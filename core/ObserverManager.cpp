@@ -2,8 +2,8 @@
 
 #include "engine/platform/Log.h"
 
-#include <algorithm>
 #include <unordered_map>
+#include <vector>
 
 namespace {
 ObserverManager* current = nullptr;
@@ -15,12 +15,14 @@ struct ObserverManager::State {
         std::vector<std::shared_ptr<Listener>> listeners;
     };
     std::unordered_map<std::string, Slot> eventTable;
+    // Over every slot, kept as they change: long runs ask for it every frame.
+    std::size_t listenerCount = 0;
 
     void Remove(const std::string& id, const std::shared_ptr<Listener>& listener) {
         auto slot = eventTable.find(id);
         if (slot == eventTable.end()) return;
         auto& listeners = slot->second.listeners;
-        listeners.erase(std::remove(listeners.begin(), listeners.end(), listener), listeners.end());
+        listenerCount -= static_cast<std::size_t>(std::erase(listeners, listener));
         // An id without listeners is dropped, so listeners of other argument types may register under it later.
         if (listeners.empty()) eventTable.erase(slot);
     }
@@ -45,6 +47,7 @@ Subscription ObserverManager::Add(std::string_view id, std::type_index signature
         return {};
     }
     slot->second.listeners.push_back(listener);
+    ++state->listenerCount;
     std::weak_ptr<State> bus = state;
     return Subscription(
         [bus, id = std::string(id), listener](bool ownerGone) {
@@ -60,6 +63,7 @@ void ObserverManager::RemoveListener(Subscription& subscription) {
 }
 
 void ObserverManager::Cleanup() {
+    state->listenerCount = 0;
     for (auto& [id, slot] : std::exchange(state->eventTable, {})) {
         for (const auto& listener : slot.listeners)
             listener->removed = true;
@@ -67,10 +71,7 @@ void ObserverManager::Cleanup() {
 }
 
 std::size_t ObserverManager::ListenerCount() const {
-    std::size_t count = 0;
-    for (const auto& [id, slot] : state->eventTable)
-        count += slot.listeners.size();
-    return count;
+    return state->listenerCount;
 }
 
 std::vector<std::shared_ptr<ObserverManager::Listener>> ObserverManager::Snapshot(std::string_view id,

@@ -5,6 +5,7 @@
 #include "core/GameSceneData.h"
 #include "core/GlobalData.h"
 #include "core/LanguageManager.h"
+#include "core/LocalSave.h"
 #include "core/ObserverConfig.h"
 #include "core/SoundController.h"
 #include "economy/FactoryData.h"
@@ -408,6 +409,8 @@ void GuestController::Jiezhang() {
 }
 
 void GuestController::Pay(const UnitItem* station) {
+    // The coins, the totals and what listens to them are kept together: all of them or none.
+    const LocalSave::OneCommit commit;
     const bool guide = InGuidePriceStages();
     const UnitData* unit = station->unitData();
     BigNumber price = guide || !unit ? BigNumber(GuidePrice) : unit->GetSellPrice();

@@ -281,6 +281,32 @@ TEST_F(ObserverManagerTest, LaterBroadcastQueuedWhileFlushingWaitsForTheNextFlus
 
 } // namespace
 
+TEST_F(ObserverManagerTest, ListenerCountFollowsEveryWayAListenerComesAndGoes) {
+    auto first = Record("a");
+    auto second = Record("b");
+    auto coins = bus.AddListener(ObserverConfig::coin_change, [](const BigNumber&, const BigNumber&) {});
+    EXPECT_EQ(bus.ListenerCount(), 3u);
+
+    engine::LogCapture capture;
+    auto refused = bus.AddListener(ObserverEvent<int, int>{ObserverConfig::factory_unlock.id}, [](int, int) {});
+    EXPECT_EQ(bus.ListenerCount(), 3u) << "a refused listener is not counted";
+
+    bus.RemoveListener(first);
+    bus.RemoveListener(first);
+    EXPECT_EQ(bus.ListenerCount(), 2u) << "removing twice counts once";
+    {
+        Subscription gone = Record("scoped");
+        EXPECT_EQ(bus.ListenerCount(), 3u);
+    }
+    EXPECT_EQ(bus.ListenerCount(), 2u);
+
+    bus.Cleanup();
+    EXPECT_EQ(bus.ListenerCount(), 0u);
+    second.Disconnect();
+    auto again = Record("again");
+    EXPECT_EQ(bus.ListenerCount(), 1u) << "a subscription leaving after the cleanup takes nothing off";
+}
+
 TEST_F(ObserverManagerTest, CleanupRemovesEveryListenerOfEveryId) {
     auto unlock = Record("unlock");
     auto coins = bus.AddListener(ObserverConfig::coin_change,
