@@ -25,6 +25,8 @@ public:
 private:
     friend class ArmatureComponent;
 
+    static void FetchAhead(const ArmatureComponent& component, bool soon);
+
     SkeletonRegistry registry;
     EnabledList<ArmatureComponent> armatures;
 };

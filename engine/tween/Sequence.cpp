@@ -34,6 +34,7 @@ void Sequence::Place(float at, Tween& child) {
     if (child.settings.loops < 0) child.settings.loops = 1;
     at = std::max(at, 0.0f);
     child.parent = this;
+    child.AskForSweep();
     items.push_back({at, &child, {}});
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.at < b.at; });
     lastPlaced = at;

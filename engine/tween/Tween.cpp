@@ -133,6 +133,7 @@ void Tween::Kill() {
     if (killed) return;
     killed = true;
     ++version;
+    AskForSweep();
     for (Tween* child : Children())
         child->Kill();
     if (callbacks.onKill) {

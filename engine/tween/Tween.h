@@ -46,10 +46,11 @@ public:
     virtual ~Tween() = default;
 
     TweenSettings settings;
-    TweenCallbacks callbacks;
     Tween* parent = nullptr; // the sequence that plays this tween, if any
     bool paused = false;
     std::uint32_t slot = 0; // where the manager keeps it
+    // The manager's flag that a sweep is due: raised when this tween is killed or goes into a sequence.
+    bool* sweepDue = nullptr;
 
     // ---- playing
     void Advance(float dt);        // forward by dt, firing what it passes
@@ -65,6 +66,9 @@ public:
     bool IsComplete() const { return state.complete; }
     bool HasStarted() const { return state.started; }
     bool Touched() const { return state.started || state.complete || state.position > 0; }
+    void AskForSweep() const {
+        if (sweepDue != nullptr) *sweepDue = true;
+    }
     float TotalDuration() const;
     virtual std::vector<Tween*> Children() const { return {}; }
 
@@ -105,6 +109,10 @@ private:
     void ResetState();
     bool Endless() const;
     bool OnLastLoop() const { return state.loopIndex >= state.lastLoop; }
+
+public:
+    // Last: a step reads the timing above and the kind's own data below, seldom these.
+    TweenCallbacks callbacks;
 };
 
 } // namespace engine

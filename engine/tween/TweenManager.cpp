@@ -41,6 +41,7 @@ TweenHandle TweenManager::Add(std::unique_ptr<Tween> tween, float duration, Targ
         freeSlots.pop_back();
     }
     tween->slot = index;
+    tween->sweepDue = &sweepDue;
     byTarget[key].push_back(index);
     slots[index].tween = std::move(tween);
     playing.push_back(index);
@@ -113,16 +114,29 @@ void TweenManager::Tick(float scaledDelta, float unscaledDelta) {
     // Tweens made during this tick wait for the next one. Those killed or put in a sequence since the last
     // tick are passed over here and swept with this tick's.
     snapshot = playing;
-    for (std::uint32_t index : snapshot) {
-        Tween* tween = slots[index].tween.get();
+    const size_t count = snapshot.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (i + kLookAhead < count) Prefetch(snapshot[i + kLookAhead]);
+        Tween* tween = slots[snapshot[i]].tween.get();
         if (tween->IsKilled() || tween->parent != nullptr || tween->paused) continue;
         tween->Advance(tween->settings.unscaled ? unscaledDelta : scaledDelta);
     }
-    Sweep();
+    if (sweepDue) Sweep();
     ticking = false;
 }
 
+void TweenManager::Prefetch(std::uint32_t index) const {
+    // The timing, and the first lines of the kind's own data past the base.
+    const char* tween = reinterpret_cast<const char*>(slots[index].tween.get());
+    if (tween == nullptr) return;
+    __builtin_prefetch(tween);
+    __builtin_prefetch(tween + 64);
+    __builtin_prefetch(tween + sizeof(Tween));
+    __builtin_prefetch(tween + sizeof(Tween) + 64);
+}
+
 void TweenManager::Sweep() {
+    sweepDue = false;
     std::erase_if(playing, [this](std::uint32_t index) {
         Tween* tween = slots[index].tween.get();
         // Gone with its sequence, or held by one that answers for it now.

@@ -6,7 +6,8 @@
 //   A zero-length tween or loop completes at once and never spins; negative durations count as zero.
 // - KillTarget(key) is what the scene calls when an object goes: no tween on it writes to it again,
 //   inside sequences too.
-// - Killing, completing or making tweens from inside a callback is safe: killed tweens are swept after the tick.
+// - Killing, completing or making tweens from inside a callback is safe: killed tweens are swept after the tick
+//   (after a tick only when a tween was killed or put in a sequence since the last sweep).
 // - By-id calls reach tweens outside sequences only; a sequence answers for the tweens it holds. The empty id
 //   names no tween (it is what a tween made without an id has).
 // - Shakes draw their kicks from a generator seeded by SetSeed, so a seeded run replays exactly.
@@ -83,11 +84,16 @@ private:
     std::unordered_map<TargetKey, std::vector<std::uint32_t>> byTarget;
     TweenRandom random;
     bool ticking = false;
+    // Raised by a kill or a move into a sequence: most ticks end with nothing to sweep.
+    bool sweepDue = false;
+    // How many tweens ahead a tick fetches a tween's memory.
+    static constexpr size_t kLookAhead = 4;
 
     TweenHandle Add(std::unique_ptr<Tween> tween, float duration, TargetKey key);
     Tween* Find(std::uint32_t slot, std::uint32_t generation) const;
     template <typename Action> void ForEachTopLevel(Action action) const;
     template <typename Action> void ForEachWithId(const std::string& id, Action action) const;
+    void Prefetch(std::uint32_t index) const;
     void Sweep();
     void Free(Tween& tween);
     void Retarget(Tween& tween, TargetKey key);

@@ -17,7 +17,7 @@ namespace engine {
 UiLayoutSystem::UiLayoutSystem(World& world) : world(world) {}
 
 void UiLayoutSystem::Tick(const Time&) {
-    LayoutAll(world);
+    Layout();
 }
 
 namespace {
@@ -34,43 +34,13 @@ int Depth(const GameObject& object) {
     return depth;
 }
 
-// Every controller in the order the pass runs them; depths change only with a new parent, and the list
-// only when a controller is made or ends, so it is sorted again only then.
-struct PassOrder {
-    std::vector<LayoutController*> fitters;
-    std::vector<LayoutController*> groups;
-    std::uint64_t listVersion = 0;
-    std::uint64_t parentingVersion = 0;
-    bool built = false;
-
-    void Refresh() {
-        const std::uint64_t list = LayoutController::ListVersion();
-        const std::uint64_t parenting = Transform::ParentingVersion();
-        if (built && list == listVersion && parenting == parentingVersion) return;
-        std::vector<Found> foundFitters;
-        std::vector<Found> foundGroups;
-        for (LayoutController* controller : LayoutController::All()) {
-            const Found found{controller, Depth(controller->GetGameObject())};
-            (controller->Role() == UiRole::Fitter ? foundFitters : foundGroups).push_back(found);
-        }
-        // Fitters run after the fitters below them, groups before the groups below them.
-        std::ranges::stable_sort(foundFitters, std::greater{}, &Found::depth);
-        std::ranges::stable_sort(foundGroups, std::less{}, &Found::depth);
-        fitters = ControllersOf(foundFitters);
-        groups = ControllersOf(foundGroups);
-        listVersion = list;
-        parentingVersion = parenting;
-        built = true;
-    }
-
-    static std::vector<LayoutController*> ControllersOf(const std::vector<Found>& found) {
-        std::vector<LayoutController*> controllers;
-        controllers.reserve(found.size());
-        for (const Found& f : found)
-            controllers.push_back(f.controller);
-        return controllers;
-    }
-};
+std::vector<LayoutController*> ControllersOf(const std::vector<Found>& found) {
+    std::vector<LayoutController*> controllers;
+    controllers.reserve(found.size());
+    for (const Found& f : found)
+        controllers.push_back(f.controller);
+    return controllers;
+}
 
 bool TakesPart(const LayoutController& controller, const World& world) {
     const GameObject& object = controller.GetGameObject();
@@ -89,14 +59,41 @@ void KeepTakingPart(const std::vector<LayoutController*>& from, const World& wor
 
 } // namespace
 
+// Depths change only with a new parent, and the list only when a controller is made or ends, so it is
+// sorted again only then.
+void UiLayoutSystem::PassOrder::Refresh() {
+    const std::uint64_t list = LayoutController::ListVersion();
+    const std::uint64_t parenting = Transform::ParentingVersion();
+    if (built && list == listVersion && parenting == parentingVersion) return;
+    std::vector<Found> foundFitters;
+    std::vector<Found> foundGroups;
+    for (LayoutController* controller : LayoutController::All()) {
+        const Found found{controller, Depth(controller->GetGameObject())};
+        (controller->Role() == UiRole::Fitter ? foundFitters : foundGroups).push_back(found);
+    }
+    // Fitters run after the fitters below them, groups before the groups below them.
+    std::ranges::stable_sort(foundFitters, std::greater{}, &Found::depth);
+    std::ranges::stable_sort(foundGroups, std::less{}, &Found::depth);
+    fitters = ControllersOf(foundFitters);
+    groups = ControllersOf(foundGroups);
+    listVersion = list;
+    parentingVersion = parenting;
+    built = true;
+}
+
+UiLayoutSystem& UiLayoutSystem::Of(World& world) {
+    if (UiLayoutSystem* pass = world.FindSystem<UiLayoutSystem>()) return *pass;
+    return world.AddSystem<UiLayoutSystem>(SystemPhase::AfterLateUpdate, world);
+}
+
 void UiLayoutSystem::LayoutAll(World& world) {
+    Of(world).Layout();
+}
+
+void UiLayoutSystem::Layout() {
     // Parents before children, found from the list of controllers rather than by walking the scene: an
     // ancestor is always less deep than its descendants, and unrelated controllers do not touch each other.
-    static PassOrder order;
-    static std::vector<LayoutController*> fitters;
-    static std::vector<LayoutController*> groups;
     order.Refresh();
-    // Kept from pass to pass for their room; no controller's layout starts a pass of its own.
     KeepTakingPart(order.fitters, world, fitters);
     KeepTakingPart(order.groups, world, groups);
     for (int axis : {0, 1}) {
@@ -108,7 +105,7 @@ void UiLayoutSystem::LayoutAll(World& world) {
 }
 
 EventSystem& InstallUi(World& world, PointerSource pointer) {
-    world.AddSystem<UiLayoutSystem>(SystemPhase::AfterLateUpdate, world);
+    UiLayoutSystem::Of(world);
     return world.AddSystem<EventSystem>(SystemPhase::Input, world, std::move(pointer));
 }
 
