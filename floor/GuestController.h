@@ -61,6 +61,9 @@ public:
     int unitID_tiche = 0;
     engine::Ref<engine::BehaviorTreeComponent> bTree;
     engine::Ref<engine::SpriteRenderer> sprite;
+    // The guest's places in its floor's entry and exit lines, kept by the floor; -1 out of that line.
+    int enterLinePlace = -1;
+    int outLinePlace = -1;
 
     RoleArmatureInfo* roleInfo();
     RoleInScreen* ris();
