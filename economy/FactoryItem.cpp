@@ -71,6 +71,37 @@ template <class T> int IndexOf(const std::vector<engine::Ref<T>>& list, const T&
     return found == list.end() ? -1 : static_cast<int>(found - list.begin());
 }
 
+// The lines keep each guest's place in the guest, so that a guest finds it without walking the line.
+using LinePlace = int GuestController::*;
+
+void Renumber(const std::vector<engine::Ref<GuestController>>& line, LinePlace place, std::size_t from) {
+    for (std::size_t i = from; i < line.size(); ++i) {
+        if (GuestController* guest = line[i].Get()) guest->*place = static_cast<int>(i);
+    }
+}
+
+void JoinLine(std::vector<engine::Ref<GuestController>>& line, LinePlace place, GuestController& guest) {
+    if (Contains(line, guest)) return;
+    line.emplace_back(&guest);
+    guest.*place = static_cast<int>(line.size()) - 1;
+}
+
+void LeaveLine(std::vector<engine::Ref<GuestController>>& line, LinePlace place, GuestController& guest) {
+    const int at = IndexOf(line, guest);
+    if (at < 0) return;
+    Remove(line, guest);
+    guest.*place = -1;
+    Renumber(line, place, static_cast<std::size_t>(at));
+}
+
+// The kept place when it still names the guest; else the line is searched (a guest another floor placed).
+int PlaceIn(const std::vector<engine::Ref<GuestController>>& line, LinePlace place, const GuestController& guest) {
+    const int kept = guest.*place;
+    if (kept >= 0 && kept < static_cast<int>(line.size()) && line[static_cast<std::size_t>(kept)].Get() == &guest)
+        return kept;
+    return IndexOf(line, guest);
+}
+
 void Broadcast(auto&&... args) {
     if (ObserverManager* bus = ObserverManager::Instance()) bus->Broadcast(args...);
 }
@@ -324,7 +355,7 @@ GuestController* FactoryItem::BuildNewGuest() {
     guest->curGuestMood = EnGuestMood::none;
     guest->GetTransform().SetPosition({guestEnterDir * SpawnX, pos_enter ? pos_enter->Position().y : 0.0f, 0});
     if (!Contains(guestList, *guest)) guestList.emplace_back(guest);
-    if (!Contains(enterLineGuestList, *guest)) enterLineGuestList.emplace_back(guest);
+    JoinLine(enterLineGuestList, &GuestController::enterLinePlace, *guest);
     guest->Play();
     return guest;
 }
@@ -353,7 +384,7 @@ GuestController* FactoryItem::OutGuest() {
 }
 
 std::optional<engine::Vector3> FactoryItem::EnterLinePlaceOf(const GuestController& guest) const {
-    const int i = IndexOf(enterLineGuestList, guest);
+    const int i = PlaceIn(enterLineGuestList, &GuestController::enterLinePlace, guest);
     if (i < 0) return std::nullopt;
     return EnterHead() + engine::Vector3{static_cast<float>(guestEnterDir) * kEnterStep * static_cast<float>(i), 0, 0};
 }
@@ -367,19 +398,19 @@ engine::Vector3 FactoryItem::EnterHead() const {
 }
 
 void FactoryItem::HandleGuestToLookPos(GuestController& guest) {
-    Remove(enterLineGuestList, guest);
+    LeaveLine(enterLineGuestList, &GuestController::enterLinePlace, guest);
 }
 
 void FactoryItem::AddOutLineList(GuestController& guest) {
-    if (!Contains(outLineGuestList, guest)) outLineGuestList.emplace_back(&guest);
+    JoinLine(outLineGuestList, &GuestController::outLinePlace, guest);
 }
 
 void FactoryItem::RemoveOutLineList(GuestController& guest) {
-    Remove(outLineGuestList, guest);
+    LeaveLine(outLineGuestList, &GuestController::outLinePlace, guest);
 }
 
 std::optional<engine::Vector3> FactoryItem::OutLinePlaceOf(const GuestController& guest) const {
-    const int i = IndexOf(outLineGuestList, guest);
+    const int i = PlaceIn(outLineGuestList, &GuestController::outLinePlace, guest);
     if (i < 0) return std::nullopt;
     const engine::Vector3 head = OutHead();
     const float d = kOutStep * static_cast<float>(i);
@@ -401,7 +432,7 @@ void FactoryItem::HandlGuestLeave(GuestController& guest) {
     RemoveOutLineList(guest);
     guest.ReSetup();
     guest.GetTransform().SetPosition(EnterHead() + engine::Vector3{static_cast<float>(guestEnterDir) * ParkX, 0, 0});
-    Remove(enterLineGuestList, guest);
+    LeaveLine(enterLineGuestList, &GuestController::enterLinePlace, guest);
     Remove(guestList, guest);
     RecycleGuest(guest);
 }

@@ -27,8 +27,7 @@ bool AtPoint(engine::Vector3 a, engine::Vector3 b) {
     return SquaredDistance(a, b) <= ArriveSquared;
 }
 
-void StepToward(engine::Transform& mover, engine::Vector3 target, float speed) {
-    const engine::Vector3 at = mover.Position();
+void StepToward(engine::Transform& mover, engine::Vector3 at, engine::Vector3 target, float speed) {
     const float step = speed * static_cast<float>(mover.GetGameObject().GetWorld().GetTime().DeltaTime());
     const float distance = engine::Distance(at, target);
     if (distance <= step || distance == 0) {

@@ -1,7 +1,8 @@
 #pragma once
 // FloorMoves: how figures move on a floor, shared by the guests' and the waiters' tasks.
 // - Arrived: squared distance below 0.02 (about 0.141); AtPoint counts 0.02 itself as there (the line tests).
-// - StepToward moves straight toward a point by at most speed × this frame's game time.
+// - StepToward moves straight from `at` (the mover's position) toward a point by at most speed × this frame's
+//   game time.
 // - RoutePoints: the positions (depth 0) of the route from one walkway node to another.
 // - WalkPath tweens a transform through points[1..] along straight segments on game time, at `speed` units
 //   a second, calling `onWaypoint` with each point reached and `onComplete` at the end. Fewer than two points
@@ -23,7 +24,7 @@ constexpr float ArriveSquared = 0.02f;
 
 bool Arrived(engine::Vector3 a, engine::Vector3 b);
 bool AtPoint(engine::Vector3 a, engine::Vector3 b);
-void StepToward(engine::Transform& mover, engine::Vector3 target, float speed);
+void StepToward(engine::Transform& mover, engine::Vector3 at, engine::Vector3 target, float speed);
 std::vector<engine::Vector3> RoutePoints(const MainPathController& paths, MainNode& from, const MainNode& to);
 void WalkPath(engine::Transform& mover, const std::vector<engine::Vector3>& points, float speed,
               std::function<void(engine::Vector3)> onWaypoint, std::function<void()> onComplete);

@@ -50,14 +50,19 @@ public:
     static constexpr double BubbleHideDelay = 3;
     static constexpr double SoothedOrderDelay = 2;
 
-    int guestID = 0;
+    // First and together: what the tree's tasks read on every tick, so that a tick touches few cache lines.
     EnGuestMood curGuestMood = EnGuestMood::none;
+    // The guest's places in its floor's entry and exit lines, kept by the floor; -1 out of that line.
+    int enterLinePlace = -1;
+    engine::Ref<FactoryItem> factoryItem;
+    int outLinePlace = -1;
+    float MoveSpeed = 1;
     engine::Vector3 targetPos;
     engine::Ref<LookPos> lookPos;
+
+    int guestID = 0;
     engine::Ref<RoleFeelTalkPanel> feelTalkPanel;
     engine::Ref<engine::GameObject> FeelBorder;
-    engine::Ref<FactoryItem> factoryItem;
-    float MoveSpeed = 1;
     int unitID_tiche = 0;
     engine::Ref<engine::BehaviorTreeComponent> bTree;
     engine::Ref<engine::SpriteRenderer> sprite;

@@ -45,8 +45,10 @@ void GuestStepAction::OnEnd() {
 }
 
 bool GuestStepAction::StepTo(engine::Vector3 target) {
-    if (floormoves::Arrived(controller->GetTransform().Position(), target)) return true;
-    floormoves::StepToward(controller->GetTransform(), target, controller->MoveSpeed);
+    engine::Transform& body = controller->GetTransform();
+    const engine::Vector3 at = body.Position();
+    if (floormoves::Arrived(at, target)) return true;
+    floormoves::StepToward(body, at, target, controller->MoveSpeed);
     return false;
 }
 

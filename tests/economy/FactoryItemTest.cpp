@@ -19,7 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -178,6 +180,60 @@ TEST_F(FactoryItemTest, LinePlacesStepAwayFromTheHeads) {
     }
     floor.RemoveOutLineList(*leaving[4]);
     EXPECT_EQ(floor.OutLinePlaceOf(*leaving[4]), std::nullopt);
+}
+
+// Each guest's place follows its line through leaves at the head and in the middle, a second join and a rejoin.
+TEST_F(FactoryItemTest, LinePlacesFollowEveryLeaveAndJoin) {
+    const auto guests = floors.Spawn(floor, 5);
+    const auto placeAt = [](const std::vector<engine::Ref<GuestController>>& line, const GuestController& guest) {
+        const auto at =
+            std::find_if(line.begin(), line.end(), [&](const auto& entry) { return entry.Get() == &guest; });
+        return at == line.end() ? -1 : static_cast<int>(at - line.begin());
+    };
+    const auto expectPlaces = [&] {
+        for (std::size_t g = 0; g < guests.size(); ++g) {
+            SCOPED_TRACE(testing::Message() << "guest " << g);
+            const int enter = placeAt(floor.enterLineGuestList, *guests[g]);
+            const int out = placeAt(floor.outLineGuestList, *guests[g]);
+            const auto enterPlace = floor.EnterLinePlaceOf(*guests[g]);
+            const auto outPlace = floor.OutLinePlaceOf(*guests[g]);
+            ASSERT_EQ(enterPlace.has_value(), enter >= 0);
+            ASSERT_EQ(outPlace.has_value(), out >= 0);
+            // The kept places themselves, so that no guest has to search its line.
+            EXPECT_EQ(guests[g]->enterLinePlace, enter);
+            EXPECT_EQ(guests[g]->outLinePlace, out);
+            if (enterPlace) {
+                EXPECT_TRUE(Near(*enterPlace, {0.9f + 0.5f * static_cast<float>(enter), -2.3f, 0}));
+            }
+            if (outPlace) {
+                const float d = 0.25f * static_cast<float>(out);
+                EXPECT_TRUE(Near(*outPlace, {-1.6f - d, -3 + d, 0}));
+            }
+        }
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> run;
+    };
+    const std::vector<Step> steps{
+        {"the middle guest goes to a spot", [&] { floor.HandleGuestToLookPos(*guests[2]); }},
+        {"the head goes to a spot", [&] { floor.HandleGuestToLookPos(*guests[0]); }},
+        {"both queue out, one twice",
+         [&] {
+             floor.AddOutLineList(*guests[2]);
+             floor.AddOutLineList(*guests[0]);
+             floor.AddOutLineList(*guests[2]);
+         }},
+        {"the exit line's head leaves it", [&] { floor.RemoveOutLineList(*guests[2]); }},
+        {"a guest leaves the floor", [&] { floor.HandlGuestLeave(*guests[0]); }},
+        {"the pool's guest comes back at the line's end", [&] { EXPECT_EQ(floor.BuildNewGuest(), guests[0]); }},
+        {"a guest still in the line leaves the floor", [&] { floor.HandlGuestLeave(*guests[1]); }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.run();
+        expectPlaces();
+    }
 }
 
 TEST_F(FactoryItemTest, ALeavingGuestLeavesTheLinesAndGoesBackToThePool) {
