@@ -27,19 +27,21 @@ void BehaviorTree::Enable() {
     if (state == TreeState::Enabled) return;
     if (state == TreeState::Stopped) result.reset();
     state = TreeState::Enabled;
-    if (system != nullptr) enabledInPhase = system->phase;
+    Report();
 }
 
 void BehaviorTree::Disable() {
     if (state != TreeState::Enabled) return;
     state = TreeState::Disabled;
     ++epoch;
+    Report();
 }
 
 void BehaviorTree::Stop() {
     if (state == TreeState::Stopped) return;
     state = TreeState::Stopped;
     ++epoch;
+    Report();
     events.clear();
     unhanded.reset();
     TreeNode* running = pathSize == 0 ? nullptr : &nodes[path[pathSize - 1]];
@@ -152,8 +154,13 @@ bool BehaviorTree::HandUp(TaskStatus status, NodeIndex from, const TickGuard& gu
 
 void BehaviorTree::Finish(TaskStatus status) {
     state = TreeState::Stopped;
+    Report();
     result = status;
     events.clear();
+}
+
+void BehaviorTree::Report() {
+    if (system != nullptr) system->Refresh(slot, IsEnabled());
 }
 
 void BehaviorTree::SendEvent(std::string_view eventName) {

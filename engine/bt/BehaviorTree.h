@@ -89,11 +89,13 @@ private:
     // `from` is the node that finished with `status`, a child of the last node on the path.
     bool HandUp(TaskStatus status, NodeIndex from, const TickGuard& guard);
     void Finish(TaskStatus status);
+    // Tells the system whether the tree is now enabled.
+    void Report();
 
     // What a tick reads comes first, to share as few cache lines as possible.
     TreeState state = TreeState::Stopped;
-    // The system's phase in which the tree was last enabled or added: it ticks from the next one on.
-    std::uint64_t enabledInPhase = 0;
+    // The tree's place in its system's list.
+    std::size_t slot = 0;
     // Bumped by every stop or disable, so a tick can tell that a task call interrupted it.
     std::uint64_t epoch = 0;
     // While a tick runs, the flag its guard reads; the tree's end clears it.
