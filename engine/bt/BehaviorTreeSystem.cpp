@@ -7,6 +7,12 @@
 
 namespace engine {
 
+namespace {
+
+constexpr std::size_t kAhead = 3;
+
+} // namespace
+
 BehaviorTreeSystem::~BehaviorTreeSystem() {
     for (const Entry& entry : entries)
         if (entry.tree != nullptr) entry.tree->system = nullptr;
@@ -17,14 +23,14 @@ void BehaviorTreeSystem::Add(BehaviorTree& tree) {
     if (tree.system != nullptr) tree.system->Remove(tree);
     tree.system = this;
     tree.slot = entries.size();
-    entries.push_back({&tree, tree.IsEnabled() ? phase : kNever});
+    entries.push_back({&tree, tree.IsEnabled() ? phase : kNever, tree.HotLines()});
 }
 
 void BehaviorTreeSystem::Remove(BehaviorTree& tree) {
     if (tree.system != this) return;
     tree.system = nullptr;
     if (ticking) {
-        entries[tree.slot] = {nullptr, kNever};
+        entries[tree.slot] = {nullptr, kNever, {}};
         removedWhileTicking = true;
         return;
     }
@@ -52,9 +58,8 @@ void BehaviorTreeSystem::Tick(double gameTime) {
     const std::size_t count = entries.size();
     const auto ready = [this](std::size_t i) { return entries[i].readyAfter < phase; };
     for (std::size_t i = 0; i < count; ++i) {
-        // A tree a few places ahead is fetched first, so that a nearer one can fetch its tasks meanwhile.
-        if (i + 4 < count && ready(i + 4)) entries[i + 4].tree->PrefetchHeader();
-        if (i + 2 < count && ready(i + 2)) entries[i + 2].tree->Prefetch();
+        // A tree a few places ahead is fetched, so that it is in by its turn.
+        if (i + kAhead < count && ready(i + kAhead)) entries[i + kAhead].lines.Prefetch();
         if (ready(i)) entries[i].tree->Tick(gameTime);
     }
     ticking = false;

@@ -6,13 +6,13 @@
 // - A tree removes itself when destroyed; the system detaches its trees when it goes first.
 // - The walk reads each tree's readiness from the system's own list: a stopped or disabled tree is
 //   not touched by the phase (a tree keeps its entry current whenever it starts, pauses or stops).
+#include "engine/bt/BehaviorTree.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 namespace engine {
-
-class BehaviorTree;
 
 class BehaviorTreeSystem {
 public:
@@ -36,6 +36,7 @@ private:
     struct Entry {
         BehaviorTree* tree;
         std::uint64_t readyAfter;
+        BehaviorTree::Lines lines; // fetched ahead
     };
     static constexpr std::uint64_t kNever = UINT64_MAX;
 
