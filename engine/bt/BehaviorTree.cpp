@@ -13,9 +13,6 @@ BehaviorTree::BehaviorTree(std::string name, TreeOwner owner, TreeVariables vari
     : nodes(nodes), path(shallowPath), owner(owner), name(std::move(name)), variables(std::move(variables)),
       storage(std::move(storage)) {
     if (depth > std::size(shallowPath)) path = this->storage.MakeArray<NodeIndex>(depth);
-    const std::span<const std::byte> block = this->storage.FirstBlock();
-    hot = block.data();
-    hotBytes = block.size();
 }
 
 BehaviorTree::~BehaviorTree() {
@@ -27,19 +24,21 @@ void BehaviorTree::Enable() {
     if (state == TreeState::Enabled) return;
     if (state == TreeState::Stopped) result.reset();
     state = TreeState::Enabled;
-    if (system != nullptr) enabledInPhase = system->phase;
+    Report();
 }
 
 void BehaviorTree::Disable() {
     if (state != TreeState::Enabled) return;
     state = TreeState::Disabled;
     ++epoch;
+    Report();
 }
 
 void BehaviorTree::Stop() {
     if (state == TreeState::Stopped) return;
     state = TreeState::Stopped;
     ++epoch;
+    Report();
     events.clear();
     unhanded.reset();
     TreeNode* running = pathSize == 0 ? nullptr : &nodes[path[pathSize - 1]];
@@ -71,17 +70,20 @@ constexpr std::size_t kLine = 64;
 
 } // namespace
 
-void BehaviorTree::PrefetchHeader() const {
-    // Up to the events: the lines a tick reads.
+BehaviorTree::Lines BehaviorTree::HotLines() const {
     const auto* first = reinterpret_cast<const std::byte*>(this);
-    for (const std::byte* at = first; at <= reinterpret_cast<const std::byte*>(&events); at += kLine)
-        __builtin_prefetch(at);
+    const std::span<const std::byte> block = storage.FirstBlock();
+    // Up to the events: the part of the tree a tick reads.
+    const auto headerBytes = static_cast<std::size_t>(reinterpret_cast<const std::byte*>(&events) - first) + 1;
+    return {first, headerBytes, block.data(), block.size(), owner.Address()};
 }
 
-void BehaviorTree::Prefetch() const {
+void BehaviorTree::Lines::Prefetch() const {
+    for (std::size_t at = 0; at < headerBytes; at += kLine)
+        __builtin_prefetch(header + at);
     for (std::size_t at = 0; at < hotBytes; at += kLine)
         __builtin_prefetch(hot + at);
-    owner.Prefetch();
+    if (owner != nullptr) __builtin_prefetch(owner);
 }
 
 void BehaviorTree::Run(const TickGuard& guard) {
@@ -152,8 +154,13 @@ bool BehaviorTree::HandUp(TaskStatus status, NodeIndex from, const TickGuard& gu
 
 void BehaviorTree::Finish(TaskStatus status) {
     state = TreeState::Stopped;
+    Report();
     result = status;
     events.clear();
+}
+
+void BehaviorTree::Report() {
+    if (system != nullptr) system->Refresh(slot, IsEnabled());
 }
 
 void BehaviorTree::SendEvent(std::string_view eventName) {

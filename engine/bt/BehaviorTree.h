@@ -51,10 +51,18 @@ public:
     // Runs one tick at this game time (the tree phase calls it; tests may too).
     void Tick(double gameTime);
     double Now() const { return now; }
-    // Asks the memory for what a tick reads (the tree itself, its tasks and nodes, its owner's first bytes), so
-    // that it arrives while other trees tick: the header first, the rest once the header is in.
-    void PrefetchHeader() const;
-    void Prefetch() const;
+    // Where what a tick reads lies: the tree's own first lines, the storage's first block (the tasks and nodes of
+    // a small tree) and the owner's first bytes. Fixed once the tree is built, so that the tree phase can ask the
+    // memory for it ahead without reading the tree.
+    struct Lines {
+        const std::byte* header;
+        std::size_t headerBytes;
+        const std::byte* hot;
+        std::size_t hotBytes;
+        const void* owner; // may be null
+        void Prefetch() const;
+    };
+    Lines HotLines() const;
 
     // --- events
     void SendEvent(std::string_view name);
@@ -89,11 +97,13 @@ private:
     // `from` is the node that finished with `status`, a child of the last node on the path.
     bool HandUp(TaskStatus status, NodeIndex from, const TickGuard& guard);
     void Finish(TaskStatus status);
+    // Tells the system whether the tree is now enabled.
+    void Report();
 
     // What a tick reads comes first, to share as few cache lines as possible.
     TreeState state = TreeState::Stopped;
-    // The system's phase in which the tree was last enabled or added: it ticks from the next one on.
-    std::uint64_t enabledInPhase = 0;
+    // The tree's place in its system's list.
+    std::size_t slot = 0;
     // Bumped by every stop or disable, so a tick can tell that a task call interrupted it.
     std::uint64_t epoch = 0;
     // While a tick runs, the flag its guard reads; the tree's end clears it.
@@ -105,10 +115,6 @@ private:
     NodeIndex* path;
     std::size_t pathSize = 0;
     NodeIndex shallowPath[8];
-    // The storage's first block, which holds the tasks and nodes of a small tree; with the owner, what the
-    // tree phase fetches ahead.
-    const std::byte* hot = nullptr;
-    std::size_t hotBytes = 0;
     TreeOwner owner;
     // The status of a leaf whose OnEnd disabled the tree, handed to its parent on resume.
     struct Unhanded {

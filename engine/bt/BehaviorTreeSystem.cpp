@@ -3,49 +3,69 @@
 #include "engine/bt/BehaviorTree.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
+namespace {
+
+constexpr std::size_t kAhead = 3;
+
+} // namespace
+
 BehaviorTreeSystem::~BehaviorTreeSystem() {
-    for (BehaviorTree* tree : trees)
-        if (tree != nullptr) tree->system = nullptr;
+    for (const Entry& entry : entries)
+        if (entry.tree != nullptr) entry.tree->system = nullptr;
 }
 
 void BehaviorTreeSystem::Add(BehaviorTree& tree) {
     if (tree.system == this) return;
     if (tree.system != nullptr) tree.system->Remove(tree);
     tree.system = this;
-    tree.enabledInPhase = phase;
-    trees.push_back(&tree);
+    tree.slot = entries.size();
+    entries.push_back({&tree, tree.IsEnabled() ? phase : kNever, tree.HotLines()});
 }
 
 void BehaviorTreeSystem::Remove(BehaviorTree& tree) {
-    auto found = std::find(trees.begin(), trees.end(), &tree);
-    if (found == trees.end()) return;
+    if (tree.system != this) return;
     tree.system = nullptr;
-    if (ticking)
-        *found = nullptr;
-    else
-        trees.erase(found);
+    if (ticking) {
+        entries[tree.slot] = {nullptr, kNever, {}};
+        removedWhileTicking = true;
+        return;
+    }
+    entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(tree.slot));
+    Renumber(tree.slot);
 }
 
 std::size_t BehaviorTreeSystem::Count() const {
-    return static_cast<std::size_t>(std::count_if(trees.begin(), trees.end(), [](auto* t) { return t != nullptr; }));
+    return static_cast<std::size_t>(
+        std::count_if(entries.begin(), entries.end(), [](const Entry& e) { return e.tree != nullptr; }));
+}
+
+void BehaviorTreeSystem::Refresh(std::size_t slot, bool enabled) {
+    entries[slot].readyAfter = enabled ? phase : kNever;
+}
+
+void BehaviorTreeSystem::Renumber(std::size_t first) {
+    for (std::size_t i = first; i < entries.size(); ++i)
+        entries[i].tree->slot = i;
 }
 
 void BehaviorTreeSystem::Tick(double gameTime) {
     ticking = true;
     ++phase;
-    const std::size_t count = trees.size();
+    const std::size_t count = entries.size();
+    const auto ready = [this](std::size_t i) { return entries[i].readyAfter < phase; };
     for (std::size_t i = 0; i < count; ++i) {
-        // A tree a few places ahead is fetched first, so that a nearer one can fetch its tasks meanwhile.
-        if (i + 4 < count && trees[i + 4] != nullptr) trees[i + 4]->PrefetchHeader();
-        if (i + 2 < count && trees[i + 2] != nullptr) trees[i + 2]->Prefetch();
-        BehaviorTree* tree = trees[i];
-        if (tree != nullptr && tree->IsEnabled() && tree->enabledInPhase < phase) tree->Tick(gameTime);
+        // A tree a few places ahead is fetched, so that it is in by its turn.
+        if (i + kAhead < count && ready(i + kAhead)) entries[i + kAhead].lines.Prefetch();
+        if (ready(i)) entries[i].tree->Tick(gameTime);
     }
     ticking = false;
-    trees.erase(std::remove(trees.begin(), trees.end(), nullptr), trees.end());
+    if (!std::exchange(removedWhileTicking, false)) return;
+    std::erase_if(entries, [](const Entry& e) { return e.tree == nullptr; });
+    Renumber(0);
 }
 
 } // namespace engine

@@ -4,13 +4,15 @@
 // - The phase runs on a snapshot: a tree added, enabled or restarted during the phase waits for
 //   the next one; a tree removed or destroyed during the phase is not ticked again.
 // - A tree removes itself when destroyed; the system detaches its trees when it goes first.
+// - The walk reads each tree's readiness from the system's own list: a stopped or disabled tree is
+//   not touched by the phase (a tree keeps its entry current whenever it starts, pauses or stops).
+#include "engine/bt/BehaviorTree.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 namespace engine {
-
-class BehaviorTree;
 
 class BehaviorTreeSystem {
 public:
@@ -29,10 +31,25 @@ public:
 private:
     friend class BehaviorTree;
 
-    std::vector<BehaviorTree*> trees; // removals during a phase leave nullptr until it ends
+    // A tree and the phase in which it was last enabled or added while enabled: it ticks from the next one on.
+    // Not enabled, or removed during a phase (the tree is then nullptr until the phase ends): never.
+    struct Entry {
+        BehaviorTree* tree;
+        std::uint64_t readyAfter;
+        BehaviorTree::Lines lines; // fetched ahead
+    };
+    static constexpr std::uint64_t kNever = UINT64_MAX;
+
+    // The tree at `slot` started, paused or stopped.
+    void Refresh(std::size_t slot, bool enabled);
+    // Gives each tree from `first` on its place in the list again.
+    void Renumber(std::size_t first);
+
+    std::vector<Entry> entries;
     // Counts the phases; a tree enabled or added during one has its mark at that count, and waits.
     std::uint64_t phase = 0;
     bool ticking = false;
+    bool removedWhileTicking = false;
 };
 
 } // namespace engine

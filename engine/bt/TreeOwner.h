@@ -13,10 +13,8 @@ public:
 
     template <typename T> T* As() const { return type == typeid(T) ? static_cast<T*>(object) : nullptr; }
     bool IsEmpty() const { return object == nullptr; }
-    // Asks the memory for the object's first bytes (a hint only: an empty owner is skipped).
-    void Prefetch() const {
-        if (object != nullptr) __builtin_prefetch(object);
-    }
+    // Where the object lies, for fetching it ahead; null when empty.
+    const void* Address() const { return object; }
 
 private:
     void* object = nullptr;

@@ -452,6 +452,65 @@ TEST(BehaviorTreeSystem, TreeRemovedDuringThePhaseIsNotTicked) {
     EXPECT_EQ(system.Count(), 1u);
 }
 
+// The phase reads readiness from the system's list: after removals reorder it, each tree's pause, resume
+// and stop must still land on its own entry.
+TEST(BehaviorTreeSystem, PauseResumeAndStopFollowTheTreeAfterRemovals) {
+    struct Step {
+        const char* what;
+        std::function<void(std::vector<std::unique_ptr<BehaviorTree>>&, BehaviorTreeSystem&)> act;
+        std::vector<int> updates; // of trees 0..3 after one more phase
+    };
+    const std::vector<Step> steps = {
+        {"all run", [](auto&, auto&) {}, {1, 1, 1, 1}},
+        {"tree 3 paused", [](auto& t, auto&) { t[3]->Disable(); }, {2, 2, 2, 1}},
+        {"tree 1 removed", [](auto& t, auto& s) { s.Remove(*t[1]); }, {3, 2, 3, 1}},
+        {"tree 3 resumed", [](auto& t, auto&) { t[3]->Enable(); }, {4, 2, 4, 2}},
+        {"tree 2 stopped", [](auto& t, auto&) { t[2]->Stop(); }, {5, 2, 4, 3}},
+        {"tree 0 destroyed", [](auto& t, auto&) { t[0].reset(); }, {5, 2, 4, 4}},
+        {"tree 1 back, 2 restarted",
+         [](auto& t, auto& s) { s.Add(*t[1]), t[1]->Enable(), t[2]->Enable(); },
+         {5, 3, 5, 5}},
+    };
+    std::vector<int> updates(4, 0);
+    std::vector<std::unique_ptr<BehaviorTree>> trees;
+    BehaviorTreeSystem system;
+    for (int& count : updates) {
+        trees.push_back(CountingTree(count));
+        system.Add(*trees.back());
+        trees.back()->Enable();
+    }
+    double now = 0;
+    for (const Step& step : steps) {
+        step.act(trees, system);
+        system.Tick(now++);
+        EXPECT_EQ(updates, step.updates) << step.what;
+    }
+}
+
+TEST(BehaviorTreeSystem, TreePausedInAPhaseThatDropsAnotherResumesOnItsOwnEntry) {
+    int victimUpdates = 0, laterUpdates = 0;
+    std::unique_ptr<BehaviorTree> victim = CountingTree(victimUpdates);
+    auto later = CountingTree(laterUpdates);
+    BehaviorTreeSystem system;
+    TreeBuilder builder("remover");
+    builder.Leaf<Hook>([&] {
+        if (!victim) return;
+        victim.reset();
+        later->Disable();
+    });
+    auto remover = Build(builder);
+    for (BehaviorTree* tree : {remover.get(), victim.get(), later.get()}) {
+        system.Add(*tree);
+        tree->Enable();
+    }
+    system.Tick(0);
+    later->Enable(); // its entry moved up when the phase dropped the victim's
+    system.Tick(1);
+    EXPECT_EQ(victimUpdates, 0);
+    EXPECT_EQ(laterUpdates, 1);
+    EXPECT_EQ(system.Count(), 2u);
+}
+
 TEST(BehaviorTreeSystem, TreeOutlivingItsSystemIsDetached) {
     int updates = 0;
     auto tree = CountingTree(updates);
