@@ -1,6 +1,7 @@
 #include "floor/WaiterTasks.h"
 
 #include "core/GlobalData.h"
+#include "core/LocalSave.h"
 #include "core/ObserverConfig.h"
 #include "economy/FactoryItem.h"
 #include "engine/components/ArmatureComponent.h"
@@ -83,6 +84,8 @@ int FactoryOf(const WaiterController& waiter) {
 
 // The guest at the held look spot orders: its spot is released and the order goes to the spot's unit.
 void PlaceOrder(WaiterController& waiter, LookPos& spot, int task, bool countServed) {
+    // What the order moves on (the daily task, the served count) is kept together.
+    const LocalSave::OneCommit commit;
     const int index = spot.index;
     const int unitID = spot.unitID;
     waiter.ReleaseLookPos();
