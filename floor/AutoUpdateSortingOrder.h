@@ -7,7 +7,7 @@
 //   the sprite renderer at every set-up.
 // - Each frame the order follows the height when it changed, unless IsStatic: a static object is sorted when
 //   it starts and when Refresh is called.
-// - A figure found untouched for four seconds of looks rests until its transform's world place may have changed,
+// - A figure found untouched for a second of looks rests until its transform's world place may have changed,
 //   and then looks again in the same frame's pass it would have looked in anyway.
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
@@ -45,6 +45,6 @@ private:
     void SetUp();
     void Apply();
 
-    static constexpr int kQuietLooksBeforeRest = 240;
+    static constexpr int kQuietLooksBeforeRest = 60;
     int quietLooks = 0; // looks in a row that found the world place untouched
 };

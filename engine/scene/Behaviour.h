@@ -4,7 +4,7 @@
 //   first). OnEnable / OnDisable: each time it becomes active-and-enabled / stops being so.
 // - Start: once, before its first FixedUpdate or Update, at the next start point of a frame.
 // - Update, LateUpdate, FixedUpdate: only after Start and while active-and-enabled. A class that does not
-//   override one of them costs nothing in that pass after its first frame.
+//   override one of them costs nothing in that pass once the hook was first called on any behaviour of it.
 // - A resting behaviour (SetResting) is left out of the per-frame passes until it stops resting; nothing else
 //   about it changes. What has nothing to do until something wakes it rests, so it costs no frame. Anyone may
 //   Wake it. RestFor rests it until a count of unscaled time reaches a mark, woken in the very pass, and in the
@@ -18,6 +18,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 
+#include <array>
 #include <cstdint>
 
 namespace engine {
@@ -77,9 +78,11 @@ private:
         bool enableDelivered = false; // OnEnable ran and OnDisable has not
         bool destroyed = false;
         bool resting = false;
-        std::uint8_t missingHooks = 0;  // per-frame hooks the class turned out not to override
         std::uint32_t timer = kNoTimer; // its place in the lifecycle's timed rests
         std::uint64_t order = 0;        // creation order
+        // Per-frame hooks its class turned out not to override, shared by every behaviour of the class.
+        std::uint8_t* classMissingHooks = nullptr;
+        std::array<std::uint32_t, 3> places{}; // where it was last found on each per-frame pass list
     } state;
 };
 

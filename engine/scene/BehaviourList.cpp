@@ -10,22 +10,34 @@ std::uint64_t BehaviourList::OrderOf(const Behaviour& behaviour) {
     return behaviour.state.order;
 }
 
-void BehaviourList::Keep(Behaviour& behaviour, Listing listing) {
+bool BehaviourList::IsLowerBound(std::size_t at, std::uint64_t order) const {
+    if (at > entries.size()) return false;
+    return (at == entries.size() || entries[at].order >= order) && (at == 0 || entries[at - 1].order < order);
+}
+
+std::vector<BehaviourList::Entry>::iterator BehaviourList::Find(std::uint64_t order, std::uint32_t* place) {
+    if (place && IsLowerBound(*place, order)) return entries.begin() + *place;
+    const auto found = std::lower_bound(entries.begin(), entries.end(), order,
+                                        [](const Entry& e, std::uint64_t o) { return e.order < o; });
+    if (place) *place = static_cast<std::uint32_t>(found - entries.begin());
+    return found;
+}
+
+void BehaviourList::Keep(Behaviour& behaviour, Listing listing, std::uint32_t* place) {
     const bool listed = listing != Listing::Off;
     const bool parked = listing == Listing::Parked;
     const std::uint64_t order = OrderOf(behaviour);
-    const auto place = std::lower_bound(entries.begin(), entries.end(), order,
-                                        [](const Entry& e, std::uint64_t o) { return e.order < o; });
-    const bool present = place != entries.end() && place->order == order;
+    const auto at = Find(order, place);
+    const bool present = at != entries.end() && at->order == order;
     if (present) {
-        if (!listed && place->behaviour) holes = true;
-        place->behaviour = listed ? &behaviour : nullptr;
-        place->parked = parked;
+        if (!listed && at->behaviour) holes = true;
+        at->behaviour = listed ? &behaviour : nullptr;
+        at->parked = parked;
         return;
     }
     if (!listed) return;
-    if (place != entries.end()) ++shifts;
-    entries.insert(place, Entry{order, &behaviour, parked});
+    if (at != entries.end()) ++shifts;
+    entries.insert(at, Entry{order, &behaviour, parked});
 }
 
 std::size_t BehaviourList::After(std::uint64_t order) const {

@@ -1,7 +1,8 @@
 #pragma once
 // BehaviourList: a set of behaviours kept in creation order, for the lifecycle's passes.
 // - Keep(b, On) lists b, Keep(b, Off) unlists it; both cost a binary search, and unlisting leaves a hole
-//   until Compact, so a pass never sees its list shift under it from a removal.
+//   until Compact, so a pass never sees its list shift under it from a removal. Given `place`, where the last
+//   Keep of b on this list left it, a Keep first checks there: it holds until an insertion before it or a Compact.
 // - Keep(b, Parked) keeps b's place but passes skip it; Compact keeps parked places, so listing b again
 //   (a behaviour waking from a rest) moves nothing.
 // - ForEach visits the listed behaviours older than `before` in creation order. A visit may list and unlist
@@ -18,7 +19,7 @@ class BehaviourList {
 public:
     enum class Listing : std::uint8_t { Off, On, Parked };
 
-    void Keep(Behaviour& behaviour, Listing listing);
+    void Keep(Behaviour& behaviour, Listing listing, std::uint32_t* place = nullptr);
     template <class Visit> void ForEach(std::uint64_t before, Visit visit);
     void Compact();
 
@@ -32,6 +33,9 @@ private:
     static constexpr std::size_t kLookAhead = 4;
 
     std::size_t After(std::uint64_t order) const;
+    // Where `order` is or would go: `place` when it says so, else a binary search, which moves `place` there.
+    std::vector<Entry>::iterator Find(std::uint64_t order, std::uint32_t* place);
+    bool IsLowerBound(std::size_t at, std::uint64_t order) const;
     static std::uint64_t OrderOf(const Behaviour& behaviour);
 
     std::vector<Entry> entries;

@@ -9,6 +9,7 @@
 
 #include <exception>
 #include <functional>
+#include <typeinfo>
 #include <utility>
 
 namespace engine {
@@ -70,13 +71,22 @@ void Lifecycle::Sync(Behaviour& behaviour) {
     }
     live.Keep(behaviour, isLive ? Listing::On : Listing::Off);
     starting.Keep(behaviour, enabled && !state.started ? Listing::On : Listing::Off);
-    const Listing listing = !updates ? Listing::Off : state.resting ? Listing::Parked : Listing::On;
-    for (std::size_t hook = 0; hook < kHooks; ++hook)
-        updating[hook].Keep(behaviour, (state.missingHooks & Bit(hook)) == 0 ? listing : Listing::Off);
+    KeepUpdating(behaviour, !updates ? Listing::Off : state.resting ? Listing::Parked : Listing::On);
+}
+
+void Lifecycle::KeepUpdating(Behaviour& behaviour, BehaviourList::Listing listing) {
+    auto& state = behaviour.state;
+    static_assert(std::tuple_size_v<decltype(state.places)> == kHooks);
+    const std::uint8_t missing = *state.classMissingHooks;
+    for (std::size_t hook = 0; hook < kHooks; ++hook) {
+        const bool has = (missing & Bit(hook)) == 0;
+        updating[hook].Keep(behaviour, has ? listing : BehaviourList::Listing::Off, &state.places[hook]);
+    }
 }
 
 void Lifecycle::Added(Behaviour& behaviour) {
     behaviour.state.order = nextOrder++;
+    behaviour.state.classMissingHooks = &missingHooksByClass[std::type_index(typeid(behaviour))];
     if (batchDepth > 0) {
         heldBack.emplace_back(behaviour);
         return;
@@ -158,7 +168,7 @@ void Lifecycle::Destroying(Behaviour& behaviour) {
 }
 
 void Lifecycle::HookMissing(Behaviour& behaviour, Hook hook) {
-    behaviour.state.missingHooks |= Bit(static_cast<std::size_t>(hook));
+    *behaviour.state.classMissingHooks |= Bit(static_cast<std::size_t>(hook));
     Sync(behaviour);
 }
 
@@ -167,13 +177,10 @@ void Lifecycle::SetResting(Behaviour& behaviour, bool resting) {
     if (behaviour.state.resting == resting) return;
     behaviour.state.resting = resting;
     // One not updating is on no pass list; a Sync when it starts updating reads the flag. For one updating, only
-    // the lists of the hooks it has change, between listed and parked: what Sync would do, at a fraction.
+    // the pass lists change, between listed and parked: what Sync would do, at a fraction.
     const auto& state = behaviour.state;
     if (!Live(behaviour) || !state.enableDelivered || !state.started) return;
-    const auto listing = resting ? BehaviourList::Listing::Parked : BehaviourList::Listing::On;
-    for (std::size_t hook = 0; hook < kHooks; ++hook) {
-        if ((state.missingHooks & Bit(hook)) == 0) updating[hook].Keep(behaviour, listing);
-    }
+    KeepUpdating(behaviour, resting ? BehaviourList::Listing::Parked : BehaviourList::Listing::On);
 }
 
 void Lifecycle::RestFor(Behaviour& behaviour, float& elapsed, float until) {

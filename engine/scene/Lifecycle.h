@@ -6,7 +6,8 @@
 // - Update passes visit the behaviours that existed when the pass began.
 // - Each pass and start point walks only the behaviours it may call: a list per pass of the started, enabled and
 //   not resting behaviours whose class has that hook, and a list of the enabled ones awaiting Start. A resting
-//   behaviour keeps its place on them, passed over, so that waking it moves nothing.
+//   behaviour keeps its place on them, passed over, so that waking it moves nothing. A hook found missing on one
+//   behaviour is missing on every behaviour of its class: each leaves that list at its next rest, wake or change.
 // - A timed rest (RestFor) is counted here, in one dense list: each Update pass first adds the frame's unscaled
 //   time to every count, as a float, the way the behaviour would, and wakes those due in this pass.
 #include "engine/scene/BehaviourList.h"
@@ -15,6 +16,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -81,6 +84,8 @@ private:
     void Disable(Behaviour& behaviour);
     // Puts the behaviour on the lists its state calls for, and off the others.
     void Sync(Behaviour& behaviour);
+    // Lists or parks it on the pass lists of the hooks its class has, and takes it off the others.
+    void KeepUpdating(Behaviour& behaviour, BehaviourList::Listing listing);
     template <class Run> void Call(Behaviour& behaviour, const char* name, Run run);
     void RunPass(Hook hook, const char* name, void (Behaviour::*run)());
     template <class Run> void DeliverToLive(const char* name, Run run);
@@ -96,6 +101,7 @@ private:
     BehaviourList starting;                     // enabled, awaiting Start
     std::array<BehaviourList, kHooks> updating; // started and enabled, one list per hook the class has
     std::vector<Timer> timers;
+    std::unordered_map<std::type_index, std::uint8_t> missingHooksByClass; // values stay put: behaviours point at them
     std::vector<Ref<Behaviour>> heldBack;
     int batchDepth = 0;
 };

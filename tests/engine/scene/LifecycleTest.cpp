@@ -50,6 +50,7 @@ void SwitchOnFromUpdate(TestWorld& world, CallLog& log, RecordingBehaviour& acto
 class LateOnly : public engine::Behaviour {
 public:
     LateOnly(std::string label, CallLog& log) : label(std::move(label)), log(&log) {}
+    using Behaviour::SetResting;
 
 private:
     void LateUpdate() override { log->push_back(label + ".LateUpdate"); }
@@ -258,6 +259,39 @@ TEST(Lifecycle, HooksRunInTheirOrderForEachWayOfComingAndGoing) {
              Frame(w, log);
          },
          {"--"}},
+        {"woken after older behaviours left and came back, a resting behaviour updates once, in its place",
+         [](TestWorld& w, CallLog& log) {
+             auto& a = AddRecorder(w.GetWorld(), "a", log);
+             auto& b = AddRecorder(w.GetWorld(), "b", log);
+             AddRecorder(w.GetWorld(), "c", log);
+             auto& d = AddRecorder(w.GetWorld(), "d", log);
+             Frame(w, log);
+             d.SetResting(true);
+             b.SetEnabled(false);
+             w.GetWorld().Destroy(a.GetGameObject());
+             Frame(w, log);
+             b.SetEnabled(true);
+             log.clear();
+             d.SetResting(false);
+             Frame(w, log);
+         },
+         {"--", "b.Update", "c.Update", "d.Update", "b.LateUpdate", "c.LateUpdate", "d.LateUpdate"}},
+        {"a hook one behaviour lacks is dropped for its class alone; the others still get theirs after a rest",
+         [](TestWorld& w, CallLog& log) {
+             w.GetWorld().CreateGameObject("x").AddComponent<LateOnly>("x", log);
+             AddRecorder(w.GetWorld(), "r", log);
+             auto& y = w.GetWorld().CreateGameObject("y").AddComponent<LateOnly>("y", log);
+             y.SetResting(true);
+             log.clear();
+             Frame(w, log);
+             y.SetResting(false);
+             Frame(w, log);
+             y.SetResting(true);
+             y.SetResting(false);
+             Frame(w, log);
+         },
+         {"--", "r.Start", "r.Update", "x.LateUpdate", "r.LateUpdate", "--", "r.Update", "x.LateUpdate", "r.LateUpdate",
+          "y.LateUpdate", "--", "r.Update", "x.LateUpdate", "r.LateUpdate", "y.LateUpdate"}},
         {"focus and quit reach every awake behaviour, enabled or not",
          [](TestWorld& w, CallLog& log) {
              AddRecorder(w.GetWorld(), "a", log).SetEnabled(false);
