@@ -66,6 +66,7 @@ private:
     Transform* transform = nullptr; // the owner's, kept here to spare a hop on every look
     Cloner cloner = nullptr;
     ComponentKind kind = ComponentKind::Other;
+    bool behaviour = false; // marked when attached: the lifecycle's searches for behaviours then need no cast
 };
 
 } // namespace engine

@@ -103,10 +103,11 @@ const GameObject* GameObject::FindInTree(bool includeInactive,
 void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     component->owner = this;
     component->transform = transform;
-    Component& added = *component;
+    auto* behaviour = dynamic_cast<Behaviour*>(component.get());
+    component->behaviour = behaviour != nullptr;
     components.push_back(std::move(component));
     world.Reshaped();
-    if (auto* behaviour = dynamic_cast<Behaviour*>(&added)) world.lifecycle.Added(*behaviour);
+    if (behaviour) world.lifecycle.Added(*behaviour);
 }
 
 std::vector<std::unique_ptr<GameObject>>& GameObject::Siblings() const {

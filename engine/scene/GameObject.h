@@ -18,6 +18,7 @@
 
 namespace engine {
 
+class Behaviour;
 class Scene;
 class Transform;
 class World;
@@ -68,6 +69,14 @@ private:
     void ActivityStale();
     bool WorkOutActive() const;
 
+    // A behaviour is told by its mark, any other type by a cast.
+    template <class T> static T* As(Component* component) {
+        if constexpr (std::is_same_v<T, Behaviour>) {
+            return component->behaviour ? static_cast<T*>(component) : nullptr;
+        } else {
+            return dynamic_cast<T*>(component);
+        }
+    }
     template <class T> static std::unique_ptr<Component> CloneAs(const Component& original) {
         return std::make_unique<T>(static_cast<const T&>(original));
     }
@@ -99,7 +108,7 @@ template <class T, class... Args> T& GameObject::AddComponent(Args&&... args) {
 
 template <class T> T* GameObject::GetComponent() const {
     for (const auto& component : components) {
-        if (auto* found = dynamic_cast<T*>(component.get())) return found;
+        if (auto* found = As<T>(component.get())) return found;
     }
     return nullptr;
 }
@@ -107,7 +116,7 @@ template <class T> T* GameObject::GetComponent() const {
 template <class T> std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
     for (const auto& component : components) {
-        if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+        if (auto* match = As<T>(component.get())) found.push_back(match);
     }
     return found;
 }

@@ -120,17 +120,24 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
 const Transform::Affine& Transform::WorldMap() const {
     if (worldStale) {
         const Affine local = Local(localPosition, localRotationZ, localScale);
-        worldMap = parent ? Then(parent->WorldMap(), local) : local;
+        if (parent) {
+            worldMap = Then(parent->WorldMap(), local);
+            parent->childMapped = true;
+        } else {
+            worldMap = local;
+        }
         worldStale = false;
     }
     return worldMap;
 }
 
-// A stale object's descendants are all stale already, so the walk stops there.
+// A stale object's descendants are all stale already, so the walk stops there; so it does at children none
+// of which has worked out its map since the last walk. Only fresh maps have watchers, so none is missed.
 void Transform::MarkWorldStale() {
     if (worldStale) return;
     worldStale = true;
     if (watcher) GetGameObject().world.lifecycle.SetResting(*std::exchange(watcher, nullptr), false);
+    if (!std::exchange(childMapped, false)) return;
     for (Transform* child : childTransforms)
         child->MarkWorldStale();
 }

@@ -22,7 +22,7 @@ namespace engine {
 
 class Behaviour;
 
-class Transform final : public Component {
+class alignas(64) Transform final : public Component {
 public:
     // The map from local to world space: x' = a·x + c·y + tx, y' = b·x + d·y + ty; z' = sz·z + tz.
     struct Affine {
@@ -77,12 +77,17 @@ private:
     void Detached();
     void Reparented();
 
-    mutable Affine worldMap;
+    // The walks read the flags and the watcher, the readers the map: each kept on a cache line of its own
+    // (the flags share the first with the component's own fields).
     mutable bool worldStale = true;
+    // Set when a child works out its map, cleared when the stale walk has passed the children: while it is
+    // clear every child is stale, so the walk need not look at them.
+    mutable bool childMapped = false;
+    Behaviour* watcher = nullptr;
+    alignas(64) mutable Affine worldMap;
     Transform* parent = nullptr;
     // The children's transforms, in no particular order: the stale walk goes through them without their objects.
     std::vector<Transform*> childTransforms;
-    Behaviour* watcher = nullptr;
     Vector3 localPosition;
     float localRotationZ = 0.0f;
     Vector3 localScale{1.0f, 1.0f, 1.0f};

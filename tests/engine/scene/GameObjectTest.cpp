@@ -119,6 +119,32 @@ TEST_F(GameObjectTest, ComponentSearchesLookWhereAsked) {
     EXPECT_EQ(root.GetComponent<Pointer>(), nullptr);
 }
 
+// Behaviours are told apart from other components without a cast: made, added and cloned ones alike.
+TEST_F(GameObjectTest, BehavioursAreFoundAmongOtherComponentsInOrder) {
+    GameObject& original = Make("original");
+    original.AddComponent<Pointer>();
+    auto& first = original.AddComponent<Counter>();
+    original.AddComponent<Pointer>();
+    auto& second = original.AddComponent<RecordingBehaviour>("second", log);
+    GameObject& clone = world.Instantiate(original);
+    struct Case {
+        const char* name;
+        GameObject& object;
+        std::vector<engine::Behaviour*> behaviours;
+    };
+    const Case cases[] = {
+        {"made", original, {&first, &second}},
+        {"cloned", clone, {clone.GetComponent<Counter>(), clone.GetComponent<RecordingBehaviour>()}},
+        {"bare", Make("bare"), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.object.GetComponents<engine::Behaviour>(), c.behaviours);
+        EXPECT_EQ(c.object.GetComponent<engine::Behaviour>(), c.behaviours.empty() ? nullptr : c.behaviours[0]);
+    }
+    EXPECT_NE(clone.GetComponent<Counter>(), nullptr);
+}
+
 TEST_F(GameObjectTest, FindObjectOfTypeReturnsTheFirstActiveOne) {
     GameObject& inactive = Make("inactive");
     inactive.AddComponent<Counter>().value = 1;

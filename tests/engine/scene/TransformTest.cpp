@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <string>
 
 using engine::GameObject;
 using engine::Transform;
@@ -238,4 +240,66 @@ TEST_F(TransformTest, AWatcherRestingOnAFreshPlaceIsWokenOnceByAChangeAtOrAboveI
         world.Destroy(parent.GetGameObject());
         world.Destroy(elsewhere.GetGameObject());
     }
+}
+
+// Reads come now and then, between many moves: after every step each kept map must be exactly the one a
+// reader would trust (fresh only when nothing at or above it moved since it was read) and read right.
+TEST_F(TransformTest, PlacesReadNowAndThenStayExactAcrossManyMoves) {
+    Transform& root = Make("root");
+    Transform& middle = Make("middle", &root);
+    Transform& left = Make("left", &middle);
+    Transform& right = Make("right", &middle);
+    Transform& below = Make("below", &right);
+    struct Node {
+        Transform& transform;
+        int parent; // index into nodes, -1 for the root
+        bool fresh = false;
+    };
+    Node nodes[] = {{root, -1}, {middle, 0}, {left, 1}, {right, 1}, {below, 3}};
+    const auto worldX = [&](int i) {
+        float x = 0;
+        for (; i >= 0; i = nodes[i].parent)
+            x += nodes[i].transform.LocalPosition().x;
+        return x;
+    };
+    const auto isBelow = [&](int i, int above) {
+        for (; i >= 0; i = nodes[i].parent)
+            if (i == above) return true;
+        return false;
+    };
+    std::uint32_t random = 7;
+    for (int step = 0; step < 400; ++step) {
+        random = random * 1664525u + 1013904223u;
+        const int node = static_cast<int>(random >> 8) % 5;
+        if ((random >> 20) % 2 == 0) {
+            SCOPED_TRACE("step " + std::to_string(step) + " moved " + std::to_string(node));
+            nodes[node].transform.SetLocalPosition({static_cast<float>(step), 0, 0});
+            for (int i = 0; i < 5; ++i)
+                nodes[i].fresh = nodes[i].fresh && !isBelow(i, node);
+        } else {
+            SCOPED_TRACE("step " + std::to_string(step) + " read " + std::to_string(node));
+            EXPECT_EQ(nodes[node].transform.Position().x, worldX(node));
+            for (int i = node; i >= 0; i = nodes[i].parent)
+                nodes[i].fresh = true;
+        }
+        for (const Node& n : nodes)
+            EXPECT_EQ(n.transform.WorldFresh(), n.fresh) << n.transform.GetGameObject().Name();
+    }
+}
+
+TEST_F(TransformTest, AWatcherBelowAParentThatMovedUnseenIsWokenByItsNextMove) {
+    Transform& parent = Make("parent");
+    Transform& leaf = Make("leaf", &parent);
+    auto& watcher = leaf.GetGameObject().AddComponent<RecordingBehaviour>("watcher", log);
+    test.RunFrames(1);
+    leaf.Position();
+    parent.SetLocalPosition({1, 0, 0});
+    parent.SetLocalPosition({2, 0, 0}); // the leaf was not read between: nothing below is fresh
+    watcher.SetResting(true);
+    leaf.Position();
+    ASSERT_TRUE(leaf.WakeOnMove(watcher));
+    parent.SetLocalPosition({3, 0, 0});
+    log.clear();
+    test.RunFrames(1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "watcher.Update"), 1);
 }
