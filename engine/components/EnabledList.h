@@ -33,22 +33,7 @@ public:
         copied = false;
         const std::size_t count = entries.size();
         for (std::size_t i = 0; i < count; ++i) {
-            const std::vector<Ref<T>>& list = copied ? visited : entries;
-            // Each visit reads a component's first lines and its object, scattered over the heap: ask for the
-            // component far ahead, and for its object once the component's line, which names it, is in.
-            // Prefetched here, in the loop: a function that only prefetches counts as doing nothing, and the
-            // compiler drops its calls.
-            if (i + 2 * kLookAhead < count) {
-                if (const T* far = list[i + 2 * kLookAhead].Get()) {
-                    const auto* at = reinterpret_cast<const char*>(far);
-                    for (std::size_t line = 0; line < kLinesAhead; ++line)
-                        __builtin_prefetch(at + line * 64);
-                }
-            }
-            if (i + kLookAhead < count) {
-                if (const T* near = list[i + kLookAhead].Get()) __builtin_prefetch(&near->GetGameObject());
-            }
-            const Ref<T>& entry = list[i];
+            const Ref<T>& entry = copied ? visited[i] : entries[i];
             T* component = entry.Get();
             if (component && wanted(*component) && component->IsActiveAndEnabled()) visit(*component);
         }
@@ -57,9 +42,6 @@ public:
     }
 
 private:
-    static constexpr std::size_t kLookAhead = 4;
-    static constexpr std::size_t kLinesAhead = 4;
-
     void KeepVisitedList() {
         if (!visiting || copied) return;
         visited = entries;
