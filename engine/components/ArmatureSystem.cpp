@@ -13,18 +13,7 @@ ArmatureSystem& ArmatureSystem::Of(World& world) {
 void ArmatureSystem::Tick(const Time& time) {
     // A stopped armature's Advance does nothing, so it is passed over before its object is looked at.
     armatures.ForEachWanted([](const ArmatureComponent& component) { return component.GetArmature().IsPlaying(); },
-                            [&](ArmatureComponent& component) { component.GetArmature().Advance(time.DeltaTime()); },
-                            FetchAhead);
-}
-
-void ArmatureSystem::FetchAhead(const ArmatureComponent& component, bool soon) {
-    // The component and its armature first; its object once the component's line, which names it, is in.
-    if (soon) {
-        __builtin_prefetch(&component.GetGameObject());
-        return;
-    }
-    __builtin_prefetch(&component);
-    component.GetArmature().Prefetch();
+                            [&](ArmatureComponent& component) { component.GetArmature().Advance(time.DeltaTime()); });
 }
 
 } // namespace engine

@@ -25,8 +25,6 @@ public:
 private:
     friend class ArmatureComponent;
 
-    static void FetchAhead(const ArmatureComponent& component, bool soon);
-
     SkeletonRegistry registry;
     EnabledList<ArmatureComponent> armatures;
 };

@@ -28,20 +28,12 @@ public:
     }
     // Visits only the components `wanted` accepts; it is asked first, as the activity check looks at the object.
     template <class Wanted, class Visit> void ForEachWanted(Wanted wanted, Visit visit) {
-        ForEachWanted(wanted, visit, [](const T&, bool) {});
-    }
-    // As above; `fetch(component, soon)` is handed the components a few places ahead, twice: first far ahead
-    // (soon false), then close (soon true), so that it can ask for their memory in time.
-    template <class Wanted, class Visit, class Fetch> void ForEachWanted(Wanted wanted, Visit visit, Fetch fetch) {
         // Most visits change nothing: the list is copied only once a visit is about to change it.
         visiting = true;
         copied = false;
         const std::size_t count = entries.size();
         for (std::size_t i = 0; i < count; ++i) {
-            const std::vector<Ref<T>>& list = copied ? visited : entries;
-            if (i + 2 * kLookAhead < count) FetchAhead(list[i + 2 * kLookAhead], fetch, false);
-            if (i + kLookAhead < count) FetchAhead(list[i + kLookAhead], fetch, true);
-            const Ref<T>& entry = list[i];
+            const Ref<T>& entry = copied ? visited[i] : entries[i];
             T* component = entry.Get();
             if (component && wanted(*component) && component->IsActiveAndEnabled()) visit(*component);
         }
@@ -50,11 +42,6 @@ public:
     }
 
 private:
-    static constexpr std::size_t kLookAhead = 4;
-
-    template <class Fetch> static void FetchAhead(const Ref<T>& entry, Fetch& fetch, bool soon) {
-        if (const T* component = entry.Get()) fetch(*component, soon);
-    }
     void KeepVisitedList() {
         if (!visiting || copied) return;
         visited = entries;

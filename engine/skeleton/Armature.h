@@ -58,11 +58,6 @@ public:
     void SetSpeed(double scale);
     double Speed() const { return speed; }
     void Advance(double seconds);
-    // Asks for the memory an Advance reads, ahead of it.
-    void Prefetch() const {
-        __builtin_prefetch(&animation);
-        __builtin_prefetch(&playing);
-    }
 
     // --- events
     Connection Subscribe(ArmatureEventType type, ArmatureListener listener);

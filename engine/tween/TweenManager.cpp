@@ -116,23 +116,22 @@ void TweenManager::Tick(float scaledDelta, float unscaledDelta) {
     snapshot = playing;
     const size_t count = snapshot.size();
     for (size_t i = 0; i < count; ++i) {
-        if (i + kLookAhead < count) Prefetch(snapshot[i + kLookAhead]);
+        // Here, not in a function of its own: one that only prefetches counts as doing nothing, and its calls
+        // are dropped. The timing, and the first lines of the kind's own data past the base.
+        if (i + kLookAhead < count) {
+            if (const auto* ahead = reinterpret_cast<const char*>(slots[snapshot[i + kLookAhead]].tween.get())) {
+                __builtin_prefetch(ahead);
+                __builtin_prefetch(ahead + 64);
+                __builtin_prefetch(ahead + sizeof(Tween));
+                __builtin_prefetch(ahead + sizeof(Tween) + 64);
+            }
+        }
         Tween* tween = slots[snapshot[i]].tween.get();
         if (tween->IsKilled() || tween->parent != nullptr || tween->paused) continue;
         tween->Advance(tween->settings.unscaled ? unscaledDelta : scaledDelta);
     }
     if (sweepDue) Sweep();
     ticking = false;
-}
-
-void TweenManager::Prefetch(std::uint32_t index) const {
-    // The timing, and the first lines of the kind's own data past the base.
-    const char* tween = reinterpret_cast<const char*>(slots[index].tween.get());
-    if (tween == nullptr) return;
-    __builtin_prefetch(tween);
-    __builtin_prefetch(tween + 64);
-    __builtin_prefetch(tween + sizeof(Tween));
-    __builtin_prefetch(tween + sizeof(Tween) + 64);
 }
 
 void TweenManager::Sweep() {

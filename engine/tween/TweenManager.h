@@ -93,7 +93,6 @@ private:
     Tween* Find(std::uint32_t slot, std::uint32_t generation) const;
     template <typename Action> void ForEachTopLevel(Action action) const;
     template <typename Action> void ForEachWithId(const std::string& id, Action action) const;
-    void Prefetch(std::uint32_t index) const;
     void Sweep();
     void Free(Tween& tween);
     void Retarget(Tween& tween, TargetKey key);
