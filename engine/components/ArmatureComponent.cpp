@@ -7,17 +7,20 @@
 namespace engine {
 
 ArmatureComponent::ArmatureComponent()
-    : Behaviour(ComponentKind::Armature), armature(ArmatureSystem::Of(World::Current()).Registry()) {}
+    : Behaviour(ComponentKind::Armature), system(&ArmatureSystem::Of(World::Current())), armature(system->Registry()) {
+    armature.WatchPlaying(this);
+}
 
 ArmatureComponent::ArmatureComponent(const ArmatureComponent& other)
-    : Behaviour(other), armature(ArmatureSystem::Of(other.GetWorld()).Registry()), skeleton(other.skeleton),
-      startAnimation(other.startAnimation), sortingLayerName(other.sortingLayerName), sortingOrder(other.sortingOrder),
-      color(other.color) {
+    : Behaviour(other), system(&ArmatureSystem::Of(other.GetWorld())), armature(system->Registry()),
+      skeleton(other.skeleton), startAnimation(other.startAnimation), sortingLayerName(other.sortingLayerName),
+      sortingOrder(other.sortingOrder), color(other.color) {
+    armature.WatchPlaying(this);
     if (other.armature.IsBuilt()) armature.Build(other.armature.DataName(), other.armature.ArmatureName());
 }
 
 void ArmatureComponent::OnEnable() {
-    ArmatureSystem::Of(GetWorld()).armatures.Add(*this);
+    system->Enable(*this);
 }
 
 void ArmatureComponent::Start() {
@@ -25,7 +28,11 @@ void ArmatureComponent::Start() {
 }
 
 void ArmatureComponent::OnDisable() {
-    ArmatureSystem::Of(GetWorld()).armatures.Remove(*this);
+    system->Disable(*this);
+}
+
+void ArmatureComponent::PlayingChanged(bool playing) {
+    system->PlayingChanged(*this, playing);
 }
 
 void ArmatureComponent::SetSkeleton(std::string name) {

@@ -12,13 +12,15 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/skeleton/Armature.h"
 
+#include <cstdint>
 #include <string>
 
 namespace engine {
 
 template <class T> class ComponentFields;
+class ArmatureSystem;
 
-class ArmatureComponent : public Behaviour {
+class ArmatureComponent : public Behaviour, private ArmaturePlayWatcher {
 public:
     // Skeleton pixels per unit of the object's space.
     static constexpr double kPixelsPerUnit = 100.0;
@@ -44,9 +46,14 @@ protected:
     void OnDisable() override;
 
 private:
+    friend class ArmatureSystem;
+
+    void PlayingChanged(bool playing) override;
     void SetSkeleton(std::string name);
     void SetArmatureName(std::string name);
 
+    ArmatureSystem* system;         // of the world it was made on
+    std::uint64_t enabledOrder = 0; // the system's mark, while enabled
     Armature armature;
     std::string skeleton;
     std::string startAnimation;

@@ -41,7 +41,7 @@ bool Armature::Build(const std::string& dataName, const std::string& armatureNam
         if (!slot.displays.empty()) slotDisplays[slot.name] = slot.displays.front();
     }
     animation = nullptr;
-    playing = false;
+    SetPlaying(false);
     position = 0.0;
     ++serial;
     return true;
@@ -78,7 +78,7 @@ bool Armature::Play() {
     if (animation != nullptr) {
         const bool completed = playTimes > 0 && repeatsDone >= playTimes;
         if (completed) Start(*animation, playTimes);
-        playing = true;
+        SetPlaying(true);
         ++serial;
         return true;
     }
@@ -93,18 +93,24 @@ bool Armature::Play() {
     return true;
 }
 
+void Armature::SetPlaying(bool value) {
+    if (playing == value) return;
+    playing = value;
+    if (playWatcher != nullptr) playWatcher->PlayingChanged(value);
+}
+
 void Armature::Start(const AnimationData& next, int times) {
     animation = &next;
     playTimes = times;
     repeatsDone = 0;
     position = 0.0;
-    playing = true;
+    SetPlaying(true);
     ++serial;
     ShowKeyedDisplays(0.0, 0.0, true);
 }
 
 void Armature::Stop() {
-    playing = false;
+    SetPlaying(false);
     ++serial;
 }
 
@@ -166,7 +172,7 @@ void Armature::ShowKeyedDisplays(double from, double to, bool throughEnd) {
 bool Armature::EndRepeat(const Guard& guard) {
     ++repeatsDone;
     if (playTimes == 0 || repeatsDone < playTimes) return true;
-    playing = false;
+    SetPlaying(false);
     Emit({ArmatureEventType::Complete, animation->name, {}}, guard);
     return false;
 }

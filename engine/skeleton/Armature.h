@@ -15,6 +15,7 @@
 //   display keyed once stays after its animation ends.
 // - Pose() is where every shown part is now (ArmaturePose): the current animation at its time, held where a
 //   stop or the last repeat left it; the setup pose before anything played.
+// - A play watcher hears every change of IsPlaying() at once, before the call that made it goes on.
 #include "engine/skeleton/ArmatureEvents.h"
 #include "engine/skeleton/ArmaturePose.h"
 #include "engine/skeleton/SkeletonData.h"
@@ -27,6 +28,14 @@
 #include <vector>
 
 namespace engine {
+
+class ArmaturePlayWatcher {
+public:
+    virtual void PlayingChanged(bool playing) = 0;
+
+protected:
+    ~ArmaturePlayWatcher() = default;
+};
 
 class Armature {
 public:
@@ -58,6 +67,8 @@ public:
     void SetSpeed(double scale);
     double Speed() const { return speed; }
     void Advance(double seconds);
+    // One watcher at most; null for none.
+    void WatchPlaying(ArmaturePlayWatcher* watcher) { playWatcher = watcher; }
 
     // --- events
     Connection Subscribe(ArmatureEventType type, ArmatureListener listener);
@@ -82,6 +93,7 @@ private:
         bool Holds() const { return *alive && *liveSerial == serial; }
     };
 
+    void SetPlaying(bool value);
     void Start(const AnimationData& animation, int times);
     // Each returns false once the Advance must stop.
     bool FireEvents(double from, double to, bool throughEnd, const Guard& guard);
@@ -101,6 +113,7 @@ private:
     double position = 0.0;
     double speed = 1.0;
     bool playing = false;
+    ArmaturePlayWatcher* playWatcher = nullptr;
 
     ArmatureEvents events;
     // Bumped by every play, stop and build, so a dispatch can tell a listener changed course.

@@ -137,3 +137,84 @@ TEST_F(ArmatureComponentTest, TemplateSettingsBuildTheBodyAndStartItsAnimationAn
     EXPECT_EQ(copy.SortingOrder(), 7);
     EXPECT_FLOAT_EQ(copy.GetColor().a, 128.0f / 255.0f);
 }
+
+namespace {
+
+// Three armatures enabled a, b, c; "pose" completes on the first advance, "walk" loops.
+class ArmatureTurnsTest : public testing::Test {
+protected:
+    ArmatureTurnsTest() {
+        ArmatureSystem::Of(test.GetWorld()).Registry().LoadFile(kFixtures / "guest.json");
+        for (const char* name : {"a", "b", "c"}) {
+            GameObject& object = test.GetWorld().CreateGameObject(name);
+            auto& body = object.AddComponent<ArmatureComponent>();
+            EXPECT_TRUE(body.GetArmature().Build("guest"));
+            objects.push_back(&object);
+            completes.push_back(body.GetArmature().Subscribe(
+                ArmatureEventType::Complete, [this, name](const ArmatureEvent&) { completed.push_back(name); }));
+        }
+    }
+    Armature& Body(int index) {
+        return objects[static_cast<size_t>(index)]->GetComponent<ArmatureComponent>()->GetArmature();
+    }
+
+    TestWorld test;
+    std::vector<GameObject*> objects;
+    std::vector<Connection> completes;
+    std::vector<std::string> completed;
+};
+
+} // namespace
+
+TEST_F(ArmatureTurnsTest, ArmaturesAdvanceInTheOrderTheyWereEnabledNotTheOrderTheyStartedPlaying) {
+    for (int index : {2, 0, 1})
+        Body(index).Play("pose");
+    test.RunFrames(1);
+    EXPECT_EQ(completed, (std::vector<std::string>{"a", "b", "c"}));
+
+    objects[0]->SetActive(false);
+    objects[0]->SetActive(true);
+    completed.clear();
+    for (int index : {0, 1, 2})
+        Body(index).Play("pose");
+    test.RunFrames(1);
+    EXPECT_EQ(completed, (std::vector<std::string>{"b", "c", "a"})) << "enabled again: last";
+}
+
+TEST_F(ArmatureTurnsTest, WhatAListenerDoesToAnotherArmatureCountsFromThatArmaturesTurnOn) {
+    struct Case {
+        const char* what;
+        int target;
+        bool targetWalks; // before the frame
+        std::function<void(GameObject&, Armature&)> action;
+        double walkedInFrame;
+    };
+    const auto play = [](GameObject&, Armature& body) { body.Play("walk"); };
+    const auto stop = [](GameObject&, Armature& body) { body.Stop(); };
+    const auto offAndOn = [](GameObject& object, Armature&) {
+        object.SetActive(false);
+        object.SetActive(true);
+    };
+    const std::vector<Case> cases = {
+        {"played, its turn still to come", 2, false, play, 0.1},
+        {"played, its turn gone", 0, false, play, 0.0},
+        {"stopped before its turn", 2, true, stop, 0.0},
+        {"switched off and on before its turn: served once, at its old turn", 2, true, offAndOn, 0.1},
+    };
+    for (const Case& c : cases) {
+        Armature& target = Body(c.target);
+        target.Stop();
+        if (c.targetWalks) target.Play("walk");
+        Connection hook = Body(1).Subscribe(ArmatureEventType::Complete, [&](const ArmatureEvent&) {
+            c.action(*objects[static_cast<size_t>(c.target)], target);
+        });
+        Body(1).Play("pose");
+        test.RunFrames(1, 10);
+        EXPECT_NEAR(target.CurrentTime(), c.walkedInFrame, 1e-9) << c.what;
+        hook.Disconnect();
+        target.Play("walk");
+        const double before = target.CurrentTime();
+        test.RunFrames(1, 10);
+        EXPECT_NEAR(target.CurrentTime(), before + 0.1, 1e-9) << c.what << ": playing on the next frame";
+    }
+}
