@@ -50,7 +50,8 @@ PathGeometry::PathGeometry(Vector3 start, const std::vector<Vector3>& waypoints,
 }
 
 void PathGeometry::AddSample(Vector3 point) {
-    samples.push_back({point, samples.empty() ? 0.0f : Length() + Distance(samples.back().point, point)});
+    length = samples.empty() ? 0.0f : length + Distance(samples.back().point, point);
+    samples.push_back({point, length});
 }
 
 void PathGeometry::BuildLinear(const std::vector<Vector3>& points) {

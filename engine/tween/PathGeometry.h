@@ -15,7 +15,7 @@ public:
     PathGeometry() = default;
     PathGeometry(Vector3 start, const std::vector<Vector3>& waypoints, PathType type, int resolution);
 
-    float Length() const { return samples.empty() ? 0.0f : samples.back().along; }
+    float Length() const { return length; }
     Vector3 PointAt(float distance) const;
     const std::vector<float>& WaypointDistances() const { return waypointDistances; }
 
@@ -27,6 +27,7 @@ private:
     };
     std::vector<Sample> samples;
     std::vector<float> waypointDistances;
+    float length = 0; // the last sample's, kept here: a step reads it before it looks at any sample
 
     void AddSample(Vector3 point);
     void MarkWaypoint() { waypointDistances.push_back(Length()); }

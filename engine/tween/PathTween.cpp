@@ -1,11 +1,22 @@
 #include "engine/tween/PathTween.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace engine {
 
 PathTween::PathTween(Property<Vector3> property, std::vector<Vector3> waypoints, PathType type, int resolution)
     : property(std::move(property)), waypoints(std::move(waypoints)), type(type), resolution(resolution) {}
+
+void PathTween::SetReached(float distance) {
+    reached = distance;
+    if (markBefore <= distance && distance < markAfter) return;
+    const std::vector<float>& marks = path.WaypointDistances();
+    const auto after = std::ranges::upper_bound(marks, distance);
+    constexpr float kNone = std::numeric_limits<float>::infinity();
+    markBefore = after == marks.begin() ? -kNone : *(after - 1);
+    markAfter = after == marks.end() ? kNone : *after;
+}
 
 void PathTween::Capture() {
     const Vector3 start = property.get();
@@ -15,10 +26,12 @@ void PathTween::Capture() {
             p = p + start;
     }
     path = PathGeometry(start, points, type, resolution);
+    markBefore = markAfter = 0;
+    SetReached(reached);
 }
 
 void PathTween::BeginLoop(int loopIndex) {
-    if (PlaysForward(loopIndex)) reached = -1;
+    if (PlaysForward(loopIndex)) SetReached(-1);
 }
 
 Vector3 PathTween::PointOf(float distance, int loopIndex) const {
@@ -31,8 +44,9 @@ void PathTween::Apply(float eased, int loopIndex, bool notify) {
     const float distance = std::clamp(eased, 0.0f, 1.0f) * path.Length();
     property.set(PointOf(distance, loopIndex));
     const float before = reached;
-    reached = distance;
-    if (!notify || distance <= before) return;
+    const bool passesWaypoint = notify && distance > before && markAfter <= distance;
+    SetReached(distance);
+    if (!passesWaypoint) return;
     const std::uint32_t v = Version();
     const std::vector<float>& marks = path.WaypointDistances();
     for (size_t i = 0; i < marks.size(); ++i) {

@@ -20,15 +20,21 @@ protected:
     void BeginLoop(int loopIndex) override;
 
 private:
+    // What a step reads first, side by side.
     Property<Vector3> property;
+    float reached = -1; // distance walked so far in this loop; waypoints up to it have fired
+    // Where the waypoints on either side of `reached` lie (beyond the ends: infinities), kept with it: most steps
+    // pass none and need not look. Both 0 until the path is made, so that the first setting finds them.
+    float markBefore = 0;
+    float markAfter = 0;
+    PathGeometry path;
     std::vector<Vector3> waypoints;
     PathType type;
     int resolution;
-    PathGeometry path;
-    float reached = -1; // distance walked so far in this loop; waypoints up to it have fired
 
     // Where the walk is `distance` along the loop's path.
     Vector3 PointOf(float distance, int loopIndex) const;
+    void SetReached(float distance);
 };
 
 } // namespace engine

@@ -74,6 +74,57 @@ TEST(PathTween, RestartLoopsReachTheWaypointsAgainEachLoop) {
     EXPECT_EQ(reached, (std::vector<int>{0, 1, 0, 1}));
 }
 
+TEST(PathTween, WaypointsFireAgainOnlyOnceTheWalkHasGoneBackBeforeThem) {
+    struct Case {
+        const char* what;
+        int loops;
+        engine::LoopType loopType;
+        std::function<void(TweenManager&, engine::TweenHandle&)> drive;
+        std::vector<int> expected;
+    };
+    const std::vector<Case> cases = {
+        {"yoyo: the way back reaches none",
+         3,
+         engine::LoopType::Yoyo,
+         [](TweenManager& tweens, engine::TweenHandle&) { Step(tweens, 0.5f, 24); },
+         {0, 1, 2, 3, 0, 1, 2, 3}},
+        {"restarted halfway",
+         1,
+         engine::LoopType::Restart,
+         [](TweenManager& tweens, engine::TweenHandle& handle) {
+             Step(tweens, 0.5f, 5);
+             handle.Restart();
+             Step(tweens, 0.5f, 8);
+         },
+         {0, 1, 0, 1, 2, 3}},
+        {"completed early",
+         1,
+         engine::LoopType::Restart,
+         [](TweenManager& tweens, engine::TweenHandle& handle) {
+             Step(tweens, 1.5f);
+             handle.Complete();
+         },
+         {0, 1, 2, 3}},
+        {"several passed in one frame of each loop",
+         2,
+         engine::LoopType::Restart,
+         [](TweenManager& tweens, engine::TweenHandle&) { Step(tweens, 2.5f, 4); },
+         {0, 1, 2, 3, 0, 1, 2, 3}},
+    };
+    for (const Case& c : cases) {
+        TweenManager tweens;
+        Box<Vector3> box;
+        std::vector<int> reached;
+        engine::TweenHandle handle = tweens.Path(box.Property(), {{1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}}, 4.0f)
+                                         .SetEase(Ease::Linear)
+                                         .SetLoops(c.loops, c.loopType)
+                                         .SetAutoKill(false)
+                                         .OnWaypoint([&](int i) { reached.push_back(i); });
+        c.drive(tweens, handle);
+        EXPECT_EQ(reached, c.expected) << c.what;
+    }
+}
+
 TEST(PathTween, RelativeWaypointsAreOffsetsFromTheStart) {
     TweenManager tweens;
     Box<Vector3> box;
