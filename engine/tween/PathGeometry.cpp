@@ -88,14 +88,21 @@ void PathGeometry::BuildBezier(const std::vector<Vector3>& points, int resolutio
 }
 
 Vector3 PathGeometry::PointAt(float distance) const {
+    Span none;
+    return PointAt(distance, none);
+}
+
+Vector3 PathGeometry::PointAt(float distance, Span& near) const {
+    // Between two samples, the first one past the distance and the one before it; the span is never empty.
+    const auto between = [distance](const Span& span) {
+        return Lerp(span.from, span.to, (distance - span.fromAlong) / (span.toAlong - span.fromAlong));
+    };
+    if (distance > 0 && near.fromAlong <= distance && distance < near.toAlong) return between(near);
     if (samples.size() < 2 || distance <= 0) return samples.empty() ? Vector3{} : samples.front().point;
     if (distance >= Length()) return samples.back().point;
     const auto next = std::ranges::upper_bound(samples, distance, std::less{}, &Sample::along);
-    const Sample& to = *next;
-    const Sample& from = *(next - 1);
-    const float span = to.along - from.along;
-    const float t = span > 0 ? (distance - from.along) / span : 1.0f;
-    return Lerp(from.point, to.point, t);
+    near = {(next - 1)->point, next->point, (next - 1)->along, next->along};
+    return between(near);
 }
 
 } // namespace engine

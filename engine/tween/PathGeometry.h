@@ -3,6 +3,7 @@
 // - Curves are sampled `resolution` times per segment; straight lines between the samples.
 // - WaypointDistances()[i] is where the walk reaches waypoint i (the end of segment i).
 // - A cubic Bézier whose point count is not a multiple of three is walked as straight lines (and logged).
+// - A Span kept for one path only is kept for that path's walk; a new path wants a new one.
 #include "engine/math/Vector.h"
 #include "engine/tween/TweenOptions.h"
 
@@ -15,8 +16,16 @@ public:
     PathGeometry() = default;
     PathGeometry(Vector3 start, const std::vector<Vector3>& waypoints, PathType type, int resolution);
 
+    // Two neighbouring samples, kept by a walker: the next point between them needs no look at the samples.
+    struct Span {
+        Vector3 from, to;
+        float fromAlong = 0, toAlong = 0; // both 0: none yet
+    };
+
     float Length() const { return length; }
     Vector3 PointAt(float distance) const;
+    // The same point; `near` is used if it holds it, and set to the samples around it if they are looked up.
+    Vector3 PointAt(float distance, Span& near) const;
     const std::vector<float>& WaypointDistances() const { return waypointDistances; }
 
 private:

@@ -26,6 +26,7 @@ void PathTween::Capture() {
             p = p + start;
     }
     path = PathGeometry(start, points, type, resolution);
+    near = {};
     markBefore = markAfter = 0;
     SetReached(reached);
 }
@@ -34,8 +35,8 @@ void PathTween::BeginLoop(int loopIndex) {
     if (PlaysForward(loopIndex)) SetReached(-1);
 }
 
-Vector3 PathTween::PointOf(float distance, int loopIndex) const {
-    const Vector3 point = path.PointAt(distance);
+Vector3 PathTween::PointOf(float distance, int loopIndex) {
+    const Vector3 point = path.PointAt(distance, near);
     if (settings.loopType != LoopType::Incremental) return point;
     return point + (path.PointAt(path.Length()) - path.PointAt(0)) * static_cast<float>(loopIndex);
 }

@@ -27,13 +27,14 @@ private:
     // pass none and need not look. Both 0 until the path is made, so that the first setting finds them.
     float markBefore = 0;
     float markAfter = 0;
+    PathGeometry::Span near; // of the last point looked up
     PathGeometry path;
     std::vector<Vector3> waypoints;
     PathType type;
     int resolution;
 
     // Where the walk is `distance` along the loop's path.
-    Vector3 PointOf(float distance, int loopIndex) const;
+    Vector3 PointOf(float distance, int loopIndex);
     void SetReached(float distance);
 };
 

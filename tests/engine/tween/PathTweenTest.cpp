@@ -157,3 +157,24 @@ TEST(PathGeometry, ABezierWithLoosePointsWalksStraightLines) {
     EXPECT_FLOAT_EQ(path.Length(), 7.0f);
     EXPECT_EQ(path.WaypointDistances().size(), 2u);
 }
+
+TEST(PathGeometry, AKeptSpanGivesTheSamePointsAsFreshLookUpsWhereverTheWalkGoes) {
+    for (const PathType type : {PathType::Linear, PathType::CatmullRom}) {
+        const PathGeometry path({0, 0, 0}, {{1, 0, 0}, {1, 0, 0}, {1, 2, 0}, {3, 3, 0}}, type, 4);
+        const float length = path.Length();
+        // Forward in small steps, across a zero-length segment, back, jumps and both ends and past them.
+        std::vector<float> walk;
+        for (int i = 0; i <= 40; ++i)
+            walk.push_back(length * static_cast<float>(i) / 40.0f);
+        for (const float d : {length * 0.7f, length * 0.1f, 0.0f, -1.0f, length, length + 1.0f, 1.0f, 1.0f, 0.5f})
+            walk.push_back(d);
+        PathGeometry::Span near;
+        for (const float d : walk) {
+            const Vector3 fresh = path.PointAt(d);
+            const Vector3 kept = path.PointAt(d, near);
+            EXPECT_EQ(kept.x, fresh.x) << d;
+            EXPECT_EQ(kept.y, fresh.y) << d;
+            EXPECT_EQ(kept.z, fresh.z) << d;
+        }
+    }
+}
