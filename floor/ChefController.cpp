@@ -90,13 +90,10 @@ void ChefController::BeginMake(int posIndex) {
     if (img_progress) img_progress->SetFillAmount(0);
     const RoleInScreen* role = ris();
     ShowFire(!role || role->IsInScreen());
-    auto progress = std::make_shared<float>(0.0f);
+    // The ring always fills from empty: the start value is read once, when the tween starts.
     engine::Tweens()
-        .To(engine::Property<float>{engine::TweenKey(*this), [progress] { return *progress; },
-                                    [this, progress](const float& x) {
-                                        *progress = x;
-                                        OnMakeUpdate(x);
-                                    }},
+        .To(engine::Property<float>{engine::TweenKey(*this), [] { return 0.0f; },
+                                    [this](const float& x) { OnMakeUpdate(x); }},
             1.0f, MakeDuration())
         .SetEase(engine::Ease::Linear)
         .SetUpdate(true)
