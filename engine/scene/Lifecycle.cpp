@@ -59,7 +59,6 @@ bool Lifecycle::Live(const Behaviour& behaviour) {
 }
 
 void Lifecycle::Sync(Behaviour& behaviour) {
-    using Listing = BehaviourList::Listing;
     auto& state = behaviour.state;
     const bool isLive = Live(behaviour);
     const bool enabled = isLive && state.enableDelivered;
@@ -69,18 +68,18 @@ void Lifecycle::Sync(Behaviour& behaviour) {
         EndTimer(behaviour);
         state.resting = false;
     }
-    live.Keep(behaviour, isLive ? Listing::On : Listing::Off);
-    starting.Keep(behaviour, enabled && !state.started ? Listing::On : Listing::Off);
-    KeepUpdating(behaviour, !updates ? Listing::Off : state.resting ? Listing::Parked : Listing::On);
+    live.Keep(behaviour, isLive);
+    starting.Keep(behaviour, enabled && !state.started);
+    KeepUpdating(behaviour, updates && !state.resting);
 }
 
-void Lifecycle::KeepUpdating(Behaviour& behaviour, BehaviourList::Listing listing) {
+void Lifecycle::KeepUpdating(Behaviour& behaviour, bool listed) {
     auto& state = behaviour.state;
     static_assert(std::tuple_size_v<decltype(state.places)> == kHooks);
     const std::uint8_t missing = *state.classMissingHooks;
     for (std::size_t hook = 0; hook < kHooks; ++hook) {
         const bool has = (missing & Bit(hook)) == 0;
-        updating[hook].Keep(behaviour, has ? listing : BehaviourList::Listing::Off, &state.places[hook]);
+        updating[hook].Keep(behaviour, has && listed, &state.places[hook]);
     }
 }
 
@@ -177,10 +176,10 @@ void Lifecycle::SetResting(Behaviour& behaviour, bool resting) {
     if (behaviour.state.resting == resting) return;
     behaviour.state.resting = resting;
     // One not updating is on no pass list; a Sync when it starts updating reads the flag. For one updating, only
-    // the pass lists change, between listed and parked: what Sync would do, at a fraction.
+    // the pass lists change: what Sync would do, at a fraction.
     const auto& state = behaviour.state;
     if (!Live(behaviour) || !state.enableDelivered || !state.started) return;
-    KeepUpdating(behaviour, resting ? BehaviourList::Listing::Parked : BehaviourList::Listing::On);
+    KeepUpdating(behaviour, !resting);
 }
 
 void Lifecycle::RestFor(Behaviour& behaviour, float& elapsed, float until) {
@@ -239,7 +238,7 @@ void Lifecycle::Destroying(GameObject& root) {
 
 void Lifecycle::RunStarts() {
     // Behaviours created by a Start are started in this same point.
-    starting.ForEach(kEveryone, [this](Behaviour& behaviour) {
+    starting.ForEach(kEveryone, [this](Behaviour& behaviour, std::uint64_t) {
         if (behaviour.state.started || !Live(behaviour) || !behaviour.IsActiveAndEnabled()) return;
         behaviour.state.started = true;
         Sync(behaviour);
@@ -250,8 +249,9 @@ void Lifecycle::RunStarts() {
 void Lifecycle::RunPass(Hook hook, const char* name, void (Behaviour::*run)()) {
     // The list holds exactly the started, enabled, not resting behaviours with the hook (Sync keeps it so, also
     // mid-pass), so nothing else of the behaviour or its object need be read.
-    updating[static_cast<std::size_t>(hook)].ForEach(
-        nextOrder, [&](Behaviour& behaviour) { Call(behaviour, name, [run](Behaviour& b) { (b.*run)(); }); });
+    updating[static_cast<std::size_t>(hook)].ForEach(nextOrder, [&](Behaviour& behaviour, std::uint64_t) {
+        Call(behaviour, name, [run](Behaviour& b) { (b.*run)(); });
+    });
 }
 
 void Lifecycle::RunFixedUpdate() {
@@ -268,7 +268,7 @@ void Lifecycle::RunLateUpdate() {
 }
 
 template <class Run> void Lifecycle::DeliverToLive(const char* name, Run run) {
-    live.ForEach(nextOrder, [&](Behaviour& behaviour) {
+    live.ForEach(nextOrder, [&](Behaviour& behaviour, std::uint64_t) {
         if (Live(behaviour)) Call(behaviour, name, run);
     });
 }

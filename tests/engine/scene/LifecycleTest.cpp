@@ -248,6 +248,23 @@ TEST(Lifecycle, HooksRunInTheirOrderForEachWayOfComingAndGoing) {
              Frame(w, log);
          },
          {"--", "a.Update", "b.Update", "a.LateUpdate", "--", "a.Update", "a.LateUpdate"}},
+        {"woken by a later Update, a resting behaviour waits for the next Update; the ones after the waker update once",
+         [](TestWorld& w, CallLog& log) {
+             auto& a = AddRecorder(w.GetWorld(), "a", log);
+             AddRecorder(w.GetWorld(), "b", log);
+             auto& c = AddRecorder(w.GetWorld(), "c", log);
+             AddRecorder(w.GetWorld(), "d", log);
+             Frame(w, log);
+             a.SetResting(true);
+             Frame(w, log);
+             InNextUpdate(c, [&a] { a.SetResting(false); });
+             log.clear();
+             Frame(w, log);
+             Frame(w, log);
+         },
+         {"--", "b.Update", "c.Update", "d.Update", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate", "d.LateUpdate",
+          "--", "a.Update", "b.Update", "c.Update", "d.Update", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate",
+          "d.LateUpdate"}},
         {"a disabled resting behaviour comes back enabled still resting",
          [](TestWorld& w, CallLog& log) {
              auto& a = AddRecorder(w.GetWorld(), "a", log);
