@@ -188,12 +188,13 @@ void Lifecycle::RestFor(Behaviour& behaviour, float& elapsed, float until) {
     const float from = elapsed; // ending an earlier timed rest stores its count there
     SetResting(behaviour, true);
     behaviour.state.timer = static_cast<std::uint32_t>(timers.size());
-    timers.push_back(Timer{from, until, &elapsed, &behaviour});
+    timers.push_back(Timer{from, from, until, &elapsed, &behaviour});
 }
 
 void Lifecycle::EndTimer(Behaviour& behaviour) {
     const std::uint32_t slot = std::exchange(behaviour.state.timer, Behaviour::kNoTimer);
-    *timers[slot].out = timers[slot].elapsed;
+    const Timer& timer = timers[slot];
+    *timer.out = behaviour.state.order >= updateAhead ? timer.before : timer.elapsed;
     if (slot + 1 != timers.size()) {
         timers[slot] = timers.back();
         timers[slot].behaviour->state.timer = slot;
@@ -205,6 +206,7 @@ void Lifecycle::AdvanceTimers() {
     const float step = static_cast<float>(time.UnscaledDeltaTime());
     for (std::size_t i = 0; i < timers.size();) {
         Timer& timer = timers[i];
+        timer.before = timer.elapsed;
         const float next = timer.elapsed + step;
         if (next < timer.until) {
             timer.elapsed = next;
@@ -249,7 +251,8 @@ void Lifecycle::RunStarts() {
 void Lifecycle::RunPass(Hook hook, const char* name, void (Behaviour::*run)()) {
     // The list holds exactly the started, enabled, not resting behaviours with the hook (Sync keeps it so, also
     // mid-pass), so nothing else of the behaviour or its object need be read.
-    updating[static_cast<std::size_t>(hook)].ForEach(nextOrder, [&](Behaviour& behaviour, std::uint64_t) {
+    updating[static_cast<std::size_t>(hook)].ForEach(nextOrder, [&](Behaviour& behaviour, std::uint64_t order) {
+        if (hook == Hook::Update) updateAhead = order + 1;
         Call(behaviour, name, [run](Behaviour& b) { (b.*run)(); });
     });
 }
@@ -260,7 +263,9 @@ void Lifecycle::RunFixedUpdate() {
 
 void Lifecycle::RunUpdate() {
     AdvanceTimers();
+    updateAhead = 0;
     RunPass(Hook::Update, "Update", &Behaviour::Update);
+    updateAhead = kEveryone;
 }
 
 void Lifecycle::RunLateUpdate() {

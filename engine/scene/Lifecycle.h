@@ -9,7 +9,8 @@
 //   behaviour leaves the pass lists, and waking puts it back in its creation-order place. A hook found missing on one
 //   behaviour is missing on every behaviour of its class: each leaves that list at its next rest, wake or change.
 // - A timed rest (RestFor) is counted here, in one dense list: each Update pass first adds the frame's unscaled
-//   time to every count, as a float, the way the behaviour would, and wakes those due in this pass.
+//   time to every count, as a float, the way the behaviour would, and wakes those due in this pass. A rest ended
+//   during the pass, before the pass reached the behaviour, hands back the count without this frame.
 #include "engine/scene/BehaviourList.h"
 #include "engine/scene/Ref.h"
 
@@ -71,6 +72,7 @@ public:
 private:
     struct Timer {
         float elapsed;
+        float before; // the count without this frame's time, for a behaviour the Update pass has yet to reach
         float until;
         float* out;
         Behaviour* behaviour;
@@ -101,6 +103,7 @@ private:
     BehaviourList starting;                     // enabled, awaiting Start
     std::array<BehaviourList, kHooks> updating; // started and enabled, one list per hook the class has
     std::vector<Timer> timers;
+    std::uint64_t updateAhead = UINT64_MAX; // the Update pass of this frame has yet to reach this order and later
     std::unordered_map<std::type_index, std::uint8_t> missingHooksByClass; // values stay put: behaviours point at them
     std::vector<Ref<Behaviour>> heldBack;
     int batchDepth = 0;

@@ -428,23 +428,39 @@ TEST(Lifecycle, EndingATimedRestHandsBackTheCountSoFar) {
         const char* name;
         std::function<void(MarkCounter&)> end;
         std::function<void(MarkCounter&)> resume;
+        bool byAnEarlierUpdate; // else between frames
     };
+    const auto disable = [](MarkCounter& c) { c.SetEnabled(false); };
+    const auto enable = [](MarkCounter& c) { c.SetEnabled(true); };
+    const auto wake = [](MarkCounter& c) { c.Wake(); };
+    const auto nothing = [](MarkCounter&) {};
     const Case cases[] = {
-        {"disabled, then enabled", [](MarkCounter& c) { c.SetEnabled(false); },
-         [](MarkCounter& c) { c.SetEnabled(true); }},
+        {"disabled, then enabled", disable, enable, false},
         {"deactivated, then activated", [](MarkCounter& c) { c.GetGameObject().SetActive(false); },
-         [](MarkCounter& c) { c.GetGameObject().SetActive(true); }},
-        {"woken", [](MarkCounter& c) { c.Wake(); }, [](MarkCounter&) {}},
+         [](MarkCounter& c) { c.GetGameObject().SetActive(true); }, false},
+        {"woken", wake, nothing, false},
+        {"woken by an earlier Update", wake, nothing, true},
+        {"disabled by an earlier Update, then enabled", disable, enable, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CallLog log;
+        CallLog earlierLog;
         TestWorld world;
+        RecordingBehaviour& earlier = AddRecorder(world.GetWorld(), "earlier", earlierLog);
         MarkCounter& plain = AddCounter(world.GetWorld(), "plain", false, log);
         MarkCounter& resting = AddCounter(world.GetWorld(), "resting", true, log);
         UnevenFrames(world, 40);
-        c.end(plain);
-        c.end(resting);
+        const auto endBoth = [&] {
+            c.end(plain);
+            c.end(resting);
+        };
+        if (c.byAnEarlierUpdate) {
+            InNextUpdate(earlier, endBoth);
+            UnevenFrames(world, 1);
+        } else {
+            endBoth();
+        }
         EXPECT_EQ(resting.count, plain.count);
         c.resume(plain);
         c.resume(resting);
