@@ -23,21 +23,18 @@ std::vector<BehaviourList::Entry>::iterator BehaviourList::Find(std::uint64_t or
     return found;
 }
 
-void BehaviourList::Keep(Behaviour& behaviour, Listing listing, std::uint32_t* place) {
-    const bool listed = listing != Listing::Off;
-    const bool parked = listing == Listing::Parked;
+void BehaviourList::Keep(Behaviour& behaviour, bool listed, std::uint32_t* place) {
     const std::uint64_t order = OrderOf(behaviour);
     const auto at = Find(order, place);
     const bool present = at != entries.end() && at->order == order;
     if (present) {
         if (!listed && at->behaviour) holes = true;
         at->behaviour = listed ? &behaviour : nullptr;
-        at->parked = parked;
         return;
     }
     if (!listed) return;
     if (at != entries.end()) ++shifts;
-    entries.insert(at, Entry{order, &behaviour, parked});
+    entries.insert(at, Entry{order, &behaviour});
 }
 
 std::size_t BehaviourList::After(std::uint64_t order) const {

@@ -1,11 +1,10 @@
 #pragma once
 // BehaviourList: a set of behaviours kept in creation order, for the lifecycle's passes.
-// - Keep(b, On) lists b, Keep(b, Off) unlists it; both cost a binary search, and unlisting leaves a hole
+// - Keep(b, true) lists b, Keep(b, false) unlists it; both cost a binary search, and unlisting leaves a hole
 //   until Compact, so a pass never sees its list shift under it from a removal. Given `place`, where the last
 //   Keep of b on this list left it, a Keep first checks there: it holds until an insertion before it or a Compact.
-// - Keep(b, Parked) keeps b's place but passes skip it; Compact keeps parked places, so listing b again
-//   (a behaviour waking from a rest) moves nothing.
-// - ForEach visits the listed behaviours older than `before` in creation order. A visit may list and unlist
+// - ForEach visits the listed behaviours older than `before` in creation order, each with its order. A visit may list
+// and unlist
 //   any behaviour: one listed behind the visit's place waits for the next pass, one ahead of it is visited.
 #include <cstddef>
 #include <cstdint>
@@ -17,9 +16,7 @@ class Behaviour;
 
 class BehaviourList {
 public:
-    enum class Listing : std::uint8_t { Off, On, Parked };
-
-    void Keep(Behaviour& behaviour, Listing listing, std::uint32_t* place = nullptr);
+    void Keep(Behaviour& behaviour, bool listed, std::uint32_t* place = nullptr);
     template <class Visit> void ForEach(std::uint64_t before, Visit visit);
     void Compact();
 
@@ -27,7 +24,6 @@ private:
     struct Entry {
         std::uint64_t order;
         Behaviour* behaviour; // null: a hole left by an unlisting
-        bool parked;
     };
 
     static constexpr std::size_t kLookAhead = 4;
@@ -46,12 +42,11 @@ private:
 template <class Visit> void BehaviourList::ForEach(std::uint64_t before, Visit visit) {
     for (std::size_t i = 0; i < entries.size();) {
         // A pass touches each behaviour once, scattered over the heap: ask for one a few places ahead early.
-        if (i + kLookAhead < entries.size() && !entries[i + kLookAhead].parked)
-            __builtin_prefetch(entries[i + kLookAhead].behaviour);
+        if (i + kLookAhead < entries.size()) __builtin_prefetch(entries[i + kLookAhead].behaviour);
         const Entry entry = entries[i];
         if (entry.order >= before) return;
         const std::uint64_t shiftsBefore = shifts;
-        if (entry.behaviour && !entry.parked) visit(*entry.behaviour);
+        if (entry.behaviour) visit(*entry.behaviour, entry.order);
         i = shifts == shiftsBefore ? i + 1 : After(entry.order);
     }
 }

@@ -59,7 +59,6 @@ bool Lifecycle::Live(const Behaviour& behaviour) {
 }
 
 void Lifecycle::Sync(Behaviour& behaviour) {
-    using Listing = BehaviourList::Listing;
     auto& state = behaviour.state;
     const bool isLive = Live(behaviour);
     const bool enabled = isLive && state.enableDelivered;
@@ -69,18 +68,18 @@ void Lifecycle::Sync(Behaviour& behaviour) {
         EndTimer(behaviour);
         state.resting = false;
     }
-    live.Keep(behaviour, isLive ? Listing::On : Listing::Off);
-    starting.Keep(behaviour, enabled && !state.started ? Listing::On : Listing::Off);
-    KeepUpdating(behaviour, !updates ? Listing::Off : state.resting ? Listing::Parked : Listing::On);
+    live.Keep(behaviour, isLive);
+    starting.Keep(behaviour, enabled && !state.started);
+    KeepUpdating(behaviour, updates && !state.resting);
 }
 
-void Lifecycle::KeepUpdating(Behaviour& behaviour, BehaviourList::Listing listing) {
+void Lifecycle::KeepUpdating(Behaviour& behaviour, bool listed) {
     auto& state = behaviour.state;
     static_assert(std::tuple_size_v<decltype(state.places)> == kHooks);
     const std::uint8_t missing = *state.classMissingHooks;
     for (std::size_t hook = 0; hook < kHooks; ++hook) {
         const bool has = (missing & Bit(hook)) == 0;
-        updating[hook].Keep(behaviour, has ? listing : BehaviourList::Listing::Off, &state.places[hook]);
+        updating[hook].Keep(behaviour, has && listed, &state.places[hook]);
     }
 }
 
@@ -177,10 +176,10 @@ void Lifecycle::SetResting(Behaviour& behaviour, bool resting) {
     if (behaviour.state.resting == resting) return;
     behaviour.state.resting = resting;
     // One not updating is on no pass list; a Sync when it starts updating reads the flag. For one updating, only
-    // the pass lists change, between listed and parked: what Sync would do, at a fraction.
+    // the pass lists change: what Sync would do, at a fraction.
     const auto& state = behaviour.state;
     if (!Live(behaviour) || !state.enableDelivered || !state.started) return;
-    KeepUpdating(behaviour, resting ? BehaviourList::Listing::Parked : BehaviourList::Listing::On);
+    KeepUpdating(behaviour, !resting);
 }
 
 void Lifecycle::RestFor(Behaviour& behaviour, float& elapsed, float until) {
@@ -189,12 +188,13 @@ void Lifecycle::RestFor(Behaviour& behaviour, float& elapsed, float until) {
     const float from = elapsed; // ending an earlier timed rest stores its count there
     SetResting(behaviour, true);
     behaviour.state.timer = static_cast<std::uint32_t>(timers.size());
-    timers.push_back(Timer{from, until, &elapsed, &behaviour});
+    timers.push_back(Timer{from, from, until, &elapsed, &behaviour});
 }
 
 void Lifecycle::EndTimer(Behaviour& behaviour) {
     const std::uint32_t slot = std::exchange(behaviour.state.timer, Behaviour::kNoTimer);
-    *timers[slot].out = timers[slot].elapsed;
+    const Timer& timer = timers[slot];
+    *timer.out = behaviour.state.order >= updateAhead ? timer.before : timer.elapsed;
     if (slot + 1 != timers.size()) {
         timers[slot] = timers.back();
         timers[slot].behaviour->state.timer = slot;
@@ -206,6 +206,7 @@ void Lifecycle::AdvanceTimers() {
     const float step = static_cast<float>(time.UnscaledDeltaTime());
     for (std::size_t i = 0; i < timers.size();) {
         Timer& timer = timers[i];
+        timer.before = timer.elapsed;
         const float next = timer.elapsed + step;
         if (next < timer.until) {
             timer.elapsed = next;
@@ -239,7 +240,7 @@ void Lifecycle::Destroying(GameObject& root) {
 
 void Lifecycle::RunStarts() {
     // Behaviours created by a Start are started in this same point.
-    starting.ForEach(kEveryone, [this](Behaviour& behaviour) {
+    starting.ForEach(kEveryone, [this](Behaviour& behaviour, std::uint64_t) {
         if (behaviour.state.started || !Live(behaviour) || !behaviour.IsActiveAndEnabled()) return;
         behaviour.state.started = true;
         Sync(behaviour);
@@ -250,8 +251,10 @@ void Lifecycle::RunStarts() {
 void Lifecycle::RunPass(Hook hook, const char* name, void (Behaviour::*run)()) {
     // The list holds exactly the started, enabled, not resting behaviours with the hook (Sync keeps it so, also
     // mid-pass), so nothing else of the behaviour or its object need be read.
-    updating[static_cast<std::size_t>(hook)].ForEach(
-        nextOrder, [&](Behaviour& behaviour) { Call(behaviour, name, [run](Behaviour& b) { (b.*run)(); }); });
+    updating[static_cast<std::size_t>(hook)].ForEach(nextOrder, [&](Behaviour& behaviour, std::uint64_t order) {
+        if (hook == Hook::Update) updateAhead = order + 1;
+        Call(behaviour, name, [run](Behaviour& b) { (b.*run)(); });
+    });
 }
 
 void Lifecycle::RunFixedUpdate() {
@@ -260,7 +263,9 @@ void Lifecycle::RunFixedUpdate() {
 
 void Lifecycle::RunUpdate() {
     AdvanceTimers();
+    updateAhead = 0;
     RunPass(Hook::Update, "Update", &Behaviour::Update);
+    updateAhead = kEveryone;
 }
 
 void Lifecycle::RunLateUpdate() {
@@ -268,7 +273,7 @@ void Lifecycle::RunLateUpdate() {
 }
 
 template <class Run> void Lifecycle::DeliverToLive(const char* name, Run run) {
-    live.ForEach(nextOrder, [&](Behaviour& behaviour) {
+    live.ForEach(nextOrder, [&](Behaviour& behaviour, std::uint64_t) {
         if (Live(behaviour)) Call(behaviour, name, run);
     });
 }

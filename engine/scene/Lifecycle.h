@@ -6,10 +6,11 @@
 // - Update passes visit the behaviours that existed when the pass began.
 // - Each pass and start point walks only the behaviours it may call: a list per pass of the started, enabled and
 //   not resting behaviours whose class has that hook, and a list of the enabled ones awaiting Start. A resting
-//   behaviour keeps its place on them, passed over, so that waking it moves nothing. A hook found missing on one
+//   behaviour leaves the pass lists, and waking puts it back in its creation-order place. A hook found missing on one
 //   behaviour is missing on every behaviour of its class: each leaves that list at its next rest, wake or change.
 // - A timed rest (RestFor) is counted here, in one dense list: each Update pass first adds the frame's unscaled
-//   time to every count, as a float, the way the behaviour would, and wakes those due in this pass.
+//   time to every count, as a float, the way the behaviour would, and wakes those due in this pass. A rest ended
+//   during the pass, before the pass reached the behaviour, hands back the count without this frame.
 #include "engine/scene/BehaviourList.h"
 #include "engine/scene/Ref.h"
 
@@ -71,6 +72,7 @@ public:
 private:
     struct Timer {
         float elapsed;
+        float before; // the count without this frame's time, for a behaviour the Update pass has yet to reach
         float until;
         float* out;
         Behaviour* behaviour;
@@ -84,8 +86,8 @@ private:
     void Disable(Behaviour& behaviour);
     // Puts the behaviour on the lists its state calls for, and off the others.
     void Sync(Behaviour& behaviour);
-    // Lists or parks it on the pass lists of the hooks its class has, and takes it off the others.
-    void KeepUpdating(Behaviour& behaviour, BehaviourList::Listing listing);
+    // Lists it (or not) on the pass lists of the hooks its class has, and takes it off the others.
+    void KeepUpdating(Behaviour& behaviour, bool listed);
     template <class Run> void Call(Behaviour& behaviour, const char* name, Run run);
     void RunPass(Hook hook, const char* name, void (Behaviour::*run)());
     template <class Run> void DeliverToLive(const char* name, Run run);
@@ -101,6 +103,7 @@ private:
     BehaviourList starting;                     // enabled, awaiting Start
     std::array<BehaviourList, kHooks> updating; // started and enabled, one list per hook the class has
     std::vector<Timer> timers;
+    std::uint64_t updateAhead = UINT64_MAX; // the Update pass of this frame has yet to reach this order and later
     std::unordered_map<std::type_index, std::uint8_t> missingHooksByClass; // values stay put: behaviours point at them
     std::vector<Ref<Behaviour>> heldBack;
     int batchDepth = 0;

@@ -248,6 +248,23 @@ TEST(Lifecycle, HooksRunInTheirOrderForEachWayOfComingAndGoing) {
              Frame(w, log);
          },
          {"--", "a.Update", "b.Update", "a.LateUpdate", "--", "a.Update", "a.LateUpdate"}},
+        {"woken by a later Update, a resting behaviour waits for the next Update; the ones after the waker update once",
+         [](TestWorld& w, CallLog& log) {
+             auto& a = AddRecorder(w.GetWorld(), "a", log);
+             AddRecorder(w.GetWorld(), "b", log);
+             auto& c = AddRecorder(w.GetWorld(), "c", log);
+             AddRecorder(w.GetWorld(), "d", log);
+             Frame(w, log);
+             a.SetResting(true);
+             Frame(w, log);
+             InNextUpdate(c, [&a] { a.SetResting(false); });
+             log.clear();
+             Frame(w, log);
+             Frame(w, log);
+         },
+         {"--", "b.Update", "c.Update", "d.Update", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate", "d.LateUpdate",
+          "--", "a.Update", "b.Update", "c.Update", "d.Update", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate",
+          "d.LateUpdate"}},
         {"a disabled resting behaviour comes back enabled still resting",
          [](TestWorld& w, CallLog& log) {
              auto& a = AddRecorder(w.GetWorld(), "a", log);
@@ -411,23 +428,39 @@ TEST(Lifecycle, EndingATimedRestHandsBackTheCountSoFar) {
         const char* name;
         std::function<void(MarkCounter&)> end;
         std::function<void(MarkCounter&)> resume;
+        bool byAnEarlierUpdate; // else between frames
     };
+    const auto disable = [](MarkCounter& c) { c.SetEnabled(false); };
+    const auto enable = [](MarkCounter& c) { c.SetEnabled(true); };
+    const auto wake = [](MarkCounter& c) { c.Wake(); };
+    const auto nothing = [](MarkCounter&) {};
     const Case cases[] = {
-        {"disabled, then enabled", [](MarkCounter& c) { c.SetEnabled(false); },
-         [](MarkCounter& c) { c.SetEnabled(true); }},
+        {"disabled, then enabled", disable, enable, false},
         {"deactivated, then activated", [](MarkCounter& c) { c.GetGameObject().SetActive(false); },
-         [](MarkCounter& c) { c.GetGameObject().SetActive(true); }},
-        {"woken", [](MarkCounter& c) { c.Wake(); }, [](MarkCounter&) {}},
+         [](MarkCounter& c) { c.GetGameObject().SetActive(true); }, false},
+        {"woken", wake, nothing, false},
+        {"woken by an earlier Update", wake, nothing, true},
+        {"disabled by an earlier Update, then enabled", disable, enable, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CallLog log;
+        CallLog earlierLog;
         TestWorld world;
+        RecordingBehaviour& earlier = AddRecorder(world.GetWorld(), "earlier", earlierLog);
         MarkCounter& plain = AddCounter(world.GetWorld(), "plain", false, log);
         MarkCounter& resting = AddCounter(world.GetWorld(), "resting", true, log);
         UnevenFrames(world, 40);
-        c.end(plain);
-        c.end(resting);
+        const auto endBoth = [&] {
+            c.end(plain);
+            c.end(resting);
+        };
+        if (c.byAnEarlierUpdate) {
+            InNextUpdate(earlier, endBoth);
+            UnevenFrames(world, 1);
+        } else {
+            endBoth();
+        }
         EXPECT_EQ(resting.count, plain.count);
         c.resume(plain);
         c.resume(resting);
