@@ -24,6 +24,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Vector.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -84,7 +85,7 @@ public:
     engine::Ref<CarControllerBase> carController;
     int OutLineDir = 1;
 
-    // --- state
+    // --- state (the lines change only through the join and leave calls below, which keep the guests' places)
     std::vector<engine::Ref<GuestController>> guestList;
     std::vector<engine::Ref<GuestController>> enterLineGuestList;
     std::vector<engine::Ref<GuestController>> outLineGuestList;
@@ -163,6 +164,8 @@ private:
     void PlayShownDecorations(bool play);
 
     bool isPause = true;
+    // The lines' stamps (see GuestController's places).
+    std::uint64_t enterLineStamp, outLineStamp;
     std::vector<PoolTemplate> guestTemplates;
     std::vector<Subscription> subscriptions;
 };
