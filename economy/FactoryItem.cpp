@@ -408,9 +408,13 @@ GuestController* FactoryItem::OutGuest() {
 }
 
 std::optional<engine::Vector3> FactoryItem::EnterLinePlaceOf(const GuestController& guest) const {
+    return EnterLinePlaceOf(guest, EnterHead());
+}
+
+std::optional<engine::Vector3> FactoryItem::EnterLinePlaceOf(const GuestController& guest, engine::Vector3 head) const {
     const int i = PlaceIn(enterLineGuestList, kEnterLine, enterLineStamp, guest);
     if (i < 0) return std::nullopt;
-    return EnterHead() + engine::Vector3{static_cast<float>(guestEnterDir) * kEnterStep * static_cast<float>(i), 0, 0};
+    return head + engine::Vector3{static_cast<float>(guestEnterDir) * kEnterStep * static_cast<float>(i), 0, 0};
 }
 
 engine::Vector3 FactoryItem::GetPosInEnterLinePos(const GuestController& guest) const {

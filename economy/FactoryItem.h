@@ -103,6 +103,10 @@ public:
     // A guest's place in the entry or exit line; empty when it is not in that line (the GetPos* forms answer
     // the line's head then).
     std::optional<engine::Vector3> EnterLinePlaceOf(const GuestController& guest) const;
+    // The same from the line's head, for a caller that has it already.
+    std::optional<engine::Vector3> EnterLinePlaceOf(const GuestController& guest, engine::Vector3 head) const;
+    // Where the entry line starts: pos_enter, or the origin without it.
+    engine::Vector3 EnterHead() const;
     std::optional<engine::Vector3> OutLinePlaceOf(const GuestController& guest) const;
     engine::Vector3 GetPosInEnterLinePos(const GuestController& guest) const;
     void HandleGuestToLookPos(GuestController& guest);
@@ -155,8 +159,7 @@ private:
     void OnMishuTimeBegin();
     void OnUnitUnlockComplete();
     LookPos* FindPosWithMood(EnGuestMood mood) const;
-    // Where the lines start: pos_enter and pos_out, or the origin without them.
-    engine::Vector3 EnterHead() const;
+    // Where the exit line starts: pos_out, or the origin without it.
     engine::Vector3 OutHead() const;
     bool IsUnlocked() const;
     bool IsReachable(const LookPos& spot) const;

@@ -100,16 +100,27 @@ void Walk(GuestController& guest, const std::vector<Vector3>& points, std::funct
 
 TaskStatus GuestGoEnterLineCondition::OnUpdate() {
     FactoryItem* floor = controller ? FloorOf(*controller, EnGuestMood::none) : nullptr;
-    const std::optional<Vector3> place = floor ? floor->EnterLinePlaceOf(*controller) : std::nullopt;
+    const Vector3 head = floor ? floor->EnterHead() : Vector3{};
+    const std::optional<Vector3> place = floor ? floor->EnterLinePlaceOf(*controller, head) : std::nullopt;
     if (!place) return TaskStatus::Failure;
-    if (controller->GetTransform().Parent() != floor->panel_guest.Get()) {
+    if (!UnderPanel(floor->panel_guest.Get())) {
         floor->HandlGuestLeave(*controller);
         return TaskStatus::Failure;
     }
     const Vector3 here = Here(*controller);
-    if (AtPoint(here, PointOf(floor->pos_enter)) || AtPoint(here, *place)) return TaskStatus::Failure;
+    if (AtPoint(here, head) || AtPoint(here, *place)) return TaskStatus::Failure;
     target_pos_moveTo.Set({place->x, place->y});
     return TaskStatus::Success;
+}
+
+// Asked on every tick of a waiting guest; a reparenting anywhere is rare, so the guest's parent is read seldom.
+bool GuestGoEnterLineCondition::UnderPanel(const engine::Transform* panel) {
+    const std::uint64_t parenting = engine::Transform::ParentingVersion();
+    if (panel && panel == seenPanel && parenting == seenParenting) return true;
+    if (controller->GetTransform().Parent() != panel) return false;
+    seenPanel = panel;
+    seenParenting = parenting;
+    return true;
 }
 
 void GuestGoEnterLineAction::Begin() {

@@ -11,6 +11,8 @@
 #include "engine/math/Vector.h"
 #include "engine/scene/Ref.h"
 
+#include <cstdint>
+
 namespace engine {
 class Transform;
 }
@@ -53,7 +55,12 @@ public:
     engine::TaskStatus OnUpdate() override;
 
 private:
+    bool UnderPanel(const engine::Transform* panel);
     engine::Shared<engine::Vector2> target_pos_moveTo{*this, guesttasks::TargetPosMoveTo};
+    // The panel the guest was last found under, and the parenting version then: while neither has changed,
+    // the guest's parent is still that panel.
+    const engine::Transform* seenPanel = nullptr;
+    std::uint64_t seenParenting = 0;
 };
 
 class GuestGoEnterLineAction : public guesttasks::GuestStepAction {
