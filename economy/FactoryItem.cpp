@@ -417,6 +417,14 @@ std::optional<engine::Vector3> FactoryItem::EnterLinePlaceOf(const GuestControll
     return head + engine::Vector3{static_cast<float>(guestEnterDir) * kEnterStep * static_cast<float>(i), 0, 0};
 }
 
+bool FactoryItem::HeadsEnterLine(const GuestController& guest) const {
+    return PlaceIn(enterLineGuestList, kEnterLine, enterLineStamp, guest) == 0;
+}
+
+bool FactoryItem::HeadsOutLine(const GuestController& guest) const {
+    return PlaceIn(outLineGuestList, kOutLine, outLineStamp, guest) == 0;
+}
+
 engine::Vector3 FactoryItem::GetPosInEnterLinePos(const GuestController& guest) const {
     return EnterLinePlaceOf(guest).value_or(EnterHead());
 }

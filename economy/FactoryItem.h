@@ -89,6 +89,12 @@ public:
     std::vector<engine::Ref<GuestController>> guestList;
     std::vector<engine::Ref<GuestController>> enterLineGuestList;
     std::vector<engine::Ref<GuestController>> outLineGuestList;
+
+private:
+    // The lines' stamps (see GuestController's places), beside the lines that the same calls read.
+    std::uint64_t enterLineStamp, outLineStamp;
+
+public:
     std::vector<engine::Ref<engine::GameObject>> dropStarList;
     float guest_time_span = Guest_base_time_span;
     float guest_time = 0;
@@ -109,6 +115,9 @@ public:
     engine::Vector3 EnterHead() const;
     std::optional<engine::Vector3> OutLinePlaceOf(const GuestController& guest) const;
     engine::Vector3 GetPosInEnterLinePos(const GuestController& guest) const;
+    // Whether the guest stands first in the entry or the exit line.
+    bool HeadsEnterLine(const GuestController& guest) const;
+    bool HeadsOutLine(const GuestController& guest) const;
     void HandleGuestToLookPos(GuestController& guest);
     void AddOutLineList(GuestController& guest);
     void RemoveOutLineList(GuestController& guest);
@@ -167,8 +176,6 @@ private:
     void PlayShownDecorations(bool play);
 
     bool isPause = true;
-    // The lines' stamps (see GuestController's places).
-    std::uint64_t enterLineStamp, outLineStamp;
     std::vector<PoolTemplate> guestTemplates;
     std::vector<Subscription> subscriptions;
 };

@@ -60,10 +60,6 @@ constexpr int kAngryFromStage = 4;
 constexpr int kDisappointOdds = 10, kDisappointWins = 3; // 3 chances in 10
 constexpr int kSoothedTask = 11;
 
-bool IsFirst(const std::vector<engine::Ref<GuestController>>& list, const GuestController& guest) {
-    return !list.empty() && list.front().Get() == &guest;
-}
-
 Vector3 Here(const GuestController& guest) {
     return guest.GetTransform().Position();
 }
@@ -139,8 +135,7 @@ TaskStatus GuestGoEnterLineAction::OnUpdate() {
 
 TaskStatus GuestGoLookPosCondition::OnUpdate() {
     FactoryItem* floor = controller ? FloorOf(*controller, EnGuestMood::none) : nullptr;
-    if (!floor || !IsFirst(floor->enterLineGuestList, *controller) ||
-        !AtPoint(Here(*controller), PointOf(floor->pos_enter)))
+    if (!floor || !floor->HeadsEnterLine(*controller) || !AtPoint(Here(*controller), PointOf(floor->pos_enter)))
         return TaskStatus::Failure;
     LookPos* spot = floor->GetFreeLookPos();
     if (!spot) return TaskStatus::Failure;
@@ -325,7 +320,7 @@ TaskStatus GuestMoveInOurLineAction::OnUpdate() {
     if (!controller) return TaskStatus::Failure;
     if (!StepTo(Flat(controller->targetPos, Here(*controller).z))) return TaskStatus::Running;
     FactoryItem* floor = controller->factoryItem.Get();
-    if (floor && IsFirst(floor->outLineGuestList, *controller) && AtPoint(Here(*controller), PointOf(floor->pos_out))) {
+    if (floor && floor->HeadsOutLine(*controller) && AtPoint(Here(*controller), PointOf(floor->pos_out))) {
         controller->curGuestMood = EnGuestMood::finish;
         Announce(ObserverConfig::shangChe, floor->factoryID, controller->unitID_tiche, controller);
     }

@@ -200,6 +200,8 @@ TEST_F(FactoryItemTest, LinePlacesFollowEveryLeaveAndJoin) {
             // Asked again, a line that has not changed answers the same.
             EXPECT_EQ(floor.EnterLinePlaceOf(*guests[g]), enterPlace);
             EXPECT_EQ(floor.OutLinePlaceOf(*guests[g]), outPlace);
+            EXPECT_EQ(floor.HeadsEnterLine(*guests[g]), enter == 0);
+            EXPECT_EQ(floor.HeadsOutLine(*guests[g]), out == 0);
             ASSERT_EQ(enterPlace.has_value(), enter >= 0);
             ASSERT_EQ(outPlace.has_value(), out >= 0);
             // The kept places themselves, so that no guest has to search its line.
@@ -509,6 +511,12 @@ TEST_F(TenFloors, AKeptLinePlaceNamesOnlyItsOwnLineAndGuest) {
         EXPECT_EQ(other.OutLinePlaceOf(*guests[0]), std::nullopt);
         EXPECT_EQ(own.EnterLinePlaceOf(*copy), std::nullopt);
         EXPECT_EQ(own.EnterLinePlaceOf(*others[1]), std::nullopt);
+        // Both heads of their floors' lines, each only of its own.
+        EXPECT_TRUE(own.HeadsEnterLine(guest));
+        EXPECT_TRUE(own.HeadsOutLine(*guests[0]));
+        EXPECT_FALSE(other.HeadsEnterLine(guest));
+        EXPECT_FALSE(other.HeadsOutLine(*guests[0]));
+        EXPECT_FALSE(own.HeadsEnterLine(*copy));
     }
 }
 
