@@ -28,17 +28,20 @@ using floormoves::Flat;
 
 namespace guesttasks {
 
-template <class Base> void GuestTask<Base>::OnStart() {
-    // The tree's owner never changes: the first start finds the figure for every later one.
-    if (!controller) {
-        const auto* object = this->Owner().template As<engine::GameObject>();
-        controller = object ? object->template GetComponent<GuestController>() : nullptr;
-    }
-    if (controller) Begin();
+template <class Base> GuestController* GuestTask<Base>::Find() {
+    const auto* object = this->Owner().template As<engine::GameObject>();
+    controller = object ? object->template GetComponent<GuestController>() : nullptr;
+    return controller;
+}
+
+template <class Base> void GuestStartedTask<Base>::OnStart() {
+    if (this->Figure()) Begin();
 }
 
 template class GuestTask<engine::Action>;
 template class GuestTask<engine::Conditional>;
+template class GuestStartedTask<engine::Action>;
+template class GuestStartedTask<engine::Conditional>;
 
 void GuestStepAction::OnEnd() {
     if (controller) controller->Hold();
@@ -95,7 +98,7 @@ void Walk(GuestController& guest, const std::vector<Vector3>& points, std::funct
 // ---- the entry line
 
 TaskStatus GuestGoEnterLineCondition::OnUpdate() {
-    FactoryItem* floor = controller ? FloorOf(*controller, EnGuestMood::none) : nullptr;
+    FactoryItem* floor = Figure() ? FloorOf(*controller, EnGuestMood::none) : nullptr;
     const Vector3 head = floor ? floor->EnterHead() : Vector3{};
     const std::optional<Vector3> place = floor ? floor->EnterLinePlaceOf(*controller, head) : std::nullopt;
     if (!place) return TaskStatus::Failure;
@@ -134,7 +137,7 @@ TaskStatus GuestGoEnterLineAction::OnUpdate() {
 // ---- to a look spot
 
 TaskStatus GuestGoLookPosCondition::OnUpdate() {
-    FactoryItem* floor = controller ? FloorOf(*controller, EnGuestMood::none) : nullptr;
+    FactoryItem* floor = Figure() ? FloorOf(*controller, EnGuestMood::none) : nullptr;
     if (!floor || !floor->HeadsEnterLine(*controller) || !AtPoint(Here(*controller), PointOf(floor->pos_enter)))
         return TaskStatus::Failure;
     LookPos* spot = floor->GetFreeLookPos();
@@ -200,7 +203,7 @@ void GuestMoveToLookPosAction::Release() {
 }
 
 TaskStatus GuestGoLookPosAction::OnUpdate() {
-    if (!controller) return TaskStatus::Failure;
+    if (!Figure()) return TaskStatus::Failure;
     const GameSceneData* scene = GameManager::CurGameSceneData;
     const bool alwaysWant = GlobalData::GuideStage() < kAngryFromStage || (scene && scene->MishuTime() > 0);
     if (!alwaysWant && engine::Random::Global().Range(0, kDisappointOdds) < kDisappointWins)
@@ -230,7 +233,7 @@ TaskStatus GuestAngryAction::OnUpdate() {
 }
 
 TaskStatus GuestMishuAction::OnUpdate() {
-    if (!controller || controller->curGuestMood != EnGuestMood::angry) return TaskStatus::Failure;
+    if (!Figure() || controller->curGuestMood != EnGuestMood::angry) return TaskStatus::Failure;
     const GameSceneData* scene = GameManager::CurGameSceneData;
     if (!scene || scene->MishuTime() <= 0) return TaskStatus::Success;
     controller->DoAnwei();
@@ -239,7 +242,7 @@ TaskStatus GuestMishuAction::OnUpdate() {
 }
 
 TaskStatus GuestDisappointAction::OnUpdate() {
-    if (!controller || controller->curGuestMood != EnGuestMood::angry) return TaskStatus::Failure;
+    if (!Figure() || controller->curGuestMood != EnGuestMood::angry) return TaskStatus::Failure;
     controller->Disappoint_angle();
     return TaskStatus::Success;
 }
@@ -255,7 +258,7 @@ TaskStatus GuestAnxiousCondition::OnUpdate() {
 }
 
 TaskStatus GuestAnxiousAction::OnUpdate() {
-    if (!controller || controller->curGuestMood != EnGuestMood::wait) return TaskStatus::Failure;
+    if (!Figure() || controller->curGuestMood != EnGuestMood::wait) return TaskStatus::Failure;
     controller->Anxious();
     return TaskStatus::Success;
 }
@@ -300,7 +303,7 @@ TaskStatus GuestMoveToOutAction::OnUpdate() {
 }
 
 TaskStatus GuestOutLineConditoion::OnUpdate() {
-    FactoryItem* floor = controller ? FloorOf(*controller, EnGuestMood::satisfied) : nullptr;
+    FactoryItem* floor = Figure() ? FloorOf(*controller, EnGuestMood::satisfied) : nullptr;
     const std::optional<Vector3> place = floor ? floor->OutLinePlaceOf(*controller) : std::nullopt;
     if (!place) return TaskStatus::Failure;
     const Vector3 here = Here(*controller);
@@ -343,7 +346,7 @@ TaskStatus GuestTicheAction::OnUpdate() {
 // ---- disappointed: the leave path
 
 TaskStatus GuestLeaveCondition::OnUpdate() {
-    FactoryItem* floor = controller ? FloorOf(*controller, EnGuestMood::disappoint) : nullptr;
+    FactoryItem* floor = Figure() ? FloorOf(*controller, EnGuestMood::disappoint) : nullptr;
     if (!floor) return TaskStatus::Failure;
     target_moveTo.Set(floor->pos_leave);
     return TaskStatus::Success;
@@ -378,6 +381,6 @@ TaskStatus GuestMoveToLeaveAction::OnUpdate() {
 }
 
 TaskStatus GuestLeaveAction::OnUpdate() {
-    if (controller) controller->Leave();
+    if (Figure()) controller->Leave();
     return TaskStatus::Success;
 }
