@@ -71,35 +71,59 @@ template <class T> int IndexOf(const std::vector<engine::Ref<T>>& list, const T&
     return found == list.end() ? -1 : static_cast<int>(found - list.begin());
 }
 
-// The lines keep each guest's place in the guest, so that a guest finds it without walking the line.
-using LinePlace = int GuestController::*;
+// The lines keep each guest's place in the guest, so that a guest finds it without walking the line. Every
+// change of a line gives it a new stamp and hands that to each of its guests and to the one leaving it: a guest
+// holding its line's stamp holds its exact place there. Stamps are unique over all lines, so a stamp taken in
+// one line never matches another.
+struct LineKeys {
+    int GuestController::*place;
+    LineStamp GuestController::*seen;
+};
+constexpr LineKeys kEnterLine{&GuestController::enterLinePlace, &GuestController::enterLineStamp};
+constexpr LineKeys kOutLine{&GuestController::outLinePlace, &GuestController::outLineStamp};
 
-void Renumber(const std::vector<engine::Ref<GuestController>>& line, LinePlace place, std::size_t from) {
-    for (std::size_t i = from; i < line.size(); ++i) {
-        if (GuestController* guest = line[i].Get()) guest->*place = static_cast<int>(i);
+std::uint64_t NewLineStamp() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
+void Restamp(const std::vector<engine::Ref<GuestController>>& line, LineKeys keys, std::uint64_t& stamp) {
+    stamp = NewLineStamp();
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (GuestController* guest = line[i].Get()) {
+            guest->*keys.place = static_cast<int>(i);
+            (guest->*keys.seen).value = stamp;
+        }
     }
 }
 
-void JoinLine(std::vector<engine::Ref<GuestController>>& line, LinePlace place, GuestController& guest) {
-    if (Contains(line, guest)) return;
-    line.emplace_back(&guest);
-    guest.*place = static_cast<int>(line.size()) - 1;
-}
-
-void LeaveLine(std::vector<engine::Ref<GuestController>>& line, LinePlace place, GuestController& guest) {
-    const int at = IndexOf(line, guest);
-    if (at < 0) return;
-    Remove(line, guest);
-    guest.*place = -1;
-    Renumber(line, place, static_cast<std::size_t>(at));
-}
-
-// The kept place when it still names the guest; else the line is searched (a guest another floor placed).
-int PlaceIn(const std::vector<engine::Ref<GuestController>>& line, LinePlace place, const GuestController& guest) {
-    const int kept = guest.*place;
+// The stamped place, else the kept place when it still names the guest; else the line is searched (a guest
+// another floor placed).
+int PlaceIn(const std::vector<engine::Ref<GuestController>>& line, LineKeys keys, std::uint64_t stamp,
+            const GuestController& guest) {
+    const int kept = guest.*keys.place;
+    if ((guest.*keys.seen).value == stamp) return kept;
     if (kept >= 0 && kept < static_cast<int>(line.size()) && line[static_cast<std::size_t>(kept)].Get() == &guest)
         return kept;
     return IndexOf(line, guest);
+}
+
+void JoinLine(std::vector<engine::Ref<GuestController>>& line, LineKeys keys, std::uint64_t& stamp,
+              GuestController& guest) {
+    if (Contains(line, guest)) return;
+    line.emplace_back(&guest);
+    Restamp(line, keys, stamp);
+}
+
+// A guest stands in a line once at most (a join finds it there first).
+void LeaveLine(std::vector<engine::Ref<GuestController>>& line, LineKeys keys, std::uint64_t& stamp,
+               GuestController& guest) {
+    const int at = PlaceIn(line, keys, stamp, guest);
+    if (at < 0) return;
+    line.erase(line.begin() + at);
+    Restamp(line, keys, stamp);
+    guest.*keys.place = -1;
+    (guest.*keys.seen).value = stamp;
 }
 
 void Broadcast(auto&&... args) {
@@ -133,7 +157,7 @@ void PlayBlink(engine::GameObject& decoration, bool play) {
 
 } // namespace
 
-FactoryItem::FactoryItem() = default;
+FactoryItem::FactoryItem() : enterLineStamp(NewLineStamp()), outLineStamp(NewLineStamp()) {}
 FactoryItem::~FactoryItem() = default;
 
 void FactoryItem::Describe(engine::ComponentFields<FactoryItem>& fields) {
@@ -355,7 +379,7 @@ GuestController* FactoryItem::BuildNewGuest() {
     guest->curGuestMood = EnGuestMood::none;
     guest->GetTransform().SetPosition({guestEnterDir * SpawnX, pos_enter ? pos_enter->Position().y : 0.0f, 0});
     if (!Contains(guestList, *guest)) guestList.emplace_back(guest);
-    JoinLine(enterLineGuestList, &GuestController::enterLinePlace, *guest);
+    JoinLine(enterLineGuestList, kEnterLine, enterLineStamp, *guest);
     guest->Play();
     return guest;
 }
@@ -384,9 +408,21 @@ GuestController* FactoryItem::OutGuest() {
 }
 
 std::optional<engine::Vector3> FactoryItem::EnterLinePlaceOf(const GuestController& guest) const {
-    const int i = PlaceIn(enterLineGuestList, &GuestController::enterLinePlace, guest);
+    return EnterLinePlaceOf(guest, EnterHead());
+}
+
+std::optional<engine::Vector3> FactoryItem::EnterLinePlaceOf(const GuestController& guest, engine::Vector3 head) const {
+    const int i = PlaceIn(enterLineGuestList, kEnterLine, enterLineStamp, guest);
     if (i < 0) return std::nullopt;
-    return EnterHead() + engine::Vector3{static_cast<float>(guestEnterDir) * kEnterStep * static_cast<float>(i), 0, 0};
+    return head + engine::Vector3{static_cast<float>(guestEnterDir) * kEnterStep * static_cast<float>(i), 0, 0};
+}
+
+bool FactoryItem::HeadsEnterLine(const GuestController& guest) const {
+    return PlaceIn(enterLineGuestList, kEnterLine, enterLineStamp, guest) == 0;
+}
+
+bool FactoryItem::HeadsOutLine(const GuestController& guest) const {
+    return PlaceIn(outLineGuestList, kOutLine, outLineStamp, guest) == 0;
 }
 
 engine::Vector3 FactoryItem::GetPosInEnterLinePos(const GuestController& guest) const {
@@ -398,19 +434,19 @@ engine::Vector3 FactoryItem::EnterHead() const {
 }
 
 void FactoryItem::HandleGuestToLookPos(GuestController& guest) {
-    LeaveLine(enterLineGuestList, &GuestController::enterLinePlace, guest);
+    LeaveLine(enterLineGuestList, kEnterLine, enterLineStamp, guest);
 }
 
 void FactoryItem::AddOutLineList(GuestController& guest) {
-    JoinLine(outLineGuestList, &GuestController::outLinePlace, guest);
+    JoinLine(outLineGuestList, kOutLine, outLineStamp, guest);
 }
 
 void FactoryItem::RemoveOutLineList(GuestController& guest) {
-    LeaveLine(outLineGuestList, &GuestController::outLinePlace, guest);
+    LeaveLine(outLineGuestList, kOutLine, outLineStamp, guest);
 }
 
 std::optional<engine::Vector3> FactoryItem::OutLinePlaceOf(const GuestController& guest) const {
-    const int i = PlaceIn(outLineGuestList, &GuestController::outLinePlace, guest);
+    const int i = PlaceIn(outLineGuestList, kOutLine, outLineStamp, guest);
     if (i < 0) return std::nullopt;
     const engine::Vector3 head = OutHead();
     const float d = kOutStep * static_cast<float>(i);
@@ -432,7 +468,7 @@ void FactoryItem::HandlGuestLeave(GuestController& guest) {
     RemoveOutLineList(guest);
     guest.ReSetup();
     guest.GetTransform().SetPosition(EnterHead() + engine::Vector3{static_cast<float>(guestEnterDir) * ParkX, 0, 0});
-    LeaveLine(enterLineGuestList, &GuestController::enterLinePlace, guest);
+    LeaveLine(enterLineGuestList, kEnterLine, enterLineStamp, guest);
     Remove(guestList, guest);
     RecycleGuest(guest);
 }

@@ -24,6 +24,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Vector.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -84,10 +85,16 @@ public:
     engine::Ref<CarControllerBase> carController;
     int OutLineDir = 1;
 
-    // --- state
+    // --- state (the lines change only through the join and leave calls below, which keep the guests' places)
     std::vector<engine::Ref<GuestController>> guestList;
     std::vector<engine::Ref<GuestController>> enterLineGuestList;
     std::vector<engine::Ref<GuestController>> outLineGuestList;
+
+private:
+    // The lines' stamps (see GuestController's places), beside the lines that the same calls read.
+    std::uint64_t enterLineStamp, outLineStamp;
+
+public:
     std::vector<engine::Ref<engine::GameObject>> dropStarList;
     float guest_time_span = Guest_base_time_span;
     float guest_time = 0;
@@ -102,8 +109,15 @@ public:
     // A guest's place in the entry or exit line; empty when it is not in that line (the GetPos* forms answer
     // the line's head then).
     std::optional<engine::Vector3> EnterLinePlaceOf(const GuestController& guest) const;
+    // The same from the line's head, for a caller that has it already.
+    std::optional<engine::Vector3> EnterLinePlaceOf(const GuestController& guest, engine::Vector3 head) const;
+    // Where the entry line starts: pos_enter, or the origin without it.
+    engine::Vector3 EnterHead() const;
     std::optional<engine::Vector3> OutLinePlaceOf(const GuestController& guest) const;
     engine::Vector3 GetPosInEnterLinePos(const GuestController& guest) const;
+    // Whether the guest stands first in the entry or the exit line.
+    bool HeadsEnterLine(const GuestController& guest) const;
+    bool HeadsOutLine(const GuestController& guest) const;
     void HandleGuestToLookPos(GuestController& guest);
     void AddOutLineList(GuestController& guest);
     void RemoveOutLineList(GuestController& guest);
@@ -154,8 +168,7 @@ private:
     void OnMishuTimeBegin();
     void OnUnitUnlockComplete();
     LookPos* FindPosWithMood(EnGuestMood mood) const;
-    // Where the lines start: pos_enter and pos_out, or the origin without them.
-    engine::Vector3 EnterHead() const;
+    // Where the exit line starts: pos_out, or the origin without it.
     engine::Vector3 OutHead() const;
     bool IsUnlocked() const;
     bool IsReachable(const LookPos& spot) const;

@@ -10,23 +10,6 @@
 
 namespace floormoves {
 
-namespace {
-
-float SquaredDistance(engine::Vector3 a, engine::Vector3 b) {
-    const engine::Vector3 d = a - b;
-    return d.x * d.x + d.y * d.y + d.z * d.z;
-}
-
-} // namespace
-
-bool Arrived(engine::Vector3 a, engine::Vector3 b) {
-    return SquaredDistance(a, b) < ArriveSquared;
-}
-
-bool AtPoint(engine::Vector3 a, engine::Vector3 b) {
-    return SquaredDistance(a, b) <= ArriveSquared;
-}
-
 void StepToward(engine::Transform& mover, engine::Vector3 at, engine::Vector3 target, float speed) {
     const float step = speed * static_cast<float>(mover.GetGameObject().GetWorld().GetTime().DeltaTime());
     const float distance = engine::Distance(at, target);
@@ -63,10 +46,6 @@ void WalkPath(engine::Transform& mover, const std::vector<engine::Vector3>& poin
                 onWaypoint(waypoints[static_cast<std::size_t>(i)]);
         })
         .OnComplete(std::move(onComplete));
-}
-
-engine::Vector3 Flat(engine::Vector3 point, float depth) {
-    return {point.x, point.y, depth};
 }
 
 } // namespace floormoves

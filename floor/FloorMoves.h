@@ -22,12 +22,26 @@ namespace floormoves {
 
 constexpr float ArriveSquared = 0.02f;
 
-bool Arrived(engine::Vector3 a, engine::Vector3 b);
-bool AtPoint(engine::Vector3 a, engine::Vector3 b);
+// Inline: the tasks ask these of every moving or waiting figure on every tick.
+inline float SquaredDistance(engine::Vector3 a, engine::Vector3 b) {
+    const engine::Vector3 d = a - b;
+    return d.x * d.x + d.y * d.y + d.z * d.z;
+}
+
+inline bool Arrived(engine::Vector3 a, engine::Vector3 b) {
+    return SquaredDistance(a, b) < ArriveSquared;
+}
+
+inline bool AtPoint(engine::Vector3 a, engine::Vector3 b) {
+    return SquaredDistance(a, b) <= ArriveSquared;
+}
+
 void StepToward(engine::Transform& mover, engine::Vector3 at, engine::Vector3 target, float speed);
 std::vector<engine::Vector3> RoutePoints(const MainPathController& paths, MainNode& from, const MainNode& to);
 void WalkPath(engine::Transform& mover, const std::vector<engine::Vector3>& points, float speed,
               std::function<void(engine::Vector3)> onWaypoint, std::function<void()> onComplete);
-engine::Vector3 Flat(engine::Vector3 point, float depth);
+inline engine::Vector3 Flat(engine::Vector3 point, float depth) {
+    return {point.x, point.y, depth};
+}
 
 } // namespace floormoves

@@ -28,17 +28,20 @@ using floormoves::Flat;
 
 namespace guesttasks {
 
-template <class Base> void GuestTask<Base>::OnStart() {
-    // The tree's owner never changes: the first start finds the figure for every later one.
-    if (!controller) {
-        const auto* object = this->Owner().template As<engine::GameObject>();
-        controller = object ? object->template GetComponent<GuestController>() : nullptr;
-    }
-    if (controller) Begin();
+template <class Base> GuestController* GuestTask<Base>::Find() {
+    const auto* object = this->Owner().template As<engine::GameObject>();
+    controller = object ? object->template GetComponent<GuestController>() : nullptr;
+    return controller;
+}
+
+template <class Base> void GuestStartedTask<Base>::OnStart() {
+    if (this->Figure()) Begin();
 }
 
 template class GuestTask<engine::Action>;
 template class GuestTask<engine::Conditional>;
+template class GuestStartedTask<engine::Action>;
+template class GuestStartedTask<engine::Conditional>;
 
 void GuestStepAction::OnEnd() {
     if (controller) controller->Hold();
@@ -59,10 +62,6 @@ namespace {
 constexpr int kAngryFromStage = 4;
 constexpr int kDisappointOdds = 10, kDisappointWins = 3; // 3 chances in 10
 constexpr int kSoothedTask = 11;
-
-bool IsFirst(const std::vector<engine::Ref<GuestController>>& list, const GuestController& guest) {
-    return !list.empty() && list.front().Get() == &guest;
-}
 
 Vector3 Here(const GuestController& guest) {
     return guest.GetTransform().Position();
@@ -99,17 +98,28 @@ void Walk(GuestController& guest, const std::vector<Vector3>& points, std::funct
 // ---- the entry line
 
 TaskStatus GuestGoEnterLineCondition::OnUpdate() {
-    FactoryItem* floor = controller ? FloorOf(*controller, EnGuestMood::none) : nullptr;
-    const std::optional<Vector3> place = floor ? floor->EnterLinePlaceOf(*controller) : std::nullopt;
+    FactoryItem* floor = Figure() ? FloorOf(*controller, EnGuestMood::none) : nullptr;
+    const Vector3 head = floor ? floor->EnterHead() : Vector3{};
+    const std::optional<Vector3> place = floor ? floor->EnterLinePlaceOf(*controller, head) : std::nullopt;
     if (!place) return TaskStatus::Failure;
-    if (controller->GetTransform().Parent() != floor->panel_guest.Get()) {
+    if (!UnderPanel(floor->panel_guest.Get())) {
         floor->HandlGuestLeave(*controller);
         return TaskStatus::Failure;
     }
     const Vector3 here = Here(*controller);
-    if (AtPoint(here, PointOf(floor->pos_enter)) || AtPoint(here, *place)) return TaskStatus::Failure;
+    if (AtPoint(here, head) || AtPoint(here, *place)) return TaskStatus::Failure;
     target_pos_moveTo.Set({place->x, place->y});
     return TaskStatus::Success;
+}
+
+// Asked on every tick of a waiting guest; a reparenting anywhere is rare, so the guest's parent is read seldom.
+bool GuestGoEnterLineCondition::UnderPanel(const engine::Transform* panel) {
+    const std::uint64_t parenting = engine::Transform::ParentingVersion();
+    if (panel && panel == seenPanel && parenting == seenParenting) return true;
+    if (controller->GetTransform().Parent() != panel) return false;
+    seenPanel = panel;
+    seenParenting = parenting;
+    return true;
 }
 
 void GuestGoEnterLineAction::Begin() {
@@ -127,9 +137,8 @@ TaskStatus GuestGoEnterLineAction::OnUpdate() {
 // ---- to a look spot
 
 TaskStatus GuestGoLookPosCondition::OnUpdate() {
-    FactoryItem* floor = controller ? FloorOf(*controller, EnGuestMood::none) : nullptr;
-    if (!floor || !IsFirst(floor->enterLineGuestList, *controller) ||
-        !AtPoint(Here(*controller), PointOf(floor->pos_enter)))
+    FactoryItem* floor = Figure() ? FloorOf(*controller, EnGuestMood::none) : nullptr;
+    if (!floor || !floor->HeadsEnterLine(*controller) || !AtPoint(Here(*controller), PointOf(floor->pos_enter)))
         return TaskStatus::Failure;
     LookPos* spot = floor->GetFreeLookPos();
     if (!spot) return TaskStatus::Failure;
@@ -194,7 +203,7 @@ void GuestMoveToLookPosAction::Release() {
 }
 
 TaskStatus GuestGoLookPosAction::OnUpdate() {
-    if (!controller) return TaskStatus::Failure;
+    if (!Figure()) return TaskStatus::Failure;
     const GameSceneData* scene = GameManager::CurGameSceneData;
     const bool alwaysWant = GlobalData::GuideStage() < kAngryFromStage || (scene && scene->MishuTime() > 0);
     if (!alwaysWant && engine::Random::Global().Range(0, kDisappointOdds) < kDisappointWins)
@@ -224,7 +233,7 @@ TaskStatus GuestAngryAction::OnUpdate() {
 }
 
 TaskStatus GuestMishuAction::OnUpdate() {
-    if (!controller || controller->curGuestMood != EnGuestMood::angry) return TaskStatus::Failure;
+    if (!Figure() || controller->curGuestMood != EnGuestMood::angry) return TaskStatus::Failure;
     const GameSceneData* scene = GameManager::CurGameSceneData;
     if (!scene || scene->MishuTime() <= 0) return TaskStatus::Success;
     controller->DoAnwei();
@@ -233,7 +242,7 @@ TaskStatus GuestMishuAction::OnUpdate() {
 }
 
 TaskStatus GuestDisappointAction::OnUpdate() {
-    if (!controller || controller->curGuestMood != EnGuestMood::angry) return TaskStatus::Failure;
+    if (!Figure() || controller->curGuestMood != EnGuestMood::angry) return TaskStatus::Failure;
     controller->Disappoint_angle();
     return TaskStatus::Success;
 }
@@ -249,7 +258,7 @@ TaskStatus GuestAnxiousCondition::OnUpdate() {
 }
 
 TaskStatus GuestAnxiousAction::OnUpdate() {
-    if (!controller || controller->curGuestMood != EnGuestMood::wait) return TaskStatus::Failure;
+    if (!Figure() || controller->curGuestMood != EnGuestMood::wait) return TaskStatus::Failure;
     controller->Anxious();
     return TaskStatus::Success;
 }
@@ -294,7 +303,7 @@ TaskStatus GuestMoveToOutAction::OnUpdate() {
 }
 
 TaskStatus GuestOutLineConditoion::OnUpdate() {
-    FactoryItem* floor = controller ? FloorOf(*controller, EnGuestMood::satisfied) : nullptr;
+    FactoryItem* floor = Figure() ? FloorOf(*controller, EnGuestMood::satisfied) : nullptr;
     const std::optional<Vector3> place = floor ? floor->OutLinePlaceOf(*controller) : std::nullopt;
     if (!place) return TaskStatus::Failure;
     const Vector3 here = Here(*controller);
@@ -314,7 +323,7 @@ TaskStatus GuestMoveInOurLineAction::OnUpdate() {
     if (!controller) return TaskStatus::Failure;
     if (!StepTo(Flat(controller->targetPos, Here(*controller).z))) return TaskStatus::Running;
     FactoryItem* floor = controller->factoryItem.Get();
-    if (floor && IsFirst(floor->outLineGuestList, *controller) && AtPoint(Here(*controller), PointOf(floor->pos_out))) {
+    if (floor && floor->HeadsOutLine(*controller) && AtPoint(Here(*controller), PointOf(floor->pos_out))) {
         controller->curGuestMood = EnGuestMood::finish;
         Announce(ObserverConfig::shangChe, floor->factoryID, controller->unitID_tiche, controller);
     }
@@ -337,7 +346,7 @@ TaskStatus GuestTicheAction::OnUpdate() {
 // ---- disappointed: the leave path
 
 TaskStatus GuestLeaveCondition::OnUpdate() {
-    FactoryItem* floor = controller ? FloorOf(*controller, EnGuestMood::disappoint) : nullptr;
+    FactoryItem* floor = Figure() ? FloorOf(*controller, EnGuestMood::disappoint) : nullptr;
     if (!floor) return TaskStatus::Failure;
     target_moveTo.Set(floor->pos_leave);
     return TaskStatus::Success;
@@ -372,6 +381,6 @@ TaskStatus GuestMoveToLeaveAction::OnUpdate() {
 }
 
 TaskStatus GuestLeaveAction::OnUpdate() {
-    if (controller) controller->Leave();
+    if (Figure()) controller->Leave();
     return TaskStatus::Success;
 }

@@ -11,6 +11,8 @@
 #include "engine/math/Vector.h"
 #include "engine/scene/Ref.h"
 
+#include <cstdint>
+
 namespace engine {
 class Transform;
 }
@@ -22,22 +24,35 @@ namespace guesttasks {
 inline constexpr const char* TargetPosMoveTo = "target_pos_moveTo";
 inline constexpr const char* TargetMoveTo = "target_moveTo";
 
-// Finds `controller` on the task's object at its first start (the tree lives and dies with that object, so
-// the figure outlives the pointer), then runs Begin at every start.
+// Finds `controller` on the task's object when first asked (the tree lives and dies with that object, so the
+// figure outlives the pointer).
 template <class Base> class GuestTask : public Base {
+protected:
+    // The guest; null on an object without one.
+    GuestController* Figure() { return controller ? controller : Find(); }
+    GuestController* controller = nullptr;
+
+private:
+    GuestController* Find();
+};
+
+// A task with work at every start: Begin runs there once the figure is found. The tasks without one have no
+// start at all, so the tree skips it on every tick.
+template <class Base> class GuestStartedTask : public GuestTask<Base> {
 public:
     void OnStart() final;
 
 protected:
-    virtual void Begin() {}
-    GuestController* controller = nullptr;
+    virtual void Begin() = 0;
 };
 
 using GuestAction = GuestTask<engine::Action>;
 using GuestConditional = GuestTask<engine::Conditional>;
+using GuestStartedAction = GuestStartedTask<engine::Action>;
+using GuestStartedConditional = GuestStartedTask<engine::Conditional>;
 
 // The actions that step the guest: they walk from their start and hold at their end.
-class GuestStepAction : public GuestAction {
+class GuestStepAction : public GuestStartedAction {
 public:
     void OnEnd() override;
 
@@ -53,7 +68,12 @@ public:
     engine::TaskStatus OnUpdate() override;
 
 private:
+    bool UnderPanel(const engine::Transform* panel);
     engine::Shared<engine::Vector2> target_pos_moveTo{*this, guesttasks::TargetPosMoveTo};
+    // The panel the guest was last found under, and the parenting version then: while neither has changed,
+    // the guest's parent is still that panel.
+    const engine::Transform* seenPanel = nullptr;
+    std::uint64_t seenParenting = 0;
 };
 
 class GuestGoEnterLineAction : public guesttasks::GuestStepAction {
@@ -73,7 +93,7 @@ private:
     engine::Shared<engine::Ref<engine::Transform>> target_moveTo{*this, guesttasks::TargetMoveTo};
 };
 
-class GuestMoveToLookPosAction : public guesttasks::GuestAction {
+class GuestMoveToLookPosAction : public guesttasks::GuestStartedAction {
 public:
     engine::TaskStatus OnUpdate() override;
     void OnEnd() override;
@@ -91,7 +111,7 @@ public:
     engine::TaskStatus OnUpdate() override;
 };
 
-class GuestAngryCondition : public guesttasks::GuestConditional {
+class GuestAngryCondition : public guesttasks::GuestStartedConditional {
 public:
     static constexpr float MinSleep = 10, MaxSleep = 15;
     float m_sleepTime = 0;
@@ -103,7 +123,7 @@ private:
     void Begin() override;
 };
 
-class GuestAngryAction : public guesttasks::GuestAction {
+class GuestAngryAction : public guesttasks::GuestStartedAction {
 public:
     float time = 0;
     engine::TaskStatus OnUpdate() override;
@@ -122,7 +142,7 @@ public:
     engine::TaskStatus OnUpdate() override;
 };
 
-class GuestAnxiousCondition : public guesttasks::GuestConditional {
+class GuestAnxiousCondition : public guesttasks::GuestStartedConditional {
 public:
     static constexpr float MinSleep = 15, MaxSleep = 30;
     float m_sleepTime = 0;
@@ -139,7 +159,7 @@ public:
     engine::TaskStatus OnUpdate() override;
 };
 
-class GuestMoveToOutAction : public guesttasks::GuestAction {
+class GuestMoveToOutAction : public guesttasks::GuestStartedAction {
 public:
     engine::TaskStatus OnUpdate() override;
 
@@ -182,7 +202,7 @@ private:
     engine::Shared<engine::Ref<engine::Transform>> target_moveTo{*this, guesttasks::TargetMoveTo};
 };
 
-class GuestMoveToLeaveAction : public guesttasks::GuestAction {
+class GuestMoveToLeaveAction : public guesttasks::GuestStartedAction {
 public:
     engine::TaskStatus OnUpdate() override;
 

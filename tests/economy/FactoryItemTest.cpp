@@ -197,6 +197,11 @@ TEST_F(FactoryItemTest, LinePlacesFollowEveryLeaveAndJoin) {
             const int out = placeAt(floor.outLineGuestList, *guests[g]);
             const auto enterPlace = floor.EnterLinePlaceOf(*guests[g]);
             const auto outPlace = floor.OutLinePlaceOf(*guests[g]);
+            // Asked again, a line that has not changed answers the same.
+            EXPECT_EQ(floor.EnterLinePlaceOf(*guests[g]), enterPlace);
+            EXPECT_EQ(floor.OutLinePlaceOf(*guests[g]), outPlace);
+            EXPECT_EQ(floor.HeadsEnterLine(*guests[g]), enter == 0);
+            EXPECT_EQ(floor.HeadsOutLine(*guests[g]), out == 0);
             ASSERT_EQ(enterPlace.has_value(), enter >= 0);
             ASSERT_EQ(outPlace.has_value(), out >= 0);
             // The kept places themselves, so that no guest has to search its line.
@@ -482,6 +487,38 @@ protected:
     FloorFixture floors;
     std::vector<FactoryItem*> items;
 };
+
+// A guest's kept place is only its own line's: another floor whose line looks alike, and a copy of the guest,
+// find it in no line, however often its own floor was asked.
+TEST_F(TenFloors, AKeptLinePlaceNamesOnlyItsOwnLineAndGuest) {
+    FactoryItem& own = Floor(1);
+    FactoryItem& other = Floor(2);
+    const auto guests = floors.Spawn(own, 3);
+    const auto others = floors.Spawn(other, 3);
+    ASSERT_EQ(own.enterLineGuestList.size(), 3u);
+    ASSERT_EQ(other.enterLineGuestList.size(), 3u);
+    floors.SendToExit(own, {guests[0]});
+    floors.SendToExit(other, {others[0]});
+    GuestController& guest = *guests[1];
+    engine::World& world = floors.economy.game.world.GetWorld();
+    GuestController* copy = world.Instantiate(guest.GetGameObject()).GetComponent<GuestController>();
+    ASSERT_NE(copy, nullptr);
+    for (int ask = 0; ask < 2; ++ask) {
+        SCOPED_TRACE(ask);
+        EXPECT_TRUE(own.EnterLinePlaceOf(guest).has_value());
+        EXPECT_TRUE(own.OutLinePlaceOf(*guests[0]).has_value());
+        EXPECT_EQ(other.EnterLinePlaceOf(guest), std::nullopt);
+        EXPECT_EQ(other.OutLinePlaceOf(*guests[0]), std::nullopt);
+        EXPECT_EQ(own.EnterLinePlaceOf(*copy), std::nullopt);
+        EXPECT_EQ(own.EnterLinePlaceOf(*others[1]), std::nullopt);
+        // Both heads of their floors' lines, each only of its own.
+        EXPECT_TRUE(own.HeadsEnterLine(guest));
+        EXPECT_TRUE(own.HeadsOutLine(*guests[0]));
+        EXPECT_FALSE(other.HeadsEnterLine(guest));
+        EXPECT_FALSE(other.HeadsOutLine(*guests[0]));
+        EXPECT_FALSE(own.HeadsEnterLine(*copy));
+    }
+}
 
 TEST_F(TenFloors, SlidingFromFiveToTwoPausesFiveAndPlaysTwo) {
     floors.ShowFactory(5);

@@ -7,6 +7,7 @@
 #include "engine/platform/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
+#include "floor/FloorMoves.h"
 #include "floor/LookPos.h"
 #include "tests/floor/SaleFloorFixture.h"
 #include "ui/UiLinks.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -271,4 +273,47 @@ TEST(GuestPayment, TheSecretaryPicksUpEveryDroppedStarIntoTheMeterOnce) {
     EXPECT_TRUE(sale.floor->dropStarList.empty());
     for (const auto& star : stars)
         EXPECT_FALSE(star && star->ActiveSelf());
+}
+
+// A guest waiting in the entry line leaves the floor once it stands under anything but the floor's guest panel,
+// however long it has waited there unchanged.
+TEST(GuestLine, AWaitingGuestOffTheGuestPanelLeavesTheFloor) {
+    struct Case {
+        const char* name;
+        std::function<void(SaleFloorFixture&, GuestController&, engine::Transform& elsewhere)> change;
+        bool leaves;
+    };
+    const Case cases[] = {
+        {"nothing changes", [](auto&, auto&, auto&) {}, false},
+        {"another guest is moved",
+         [](auto& sale, auto&, auto& elsewhere) {
+             sale.floor->enterLineGuestList.back()->GetTransform().SetParent(&elsewhere);
+         },
+         false},
+        {"it is moved elsewhere",
+         [](auto&, auto& guest, auto& elsewhere) { guest.GetTransform().SetParent(&elsewhere); }, true},
+        {"the floor's guest panel is another",
+         [](auto& sale, auto&, auto& elsewhere) { sale.floor->panel_guest = &elsewhere; }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaleFloorFixture sale;
+        sale.StopSpawning();
+        sale.floors.OccupySpots(*sale.floor);
+        engine::Transform& elsewhere =
+            sale.floors.economy.game.world.GetWorld().CreateGameObject("elsewhere").GetTransform();
+        std::vector<GuestController*> guests = sale.floors.Spawn(*sale.floor, 3);
+        GuestController& guest = *guests[1];
+        const auto placed = [&] {
+            const auto place = sale.floor->EnterLinePlaceOf(guest);
+            return place && floormoves::AtPoint(guest.GetTransform().Position(), *place);
+        };
+        ASSERT_TRUE(sale.Until(placed, 20));
+        sale.floors.StepFloors(1);
+        ASSERT_TRUE(guest.GetGameObject().ActiveSelf());
+        c.change(sale, guest, elsewhere);
+        sale.floors.StepFloors(0.1);
+        EXPECT_EQ(!guest.GetGameObject().ActiveSelf(), c.leaves);
+        EXPECT_EQ(sale.floor->EnterLinePlaceOf(guest).has_value(), !c.leaves);
+    }
 }
