@@ -76,8 +76,10 @@ TEST(BusinessWarKill, KillsAtRandomInstantsNeitherLoseTheRunningContestNorDouble
     engine::Random instants(20261218);
     Contest before = Read(save);
     int advanced = 0;
-    for (int kill = 0; kill < 20; ++kill) {
-        RunUntilKilled(home, save, std::chrono::milliseconds(instants.Range(150, 900)));
+    // A headless run plays the contest's 25 minutes in a few seconds, so the kills come soon after start-up.
+    // A loaded machine's start-up can outlast them: the kills go on, up to a cap, until six landed mid-contest.
+    for (int kill = 0; kill < 20 || (advanced <= 5 && kill < 80); ++kill) {
+        RunUntilKilled(home, save, std::chrono::milliseconds(instants.Range(30, 300)));
         const Contest now = Read(save);
         ASSERT_EQ(now.index, 1) << "kill " << kill;
         ASSERT_LE(now.countdown, before.countdown) << "kill " << kill;
