@@ -525,7 +525,8 @@ LookPos* FactoryItem::GetLookPos(int index) const {
 
 LookPos* FactoryItem::FindPosWithMood(EnGuestMood mood) const {
     for (const auto& spot : lookPosList) {
-        if (spot && spot->Guest && spot->Guest->curGuestMood == mood && !spot->IsHaveWaiter) return spot.Get();
+        // The waiter mark first: it lies in the spot, the mood in its guest.
+        if (spot && !spot->IsHaveWaiter && spot->Guest && spot->Guest->curGuestMood == mood) return spot.Get();
     }
     return nullptr;
 }

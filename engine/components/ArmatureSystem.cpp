@@ -65,8 +65,12 @@ void ArmatureSystem::Tick(const Time& time) {
         if (entry.order == 0 || entry.order >= tickLimit) break;
         last = entry.order;
         if (!fromLeft) ++next;
+        // One still listed is active and enabled (it would have been told otherwise), so its object is not looked
+        // at; one switched off meanwhile must have been switched on again.
         ArmatureComponent* component = entry.component.Get();
-        if (component == nullptr || !component->GetArmature().IsPlaying() || !component->IsActiveAndEnabled()) continue;
+        if (component == nullptr || !component->GetArmature().IsPlaying() ||
+            (fromLeft && !component->IsActiveAndEnabled()))
+            continue;
         component->GetArmature().Advance(time.DeltaTime());
     }
     disabledInTick.clear();

@@ -5,7 +5,8 @@
 // - Armatures advance in the order they were enabled; an event listener may play, stop, switch off or destroy
 //   any of them. A tick serves those enabled when it began, each if it is still playing, active and enabled
 //   when its turn comes.
-// - Only the playing armatures are listed for the tick, so a stopped one costs a frame nothing.
+// - Only the playing armatures are listed for the tick, so a stopped one costs a frame nothing. A listed one is
+//   taken as active and enabled, since OnDisable takes it off the list at once.
 // - Added to a world on first use (Of); the start-up loads the skeleton files into Registry().
 #include "engine/scene/Ref.h"
 #include "engine/scene/System.h"

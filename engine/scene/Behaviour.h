@@ -82,7 +82,8 @@ private:
         std::uint64_t order = 0;        // creation order
         // Per-frame hooks its class turned out not to override, shared by every behaviour of the class.
         std::uint8_t* classMissingHooks = nullptr;
-        std::array<std::uint32_t, 3> places{}; // where it was last found on each per-frame pass list
+        // Where it was last found on each of the lifecycle's lists: the three per-frame passes, the live, the starting.
+        std::array<std::uint32_t, 5> places{};
     } state;
 };
 

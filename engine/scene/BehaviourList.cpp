@@ -24,9 +24,11 @@ std::vector<BehaviourList::Entry>::iterator BehaviourList::Find(std::uint64_t or
 }
 
 void BehaviourList::Keep(Behaviour& behaviour, bool listed, std::uint32_t* place) {
+    if (!listed && place && *place == kUnlisted) return;
     const std::uint64_t order = OrderOf(behaviour);
     const auto at = Find(order, place);
     const bool present = at != entries.end() && at->order == order;
+    if (!listed && place) *place = kUnlisted;
     if (present) {
         if (!listed && at->behaviour) holes = true;
         at->behaviour = listed ? &behaviour : nullptr;

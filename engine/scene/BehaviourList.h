@@ -3,9 +3,11 @@
 // - Keep(b, true) lists b, Keep(b, false) unlists it; both cost a binary search, and unlisting leaves a hole
 //   until Compact, so a pass never sees its list shift under it from a removal. Given `place`, where the last
 //   Keep of b on this list left it, a Keep first checks there: it holds until an insertion before it or a Compact.
-// - ForEach visits the listed behaviours older than `before` in creation order, each with its order. A visit may list
-// and unlist
-//   any behaviour: one listed behind the visit's place waits for the next pass, one ahead of it is visited.
+//   A place of kUnlisted says b is not listed, so unlisting it again costs nothing; it holds until b is listed,
+//   which every caller giving places for a list must do through its place.
+// - ForEach visits the listed behaviours older than `before` in creation order, each with its order. A visit
+//   may list and unlist any behaviour: one listed behind the visit's place waits for the next pass, one ahead
+//   of it is visited.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -16,6 +18,8 @@ class Behaviour;
 
 class BehaviourList {
 public:
+    static constexpr std::uint32_t kUnlisted = UINT32_MAX;
+
     void Keep(Behaviour& behaviour, bool listed, std::uint32_t* place = nullptr);
     template <class Visit> void ForEach(std::uint64_t before, Visit visit);
     void Compact();

@@ -68,14 +68,14 @@ void Lifecycle::Sync(Behaviour& behaviour) {
         EndTimer(behaviour);
         state.resting = false;
     }
-    live.Keep(behaviour, isLive);
-    starting.Keep(behaviour, enabled && !state.started);
+    live.Keep(behaviour, isLive, &state.places[kLivePlace]);
+    starting.Keep(behaviour, enabled && !state.started, &state.places[kStartingPlace]);
     KeepUpdating(behaviour, updates && !state.resting);
 }
 
 void Lifecycle::KeepUpdating(Behaviour& behaviour, bool listed) {
     auto& state = behaviour.state;
-    static_assert(std::tuple_size_v<decltype(state.places)> == kHooks);
+    static_assert(std::tuple_size_v<decltype(state.places)> == kStartingPlace + 1);
     const std::uint8_t missing = *state.classMissingHooks;
     for (std::size_t hook = 0; hook < kHooks; ++hook) {
         const bool has = (missing & Bit(hook)) == 0;
@@ -85,6 +85,7 @@ void Lifecycle::KeepUpdating(Behaviour& behaviour, bool listed) {
 
 void Lifecycle::Added(Behaviour& behaviour) {
     behaviour.state.order = nextOrder++;
+    behaviour.state.places.fill(BehaviourList::kUnlisted);
     behaviour.state.classMissingHooks = &missingHooksByClass[std::type_index(typeid(behaviour))];
     if (batchDepth > 0) {
         heldBack.emplace_back(behaviour);

@@ -95,6 +95,8 @@ private:
     std::vector<Ref<Behaviour>> BehavioursIn(GameObject& root, bool includeInactive) const;
 
     static constexpr std::size_t kHooks = 3;
+    static constexpr std::size_t kLivePlace = kHooks; // in Behaviour::State::places, after the hooks'
+    static constexpr std::size_t kStartingPlace = kHooks + 1;
 
     CoroutineScheduler& coroutines;
     const Time& time;

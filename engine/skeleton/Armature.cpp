@@ -120,7 +120,7 @@ void Armature::SetSpeed(double scale) {
 
 void Armature::Advance(double seconds) {
     if (!playing || seconds <= 0.0 || speed <= 0.0) return;
-    const Guard guard{alive, &serial, serial};
+    const Guard guard{serial};
     const double duration = animation->duration;
     if (duration <= 0.0) {
         // A single pose: each repeat takes no time; an endless one fires its events once.
@@ -179,9 +179,9 @@ bool Armature::EndRepeat(const Guard& guard) {
 
 bool Armature::Emit(const ArmatureEvent& event, const Guard& guard) {
     // Every listener hears the event, even after one changed course; only destruction cuts it short.
-    const std::shared_ptr<bool> token = guard.alive;
+    const std::shared_ptr<bool> token = alive;
     events.Dispatch(event, [&token] { return *token; });
-    return guard.Holds();
+    return *token && serial == guard.serial;
 }
 
 Connection Armature::Subscribe(ArmatureEventType type, ArmatureListener listener) {

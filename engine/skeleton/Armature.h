@@ -85,12 +85,10 @@ public:
     std::vector<PartPose> Pose() const;
 
 private:
-    // Tells an Advance whether a listener destroyed the armature or changed its course.
+    // Tells an Advance whether a listener changed its course. Whether one destroyed the armature only an event
+    // can tell, so an Advance that fires none touches nothing but the armature.
     struct Guard {
-        std::shared_ptr<bool> alive;
-        const std::uint64_t* liveSerial;
         std::uint64_t serial;
-        bool Holds() const { return *alive && *liveSerial == serial; }
     };
 
     void SetPlaying(bool value);
