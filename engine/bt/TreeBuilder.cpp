@@ -118,15 +118,12 @@ std::string TreeBuilder::CheckShape() const {
 }
 
 std::string TreeBuilder::BindAll(TreeVariables& variables) const {
-    for (const TreeNode& node : nodes) {
-        if (node.task == nullptr) continue;
-        for (SharedBinding* binding = node.task->bindings; binding != nullptr; binding = binding->Next()) {
-            TreeVariable* variable = variables.Find(binding->Name());
-            if (variable == nullptr) return fmt::format("shared variable \"{}\" is missing", binding->Name());
-            if (variable->Type() != binding->Type())
-                return fmt::format("shared variable \"{}\" has another type", binding->Name());
-            binding->Attach(*variable);
-        }
+    for (const SharedBinding& binding : bindings) {
+        TreeVariable* variable = variables.Find(binding.name);
+        if (variable == nullptr) return fmt::format("shared variable \"{}\" is missing", binding.name);
+        if (variable->Type() != binding.type)
+            return fmt::format("shared variable \"{}\" has another type", binding.name);
+        binding.attach(binding.field, *variable);
     }
     return {};
 }

@@ -9,6 +9,7 @@
 //   OnStart or OnEnd is not called for it.
 // - A builder builds one tree; it is spent afterwards.
 #include "engine/bt/BehaviorTree.h"
+#include "engine/bt/Shared.h"
 #include "engine/bt/Task.h"
 #include "engine/bt/TreeNode.h"
 #include "engine/bt/TreeOwner.h"
@@ -46,7 +47,10 @@ public:
     template <typename T, typename... Args> TreeBuilder& Leaf(Args&&... args) {
         static_assert(std::is_base_of_v<Task, T>);
         TreeNode node;
-        node.task = storage.Make<T>(std::forward<Args>(args)...);
+        {
+            const SharedBindingScope noting(bindings);
+            node.task = storage.Make<T>(std::forward<Args>(args)...);
+        }
         node.callsStart = !std::is_same_v<decltype(&T::OnStart), void (Task::*)()>;
         node.callsEnd = !std::is_same_v<decltype(&T::OnEnd), void (Task::*)()>;
         return Add(node);
@@ -76,8 +80,9 @@ private:
     TreeStorage storage;
     std::vector<TreeNode> nodes;
     std::vector<OpenNode> open;
-    std::size_t depth = 0; // the most nodes on one path from the root
-    std::string misuse;    // the first shape error seen while adding nodes
+    std::vector<SharedBinding> bindings; // every task's Shared fields, in the order they were made
+    std::size_t depth = 0;               // the most nodes on one path from the root
+    std::string misuse;                  // the first shape error seen while adding nodes
 };
 
 } // namespace engine

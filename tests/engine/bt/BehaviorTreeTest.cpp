@@ -568,6 +568,48 @@ TEST(BehaviorTree, TasksShareVariablesBoundByNameAndSeeTheirOwner) {
     EXPECT_EQ(built.tree->Variables().Find<int>("target"), nullptr);
 }
 
+// Builds and runs a tree of its own, made while the outer tree's builder makes this task; declares its shared
+// field after that inner build.
+class SubTreeRunner : public Action {
+public:
+    SubTreeRunner(std::string& innerSeen, std::string& outerSeen)
+        : inner(BuildInner(innerSeen)), outerSeen(outerSeen) {}
+    TaskStatus OnUpdate() override {
+        inner->Tick(Now());
+        outerSeen = target.Get();
+        return TaskStatus::Success;
+    }
+
+private:
+    static std::unique_ptr<BehaviorTree> BuildInner(std::string& seen) {
+        TreeVariables variables;
+        variables.Declare<std::string>("target", "inner");
+        TreeBuilder builder("inner");
+        builder.Leaf<NameReader>(seen);
+        auto tree = builder.Build(TreeOwner{}, std::move(variables)).tree;
+        tree->Enable();
+        return tree;
+    }
+
+    std::unique_ptr<BehaviorTree> inner;
+    std::string& outerSeen;
+    Shared<std::string> target{*this, "target"};
+};
+
+TEST(BehaviorTree, TreeBuiltWhileATaskIsMadeBindsItsOwnFieldsAndLeavesTheOuterOnes) {
+    std::string innerSeen, outerSeen;
+    TreeVariables variables;
+    variables.Declare<std::string>("target", "outer");
+    TreeBuilder builder("outer");
+    builder.Leaf<SubTreeRunner>(innerSeen, outerSeen);
+    TreeBuildResult built = builder.Build(TreeOwner{}, std::move(variables));
+    ASSERT_TRUE(built) << built.error;
+    built.tree->Enable();
+    built.tree->Tick(0);
+    EXPECT_EQ(innerSeen, "inner");
+    EXPECT_EQ(outerSeen, "outer");
+}
+
 TEST(TreeOwner, YieldsNothingForAnotherType) {
     Guest guest;
     TreeOwner owner(&guest);
