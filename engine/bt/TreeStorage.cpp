@@ -16,7 +16,7 @@ TreeStorage::~TreeStorage() {
         task->~Task();
 }
 
-void* TreeStorage::Allocate(std::size_t bytes, std::size_t alignment) {
+void* TreeStorage::Arena::Allocate(std::size_t bytes, std::size_t alignment) {
     void* at = cursor;
     if (cursor == nullptr || std::align(alignment, bytes, at, left) == nullptr) {
         const std::size_t size = std::max(kBlockBytes, bytes + alignment);
@@ -31,9 +31,9 @@ void* TreeStorage::Allocate(std::size_t bytes, std::size_t alignment) {
     return at;
 }
 
-std::span<const std::byte> TreeStorage::FirstBlock() const {
-    if (blocks.empty()) return {};
-    return {blocks.front().get(), firstUsed};
+std::span<const std::byte> TreeStorage::WalkedBlock() const {
+    if (walked.blocks.empty()) return {};
+    return {walked.blocks.front().get(), walked.firstUsed};
 }
 
 } // namespace engine

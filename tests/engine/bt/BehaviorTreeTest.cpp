@@ -610,6 +610,59 @@ TEST(BehaviorTree, TreeBuiltWhileATaskIsMadeBindsItsOwnFieldsAndLeavesTheOuterOn
     EXPECT_EQ(outerSeen, "outer");
 }
 
+// A scripted task that tells where it lies.
+class PlacedTask : public ScriptedTask {
+public:
+    PlacedTask(const void*& at, std::string name, Trace& trace, std::string script)
+        : ScriptedTask(std::move(name), trace, std::move(script)) {
+        at = this;
+    }
+};
+
+bool Holds(const BehaviorTree::Lines::Range& range, const void* at) {
+    const auto* first = static_cast<const std::byte*>(range.at);
+    const auto* where = static_cast<const std::byte*>(at);
+    return range.at != nullptr && where >= first && where < first + range.bytes;
+}
+
+TEST(BehaviorTree, FetchedAheadAreTheFirstTestsUntilALeafRunsThenThatLeaf) {
+    Trace trace;
+    const void* testA = nullptr;
+    const void* actB = nullptr;
+    const void* testC = nullptr;
+    const void* actD = nullptr;
+    TreeBuilder builder("lines");
+    builder.Repeater()
+        .Selector()
+        .Sequence()
+        .Leaf<PlacedTask>(testA, "A", trace, "F")
+        .Leaf<PlacedTask>(actB, "B", trace, "S")
+        .End()
+        .Sequence()
+        .Leaf<PlacedTask>(testC, "C", trace, "S")
+        .Leaf<PlacedTask>(actD, "D", trace, "RS")
+        .End()
+        .End()
+        .End();
+    auto tree = Build(builder);
+    const struct { int first, last; } owner{};
+    tree->FetchAheadFields(owner.first, owner.last);
+    const BehaviorTree::Lines before = tree->HotLines();
+    for (const void* test : {testA, testC})
+        EXPECT_TRUE(Holds(before.walked, test));
+    for (const void* action : {actB, actD})
+        EXPECT_FALSE(Holds(before.walked, action));
+    EXPECT_EQ(before.leaf, nullptr);
+    EXPECT_TRUE(Holds(before.owner, &owner.first));
+    EXPECT_TRUE(Holds(before.owner, &owner.last));
+
+    EXPECT_EQ(EnableAndTick(*tree, trace, 1), "A+ A? A- C+ C? C- D+ D?|");
+    EXPECT_EQ(tree->HotLines().leafTask, actD);
+    tree->Tick(1);
+    EXPECT_EQ(trace.text, "A+ A? A- C+ C? C- D+ D?|D? D-");
+    EXPECT_EQ(tree->HotLines().leaf, nullptr); // the repeater starts again from its first test
+}
+
 TEST(TreeOwner, YieldsNothingForAnotherType) {
     Guest guest;
     TreeOwner owner(&guest);
