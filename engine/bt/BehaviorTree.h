@@ -15,6 +15,7 @@
 //   updates that task again); a finished task whose OnEnd disabled the tree hands its status on
 //   when the tree resumes.
 #include "engine/bt/TreeEvent.h"
+#include "engine/bt/TreeMemory.h"
 #include "engine/bt/TreeNode.h"
 #include "engine/bt/TreeOwner.h"
 #include "engine/bt/TreeStorage.h"
@@ -37,6 +38,9 @@ class BehaviorTree {
 public:
     ~BehaviorTree();
     BehaviorTree(const BehaviorTree&) = delete;
+    // Trees live in tree memory, near one another and their storage.
+    static void* operator new(std::size_t bytes) { return treememory::Take(bytes); }
+    static void operator delete(void* at, std::size_t bytes) { treememory::Give(at, bytes); }
     BehaviorTree& operator=(const BehaviorTree&) = delete;
 
     // --- running

@@ -1,5 +1,7 @@
 #include "engine/bt/TreeStorage.h"
 
+#include "engine/bt/TreeMemory.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -11,6 +13,12 @@ constexpr std::size_t kBlockBytes = 4096;
 
 } // namespace
 
+TreeStorage::Block::Block(std::size_t size) : at(static_cast<std::byte*>(treememory::Take(size))), size(size) {}
+
+TreeStorage::Block::~Block() {
+    if (at != nullptr) treememory::Give(at, size);
+}
+
 TreeStorage::~TreeStorage() {
     for (Task* task : tasks)
         task->~Task();
@@ -20,7 +28,7 @@ void* TreeStorage::Arena::Allocate(std::size_t bytes, std::size_t alignment) {
     void* at = cursor;
     if (cursor == nullptr || std::align(alignment, bytes, at, left) == nullptr) {
         const std::size_t size = std::max(kBlockBytes, bytes + alignment);
-        blocks.push_back(std::make_unique<std::byte[]>(size));
+        blocks.emplace_back(size);
         at = blocks.back().get();
         left = size;
         std::align(alignment, bytes, at, left);

@@ -43,10 +43,24 @@ public:
     std::span<const std::byte> WalkedBlock() const;
 
 private:
+    // A block of tree memory, given back when dropped.
+    class Block {
+    public:
+        explicit Block(std::size_t size);
+        ~Block();
+        Block(Block&& other) noexcept : at(std::exchange(other.at, nullptr)), size(other.size) {}
+        Block& operator=(Block&&) = delete;
+        std::byte* get() const { return at; }
+
+    private:
+        std::byte* at;
+        std::size_t size;
+    };
+
     struct Arena {
         void* Allocate(std::size_t bytes, std::size_t alignment);
 
-        std::vector<std::unique_ptr<std::byte[]>> blocks;
+        std::vector<Block> blocks;
         std::byte* cursor = nullptr;
         std::size_t left = 0;
         std::size_t firstUsed = 0;
