@@ -89,6 +89,7 @@ void GuestController::Awake() {
     MoveSpeed = 1;
     bTree = GetGameObject().GetComponent<engine::BehaviorTreeComponent>();
     if (!bTree) bTree = &GetGameObject().AddComponent<engine::BehaviorTreeComponent>(GuestTree::Factory());
+    if (engine::BehaviorTree* tree = bTree->Tree()) tree->FetchAheadFields(curGuestMood, lookPos);
     if (!sprite) sprite = GetGameObject().GetComponentInChildren<engine::SpriteRenderer>(true);
 }
 

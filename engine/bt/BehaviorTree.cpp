@@ -10,9 +10,9 @@ namespace engine {
 
 BehaviorTree::BehaviorTree(std::string name, TreeOwner owner, TreeVariables variables, TreeStorage storage,
                            TreeNode* nodes, std::size_t depth)
-    : nodes(nodes), path(shallowPath), owner(owner), name(std::move(name)), variables(std::move(variables)),
-      storage(std::move(storage)) {
-    if (depth > std::size(shallowPath)) path = this->storage.MakeArray<NodeIndex>(depth);
+    : nodes(nodes), path(shallowPath), owner(owner), ownerData{owner.Address(), owner.IsEmpty() ? 0U : 1U},
+      name(std::move(name)), variables(std::move(variables)), storage(std::move(storage)) {
+    if (depth > std::size(shallowPath)) path = this->storage.MakeArray<NodeIndex>(TreeStorage::Part::Walked, depth);
 }
 
 BehaviorTree::~BehaviorTree() {
@@ -62,28 +62,62 @@ void BehaviorTree::Tick(double gameTime) {
         return;
     }
     tickAlive = outer;
+    if (system != nullptr) system->NoteLeaf(slot, RunningLeaf());
 }
 
 namespace {
 
-constexpr std::size_t kLine = 64;
+constexpr std::uintptr_t kLine = 64;
 
 } // namespace
 
 BehaviorTree::Lines BehaviorTree::HotLines() const {
-    const auto* first = reinterpret_cast<const std::byte*>(this);
-    const std::span<const std::byte> block = storage.FirstBlock();
     // Up to the events: the part of the tree a tick reads.
-    const auto headerBytes = static_cast<std::size_t>(reinterpret_cast<const std::byte*>(&events) - first) + 1;
-    return {first, headerBytes, block.data(), block.size(), owner.Address()};
+    const auto headerBytes = static_cast<std::size_t>(reinterpret_cast<const std::byte*>(&events) -
+                                                      reinterpret_cast<const std::byte*>(this)) +
+                             sizeof(events);
+    const std::span<const std::byte> block = storage.WalkedBlock();
+    Lines lines{{this, headerBytes}, {block.data(), block.size()}, ownerData};
+    lines.NoteLeaf(RunningLeaf());
+    return lines;
 }
 
+const TreeNode* BehaviorTree::RunningLeaf() const {
+    if (pathSize == 0 || unhanded) return nullptr;
+    const TreeNode& last = nodes[path[pathSize - 1]];
+    return last.kind == NodeKind::Leaf ? &last : nullptr;
+}
+
+void BehaviorTree::FetchAheadWith(const void* at, std::size_t bytes) {
+    ownerData = {at, bytes};
+    if (system != nullptr) system->Refetch(slot, HotLines());
+}
+
+namespace {
+
+void PrefetchRange(const void* at, std::size_t bytes) {
+    const auto from = reinterpret_cast<std::uintptr_t>(at);
+    const std::uintptr_t end = from + bytes;
+    for (std::uintptr_t line = from & ~(kLine - 1); line < end; line += kLine)
+        __builtin_prefetch(reinterpret_cast<const void*>(line));
+}
+
+} // namespace
+
 void BehaviorTree::Lines::Prefetch() const {
-    for (std::size_t at = 0; at < headerBytes; at += kLine)
-        __builtin_prefetch(header + at);
-    for (std::size_t at = 0; at < hotBytes; at += kLine)
-        __builtin_prefetch(hot + at);
-    if (owner != nullptr) __builtin_prefetch(owner);
+    PrefetchRange(header.at, header.bytes);
+    if (leaf != nullptr) {
+        PrefetchRange(leaf, sizeof(TreeNode));
+        PrefetchRange(leafTask, 1);
+    } else {
+        PrefetchRange(walked.at, walked.bytes);
+    }
+    PrefetchRange(owner.at, owner.bytes);
+}
+
+void BehaviorTree::Lines::NoteLeaf(const TreeNode* running) {
+    leaf = running;
+    leafTask = running != nullptr ? running->task : nullptr;
 }
 
 void BehaviorTree::Run(const TickGuard& guard) {

@@ -15,6 +15,7 @@
 //   updates that task again); a finished task whose OnEnd disabled the tree hands its status on
 //   when the tree resumes.
 #include "engine/bt/TreeEvent.h"
+#include "engine/bt/TreeMemory.h"
 #include "engine/bt/TreeNode.h"
 #include "engine/bt/TreeOwner.h"
 #include "engine/bt/TreeStorage.h"
@@ -37,6 +38,9 @@ class BehaviorTree {
 public:
     ~BehaviorTree();
     BehaviorTree(const BehaviorTree&) = delete;
+    // Trees live in tree memory, near one another and their storage.
+    static void* operator new(std::size_t bytes) { return treememory::Take(bytes); }
+    static void operator delete(void* at, std::size_t bytes) { treememory::Give(at, bytes); }
     BehaviorTree& operator=(const BehaviorTree&) = delete;
 
     // --- running
@@ -51,18 +55,33 @@ public:
     // Runs one tick at this game time (the tree phase calls it; tests may too).
     void Tick(double gameTime);
     double Now() const { return now; }
-    // Where what a tick reads lies: the tree's own first lines, the storage's first block (the tasks and nodes of
-    // a small tree) and the owner's first bytes. Fixed once the tree is built, so that the tree phase can ask the
-    // memory for it ahead without reading the tree.
+    // Where what a tick reads lies: the tree's own first lines, the walked part of its storage (all the tasks and
+    // nodes a tick from the root reads, for a small tree) and the owner's data its tasks read (the owner's first
+    // bytes unless told otherwise). Fixed once the tree is built and told, so that the tree phase can ask the
+    // memory for it ahead without reading the tree. A tick that leaves a leaf running notes that leaf instead of
+    // the walked part, since the next tick most often updates it alone.
     struct Lines {
-        const std::byte* header;
-        std::size_t headerBytes;
-        const std::byte* hot;
-        std::size_t hotBytes;
-        const void* owner; // may be null
+        struct Range {
+            const void* at; // may be null
+            std::size_t bytes;
+        };
+        Range header;
+        Range walked;
+        Range owner;
+        const TreeNode* leaf = nullptr;
+        const Task* leafTask = nullptr; // kept here, so that fetching it needs no read of the leaf
         void Prefetch() const;
+        void NoteLeaf(const TreeNode* running);
     };
     Lines HotLines() const;
+    // The owner's data that the tasks read on every tick, fetched ahead with the tree instead of the owner's first
+    // bytes.
+    void FetchAheadWith(const void* at, std::size_t bytes);
+    // The same for the fields from `first` to `last` of one object, declared in that order.
+    template <typename First, typename Last> void FetchAheadFields(const First& first, const Last& last) {
+        const auto* from = reinterpret_cast<const std::byte*>(&first);
+        FetchAheadWith(from, static_cast<std::size_t>(reinterpret_cast<const std::byte*>(&last + 1) - from));
+    }
 
     // --- events
     void SendEvent(std::string_view name);
@@ -97,6 +116,8 @@ private:
     // `from` is the node that finished with `status`, a child of the last node on the path.
     bool HandUp(TaskStatus status, NodeIndex from, const TickGuard& guard);
     void Finish(TaskStatus status);
+    // The leaf the next tick resumes alone, if any.
+    const TreeNode* RunningLeaf() const;
     // Tells the system whether the tree is now enabled.
     void Report();
 
@@ -125,6 +146,7 @@ private:
     std::vector<TreeEventId> events; // latched, each once; a tree holds few at a time
     BehaviorTreeSystem* system = nullptr;
     std::optional<TaskStatus> result;
+    Lines::Range ownerData;
     std::string name;
     TreeVariables variables;
     TreeStorage storage; // after the variables, so that the tasks go first

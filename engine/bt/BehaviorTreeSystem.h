@@ -42,6 +42,9 @@ private:
 
     // The tree at `slot` started, paused or stopped.
     void Refresh(std::size_t slot, bool enabled);
+    // The tree at `slot` was told other owner data, or ended a tick with this leaf running (null: none).
+    void Refetch(std::size_t slot, const BehaviorTree::Lines& lines) { entries[slot].lines = lines; }
+    void NoteLeaf(std::size_t slot, const TreeNode* leaf) { entries[slot].lines.NoteLeaf(leaf); }
     // Gives each tree from `first` on its place in the list again.
     void Renumber(std::size_t first);
 

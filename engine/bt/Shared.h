@@ -4,43 +4,55 @@
 //   kept, not copied).
 // - Bound when the tree is built; a missing name or another type fails the build, so a built
 //   tree never holds an unbound field.
+// - A field holds only where its variable lies: its name and type go to the builder making the task, in
+//   declaration order, so that a tick reads small tasks.
 #include "engine/bt/TreeVariables.h"
 
 #include <typeindex>
+#include <vector>
 
 namespace engine {
 
 class Task;
 
-class SharedBinding {
-public:
-    SharedBinding(Task& task, const char* name, std::type_index type);
-    virtual ~SharedBinding() = default;
-    SharedBinding(const SharedBinding&) = delete;
-    SharedBinding& operator=(const SharedBinding&) = delete;
-
-    const char* Name() const { return name; }
-    std::type_index Type() const { return type; }
-    // The variable is of this binding's type (the builder checked it).
-    virtual void Attach(TreeVariable& variable) = 0;
-    SharedBinding* Next() const { return next; }
-
-private:
+// One Shared field of a task being made, as its builder notes it.
+struct SharedBinding {
     const char* name;
     std::type_index type;
-    SharedBinding* next = nullptr;
+    void* field;
+    // The variable is of this binding's type (the builder checked it).
+    void (*attach)(void* field, TreeVariable& variable);
 };
 
-template <typename T> class Shared : public SharedBinding {
+// While one lives, the Shared fields made on this thread are noted in its list (the innermost one's).
+class SharedBindingScope {
 public:
-    Shared(Task& task, const char* name) : SharedBinding(task, name, typeid(T)) {}
+    explicit SharedBindingScope(std::vector<SharedBinding>& into);
+    ~SharedBindingScope();
+    SharedBindingScope(const SharedBindingScope&) = delete;
+    SharedBindingScope& operator=(const SharedBindingScope&) = delete;
+
+    // Without a scope, the field is noted nowhere and stays unbound.
+    static void Note(const SharedBinding& binding);
+
+private:
+    std::vector<SharedBinding>* outer;
+};
+
+template <typename T> class Shared {
+public:
+    Shared(Task& /*owner*/, const char* name) { SharedBindingScope::Note({name, typeid(T), this, &Attach}); }
+    Shared(const Shared&) = delete;
+    Shared& operator=(const Shared&) = delete;
 
     const T& Get() const { return *value; }
     void Set(T newValue) { *value = std::move(newValue); }
 
-    void Attach(TreeVariable& variable) override { value = &static_cast<TypedTreeVariable<T>&>(variable).value; }
-
 private:
+    static void Attach(void* field, TreeVariable& variable) {
+        static_cast<Shared*>(field)->value = &static_cast<TypedTreeVariable<T>&>(variable).value;
+    }
+
     T* value = nullptr;
 };
 

@@ -12,16 +12,12 @@
 namespace engine {
 
 class BehaviorTree;
-class SharedBinding;
 
 enum class TaskStatus { Running, Success, Failure };
 
-// Conditionals test, actions act; the tree runs both alike.
-enum class TaskKind { Action, Conditional };
-
 class Task {
 public:
-    explicit Task(TaskKind kind) : kind(kind) {}
+    Task() = default;
     virtual ~Task() = default;
     Task(const Task&) = delete;
     Task& operator=(const Task&) = delete;
@@ -29,8 +25,6 @@ public:
     virtual void OnStart() {}
     virtual TaskStatus OnUpdate() = 0;
     virtual void OnEnd() {}
-
-    TaskKind Kind() const { return kind; }
 
 protected:
     // Valid from OnStart on (the tree is set when it is built).
@@ -40,22 +34,14 @@ protected:
     double Now() const;
 
 private:
-    friend class SharedBinding;
     friend class TreeBuilder;
 
-    TaskKind kind;
+    // The task's only field: a tick reads each task it visits, so tasks stay small.
     BehaviorTree* tree = nullptr;
-    SharedBinding* bindings = nullptr; // the first of the task's Shared fields, in declaration order
 };
 
-class Action : public Task {
-public:
-    Action() : Task(TaskKind::Action) {}
-};
-
-class Conditional : public Task {
-public:
-    Conditional() : Task(TaskKind::Conditional) {}
-};
+// Conditionals test, actions act; the tree runs both alike.
+class Action : public Task {};
+class Conditional : public Task {};
 
 } // namespace engine

@@ -80,9 +80,16 @@ TreeBuilder& TreeBuilder::HasReceivedEvent(std::string_view eventName) {
 TreeBuilder& TreeBuilder::Open(NodeKind kind) {
     TreeNode node;
     node.kind = kind;
+    const bool reached = NextIsWalked();
     Add(node);
-    open.push_back({static_cast<NodeIndex>(nodes.size() - 1)});
+    open.push_back({static_cast<NodeIndex>(nodes.size() - 1), reached});
     return *this;
+}
+
+bool TreeBuilder::NextIsWalked() const {
+    if (open.empty()) return true;
+    const OpenNode& parent = open.back();
+    return parent.walked && (nodes[parent.index].kind == NodeKind::Selector || parent.children == 0);
 }
 
 TreeBuilder& TreeBuilder::Add(const TreeNode& node) {
@@ -91,6 +98,7 @@ TreeBuilder& TreeBuilder::Add(const TreeNode& node) {
         return *this;
     }
     const auto index = static_cast<NodeIndex>(nodes.size());
+    walked.push_back(NextIsWalked());
     nodes.push_back(node);
     depth = std::max(depth, open.size() + 1);
     if (open.empty()) {
@@ -118,15 +126,12 @@ std::string TreeBuilder::CheckShape() const {
 }
 
 std::string TreeBuilder::BindAll(TreeVariables& variables) const {
-    for (const TreeNode& node : nodes) {
-        if (node.task == nullptr) continue;
-        for (SharedBinding* binding = node.task->bindings; binding != nullptr; binding = binding->Next()) {
-            TreeVariable* variable = variables.Find(binding->Name());
-            if (variable == nullptr) return fmt::format("shared variable \"{}\" is missing", binding->Name());
-            if (variable->Type() != binding->Type())
-                return fmt::format("shared variable \"{}\" has another type", binding->Name());
-            binding->Attach(*variable);
-        }
+    for (const SharedBinding& binding : bindings) {
+        TreeVariable* variable = variables.Find(binding.name);
+        if (variable == nullptr) return fmt::format("shared variable \"{}\" is missing", binding.name);
+        if (variable->Type() != binding.type)
+            return fmt::format("shared variable \"{}\" has another type", binding.name);
+        binding.attach(binding.field, *variable);
     }
     return {};
 }
@@ -135,14 +140,33 @@ TreeBuildResult TreeBuilder::Build(TreeOwner owner, TreeVariables variables) {
     if (std::string error = CheckShape(); !error.empty()) return Fail(std::move(error));
     // Variables live on the heap, so bindings made here stay valid inside the tree.
     if (std::string error = BindAll(variables); !error.empty()) return Fail(std::move(error));
-    TreeNode* table = storage.MakeArray<TreeNode>(nodes.size());
-    std::copy(nodes.begin(), nodes.end(), table);
+    TreeNode* table = MakeTable();
     std::unique_ptr<BehaviorTree> tree(
         new BehaviorTree(treeName, owner, std::move(variables), std::move(storage), table, depth));
     for (const TreeNode& node : nodes)
         if (node.task != nullptr) node.task->tree = tree.get();
     nodes.clear();
     return {std::move(tree), {}};
+}
+
+TreeNode* TreeBuilder::MakeTable() {
+    std::vector<NodeIndex> order;
+    order.reserve(nodes.size());
+    for (const bool first : {true, false})
+        for (std::size_t i = 0; i < nodes.size(); ++i)
+            if (walked[i] == first) order.push_back(static_cast<NodeIndex>(i));
+    std::vector<NodeIndex> renumbered(nodes.size());
+    for (std::size_t at = 0; at < order.size(); ++at)
+        renumbered[order[at]] = static_cast<NodeIndex>(at);
+    const auto link = [&renumbered](NodeIndex index) { return index == kNoNode ? kNoNode : renumbered[index]; };
+    TreeNode* table = storage.MakeArray<TreeNode>(TreeStorage::Part::Walked, nodes.size());
+    for (std::size_t at = 0; at < order.size(); ++at) {
+        TreeNode node = nodes[order[at]];
+        node.firstChild = link(node.firstChild);
+        node.nextSibling = link(node.nextSibling);
+        table[at] = node;
+    }
+    return table;
 }
 
 TreeBuildResult TreeBuilder::Fail(std::string message) const {

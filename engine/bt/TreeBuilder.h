@@ -9,6 +9,7 @@
 //   OnStart or OnEnd is not called for it.
 // - A builder builds one tree; it is spent afterwards.
 #include "engine/bt/BehaviorTree.h"
+#include "engine/bt/Shared.h"
 #include "engine/bt/Task.h"
 #include "engine/bt/TreeNode.h"
 #include "engine/bt/TreeOwner.h"
@@ -46,7 +47,10 @@ public:
     template <typename T, typename... Args> TreeBuilder& Leaf(Args&&... args) {
         static_assert(std::is_base_of_v<Task, T>);
         TreeNode node;
-        node.task = storage.Make<T>(std::forward<Args>(args)...);
+        {
+            const SharedBindingScope noting(bindings);
+            node.task = storage.Make<T>(PartOfNext(), std::forward<Args>(args)...);
+        }
         node.callsStart = !std::is_same_v<decltype(&T::OnStart), void (Task::*)()>;
         node.callsEnd = !std::is_same_v<decltype(&T::OnEnd), void (Task::*)()>;
         return Add(node);
@@ -62,12 +66,21 @@ private:
     TreeBuilder& Open(NodeKind kind);
     // Appends the node under the innermost open node, linking it as that node's last child.
     TreeBuilder& Add(const TreeNode& node);
+    // Whether a tick from the root reaches the next node when every leaf fails: the first child of a sequence
+    // or a decorator, any child of a selector, on a path that is reached itself.
+    bool NextIsWalked() const;
+    TreeStorage::Part PartOfNext() const {
+        return NextIsWalked() ? TreeStorage::Part::Walked : TreeStorage::Part::Rest;
+    }
+    // The node table, the walked nodes first (the root stays first), links renumbered.
+    TreeNode* MakeTable();
     std::string CheckShape() const;
     std::string BindAll(TreeVariables& variables) const;
     TreeBuildResult Fail(std::string message) const;
 
     struct OpenNode {
         NodeIndex index;
+        bool walked;
         NodeIndex lastChild = kNoNode;
         std::size_t children = 0;
     };
@@ -75,9 +88,11 @@ private:
     std::string treeName;
     TreeStorage storage;
     std::vector<TreeNode> nodes;
+    std::vector<bool> walked; // per node
     std::vector<OpenNode> open;
-    std::size_t depth = 0; // the most nodes on one path from the root
-    std::string misuse;    // the first shape error seen while adding nodes
+    std::vector<SharedBinding> bindings; // every task's Shared fields, in the order they were made
+    std::size_t depth = 0;               // the most nodes on one path from the root
+    std::string misuse;                  // the first shape error seen while adding nodes
 };
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/bt/TreeStorage.h"
 
+#include "engine/bt/TreeMemory.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -11,16 +13,22 @@ constexpr std::size_t kBlockBytes = 4096;
 
 } // namespace
 
+TreeStorage::Block::Block(std::size_t size) : at(static_cast<std::byte*>(treememory::Take(size))), size(size) {}
+
+TreeStorage::Block::~Block() {
+    if (at != nullptr) treememory::Give(at, size);
+}
+
 TreeStorage::~TreeStorage() {
     for (Task* task : tasks)
         task->~Task();
 }
 
-void* TreeStorage::Allocate(std::size_t bytes, std::size_t alignment) {
+void* TreeStorage::Arena::Allocate(std::size_t bytes, std::size_t alignment) {
     void* at = cursor;
     if (cursor == nullptr || std::align(alignment, bytes, at, left) == nullptr) {
         const std::size_t size = std::max(kBlockBytes, bytes + alignment);
-        blocks.push_back(std::make_unique<std::byte[]>(size));
+        blocks.emplace_back(size);
         at = blocks.back().get();
         left = size;
         std::align(alignment, bytes, at, left);
@@ -31,9 +39,9 @@ void* TreeStorage::Allocate(std::size_t bytes, std::size_t alignment) {
     return at;
 }
 
-std::span<const std::byte> TreeStorage::FirstBlock() const {
-    if (blocks.empty()) return {};
-    return {blocks.front().get(), firstUsed};
+std::span<const std::byte> TreeStorage::WalkedBlock() const {
+    if (walked.blocks.empty()) return {};
+    return {walked.blocks.front().get(), walked.firstUsed};
 }
 
 } // namespace engine

@@ -568,6 +568,101 @@ TEST(BehaviorTree, TasksShareVariablesBoundByNameAndSeeTheirOwner) {
     EXPECT_EQ(built.tree->Variables().Find<int>("target"), nullptr);
 }
 
+// Builds and runs a tree of its own, made while the outer tree's builder makes this task; declares its shared
+// field after that inner build.
+class SubTreeRunner : public Action {
+public:
+    SubTreeRunner(std::string& innerSeen, std::string& outerSeen)
+        : inner(BuildInner(innerSeen)), outerSeen(outerSeen) {}
+    TaskStatus OnUpdate() override {
+        inner->Tick(Now());
+        outerSeen = target.Get();
+        return TaskStatus::Success;
+    }
+
+private:
+    static std::unique_ptr<BehaviorTree> BuildInner(std::string& seen) {
+        TreeVariables variables;
+        variables.Declare<std::string>("target", "inner");
+        TreeBuilder builder("inner");
+        builder.Leaf<NameReader>(seen);
+        auto tree = builder.Build(TreeOwner{}, std::move(variables)).tree;
+        tree->Enable();
+        return tree;
+    }
+
+    std::unique_ptr<BehaviorTree> inner;
+    std::string& outerSeen;
+    Shared<std::string> target{*this, "target"};
+};
+
+TEST(BehaviorTree, TreeBuiltWhileATaskIsMadeBindsItsOwnFieldsAndLeavesTheOuterOnes) {
+    std::string innerSeen, outerSeen;
+    TreeVariables variables;
+    variables.Declare<std::string>("target", "outer");
+    TreeBuilder builder("outer");
+    builder.Leaf<SubTreeRunner>(innerSeen, outerSeen);
+    TreeBuildResult built = builder.Build(TreeOwner{}, std::move(variables));
+    ASSERT_TRUE(built) << built.error;
+    built.tree->Enable();
+    built.tree->Tick(0);
+    EXPECT_EQ(innerSeen, "inner");
+    EXPECT_EQ(outerSeen, "outer");
+}
+
+// A scripted task that tells where it lies.
+class PlacedTask : public ScriptedTask {
+public:
+    PlacedTask(const void*& at, std::string name, Trace& trace, std::string script)
+        : ScriptedTask(std::move(name), trace, std::move(script)) {
+        at = this;
+    }
+};
+
+bool Holds(const BehaviorTree::Lines::Range& range, const void* at) {
+    const auto* first = static_cast<const std::byte*>(range.at);
+    const auto* where = static_cast<const std::byte*>(at);
+    return range.at != nullptr && where >= first && where < first + range.bytes;
+}
+
+TEST(BehaviorTree, FetchedAheadAreTheFirstTestsUntilALeafRunsThenThatLeaf) {
+    Trace trace;
+    const void* testA = nullptr;
+    const void* actB = nullptr;
+    const void* testC = nullptr;
+    const void* actD = nullptr;
+    TreeBuilder builder("lines");
+    builder.Repeater()
+        .Selector()
+        .Sequence()
+        .Leaf<PlacedTask>(testA, "A", trace, "F")
+        .Leaf<PlacedTask>(actB, "B", trace, "S")
+        .End()
+        .Sequence()
+        .Leaf<PlacedTask>(testC, "C", trace, "S")
+        .Leaf<PlacedTask>(actD, "D", trace, "RS")
+        .End()
+        .End()
+        .End();
+    auto tree = Build(builder);
+    const struct { int first, last; } owner{};
+    tree->FetchAheadFields(owner.first, owner.last);
+    const BehaviorTree::Lines before = tree->HotLines();
+    for (const void* test : {testA, testC})
+        EXPECT_TRUE(Holds(before.walked, test));
+    for (const void* action : {actB, actD})
+        EXPECT_FALSE(Holds(before.walked, action));
+    EXPECT_EQ(before.leaf, nullptr);
+    EXPECT_TRUE(Holds(before.owner, &owner.first));
+    EXPECT_TRUE(Holds(before.owner, &owner.last));
+
+    EXPECT_EQ(EnableAndTick(*tree, trace, 1), "A+ A? A- C+ C? C- D+ D?|");
+    EXPECT_EQ(tree->HotLines().leafTask, actD);
+    tree->Tick(1);
+    EXPECT_EQ(trace.text, "A+ A? A- C+ C? C- D+ D?|D? D-");
+    EXPECT_EQ(tree->HotLines().leaf, nullptr); // the repeater starts again from its first test
+}
+
 TEST(TreeOwner, YieldsNothingForAnotherType) {
     Guest guest;
     TreeOwner owner(&guest);

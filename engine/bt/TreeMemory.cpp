@@ -1,0 +1,82 @@
+#include "engine/bt/TreeMemory.h"
+
+#include <sys/mman.h>
+
+#include <array>
+#include <cstdint>
+#include <mutex>
+#include <new>
+#include <utility>
+
+namespace engine::treememory {
+
+namespace {
+
+constexpr std::size_t kLine = 64;
+constexpr std::size_t kLargest = 4096; // larger requests go to the ordinary heap
+constexpr std::size_t kHugePage = std::size_t{2} << 20;
+constexpr std::size_t kChunk = kHugePage * 2;
+
+struct FreeRoom {
+    FreeRoom* next;
+};
+
+class Pool {
+public:
+    void* Take(std::size_t bytes) {
+        const std::size_t rounded = Rounded(bytes);
+        const std::lock_guard lock(mutex);
+        FreeRoom*& list = freed[rounded / kLine - 1];
+        if (list != nullptr) return std::exchange(list, list->next);
+        if (left < rounded) Map();
+        void* at = cursor;
+        cursor += rounded;
+        left -= rounded;
+        return at;
+    }
+
+    void Give(void* at, std::size_t bytes) {
+        const std::lock_guard lock(mutex);
+        FreeRoom*& list = freed[Rounded(bytes) / kLine - 1];
+        list = new (at) FreeRoom{list};
+    }
+
+private:
+    static std::size_t Rounded(std::size_t bytes) { return (bytes + kLine - 1) / kLine * kLine; }
+
+    // A fresh chunk, aligned to a huge page so that the kernel can back it with huge pages.
+    void Map() {
+        void* mapped = mmap(nullptr, kChunk + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (mapped == MAP_FAILED) throw std::bad_alloc();
+        const auto start = (reinterpret_cast<std::uintptr_t>(mapped) + kHugePage - 1) & ~(kHugePage - 1);
+        cursor = reinterpret_cast<std::byte*>(start);
+        left = kChunk;
+        madvise(cursor, kChunk, MADV_HUGEPAGE);
+    }
+
+    std::mutex mutex;
+    std::array<FreeRoom*, kLargest / kLine> freed{};
+    std::byte* cursor = nullptr;
+    std::size_t left = 0;
+};
+
+Pool& ThePool() {
+    static Pool* pool = new Pool; // never destroyed: trees may outlive static destruction
+    return *pool;
+}
+
+} // namespace
+
+void* Take(std::size_t bytes) {
+    if (bytes <= kLargest) return ThePool().Take(bytes);
+    return ::operator new (bytes, std::align_val_t{kLine});
+}
+
+void Give(void* at, std::size_t bytes) {
+    if (bytes <= kLargest)
+        ThePool().Give(at, bytes);
+    else
+        ::operator delete (at, std::align_val_t{kLine});
+}
+
+} // namespace engine::treememory
