@@ -22,13 +22,17 @@ template <class T> class ComponentFields;
 } // namespace engine
 
 class AutoUpdateSortingOrder : public engine::Behaviour {
+    // What every look reads comes first, on one cache line with IsStatic and pos_y.
+    static constexpr int kQuietLooksBeforeRest = 60;
+    int quietLooks = 0; // looks in a row that found the world place untouched
+
 public:
     bool IsStatic = false;
+    float pos_y = 0;
     std::string sortingLayerName = "2D";
     engine::Ref<engine::SpriteRenderer> sprite;
     engine::Ref<engine::Canvas> ui;
     engine::Ref<engine::SortingGroup> sortingGroup;
-    float pos_y = 0;
 
     void Refresh();
     static int SortingOrderAt(float y);
@@ -44,7 +48,4 @@ protected:
 private:
     void SetUp();
     void Apply();
-
-    static constexpr int kQuietLooksBeforeRest = 60;
-    int quietLooks = 0; // looks in a row that found the world place untouched
 };

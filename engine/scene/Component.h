@@ -8,8 +8,10 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
 
+#include <concepts>
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <unordered_map>
 
 namespace engine {
@@ -37,7 +39,13 @@ private:
 
 // The kinds the per-frame passes (drawing, layout) look for. A component names its kind once, when made,
 // so that a pass sorts an object's components with one look at each instead of a failed cast per type.
-enum class ComponentKind : std::uint8_t { Other, Interface, Sprite, Particles, Armature, SortingGroup };
+enum class ComponentKind : std::uint8_t { Other, Interface, Sprite, Particles, Armature, SortingGroup, RectTransform };
+
+// A final type whose instances alone carry the kind it names as kOwnKind: its searches need no cast.
+template <class T>
+concept FoundByKind = std::is_final_v<T> && requires {
+    { T::kOwnKind } -> std::convertible_to<ComponentKind>;
+};
 
 class Component : public Object {
 public:

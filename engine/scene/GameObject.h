@@ -69,10 +69,12 @@ private:
     void ActivityStale();
     bool WorkOutActive() const;
 
-    // A behaviour is told by its mark, any other type by a cast.
+    // A behaviour is told by its mark, a type found by kind by its kind, any other type by a cast.
     template <class T> static T* As(Component* component) {
         if constexpr (std::is_same_v<T, Behaviour>) {
             return component->behaviour ? static_cast<T*>(component) : nullptr;
+        } else if constexpr (FoundByKind<T>) {
+            return component->kind == T::kOwnKind ? static_cast<T*>(component) : nullptr;
         } else {
             return dynamic_cast<T*>(component);
         }

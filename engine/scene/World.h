@@ -92,6 +92,8 @@ public:
 
     // Systems.
     template <class T, class... Args> T& AddSystem(SystemPhase phase, Args&&... args);
+    // The first system that is a T, or null. Behaviours ask every frame, so each type's answer is kept
+    // until a system is added.
     template <class T> T* FindSystem() const;
 
     // Coroutines.
@@ -115,6 +117,19 @@ private:
         SystemPhase phase;
         std::unique_ptr<System> system;
     };
+    // A kept answer of FindSystem, by the asked type's slot.
+    struct FoundSystem {
+        bool known = false;
+        void* system = nullptr; // already a pointer to the asked type
+    };
+    static std::size_t NextSystemSlot() {
+        static std::size_t next = 0;
+        return next++;
+    }
+    template <class T> static std::size_t SystemSlot() {
+        static const std::size_t slot = NextSystemSlot();
+        return slot;
+    }
 
     void Tick(SystemPhase phase);
     void EndOfFrame();
@@ -140,6 +155,7 @@ private:
     std::unique_ptr<Scene> activeScene;
     std::unique_ptr<Scene> keptScene;
     std::vector<PhasedSystem> systems;
+    mutable std::vector<FoundSystem> foundSystems;
     std::vector<Ref<GameObject>> objectsToDestroy;
     std::vector<Ref<Component>> componentsToDestroy;
     Signal<Object&> destroyed;
@@ -163,14 +179,24 @@ template <class T, class... Args> T& World::AddSystem(SystemPhase phase, Args&&.
     auto system = std::make_unique<T>(std::forward<Args>(args)...);
     T& added = *system;
     systems.push_back(PhasedSystem{phase, std::move(system)});
+    foundSystems.clear();
     return added;
 }
 
 template <class T> T* World::FindSystem() const {
-    for (const auto& entry : systems) {
-        if (auto* found = dynamic_cast<T*>(entry.system.get())) return found;
+    const std::size_t slot = SystemSlot<T>();
+    if (slot >= foundSystems.size()) foundSystems.resize(slot + 1);
+    FoundSystem& kept = foundSystems[slot];
+    if (!kept.known) {
+        kept = {true, nullptr};
+        for (const auto& entry : systems) {
+            if (auto* found = dynamic_cast<T*>(entry.system.get())) {
+                kept.system = found;
+                break;
+            }
+        }
     }
-    return nullptr;
+    return static_cast<T*>(kept.system);
 }
 
 } // namespace engine

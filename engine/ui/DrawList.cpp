@@ -185,6 +185,7 @@ private:
         case ComponentKind::Armature:
             found.armatures.push_back(static_cast<const ArmatureComponent*>(&component));
             break;
+        case ComponentKind::RectTransform:
         case ComponentKind::Other:
             break;
         }

@@ -26,8 +26,11 @@ template <class T> class ComponentFields;
 class Camera;
 class Transform;
 
-class RectTransform : public Component {
+class RectTransform final : public Component {
 public:
+    static constexpr ComponentKind kOwnKind = ComponentKind::RectTransform;
+    RectTransform() : Component(kOwnKind) {}
+
     Vector2 AnchorMin() const;
     void SetAnchorMin(Vector2 anchor);
     Vector2 AnchorMax() const;

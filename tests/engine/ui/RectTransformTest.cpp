@@ -1,5 +1,8 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/render2d/SortingGroup.h"
+#include "engine/render2d/SpriteRenderer.h"
+
 #include "tests/engine/ui/UiTestSupport.h"
 #include "tests/support/TestWorld.h"
 
@@ -157,3 +160,39 @@ TEST_F(RectTransformTest, ScreenPointsOfAnOverlayCanvasAreItsWorldPoints) {
 }
 
 } // namespace
+
+// Rects are found by their kind, not by a cast: the look must still tell them from every other component.
+TEST_F(RectTransformTest, ARectIsFoundAmongOtherComponentsOnMadeClonedAndBareObjects) {
+    engine::GameObject& made = world.CreateGameObject("made");
+    made.AddComponent<engine::SpriteRenderer>();
+    engine::RectTransform& rect = made.AddComponent<engine::RectTransform>();
+    rect.SetSizeDelta({30, 40});
+    made.AddComponent<engine::Image>();
+    engine::GameObject& clone = world.Instantiate(made);
+    engine::GameObject& bare = world.CreateGameObject("bare");
+    bare.AddComponent<engine::SpriteRenderer>();
+    bare.AddComponent<engine::SortingGroup>();
+    engine::GameObject& dropped = world.CreateGameObject("dropped");
+    world.DestroyImmediate(dropped.AddComponent<engine::RectTransform>());
+    dropped.AddComponent<engine::SpriteRenderer>();
+    struct Case {
+        const char* name;
+        engine::GameObject& object;
+        bool hasRect;
+    };
+    const Case cases[] = {
+        {"made", made, true}, {"cloned", clone, true}, {"bare", bare, false}, {"dropped", dropped, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::RectTransform* found = engine::RectTransform::Of(c.object);
+        ASSERT_EQ(found != nullptr, c.hasRect);
+        EXPECT_EQ(c.object.GetComponents<engine::RectTransform>().size(), c.hasRect ? 1u : 0u);
+        EXPECT_NE(c.object.GetComponent<engine::SpriteRenderer>(), nullptr);
+        if (found) {
+            EXPECT_EQ(found->SizeDelta(), Vector2(30, 40));
+        }
+    }
+    EXPECT_EQ(engine::RectTransform::Of(made), &rect);
+    EXPECT_NE(engine::RectTransform::Of(clone), &rect);
+    EXPECT_EQ(made.GetComponentInChildren<engine::RectTransform>(), &rect);
+}
