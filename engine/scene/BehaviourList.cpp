@@ -15,20 +15,20 @@ bool BehaviourList::IsLowerBound(std::size_t at, std::uint64_t order) const {
     return (at == entries.size() || entries[at].order >= order) && (at == 0 || entries[at - 1].order < order);
 }
 
-std::vector<BehaviourList::Entry>::iterator BehaviourList::Find(std::uint64_t order, std::uint32_t* place) {
-    if (place && IsLowerBound(*place, order)) return entries.begin() + *place;
+std::vector<BehaviourList::Entry>::iterator BehaviourList::Find(std::uint64_t order, std::uint32_t& place) {
+    if (IsLowerBound(place, order)) return entries.begin() + place;
     const auto found = std::lower_bound(entries.begin(), entries.end(), order,
                                         [](const Entry& e, std::uint64_t o) { return e.order < o; });
-    if (place) *place = static_cast<std::uint32_t>(found - entries.begin());
+    place = static_cast<std::uint32_t>(found - entries.begin());
     return found;
 }
 
-void BehaviourList::Keep(Behaviour& behaviour, bool listed, std::uint32_t* place) {
-    if (!listed && place && *place == kUnlisted) return;
+void BehaviourList::Keep(Behaviour& behaviour, bool listed, std::uint32_t& place) {
+    if (!listed && place == kUnlisted) return;
     const std::uint64_t order = OrderOf(behaviour);
     const auto at = Find(order, place);
     const bool present = at != entries.end() && at->order == order;
-    if (!listed && place) *place = kUnlisted;
+    if (!listed) place = kUnlisted;
     if (present) {
         if (!listed && at->behaviour) holes = true;
         at->behaviour = listed ? &behaviour : nullptr;

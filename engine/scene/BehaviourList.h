@@ -1,10 +1,10 @@
 #pragma once
 // BehaviourList: a set of behaviours kept in creation order, for the lifecycle's passes.
 // - Keep(b, true) lists b, Keep(b, false) unlists it; both cost a binary search, and unlisting leaves a hole
-//   until Compact, so a pass never sees its list shift under it from a removal. Given `place`, where the last
-//   Keep of b on this list left it, a Keep first checks there: it holds until an insertion before it or a Compact.
+//   until Compact, so a pass never sees its list shift under it from a removal. `place` is where the last Keep of
+//   b on this list left it; a Keep first checks there: it holds until an insertion before it or a Compact.
 //   A place of kUnlisted says b is not listed, so unlisting it again costs nothing; it holds until b is listed,
-//   which every caller giving places for a list must do through its place.
+//   which every caller of a list must do through b's one place for that list.
 // - ForEach visits the listed behaviours older than `before` in creation order, each with its order. A visit
 //   may list and unlist any behaviour: one listed behind the visit's place waits for the next pass, one ahead
 //   of it is visited.
@@ -20,7 +20,7 @@ class BehaviourList {
 public:
     static constexpr std::uint32_t kUnlisted = UINT32_MAX;
 
-    void Keep(Behaviour& behaviour, bool listed, std::uint32_t* place = nullptr);
+    void Keep(Behaviour& behaviour, bool listed, std::uint32_t& place);
     template <class Visit> void ForEach(std::uint64_t before, Visit visit);
     void Compact();
 
@@ -34,7 +34,7 @@ private:
 
     std::size_t After(std::uint64_t order) const;
     // Where `order` is or would go: `place` when it says so, else a binary search, which moves `place` there.
-    std::vector<Entry>::iterator Find(std::uint64_t order, std::uint32_t* place);
+    std::vector<Entry>::iterator Find(std::uint64_t order, std::uint32_t& place);
     bool IsLowerBound(std::size_t at, std::uint64_t order) const;
     static std::uint64_t OrderOf(const Behaviour& behaviour);
 

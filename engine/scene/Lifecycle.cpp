@@ -68,8 +68,8 @@ void Lifecycle::Sync(Behaviour& behaviour) {
         EndTimer(behaviour);
         state.resting = false;
     }
-    live.Keep(behaviour, isLive, &state.places[kLivePlace]);
-    starting.Keep(behaviour, enabled && !state.started, &state.places[kStartingPlace]);
+    live.Keep(behaviour, isLive, state.places[kLivePlace]);
+    starting.Keep(behaviour, enabled && !state.started, state.places[kStartingPlace]);
     KeepUpdating(behaviour, updates && !state.resting);
 }
 
@@ -79,7 +79,7 @@ void Lifecycle::KeepUpdating(Behaviour& behaviour, bool listed) {
     const std::uint8_t missing = *state.classMissingHooks;
     for (std::size_t hook = 0; hook < kHooks; ++hook) {
         const bool has = (missing & Bit(hook)) == 0;
-        updating[hook].Keep(behaviour, has && listed, &state.places[hook]);
+        updating[hook].Keep(behaviour, has && listed, state.places[hook]);
     }
 }
 
