@@ -22,7 +22,7 @@ public:
 protected:
     explicit LayoutController(bool sizesItself);
     LayoutController(const LayoutController& other);
-    LayoutController& operator=(const LayoutController&) = default;
+    LayoutController& operator=(const LayoutController&) = delete;
 
     friend class UiLayoutSystem;
     // The layout pass calls it with axis 0, then with axis 1, for every controller it found, and changes
