@@ -76,10 +76,12 @@ TEST(BusinessWarKill, KillsAtRandomInstantsNeitherLoseTheRunningContestNorDouble
     engine::Random instants(20261218);
     Contest before = Read(save);
     int advanced = 0;
-    // A headless run plays the contest's 25 minutes in a few seconds, so the kills come soon after start-up.
-    // A loaded machine's start-up can outlast them: the kills go on, up to a cap, until six landed mid-contest.
+    // A headless run plays the contest's 25 minutes in a few seconds, so each kill comes within 270 ms after
+    // `lead`, which follows the start-up: it grows after a kill that found the contest unmoved and shrinks after
+    // one that found it moved. The kills go on, up to a cap, until six landed mid-contest.
+    int lead = 30;
     for (int kill = 0; kill < 20 || (advanced <= 5 && kill < 80); ++kill) {
-        RunUntilKilled(home, save, std::chrono::milliseconds(instants.Range(30, 300)));
+        RunUntilKilled(home, save, std::chrono::milliseconds(lead + instants.Range(0, 270)));
         const Contest now = Read(save);
         ASSERT_EQ(now.index, 1) << "kill " << kill;
         ASSERT_LE(now.countdown, before.countdown) << "kill " << kill;
@@ -89,7 +91,9 @@ TEST(BusinessWarKill, KillsAtRandomInstantsNeitherLoseTheRunningContestNorDouble
         if (now.reports == before.reports) {
             EXPECT_FLOAT_EQ(now.income, before.income) << "kill " << kill;
         }
-        advanced += now.countdown < before.countdown;
+        const bool moved = now.countdown < before.countdown;
+        advanced += moved;
+        lead = moved ? std::max(30, lead - 20) : std::min(3000, lead + 40);
         before = now;
     }
     // The kills landed while the contest ran, not only during start-ups.
