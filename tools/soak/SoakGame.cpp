@@ -4,6 +4,7 @@
 #include "core/GlobalConfig.h"
 #include "economy/FactoryItem.h"
 #include "economy/FactoryManager.h"
+#include "engine/components/AudioSystem.h"
 #include "engine/platform/Random.h"
 #include "engine/time/LocalDateTime.h"
 
@@ -45,6 +46,7 @@ SoakGame::SoakGame(const std::filesystem::path& resourcesRoot, const FloorLevels
       setup(settings, resourcesRoot, *store, host), world(clock), loop(world, backend, &clock),
       frameSeconds(1.0 / fps) {
     engine::Random::Global().Seed(seed);
+    engine::AudioSystem::Install(world, engine::MakeHeadlessAudio(resourcesRoot));
     setup.Install(world, nullptr, [this](double unscaled) { host.Tick(unscaled); });
     engine::GameObject& player = world.CreateGameObject("HeadlessPlayer");
     world.DontDestroyOnLoad(player);
