@@ -97,14 +97,10 @@ void Restamp(const std::vector<engine::Ref<GuestController>>& line, LineKeys key
     }
 }
 
-// The stamped place, else the kept place when it still names the guest; else the line is searched (a guest
-// another floor placed).
+// The stamped place, else the line is searched (a guest that another line stamped since).
 int PlaceIn(const std::vector<engine::Ref<GuestController>>& line, LineKeys keys, std::uint64_t stamp,
             const GuestController& guest) {
-    const int kept = guest.*keys.place;
-    if ((guest.*keys.seen).value == stamp) return kept;
-    if (kept >= 0 && kept < static_cast<int>(line.size()) && line[static_cast<std::size_t>(kept)].Get() == &guest)
-        return kept;
+    if ((guest.*keys.seen).value == stamp) return guest.*keys.place;
     return IndexOf(line, guest);
 }
 
