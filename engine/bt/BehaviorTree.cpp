@@ -1,6 +1,7 @@
 #include "engine/bt/BehaviorTree.h"
 
 #include "engine/bt/BehaviorTreeSystem.h"
+#include "engine/platform/CacheLines.h"
 
 #include <algorithm>
 #include <iterator>
@@ -65,12 +66,6 @@ void BehaviorTree::Tick(double gameTime) {
     if (system != nullptr) system->NoteLeaf(slot, RunningLeaf());
 }
 
-namespace {
-
-constexpr std::uintptr_t kLine = 64;
-
-} // namespace
-
 BehaviorTree::Lines BehaviorTree::HotLines() const {
     // Up to the events: the part of the tree a tick reads.
     const auto headerBytes = static_cast<std::size_t>(reinterpret_cast<const std::byte*>(&events) -
@@ -93,26 +88,15 @@ void BehaviorTree::FetchAheadWith(const void* at, std::size_t bytes) {
     if (system != nullptr) system->Refetch(slot, HotLines());
 }
 
-namespace {
-
-void PrefetchRange(const void* at, std::size_t bytes) {
-    const auto from = reinterpret_cast<std::uintptr_t>(at);
-    const std::uintptr_t end = from + bytes;
-    for (std::uintptr_t line = from & ~(kLine - 1); line < end; line += kLine)
-        __builtin_prefetch(reinterpret_cast<const void*>(line));
-}
-
-} // namespace
-
 void BehaviorTree::Lines::Prefetch() const {
-    PrefetchRange(header.at, header.bytes);
+    FetchAhead(header.at, header.bytes);
     if (leaf != nullptr) {
-        PrefetchRange(leaf, sizeof(TreeNode));
-        PrefetchRange(leafTask, 1);
+        FetchAhead(leaf, sizeof(TreeNode));
+        FetchAhead(leafTask);
     } else {
-        PrefetchRange(walked.at, walked.bytes);
+        FetchAhead(walked.at, walked.bytes);
     }
-    PrefetchRange(owner.at, owner.bytes);
+    FetchAhead(owner.at, owner.bytes);
 }
 
 void BehaviorTree::Lines::NoteLeaf(const TreeNode* running) {

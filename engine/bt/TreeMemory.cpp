@@ -1,5 +1,7 @@
 #include "engine/bt/TreeMemory.h"
 
+#include "engine/platform/CacheLines.h"
+
 #include <sys/mman.h>
 
 #include <array>
@@ -12,7 +14,6 @@ namespace engine::treememory {
 
 namespace {
 
-constexpr std::size_t kLine = 64;
 constexpr std::size_t kLargest = 4096; // larger requests go to the ordinary heap
 constexpr std::size_t kHugePage = std::size_t{2} << 20;
 constexpr std::size_t kChunk = kHugePage * 2;
@@ -26,7 +27,7 @@ public:
     void* Take(std::size_t bytes) {
         const std::size_t rounded = Rounded(bytes);
         const std::lock_guard lock(mutex);
-        FreeRoom*& list = freed[rounded / kLine - 1];
+        FreeRoom*& list = freed[rounded / kCacheLine - 1];
         if (list != nullptr) return std::exchange(list, list->next);
         if (left < rounded) Map();
         void* at = cursor;
@@ -37,12 +38,12 @@ public:
 
     void Give(void* at, std::size_t bytes) {
         const std::lock_guard lock(mutex);
-        FreeRoom*& list = freed[Rounded(bytes) / kLine - 1];
+        FreeRoom*& list = freed[Rounded(bytes) / kCacheLine - 1];
         list = new (at) FreeRoom{list};
     }
 
 private:
-    static std::size_t Rounded(std::size_t bytes) { return (bytes + kLine - 1) / kLine * kLine; }
+    static std::size_t Rounded(std::size_t bytes) { return (bytes + kCacheLine - 1) / kCacheLine * kCacheLine; }
 
     // A fresh chunk, aligned to a huge page so that the kernel can back it with huge pages.
     void Map() {
@@ -55,7 +56,7 @@ private:
     }
 
     std::mutex mutex;
-    std::array<FreeRoom*, kLargest / kLine> freed{};
+    std::array<FreeRoom*, kLargest / kCacheLine> freed{};
     std::byte* cursor = nullptr;
     std::size_t left = 0;
 };
@@ -69,14 +70,14 @@ Pool& ThePool() {
 
 void* Take(std::size_t bytes) {
     if (bytes <= kLargest) return ThePool().Take(bytes);
-    return ::operator new (bytes, std::align_val_t{kLine});
+    return ::operator new (bytes, std::align_val_t{kCacheLine});
 }
 
 void Give(void* at, std::size_t bytes) {
     if (bytes <= kLargest)
         ThePool().Give(at, bytes);
     else
-        ::operator delete (at, std::align_val_t{kLine});
+        ::operator delete (at, std::align_val_t{kCacheLine});
 }
 
 } // namespace engine::treememory

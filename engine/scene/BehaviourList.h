@@ -8,6 +8,8 @@
 // - ForEach visits the listed behaviours older than `before` in creation order, each with its order. A visit
 //   may list and unlist any behaviour: one listed behind the visit's place waits for the next pass, one ahead
 //   of it is visited.
+#include "engine/platform/CacheLines.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -46,7 +48,7 @@ private:
 template <class Visit> void BehaviourList::ForEach(std::uint64_t before, Visit visit) {
     for (std::size_t i = 0; i < entries.size();) {
         // A pass touches each behaviour once, scattered over the heap: ask for one a few places ahead early.
-        if (i + kLookAhead < entries.size()) __builtin_prefetch(entries[i + kLookAhead].behaviour);
+        if (i + kLookAhead < entries.size()) FetchAhead(entries[i + kLookAhead].behaviour);
         const Entry entry = entries[i];
         if (entry.order >= before) return;
         const std::uint64_t shiftsBefore = shifts;

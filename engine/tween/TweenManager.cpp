@@ -1,5 +1,6 @@
 #include "engine/tween/TweenManager.h"
 
+#include "engine/platform/CacheLines.h"
 #include "engine/platform/Log.h"
 #include "engine/tween/JumpTween.h"
 #include "engine/tween/PathTween.h"
@@ -116,14 +117,13 @@ void TweenManager::Tick(float scaledDelta, float unscaledDelta) {
     snapshot = playing;
     const size_t count = snapshot.size();
     for (size_t i = 0; i < count; ++i) {
-        // Here, not in a function of its own: one that only prefetches counts as doing nothing, and its calls
-        // are dropped. The timing, and the first lines of the kind's own data past the base.
+        // The timing, and the first lines of the kind's own data past the base.
         if (i + kLookAhead < count) {
             if (const auto* ahead = reinterpret_cast<const char*>(slots[snapshot[i + kLookAhead]].tween.get())) {
-                __builtin_prefetch(ahead);
-                __builtin_prefetch(ahead + 64);
-                __builtin_prefetch(ahead + sizeof(Tween));
-                __builtin_prefetch(ahead + sizeof(Tween) + 64);
+                for (const char* line : {ahead, ahead + sizeof(Tween)}) {
+                    FetchAhead(line);
+                    FetchAhead(line + kCacheLine);
+                }
             }
         }
         Tween* tween = slots[snapshot[i]].tween.get();
