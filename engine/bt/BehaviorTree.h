@@ -15,11 +15,11 @@
 //   updates that task again); a finished task whose OnEnd disabled the tree hands its status on
 //   when the tree resumes.
 #include "engine/bt/TreeEvent.h"
-#include "engine/bt/TreeMemory.h"
 #include "engine/bt/TreeNode.h"
 #include "engine/bt/TreeOwner.h"
 #include "engine/bt/TreeStorage.h"
 #include "engine/bt/TreeVariables.h"
+#include "engine/platform/HugePageMemory.h"
 
 #include <cstdint>
 #include <memory>
@@ -39,8 +39,8 @@ public:
     ~BehaviorTree();
     BehaviorTree(const BehaviorTree&) = delete;
     // Trees live in tree memory, near one another and their storage.
-    static void* operator new(std::size_t bytes) { return treememory::Take(bytes); }
-    static void operator delete(void* at, std::size_t bytes) { treememory::Give(at, bytes); }
+    static void* operator new(std::size_t bytes) { return hugepages::Take(bytes); }
+    static void operator delete(void* at, std::size_t bytes) { hugepages::Give(at, bytes); }
     BehaviorTree& operator=(const BehaviorTree&) = delete;
 
     // --- running

@@ -1,6 +1,6 @@
 #include "engine/bt/TreeStorage.h"
 
-#include "engine/bt/TreeMemory.h"
+#include "engine/platform/HugePageMemory.h"
 
 #include <algorithm>
 
@@ -13,10 +13,10 @@ constexpr std::size_t kBlockBytes = 4096;
 
 } // namespace
 
-TreeStorage::Block::Block(std::size_t size) : at(static_cast<std::byte*>(treememory::Take(size))), size(size) {}
+TreeStorage::Block::Block(std::size_t size) : at(static_cast<std::byte*>(hugepages::Take(size))), size(size) {}
 
 TreeStorage::Block::~Block() {
-    if (at != nullptr) treememory::Give(at, size);
+    if (at != nullptr) hugepages::Give(at, size);
 }
 
 TreeStorage::~TreeStorage() {

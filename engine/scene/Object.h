@@ -4,6 +4,10 @@
 //   so a handle kept across frames notices destruction with one look into a dense table.
 // - A slot freed by a destruction is reused under the next generation; one whose generation ran out is retired.
 // - A copy (a clone) gets its own id and its own slot. Objects live on the main thread only.
+// - Made with new, objects live in huge-page memory: a frame visits thousands of them.
+#include "engine/platform/HugePageMemory.h"
+
+#include <cstddef>
 #include <cstdint>
 
 namespace engine {
@@ -39,6 +43,9 @@ public:
     Object(const Object&);
     Object& operator=(const Object&) = delete;
     virtual ~Object();
+
+    static void* operator new(std::size_t bytes) { return hugepages::Take(bytes); }
+    static void operator delete(void* at, std::size_t bytes) { hugepages::Give(at, bytes); }
 
     std::uint64_t InstanceId() const;
     detail::Life Life() const { return life; }

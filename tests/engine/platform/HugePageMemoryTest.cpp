@@ -1,4 +1,4 @@
-#include "engine/bt/TreeMemory.h"
+#include "engine/platform/HugePageMemory.h"
 
 #include <gtest/gtest.h>
 
@@ -33,18 +33,18 @@ std::vector<std::size_t> Sizes() {
 
 } // namespace
 
-TEST(TreeMemory, RoomsAreAlignedApartAndKeepWhatIsWrittenWhileOthersComeAndGo) {
+TEST(HugePageMemory, RoomsAreAlignedApartAndKeepWhatIsWrittenWhileOthersComeAndGo) {
     std::vector<Room> rooms;
     std::size_t made = 0;
     for (const std::size_t bytes : Sizes()) {
         const auto mark = static_cast<std::byte>(++made);
-        auto* at = static_cast<std::byte*>(treememory::Take(bytes));
+        auto* at = static_cast<std::byte*>(hugepages::Take(bytes));
         EXPECT_EQ(reinterpret_cast<std::uintptr_t>(at) % 64, 0u);
         std::memset(at, static_cast<int>(mark), bytes);
         rooms.push_back({at, bytes, mark});
         // Every third room goes back at once and is taken again by a later one.
         if (made % 3 == 0) {
-            treememory::Give(rooms.back().at, rooms.back().bytes);
+            hugepages::Give(rooms.back().at, rooms.back().bytes);
             rooms.pop_back();
         }
     }
@@ -53,17 +53,23 @@ TEST(TreeMemory, RoomsAreAlignedApartAndKeepWhatIsWrittenWhileOthersComeAndGo) {
         EXPECT_FALSE(Overlap(rooms[i - 1], rooms[i]));
     for (const Room& room : rooms) {
         EXPECT_TRUE(std::all_of(room.at, room.at + room.bytes, [&room](std::byte b) { return b == room.mark; }));
-        treememory::Give(room.at, room.bytes);
+        hugepages::Give(room.at, room.bytes);
     }
 }
 
-TEST(TreeMemory, RoomGivenBackServesTheNextRequestOfItsSize) {
-    void* first = treememory::Take(100);
-    treememory::Give(first, 100);
-    void* other = treememory::Take(200);
+TEST(HugePageMemory, RoomGivenBackServesTheNextRequestOfItsSize) {
+    void* first = hugepages::Take(100);
+    hugepages::Give(first, 100);
+    void* other = hugepages::Take(200);
     EXPECT_NE(other, first);
-    void* again = treememory::Take(120); // rounds to the same 128 bytes
+    void* again = hugepages::Take(120); // rounds to the same 128 bytes
     EXPECT_EQ(again, first);
-    treememory::Give(again, 120);
-    treememory::Give(other, 200);
+    hugepages::Give(again, 120);
+    hugepages::Give(other, 200);
+
+    // An empty request has the smallest size class.
+    void* empty = hugepages::Take(0);
+    hugepages::Give(empty, 0);
+    EXPECT_EQ(hugepages::Take(64), empty);
+    hugepages::Give(empty, 64);
 }

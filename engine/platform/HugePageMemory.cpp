@@ -1,19 +1,33 @@
-#include "engine/bt/TreeMemory.h"
+#include "engine/platform/HugePageMemory.h"
 
 #include "engine/platform/CacheLines.h"
 
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <mutex>
 #include <new>
 #include <utility>
 
-namespace engine::treememory {
+#if defined(__SANITIZE_ADDRESS__)
+#define KELMAR2_HEAP_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KELMAR2_HEAP_CHECKED 1
+#endif
+#endif
+
+namespace engine::hugepages {
 
 namespace {
 
+#ifdef KELMAR2_HEAP_CHECKED
+constexpr bool kPooling = false; // the sanitizer watches the ordinary heap only
+#else
+constexpr bool kPooling = true;
+#endif
 constexpr std::size_t kLargest = 4096; // larger requests go to the ordinary heap
 constexpr std::size_t kHugePage = std::size_t{2} << 20;
 constexpr std::size_t kChunk = kHugePage * 2;
@@ -43,7 +57,10 @@ public:
     }
 
 private:
-    static std::size_t Rounded(std::size_t bytes) { return (bytes + kCacheLine - 1) / kCacheLine * kCacheLine; }
+    // At least one line, so that an empty request has a size class too.
+    static std::size_t Rounded(std::size_t bytes) {
+        return (std::max<std::size_t>(bytes, 1) + kCacheLine - 1) / kCacheLine * kCacheLine;
+    }
 
     // A fresh chunk, aligned to a huge page so that the kernel can back it with huge pages.
     void Map() {
@@ -62,22 +79,26 @@ private:
 };
 
 Pool& ThePool() {
-    static Pool* pool = new Pool; // never destroyed: trees may outlive static destruction
+    static Pool* pool = new Pool; // never destroyed: objects may outlive static destruction
     return *pool;
+}
+
+bool Pooled(std::size_t bytes) {
+    return kPooling && bytes <= kLargest;
 }
 
 } // namespace
 
 void* Take(std::size_t bytes) {
-    if (bytes <= kLargest) return ThePool().Take(bytes);
+    if (Pooled(bytes)) return ThePool().Take(bytes);
     return ::operator new (bytes, std::align_val_t{kCacheLine});
 }
 
 void Give(void* at, std::size_t bytes) {
-    if (bytes <= kLargest)
+    if (Pooled(bytes))
         ThePool().Give(at, bytes);
     else
         ::operator delete (at, std::align_val_t{kCacheLine});
 }
 
-} // namespace engine::treememory
+} // namespace engine::hugepages
