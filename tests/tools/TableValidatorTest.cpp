@@ -101,7 +101,7 @@ const std::vector<Damage>& Damages() {
         {"ReportWithoutRange", "battle", [](Json& rows) { rows[0]["process"] = "{0}销量大涨，盈利率{2}{1}%"; },
          "battle.json row 1 process: entry \"{0}销量大涨，盈利率{2}{1}%\" is not format<min,max>"},
         {"UntranslatedFactoryName", "language", [](Json& rows) { rows.erase(0); },
-         "scene.json row 1 name: \"街角零食铺\" has no row in language.json"},
+         "scene.json row 1 name: \"追梦汽车工厂\" has no row in language.json"},
     };
     return damages;
 }
