@@ -7,6 +7,7 @@
 #include "tools/gen-floors/VisitorFigures.h"
 #include "tools/gen-floors/Walkway.h"
 
+#include <array>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -22,6 +23,10 @@ constexpr int kChefs = 2;        // per station: the second shows with enough ch
 constexpr int kWaiters = 3;      // per floor: the most a waiter level switches on
 constexpr int kLockOrder = 20;   // over every piece of the premises
 constexpr float kMascotY = 2.1f; // behind the counters, between the chefs
+
+// The car factory's staff: engineers make its cars, salespeople in suits sell them.
+constexpr int kEngineerKind = 3;
+constexpr std::array<int, kWaiters> kSalesKinds{3, 5, 6};
 
 Json StaticSorting() {
     return {{"type", "AutoUpdateSortingOrder"}, {"IsStatic", true}};
@@ -290,7 +295,11 @@ private:
 
     // Every station of a floor takes its factory's look; the first factory's has a sign as well.
     int Variant() const { return theme.factoryID == 1 ? 2 : theme.factoryID; }
-    int ChefKind() const { return 1 + (theme.factoryID - 1) % 4; }
+    // The car factory has staff of its own; the other floors take the kinds in turn.
+    int ChefKind() const { return theme.factoryID == 1 ? kEngineerKind : 1 + (theme.factoryID - 1) % 4; }
+    int WaiterKind(int i) const {
+        return theme.factoryID == 1 ? kSalesKinds[static_cast<std::size_t>(i)] : 1 + (theme.factoryID + i - 1) % 4;
+    }
 
     Json Staff() {
         Json waiters = Json::array();
@@ -300,7 +309,7 @@ private:
             Json waiter = Node(name, {g.stationX[static_cast<std::size_t>(i)] * 0.5f, g.waiterRestY},
                                Json::array({{{"type", "WaiterController"},
                                              {"backNode", "factoryLayer/path/node_" + std::to_string(4 + i)}}}));
-            waiter["template"] = WaiterTemplatePath(1 + (theme.factoryID + i - 1) % 4);
+            waiter["template"] = WaiterTemplatePath(WaiterKind(i));
             waiters.push_back(std::move(waiter));
         }
         return Node("waiters", {}, Json::array(), std::move(waiters));

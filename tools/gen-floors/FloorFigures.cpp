@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kGuestKinds = 8;
 constexpr int kStaffKinds = 4;
+constexpr int kWaiterKinds = 6; // the car factory's salespeople are kinds 5 and 6
 constexpr const char* kRole = "Prefab/Role/";
 constexpr const char* kMascot = "Mascot";
 constexpr const char* kMascotFigure = "deco_mascot";
@@ -292,8 +293,8 @@ VehicleChoice VehicleOf(int factoryID, const std::array<int, 3>&) {
         return {"CarController_qiche",
                 "carTemplateList",
                 {MatchedCarPath(factoryID, 0), MatchedCarPath(factoryID, 1), MatchedCarPath(factoryID, 2)}};
+    case 1: // the car factory's cars leave on the flatbed
     case 4:
-    case 8:
         return {"CarController_product", "car_template", {RolePath("Truck_flatbed")}};
     case 5:
         return {"CarController_nongchang", "kache_template", {RolePath("Truck_livestock")}};
@@ -309,10 +310,10 @@ VehicleChoice VehicleOf(int factoryID, const std::array<int, 3>&) {
 void AddFigureDocuments(const FloorTable& table, DocumentSet& documents) {
     for (int k = 1; k <= kGuestKinds; ++k)
         documents[GuestTemplatePath(k) + ".json"] = GuestTemplate(k);
-    for (int k = 1; k <= kStaffKinds; ++k) {
+    for (int k = 1; k <= kStaffKinds; ++k)
         documents[ChefTemplatePath(k) + ".json"] = ChefTemplate(k);
+    for (int k = 1; k <= kWaiterKinds; ++k)
         documents[WaiterTemplatePath(k) + ".json"] = WaiterTemplate(k);
-    }
     for (const char* figure : {"tuktuk_1", "tuktuk_2", "car_1"})
         documents[RolePath(std::string("Car_") + figure) + ".json"] = Vehicle("Car", figure);
     // The van's cargo box at the place its figure's notes give.
