@@ -58,6 +58,20 @@
 
 namespace {
 
+// The share of a drawn area's pixels that are nearly black.
+double ShareOfBlack(SDL_Surface* shot, const engine::WindowArea& area) {
+    int black = 0;
+    int all = 0;
+    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.y + area.height); ++y) {
+        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.x + area.width); ++x) {
+            const testing_support::Pixel pixel = testing_support::PixelAt(shot, x, y);
+            black += pixel.r < 40 && pixel.g < 40 && pixel.b < 40;
+            ++all;
+        }
+    }
+    return all ? static_cast<double>(black) / all : 0.0;
+}
+
 class EconomyWindow : public WindowTest {
 protected:
     void SetUp() override {
@@ -138,6 +152,14 @@ TEST_F(EconomyWindow, TheListShowsTheGroupsAndACellOpensItsManager) {
     const engine::SurfaceHandle shot = Screenshot(*run, "manager_list.png");
     ASSERT_NE(shot, nullptr) << IMG_GetError();
     EXPECT_GE(testing_support::DistinctColours(shot.get()), 8u);
+    // An owned manager's photo is in colour; one not yet owned is a black silhouette on its card, not a black box.
+    const auto share = [&](int cell) {
+        const auto area = DrawnArea(*run, *list->groupList[0]->itemList[cell]->img_manager_photo);
+        return area ? ShareOfBlack(shot.get(), *area) : 1.0;
+    };
+    EXPECT_LT(share(0), 0.1);
+    EXPECT_GT(share(2), 0.2);
+    EXPECT_LT(share(2), 0.7);
 
     ManagerItem& cell = *list->groupList[0]->itemList[0];
     ASSERT_TRUE(ClickOn(*run, *cell.img_manager_photo));

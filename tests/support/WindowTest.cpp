@@ -62,18 +62,26 @@ void WindowTest::Wait(engine::WindowedRun& run, double seconds) {
     RunUntil(run, [&run, until] { return run.GetWorld().GetTime().UnscaledTime() >= until; });
 }
 
-bool WindowTest::ClickOn(engine::WindowedRun& run, const engine::Graphic& graphic) {
+std::optional<engine::WindowArea> WindowTest::DrawnArea(engine::WindowedRun& run, const engine::Graphic& graphic) {
     for (const engine::DrawItem& item : engine::DrawList::Build(run.GetWorld()).Items()) {
         if (item.source.Get() != &graphic) continue;
         const engine::Letterbox box = run.Window().CurrentLetterbox();
-        const engine::WindowPoint centre = box.ToWindow(
-            {item.rect.x + item.rect.width / 2, engine::designHeight - item.rect.y - item.rect.height / 2});
-        testing_support::PushLeftButton(SDL_MOUSEBUTTONDOWN, run.Window().WindowId(), centre.x, centre.y);
-        if (!run.Frame()) return false;
-        testing_support::PushLeftButton(SDL_MOUSEBUTTONUP, run.Window().WindowId(), centre.x, centre.y);
-        return run.Frame();
+        const engine::WindowPoint topLeft =
+            box.ToWindow({item.rect.x, engine::designHeight - item.rect.y - item.rect.height});
+        return engine::WindowArea{topLeft.x, topLeft.y, item.rect.width * box.Scale(), item.rect.height * box.Scale()};
     }
-    return false;
+    return std::nullopt;
+}
+
+bool WindowTest::ClickOn(engine::WindowedRun& run, const engine::Graphic& graphic) {
+    const auto area = DrawnArea(run, graphic);
+    if (!area) return false;
+    const float x = area->x + area->width / 2;
+    const float y = area->y + area->height / 2;
+    testing_support::PushLeftButton(SDL_MOUSEBUTTONDOWN, run.Window().WindowId(), x, y);
+    if (!run.Frame()) return false;
+    testing_support::PushLeftButton(SDL_MOUSEBUTTONUP, run.Window().WindowId(), x, y);
+    return run.Frame();
 }
 
 engine::SurfaceHandle WindowTest::Screenshot(engine::WindowedRun& run, const std::string& name) {

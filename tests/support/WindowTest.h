@@ -5,7 +5,7 @@
 // - OpenDesktopGame opens the desktop game in the window as `game` and `run`; both go before the process state
 //   is reset.
 // - RunUntil runs frames until `done` (at most 600); ClickOn presses and releases the left button on the centre
-//   of a graphic as the window draws it.
+//   of a graphic as the window draws it; DrawnArea is where, in window pixels, the window draws it.
 // - Frames runs a number of frames; Wait runs about `seconds` of real frames.
 // - EnterMainScene starts the game from its loading screen as a player does; EnterWithTheHeadlessPlayer lets the
 //   headless player start it, as the game's own --headless run does, and settles 90 frames in the main scene.
@@ -16,6 +16,7 @@
 #include "app/DesktopGame.h"
 #include "engine/backend/Launch.h"
 #include "engine/backend/WindowedRun.h"
+#include "engine/backend/sdl/Letterbox.h"
 #include "engine/backend/sdl/SdlHandles.h"
 #include "tests/engine/backend/sdl/XvfbDisplay.h"
 #include "tests/support/ScopedEnv.h"
@@ -50,6 +51,7 @@ protected:
     void Wait(engine::WindowedRun& run, double seconds);
     // False when the graphic is not drawn.
     bool ClickOn(engine::WindowedRun& run, const engine::Graphic& graphic);
+    std::optional<engine::WindowArea> DrawnArea(engine::WindowedRun& run, const engine::Graphic& graphic);
     // Presses the loading screen's start button and runs until the main scene has faded in.
     bool EnterMainScene(engine::WindowedRun& run);
     bool EnterWithTheHeadlessPlayer(engine::WindowedRun& run);
