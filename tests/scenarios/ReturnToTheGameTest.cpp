@@ -1,11 +1,15 @@
 #include "core/GameManager.h"
+#include "core/GeneralUtils.h"
 #include "core/GlobalData.h"
 #include "core/ObserverConfig.h"
 #include "economy/FactoryManager.h"
 #include "economy/FactoryUnitManager.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "tests/support/GameSession.h"
 #include "tests/support/TempFolder.h"
+#include "ui/boosts/Panel_right.h"
 #include "ui/pages/PageManager.h"
 
 #include <gtest/gtest.h>
@@ -188,4 +192,35 @@ TEST(ReturnToTheGame, AReturnOnALaterDayAfterTheClockRanResetsTheDayOnceAndKeeps
     EXPECT_EQ(dayPasses, 1);
     EXPECT_EQ(newDays, 1);
     EXPECT_TRUE(GlobalData::IsNewUser());
+}
+
+// The secretary engaged before a quit is still at work after the next start: her button is there, counting down
+// what the time away left of her.
+TEST(ReturnToTheGame, ANewStartShowsTheSecretaryStillAtWorkWithTheTimeLeft) {
+    testing_support::TempFolder folder;
+    const auto noon = *engine::LocalDateTime::Parse("2024/03/15 12:00:00");
+    const auto options = [&](const engine::LocalDateTime& at) {
+        return GameSession::Options()
+            .StartingAt(at)
+            .SavedAt(folder / "prefs.sqlite")
+            .Stored("KELMAR2_guideStep", kTutorialOver)
+            .Stored("KELMAR2_isReceiveDailyLoginReward", 1)
+            .Stored("KELMAR2_FactoryData_isUnlock_2_0", 1)
+            .Stored("KELMAR2_curFactoryID_0", 2);
+    };
+    {
+        GameSession first(options(noon));
+        first.PlayToMainScene();
+        GlobalData::GameSceneData_main.SetMishuTime(900);
+    }
+    GameSession second(options(noon.AddSeconds(300)));
+    second.PlayToMainScene();
+    second.Play(1);
+    const auto* panel = second.GetWorld().FindObjectOfType<Panel_right>();
+    ASSERT_NE(panel, nullptr);
+    const int left = GlobalData::GameSceneData_main.MishuTime();
+    EXPECT_GT(left, 500);
+    EXPECT_LT(left, 600);
+    EXPECT_TRUE(panel->btn_mishu->GetGameObject().ActiveInHierarchy());
+    EXPECT_EQ(panel->text_mishu->GetText(), GeneralUtils::GetTimeString(left));
 }

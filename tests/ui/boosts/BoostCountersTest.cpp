@@ -3,8 +3,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteFrameAnimation.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "tests/ui/boosts/BoostPagesFixture.h"
 #include "ui/boosts/PageDouble.h"
 #include "ui/boosts/PageSecretary.h"
@@ -45,12 +47,22 @@ TEST_F(BoostCountersTest, TheButtonsComeWithTheSecondAndThirdFactory) {
         bool secretary, doubleProfit;
         float strip;
     };
+    const auto bottom = [](const engine::GameObject& object) {
+        return engine::RectTransform::Of(object)->WorldCorners()[0].y;
+    };
     for (const Case& c : {Case{1, false, false, 0}, Case{2, true, false, 0.5f}, Case{3, true, true, 0.5f}}) {
         SCOPED_TRACE(c.factory);
         game.bus.Broadcast(ObserverConfig::factory_unlock, c.factory);
         EXPECT_EQ(panel->btn_mishu->GetGameObject().ActiveSelf(), c.secretary);
         EXPECT_EQ(panel->btn_double->GetGameObject().ActiveSelf(), c.doubleProfit);
         EXPECT_FLOAT_EQ(panel->img_bg->GetColor().a, c.strip);
+        if (!c.secretary) continue;
+        // The strip holds the buttons shown and ends below the last of them, with no empty room for a hidden one.
+        engine::UiLayoutSystem::LayoutAll(game.world.GetWorld());
+        const engine::GameObject& last = (c.doubleProfit ? panel->btn_double : panel->btn_mishu)->GetGameObject();
+        const float room = bottom(last) - bottom(panel->img_bg->GetGameObject());
+        EXPECT_GT(room, 0);
+        EXPECT_LT(room, 0.2f * engine::RectTransform::Of(last)->GetRect().height);
     }
 }
 
