@@ -1,4 +1,7 @@
 #include "core/GlobalData.h"
+#include "economy/FactoryTable.h"
+#include "economy/FactoryUnitTable.h"
+#include "engine/components/ArmatureComponent.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -7,16 +10,19 @@
 #include "progression/GuideManager.h"
 #include "progression/GuideTalkLayer.h"
 #include "progression/GuideYingzi.h"
+#include "progression/RankTable.h"
 #include "tests/support/GameSession.h"
 #include "ui/UiLinks.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
-// The intro story and the secretary's box of a new game, in the whole headless game.
+// The intro story and the secretary's box of a new game, and her words for the first factory, in the whole headless
+// game.
 namespace {
 
 struct Story {
@@ -26,20 +32,29 @@ struct Story {
     }
     static GuideManager& Guide() { return *GuideManager::Instance(); }
     static GuideYingzi& Yingzi() { return *Guide().guideYingzi->GetComponent<GuideYingzi>(); }
-    // Plays on, keeping each caption once it is whole.
+    // The picture the story shows now: its half's panel.
+    static std::string Picture() {
+        for (const auto& half : {Yingzi().uarmature_1, Yingzi().uarmature_2})
+            if (half->GetGameObject().ActiveInHierarchy()) return half->GetArmature().SlotDisplay("panel");
+        return "";
+    }
+    // Plays on, keeping each caption once it is whole, and the picture shown with it.
     void WatchCaptions(double seconds) {
         for (int step = 0; step < static_cast<int>(seconds * 10); ++step) {
             game.Play(0.1);
             const std::string shown = Yingzi().text_yingzi->GetText();
             if (std::ranges::find(GuideYingzi::talks, shown) != GuideYingzi::talks.end() &&
-                (captions.empty() || captions.back() != shown))
+                (captions.empty() || captions.back() != shown)) {
                 captions.push_back(shown);
+                pictures.push_back(Picture());
+            }
         }
     }
 
     GameSession game;
     std::vector<std::string> events;
     std::vector<std::string> captions;
+    std::vector<std::string> pictures;
 };
 
 } // namespace
@@ -52,6 +67,9 @@ TEST(GuideStory, TheStoryTypesItsTenCaptionsThenEndsOnceAndTheSecretaryTakesOver
     // The first caption may have gone by while the scene faded in.
     ASSERT_GE(s.captions.size(), GuideYingzi::talks.size() - 1);
     EXPECT_TRUE(std::equal(s.captions.rbegin(), s.captions.rend(), GuideYingzi::talks.rbegin()));
+    // Each caption has a picture of its own.
+    EXPECT_EQ(std::set<std::string>(s.pictures.begin(), s.pictures.end()).size(), s.captions.size());
+    EXPECT_EQ(std::ranges::count(s.pictures, ""), 0);
     EXPECT_EQ(GlobalData::GuideStage(), 1);
     EXPECT_EQ(s.events, std::vector<std::string>{"Story_end"});
     EXPECT_TRUE(s.Yingzi().IsFinished());
@@ -93,4 +111,34 @@ TEST(GuideStory, TheSecretarysBoxTypesItsLineAndARepeatStartsItAfresh) {
     s.game.Play(2);
     EXPECT_EQ(layer.text_talk->GetText(), "第二句<color=#ffaa00>话</color>");
     EXPECT_EQ(layer.btn_ok->AnchoredPosition().y, GuideTalkLayer::ButtonY);
+}
+
+// The secretary speaks of the first factory by the words its tables give it: its salespeople, its first car, its
+// engineers and its renovation line, and the first rival on the ladder.
+TEST(GuideStory, TheSecretaryNamesTheFirstFactorysOwnStaffCarAndRival) {
+    struct Case {
+        int stage;
+        bool waiting; // the line of a stage resumed while an order is under way
+        std::string (*word)();
+    };
+    const Case cases[] = {
+        {2, true, [] { return FactoryTable::Instance().GetFactoryInfo(1)->name_waiter; }},
+        {5, false,
+         [] {
+             const std::string& products = FactoryUnitTable::Instance().GetUnitsInFactory(1)->front()->nameId;
+             return products.substr(0, products.find(','));
+         }},
+        {7, false, [] { return FactoryTable::Instance().GetFactoryInfo(1)->name_unit; }},
+        {8, false, [] { return FactoryTable::Instance().GetFactoryInfo(1)->name_factory; }},
+        {9, false, [] { return RankTable::Instance().GetRankInfo(20)->name; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stage);
+        Story s(GameSession::Options().Stored("KELMAR2_guideStep", c.stage));
+        s.game.Play(2.5);
+        const std::string line = (c.waiting ? s.Guide().text_wait : s.Guide().text_xiaomishu)->GetText();
+        const std::string word = c.word();
+        ASSERT_FALSE(word.empty());
+        EXPECT_NE(line.find(word), std::string::npos) << line << " does not name " << word;
+    }
 }
