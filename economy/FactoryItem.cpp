@@ -66,62 +66,6 @@ template <class T> bool Contains(const std::vector<engine::Ref<T>>& list, const 
     return std::ranges::any_of(list, [&](const engine::Ref<T>& entry) { return entry.Get() == &item; });
 }
 
-template <class T> int IndexOf(const std::vector<engine::Ref<T>>& list, const T& item) {
-    const auto found = std::ranges::find_if(list, [&](const engine::Ref<T>& entry) { return entry.Get() == &item; });
-    return found == list.end() ? -1 : static_cast<int>(found - list.begin());
-}
-
-// The lines keep each guest's place in the guest, so that a guest finds it without walking the line. Every
-// change of a line gives it a new stamp and hands that to each of its guests and to the one leaving it: a guest
-// holding its line's stamp holds its exact place there. Stamps are unique over all lines, so a stamp taken in
-// one line never matches another.
-struct LineKeys {
-    int GuestController::*place;
-    LineStamp GuestController::*seen;
-};
-constexpr LineKeys kEnterLine{&GuestController::enterLinePlace, &GuestController::enterLineStamp};
-constexpr LineKeys kOutLine{&GuestController::outLinePlace, &GuestController::outLineStamp};
-
-std::uint64_t NewLineStamp() {
-    static std::uint64_t last = 0;
-    return ++last;
-}
-
-void Restamp(const std::vector<engine::Ref<GuestController>>& line, LineKeys keys, std::uint64_t& stamp) {
-    stamp = NewLineStamp();
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        if (GuestController* guest = line[i].Get()) {
-            guest->*keys.place = static_cast<int>(i);
-            (guest->*keys.seen).value = stamp;
-        }
-    }
-}
-
-// The stamped place, else the line is searched (a guest that another line stamped since).
-int PlaceIn(const std::vector<engine::Ref<GuestController>>& line, LineKeys keys, std::uint64_t stamp,
-            const GuestController& guest) {
-    if ((guest.*keys.seen).value == stamp) return guest.*keys.place;
-    return IndexOf(line, guest);
-}
-
-void JoinLine(std::vector<engine::Ref<GuestController>>& line, LineKeys keys, std::uint64_t& stamp,
-              GuestController& guest) {
-    if (Contains(line, guest)) return;
-    line.emplace_back(&guest);
-    Restamp(line, keys, stamp);
-}
-
-// A guest stands in a line once at most (a join finds it there first).
-void LeaveLine(std::vector<engine::Ref<GuestController>>& line, LineKeys keys, std::uint64_t& stamp,
-               GuestController& guest) {
-    const int at = PlaceIn(line, keys, stamp, guest);
-    if (at < 0) return;
-    line.erase(line.begin() + at);
-    Restamp(line, keys, stamp);
-    guest.*keys.place = -1;
-    (guest.*keys.seen).value = stamp;
-}
-
 void Broadcast(auto&&... args) {
     if (ObserverManager* bus = ObserverManager::Instance()) bus->Broadcast(args...);
 }
@@ -153,7 +97,7 @@ void PlayBlink(engine::GameObject& decoration, bool play) {
 
 } // namespace
 
-FactoryItem::FactoryItem() : enterLineStamp(NewLineStamp()), outLineStamp(NewLineStamp()) {}
+FactoryItem::FactoryItem() = default;
 FactoryItem::~FactoryItem() = default;
 
 void FactoryItem::Describe(engine::ComponentFields<FactoryItem>& fields) {
@@ -345,8 +289,7 @@ void FactoryItem::Update() {
     if (GlobalData::GuideStage() <= kSpawnGuideStage || !IsUnlocked()) return;
     // A paused floor earns through the factory manager's per-second credit.
     if (isPause && GlobalConfig::isStopNoInScreenFactory) return;
-    if (static_cast<int>(enterLineGuestList.size()) < EnterLineLimit &&
-        static_cast<int>(outLineGuestList.size()) < OutLineLimit) {
+    if (LinesHaveRoom()) {
         guest_time += static_cast<float>(GetWorld().GetTime().DeltaTime());
         const GameSceneData* scene = GameManager::CurGameSceneData;
         const float threshold = scene && scene->MishuTime() >= 1 ? MishuGuestTimeSpan : guest_time_span;
@@ -355,27 +298,28 @@ void FactoryItem::Update() {
             BuildNewGuest();
         }
     }
-    if (text_enterLine_num) text_enterLine_num->SetText(std::to_string(enterLineGuestList.size()));
+    if (text_enterLine_num) text_enterLine_num->SetText(std::to_string(enterLine.Size()));
 }
 
 // ---- spawning and lines
 
+bool FactoryItem::LinesHaveRoom() const {
+    return static_cast<int>(enterLine.Size()) < EnterLineLimit && static_cast<int>(outLine.Size()) < OutLineLimit;
+}
+
 GuestController* FactoryItem::BuildNewGuest() {
-    if (static_cast<int>(enterLineGuestList.size()) >= EnterLineLimit ||
-        static_cast<int>(outLineGuestList.size()) >= OutLineLimit || !panel_guest ||
-        !panel_guest->GetGameObject().ActiveInHierarchy())
-        return nullptr;
+    if (!LinesHaveRoom() || !panel_guest || !panel_guest->GetGameObject().ActiveInHierarchy()) return nullptr;
     GuestController* guest = OutGuest();
     if (!guest) return nullptr;
     const int stage = GlobalData::GuideStage();
     guest->MoveSpeed = stage >= kFirstSpotGuideStage && stage <= kFastGuestsUntil ? kFastGuestSpeed : 1.0f;
-    if (Contains(enterLineGuestList, *guest)) return guest;
+    if (enterLine.Holds(*guest)) return guest;
     guest->GetTransform().SetParent(panel_guest.Get());
     guest->factoryItem = this;
     guest->curGuestMood = EnGuestMood::none;
     guest->GetTransform().SetPosition({guestEnterDir * SpawnX, pos_enter ? pos_enter->Position().y : 0.0f, 0});
     if (!Contains(guestList, *guest)) guestList.emplace_back(guest);
-    JoinLine(enterLineGuestList, kEnterLine, enterLineStamp, *guest);
+    enterLine.Join(*guest);
     guest->Play();
     return guest;
 }
@@ -408,17 +352,9 @@ std::optional<engine::Vector3> FactoryItem::EnterLinePlaceOf(const GuestControll
 }
 
 std::optional<engine::Vector3> FactoryItem::EnterLinePlaceOf(const GuestController& guest, engine::Vector3 head) const {
-    const int i = PlaceIn(enterLineGuestList, kEnterLine, enterLineStamp, guest);
+    const int i = enterLine.PlaceOf(guest);
     if (i < 0) return std::nullopt;
     return head + engine::Vector3{static_cast<float>(guestEnterDir) * kEnterStep * static_cast<float>(i), 0, 0};
-}
-
-bool FactoryItem::HeadsEnterLine(const GuestController& guest) const {
-    return PlaceIn(enterLineGuestList, kEnterLine, enterLineStamp, guest) == 0;
-}
-
-bool FactoryItem::HeadsOutLine(const GuestController& guest) const {
-    return PlaceIn(outLineGuestList, kOutLine, outLineStamp, guest) == 0;
 }
 
 engine::Vector3 FactoryItem::GetPosInEnterLinePos(const GuestController& guest) const {
@@ -430,19 +366,19 @@ engine::Vector3 FactoryItem::EnterHead() const {
 }
 
 void FactoryItem::HandleGuestToLookPos(GuestController& guest) {
-    LeaveLine(enterLineGuestList, kEnterLine, enterLineStamp, guest);
+    enterLine.Leave(guest);
 }
 
 void FactoryItem::AddOutLineList(GuestController& guest) {
-    JoinLine(outLineGuestList, kOutLine, outLineStamp, guest);
+    outLine.Join(guest);
 }
 
 void FactoryItem::RemoveOutLineList(GuestController& guest) {
-    LeaveLine(outLineGuestList, kOutLine, outLineStamp, guest);
+    outLine.Leave(guest);
 }
 
 std::optional<engine::Vector3> FactoryItem::OutLinePlaceOf(const GuestController& guest) const {
-    const int i = PlaceIn(outLineGuestList, kOutLine, outLineStamp, guest);
+    const int i = outLine.PlaceOf(guest);
     if (i < 0) return std::nullopt;
     const engine::Vector3 head = OutHead();
     const float d = kOutStep * static_cast<float>(i);
@@ -464,7 +400,7 @@ void FactoryItem::HandlGuestLeave(GuestController& guest) {
     RemoveOutLineList(guest);
     guest.ReSetup();
     guest.GetTransform().SetPosition(EnterHead() + engine::Vector3{static_cast<float>(guestEnterDir) * ParkX, 0, 0});
-    LeaveLine(enterLineGuestList, kEnterLine, enterLineStamp, guest);
+    enterLine.Leave(guest);
     Remove(guestList, guest);
     RecycleGuest(guest);
 }

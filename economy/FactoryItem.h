@@ -23,8 +23,8 @@
 #include "economy/IFactoryFloor.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Vector.h"
+#include "floor/GuestLine.h"
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -85,16 +85,8 @@ public:
     engine::Ref<CarControllerBase> carController;
     int OutLineDir = 1;
 
-    // --- state (the lines change only through the join and leave calls below, which keep the guests' places)
+    // --- state
     std::vector<engine::Ref<GuestController>> guestList;
-    std::vector<engine::Ref<GuestController>> enterLineGuestList;
-    std::vector<engine::Ref<GuestController>> outLineGuestList;
-
-private:
-    // The lines' stamps (see GuestController's places), beside the lines that the same calls read.
-    std::uint64_t enterLineStamp, outLineStamp;
-
-public:
     std::vector<engine::Ref<engine::GameObject>> dropStarList;
     float guest_time_span = Guest_base_time_span;
     float guest_time = 0;
@@ -104,6 +96,8 @@ public:
     bool IsPause() const override { return isPause; }
 
     // --- spawning and lines
+    const GuestLine& EnterLine() const { return enterLine; }
+    const GuestLine& OutLine() const { return outLine; }
     GuestController* BuildNewGuest();
     GuestController* OutGuest();
     // A guest's place in the entry or exit line; empty when it is not in that line (the GetPos* forms answer
@@ -115,9 +109,6 @@ public:
     engine::Vector3 EnterHead() const;
     std::optional<engine::Vector3> OutLinePlaceOf(const GuestController& guest) const;
     engine::Vector3 GetPosInEnterLinePos(const GuestController& guest) const;
-    // Whether the guest stands first in the entry or the exit line.
-    bool HeadsEnterLine(const GuestController& guest) const;
-    bool HeadsOutLine(const GuestController& guest) const;
     void HandleGuestToLookPos(GuestController& guest);
     void AddOutLineList(GuestController& guest);
     void RemoveOutLineList(GuestController& guest);
@@ -171,11 +162,14 @@ private:
     // Where the exit line starts: pos_out, or the origin without it.
     engine::Vector3 OutHead() const;
     bool IsUnlocked() const;
+    // Fewer than 30 guests in the entry line and at most 9 in the exit line.
+    bool LinesHaveRoom() const;
     bool IsReachable(const LookPos& spot) const;
     void RefreshCoinSpeed() const;
     void PlayShownDecorations(bool play);
 
     bool isPause = true;
+    GuestLine enterLine, outLine;
     std::vector<PoolTemplate> guestTemplates;
     std::vector<Subscription> subscriptions;
 };
