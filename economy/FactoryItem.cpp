@@ -26,9 +26,6 @@
 #include "engine/ui/Text.h"
 #include "floor/CarControllerBase.h"
 #include "floor/GuestController.h"
-#include "floor/KeyPos.h"
-#include "floor/LookPos.h"
-#include "floor/MainNode.h"
 #include "floor/MainPathController.h"
 #include "floor/WaiterController.h"
 #include "ui/UiLinks.h"
@@ -42,9 +39,8 @@
 
 namespace {
 
-constexpr int kSpawnGuideStage = 4;     // spawning starts after this tutorial stage
-constexpr int kFirstSpotGuideStage = 1; // the tutorial's first guest goes to the first spot
-constexpr int kFastGuestsUntil = 3;     // guests walk fast in the tutorial's first stages
+constexpr int kSpawnGuideStage = 4;                      // spawning starts after this tutorial stage
+constexpr int kFastGuestsFrom = 1, kFastGuestsUntil = 3; // guests walk fast in the tutorial's first stages
 constexpr float kFastGuestSpeed = 3;
 constexpr float kFirstGuestTime = 9; // the first guest after an unlock comes a second later
 constexpr float kEdgeX = 3.2f;
@@ -97,7 +93,7 @@ void PlayBlink(engine::GameObject& decoration, bool play) {
 
 } // namespace
 
-FactoryItem::FactoryItem() = default;
+FactoryItem::FactoryItem() : spots(factoryID, unitItemList, lookPosList, pathController) {}
 FactoryItem::~FactoryItem() = default;
 
 void FactoryItem::Describe(engine::ComponentFields<FactoryItem>& fields) {
@@ -312,7 +308,7 @@ GuestController* FactoryItem::BuildNewGuest() {
     GuestController* guest = OutGuest();
     if (!guest) return nullptr;
     const int stage = GlobalData::GuideStage();
-    guest->MoveSpeed = stage >= kFirstSpotGuideStage && stage <= kFastGuestsUntil ? kFastGuestSpeed : 1.0f;
+    guest->MoveSpeed = stage >= kFastGuestsFrom && stage <= kFastGuestsUntil ? kFastGuestSpeed : 1.0f;
     if (enterLine.Holds(*guest)) return guest;
     guest->GetTransform().SetParent(panel_guest.Get());
     guest->factoryItem = this;
@@ -410,89 +406,6 @@ void FactoryItem::RecycleGuest(GuestController& gc) {
 }
 
 // ---- spots
-
-bool FactoryItem::IsReachable(const LookPos& spot) const {
-    MainNode* start = pathController ? pathController->GetNode_toLook_start() : nullptr;
-    if (!start || !spot.parentNode) return false;
-    const auto& routes = start->movePaths();
-    const auto route = routes.find(spot.parentNode->index);
-    return route != routes.end() && !route->second.empty();
-}
-
-LookPos* FactoryItem::GetFreeLookPos() {
-    if (GlobalData::GuideStage() == kFirstSpotGuideStage) {
-        const UnitItem* first = unitItemList.empty() ? nullptr : unitItemList.front().Get();
-        return first && !first->lookPosList.empty() ? first->lookPosList.front().Get() : nullptr;
-    }
-    std::vector<LookPos*> free;
-    for (const auto& unit : unitItemList) {
-        if (!unit) continue;
-        // Asked every frame while the spots are full: a station's data is looked up only once a spot is free.
-        std::optional<bool> unlocked;
-        for (const auto& spot : unit->lookPosList) {
-            if (!spot || spot->Guest) continue;
-            if (!unlocked) {
-                const UnitData* data = unit->unitData();
-                unlocked = data && data->IsUnlock();
-            }
-            if (!*unlocked) break;
-            if (IsReachable(*spot))
-                free.push_back(spot.Get());
-            else
-                engine::Log::Warn("factory {}: look spot {} has no route from the guests' start; not offered",
-                                  factoryID, spot->index);
-        }
-    }
-    if (free.empty()) return nullptr;
-    const int n = static_cast<int>(free.size());
-    return free[static_cast<std::size_t>(engine::Random::Global().Range(0, n - 1))];
-}
-
-LookPos* FactoryItem::GetLookPos(int index) const {
-    for (const auto& spot : lookPosList) {
-        if (spot && spot->index == index) return spot.Get();
-    }
-    return nullptr;
-}
-
-LookPos* FactoryItem::FindPosWithMood(EnGuestMood mood) const {
-    for (const auto& spot : lookPosList) {
-        // The waiter mark first: it lies in the spot, the mood in its guest.
-        if (spot && !spot->IsHaveWaiter && spot->Guest && spot->Guest->curGuestMood == mood) return spot.Get();
-    }
-    return nullptr;
-}
-
-LookPos* FactoryItem::FindAngryPos() const {
-    return FindPosWithMood(EnGuestMood::angry);
-}
-
-LookPos* FactoryItem::FindWantPos() const {
-    return FindPosWithMood(EnGuestMood::want);
-}
-
-KeyPos* FactoryItem::FindProductPos() const {
-    KeyPos* first = nullptr;
-    for (const auto& unit : unitItemList) {
-        KeyPos* product = unit ? unit->FindProductPos() : nullptr;
-        if (!product) continue;
-        if (!first) first = product;
-        const LookPos* spot = GetLookPos(product->LookPosIndex());
-        if (spot && spot->Guest && spot->Guest->curGuestMood == EnGuestMood::anxious) return product;
-    }
-    return first;
-}
-
-void FactoryItem::RandomSortlookPosList() {
-    lookPosList = GeneralUtils::RandomListSort(lookPosList);
-}
-
-UnitItem* FactoryItem::GetUnitItem(int uid) const {
-    for (const auto& unit : unitItemList) {
-        if (unit && unit->unitID == uid) return unit.Get();
-    }
-    return nullptr;
-}
 
 // ---- levels, stations and effects
 
