@@ -1,6 +1,6 @@
 #pragma once
 // FloorSpots: the look spots and product spots of one floor, as its guests and waiters look for them. It reads the
-// floor's stations, spots and walkway as the scene gave them.
+// floor's stations, spots and walkway as the scene gave them, through references into the floor it lives in.
 // - GetFreeLookPos draws among the free spots of the unlocked stations, in station order, an index from 0 to
 //   n - 2, so the last one only when it is alone; a spot the guests' start node has no route to is never
 //   offered (logged). In the tutorial's first stage it is the first station's first spot, free or not.
