@@ -26,9 +26,6 @@
 #include "engine/ui/Text.h"
 #include "floor/CarControllerBase.h"
 #include "floor/GuestController.h"
-#include "floor/KeyPos.h"
-#include "floor/LookPos.h"
-#include "floor/MainNode.h"
 #include "floor/MainPathController.h"
 #include "floor/WaiterController.h"
 #include "ui/UiLinks.h"
@@ -42,9 +39,8 @@
 
 namespace {
 
-constexpr int kSpawnGuideStage = 4;     // spawning starts after this tutorial stage
-constexpr int kFirstSpotGuideStage = 1; // the tutorial's first guest goes to the first spot
-constexpr int kFastGuestsUntil = 3;     // guests walk fast in the tutorial's first stages
+constexpr int kSpawnGuideStage = 4;                      // spawning starts after this tutorial stage
+constexpr int kFastGuestsFrom = 1, kFastGuestsUntil = 3; // guests walk fast in the tutorial's first stages
 constexpr float kFastGuestSpeed = 3;
 constexpr float kFirstGuestTime = 9; // the first guest after an unlock comes a second later
 constexpr float kEdgeX = 3.2f;
@@ -64,62 +60,6 @@ template <class T> void Remove(std::vector<engine::Ref<T>>& list, const T& item)
 
 template <class T> bool Contains(const std::vector<engine::Ref<T>>& list, const T& item) {
     return std::ranges::any_of(list, [&](const engine::Ref<T>& entry) { return entry.Get() == &item; });
-}
-
-template <class T> int IndexOf(const std::vector<engine::Ref<T>>& list, const T& item) {
-    const auto found = std::ranges::find_if(list, [&](const engine::Ref<T>& entry) { return entry.Get() == &item; });
-    return found == list.end() ? -1 : static_cast<int>(found - list.begin());
-}
-
-// The lines keep each guest's place in the guest, so that a guest finds it without walking the line. Every
-// change of a line gives it a new stamp and hands that to each of its guests and to the one leaving it: a guest
-// holding its line's stamp holds its exact place there. Stamps are unique over all lines, so a stamp taken in
-// one line never matches another.
-struct LineKeys {
-    int GuestController::*place;
-    LineStamp GuestController::*seen;
-};
-constexpr LineKeys kEnterLine{&GuestController::enterLinePlace, &GuestController::enterLineStamp};
-constexpr LineKeys kOutLine{&GuestController::outLinePlace, &GuestController::outLineStamp};
-
-std::uint64_t NewLineStamp() {
-    static std::uint64_t last = 0;
-    return ++last;
-}
-
-void Restamp(const std::vector<engine::Ref<GuestController>>& line, LineKeys keys, std::uint64_t& stamp) {
-    stamp = NewLineStamp();
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        if (GuestController* guest = line[i].Get()) {
-            guest->*keys.place = static_cast<int>(i);
-            (guest->*keys.seen).value = stamp;
-        }
-    }
-}
-
-// The stamped place, else the line is searched (a guest that another line stamped since).
-int PlaceIn(const std::vector<engine::Ref<GuestController>>& line, LineKeys keys, std::uint64_t stamp,
-            const GuestController& guest) {
-    if ((guest.*keys.seen).value == stamp) return guest.*keys.place;
-    return IndexOf(line, guest);
-}
-
-void JoinLine(std::vector<engine::Ref<GuestController>>& line, LineKeys keys, std::uint64_t& stamp,
-              GuestController& guest) {
-    if (Contains(line, guest)) return;
-    line.emplace_back(&guest);
-    Restamp(line, keys, stamp);
-}
-
-// A guest stands in a line once at most (a join finds it there first).
-void LeaveLine(std::vector<engine::Ref<GuestController>>& line, LineKeys keys, std::uint64_t& stamp,
-               GuestController& guest) {
-    const int at = PlaceIn(line, keys, stamp, guest);
-    if (at < 0) return;
-    line.erase(line.begin() + at);
-    Restamp(line, keys, stamp);
-    guest.*keys.place = -1;
-    (guest.*keys.seen).value = stamp;
 }
 
 void Broadcast(auto&&... args) {
@@ -153,7 +93,7 @@ void PlayBlink(engine::GameObject& decoration, bool play) {
 
 } // namespace
 
-FactoryItem::FactoryItem() : enterLineStamp(NewLineStamp()), outLineStamp(NewLineStamp()) {}
+FactoryItem::FactoryItem() : spots(factoryID, unitItemList, lookPosList, pathController) {}
 FactoryItem::~FactoryItem() = default;
 
 void FactoryItem::Describe(engine::ComponentFields<FactoryItem>& fields) {
@@ -345,8 +285,7 @@ void FactoryItem::Update() {
     if (GlobalData::GuideStage() <= kSpawnGuideStage || !IsUnlocked()) return;
     // A paused floor earns through the factory manager's per-second credit.
     if (isPause && GlobalConfig::isStopNoInScreenFactory) return;
-    if (static_cast<int>(enterLineGuestList.size()) < EnterLineLimit &&
-        static_cast<int>(outLineGuestList.size()) < OutLineLimit) {
+    if (LinesHaveRoom()) {
         guest_time += static_cast<float>(GetWorld().GetTime().DeltaTime());
         const GameSceneData* scene = GameManager::CurGameSceneData;
         const float threshold = scene && scene->MishuTime() >= 1 ? MishuGuestTimeSpan : guest_time_span;
@@ -355,27 +294,28 @@ void FactoryItem::Update() {
             BuildNewGuest();
         }
     }
-    if (text_enterLine_num) text_enterLine_num->SetText(std::to_string(enterLineGuestList.size()));
+    if (text_enterLine_num) text_enterLine_num->SetText(std::to_string(enterLine.Size()));
 }
 
 // ---- spawning and lines
 
+bool FactoryItem::LinesHaveRoom() const {
+    return static_cast<int>(enterLine.Size()) < EnterLineLimit && static_cast<int>(outLine.Size()) < OutLineLimit;
+}
+
 GuestController* FactoryItem::BuildNewGuest() {
-    if (static_cast<int>(enterLineGuestList.size()) >= EnterLineLimit ||
-        static_cast<int>(outLineGuestList.size()) >= OutLineLimit || !panel_guest ||
-        !panel_guest->GetGameObject().ActiveInHierarchy())
-        return nullptr;
+    if (!LinesHaveRoom() || !panel_guest || !panel_guest->GetGameObject().ActiveInHierarchy()) return nullptr;
     GuestController* guest = OutGuest();
     if (!guest) return nullptr;
     const int stage = GlobalData::GuideStage();
-    guest->MoveSpeed = stage >= kFirstSpotGuideStage && stage <= kFastGuestsUntil ? kFastGuestSpeed : 1.0f;
-    if (Contains(enterLineGuestList, *guest)) return guest;
+    guest->MoveSpeed = stage >= kFastGuestsFrom && stage <= kFastGuestsUntil ? kFastGuestSpeed : 1.0f;
+    if (enterLine.Holds(*guest)) return guest;
     guest->GetTransform().SetParent(panel_guest.Get());
     guest->factoryItem = this;
     guest->curGuestMood = EnGuestMood::none;
     guest->GetTransform().SetPosition({guestEnterDir * SpawnX, pos_enter ? pos_enter->Position().y : 0.0f, 0});
     if (!Contains(guestList, *guest)) guestList.emplace_back(guest);
-    JoinLine(enterLineGuestList, kEnterLine, enterLineStamp, *guest);
+    enterLine.Join(*guest);
     guest->Play();
     return guest;
 }
@@ -408,17 +348,9 @@ std::optional<engine::Vector3> FactoryItem::EnterLinePlaceOf(const GuestControll
 }
 
 std::optional<engine::Vector3> FactoryItem::EnterLinePlaceOf(const GuestController& guest, engine::Vector3 head) const {
-    const int i = PlaceIn(enterLineGuestList, kEnterLine, enterLineStamp, guest);
+    const int i = enterLine.PlaceOf(guest);
     if (i < 0) return std::nullopt;
     return head + engine::Vector3{static_cast<float>(guestEnterDir) * kEnterStep * static_cast<float>(i), 0, 0};
-}
-
-bool FactoryItem::HeadsEnterLine(const GuestController& guest) const {
-    return PlaceIn(enterLineGuestList, kEnterLine, enterLineStamp, guest) == 0;
-}
-
-bool FactoryItem::HeadsOutLine(const GuestController& guest) const {
-    return PlaceIn(outLineGuestList, kOutLine, outLineStamp, guest) == 0;
 }
 
 engine::Vector3 FactoryItem::GetPosInEnterLinePos(const GuestController& guest) const {
@@ -430,19 +362,19 @@ engine::Vector3 FactoryItem::EnterHead() const {
 }
 
 void FactoryItem::HandleGuestToLookPos(GuestController& guest) {
-    LeaveLine(enterLineGuestList, kEnterLine, enterLineStamp, guest);
+    enterLine.Leave(guest);
 }
 
 void FactoryItem::AddOutLineList(GuestController& guest) {
-    JoinLine(outLineGuestList, kOutLine, outLineStamp, guest);
+    outLine.Join(guest);
 }
 
 void FactoryItem::RemoveOutLineList(GuestController& guest) {
-    LeaveLine(outLineGuestList, kOutLine, outLineStamp, guest);
+    outLine.Leave(guest);
 }
 
 std::optional<engine::Vector3> FactoryItem::OutLinePlaceOf(const GuestController& guest) const {
-    const int i = PlaceIn(outLineGuestList, kOutLine, outLineStamp, guest);
+    const int i = outLine.PlaceOf(guest);
     if (i < 0) return std::nullopt;
     const engine::Vector3 head = OutHead();
     const float d = kOutStep * static_cast<float>(i);
@@ -464,7 +396,7 @@ void FactoryItem::HandlGuestLeave(GuestController& guest) {
     RemoveOutLineList(guest);
     guest.ReSetup();
     guest.GetTransform().SetPosition(EnterHead() + engine::Vector3{static_cast<float>(guestEnterDir) * ParkX, 0, 0});
-    LeaveLine(enterLineGuestList, kEnterLine, enterLineStamp, guest);
+    enterLine.Leave(guest);
     Remove(guestList, guest);
     RecycleGuest(guest);
 }
@@ -474,89 +406,6 @@ void FactoryItem::RecycleGuest(GuestController& gc) {
 }
 
 // ---- spots
-
-bool FactoryItem::IsReachable(const LookPos& spot) const {
-    MainNode* start = pathController ? pathController->GetNode_toLook_start() : nullptr;
-    if (!start || !spot.parentNode) return false;
-    const auto& routes = start->movePaths();
-    const auto route = routes.find(spot.parentNode->index);
-    return route != routes.end() && !route->second.empty();
-}
-
-LookPos* FactoryItem::GetFreeLookPos() {
-    if (GlobalData::GuideStage() == kFirstSpotGuideStage) {
-        const UnitItem* first = unitItemList.empty() ? nullptr : unitItemList.front().Get();
-        return first && !first->lookPosList.empty() ? first->lookPosList.front().Get() : nullptr;
-    }
-    std::vector<LookPos*> free;
-    for (const auto& unit : unitItemList) {
-        if (!unit) continue;
-        // Asked every frame while the spots are full: a station's data is looked up only once a spot is free.
-        std::optional<bool> unlocked;
-        for (const auto& spot : unit->lookPosList) {
-            if (!spot || spot->Guest) continue;
-            if (!unlocked) {
-                const UnitData* data = unit->unitData();
-                unlocked = data && data->IsUnlock();
-            }
-            if (!*unlocked) break;
-            if (IsReachable(*spot))
-                free.push_back(spot.Get());
-            else
-                engine::Log::Warn("factory {}: look spot {} has no route from the guests' start; not offered",
-                                  factoryID, spot->index);
-        }
-    }
-    if (free.empty()) return nullptr;
-    const int n = static_cast<int>(free.size());
-    return free[static_cast<std::size_t>(engine::Random::Global().Range(0, n - 1))];
-}
-
-LookPos* FactoryItem::GetLookPos(int index) const {
-    for (const auto& spot : lookPosList) {
-        if (spot && spot->index == index) return spot.Get();
-    }
-    return nullptr;
-}
-
-LookPos* FactoryItem::FindPosWithMood(EnGuestMood mood) const {
-    for (const auto& spot : lookPosList) {
-        // The waiter mark first: it lies in the spot, the mood in its guest.
-        if (spot && !spot->IsHaveWaiter && spot->Guest && spot->Guest->curGuestMood == mood) return spot.Get();
-    }
-    return nullptr;
-}
-
-LookPos* FactoryItem::FindAngryPos() const {
-    return FindPosWithMood(EnGuestMood::angry);
-}
-
-LookPos* FactoryItem::FindWantPos() const {
-    return FindPosWithMood(EnGuestMood::want);
-}
-
-KeyPos* FactoryItem::FindProductPos() const {
-    KeyPos* first = nullptr;
-    for (const auto& unit : unitItemList) {
-        KeyPos* product = unit ? unit->FindProductPos() : nullptr;
-        if (!product) continue;
-        if (!first) first = product;
-        const LookPos* spot = GetLookPos(product->LookPosIndex());
-        if (spot && spot->Guest && spot->Guest->curGuestMood == EnGuestMood::anxious) return product;
-    }
-    return first;
-}
-
-void FactoryItem::RandomSortlookPosList() {
-    lookPosList = GeneralUtils::RandomListSort(lookPosList);
-}
-
-UnitItem* FactoryItem::GetUnitItem(int uid) const {
-    for (const auto& unit : unitItemList) {
-        if (unit && unit->unitID == uid) return unit.Get();
-    }
-    return nullptr;
-}
 
 // ---- levels, stations and effects
 

@@ -7,9 +7,7 @@
 //   with the guest panel hidden.
 // - Entry line place i: pos_enter + (guestEnterDir × 0.5 × i, 0). Exit line place i, d = 0.25 × i: pos_out +
 //   (-d, +d) for OutLineDir 1, pos_out + (0, +d) for 0. A guest not in the line stands at the head.
-// - GetFreeLookPos draws among the free spots of the unlocked stations, in station order, an index from 0 to
-//   n - 2, so the last one only when it is alone; a spot the guests' start node has no route to is never
-//   offered. In the tutorial's first stage it is the first station's first spot, free or not.
+// - The spots are looked up as FloorSpots says.
 // - Pause and Play stop and resume the floor off screen, the blink of its shown decorations with it. The scene's
 //   current factory never pauses; a paused floor earns through the factory manager's per-second credit instead
 //   of its guests.
@@ -23,8 +21,9 @@
 #include "economy/IFactoryFloor.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Vector.h"
+#include "floor/FloorSpots.h"
+#include "floor/GuestLine.h"
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,7 +36,6 @@ class Transform;
 template <class T> class ComponentFields;
 } // namespace engine
 class CarControllerBase;
-enum class EnGuestMood;
 class FactoryData;
 class GuestController;
 class KeyPos;
@@ -85,16 +83,8 @@ public:
     engine::Ref<CarControllerBase> carController;
     int OutLineDir = 1;
 
-    // --- state (the lines change only through the join and leave calls below, which keep the guests' places)
+    // --- state
     std::vector<engine::Ref<GuestController>> guestList;
-    std::vector<engine::Ref<GuestController>> enterLineGuestList;
-    std::vector<engine::Ref<GuestController>> outLineGuestList;
-
-private:
-    // The lines' stamps (see GuestController's places), beside the lines that the same calls read.
-    std::uint64_t enterLineStamp, outLineStamp;
-
-public:
     std::vector<engine::Ref<engine::GameObject>> dropStarList;
     float guest_time_span = Guest_base_time_span;
     float guest_time = 0;
@@ -104,6 +94,8 @@ public:
     bool IsPause() const override { return isPause; }
 
     // --- spawning and lines
+    const GuestLine& EnterLine() const { return enterLine; }
+    const GuestLine& OutLine() const { return outLine; }
     GuestController* BuildNewGuest();
     GuestController* OutGuest();
     // A guest's place in the entry or exit line; empty when it is not in that line (the GetPos* forms answer
@@ -115,9 +107,6 @@ public:
     engine::Vector3 EnterHead() const;
     std::optional<engine::Vector3> OutLinePlaceOf(const GuestController& guest) const;
     engine::Vector3 GetPosInEnterLinePos(const GuestController& guest) const;
-    // Whether the guest stands first in the entry or the exit line.
-    bool HeadsEnterLine(const GuestController& guest) const;
-    bool HeadsOutLine(const GuestController& guest) const;
     void HandleGuestToLookPos(GuestController& guest);
     void AddOutLineList(GuestController& guest);
     void RemoveOutLineList(GuestController& guest);
@@ -126,13 +115,13 @@ public:
     void RecycleGuest(GuestController& gc);
 
     // --- spots
-    LookPos* GetFreeLookPos();
-    LookPos* GetLookPos(int index) const;
-    LookPos* FindAngryPos() const;
-    LookPos* FindWantPos() const;
-    KeyPos* FindProductPos() const;
-    void RandomSortlookPosList();
-    UnitItem* GetUnitItem(int uid) const;
+    LookPos* GetFreeLookPos() const { return spots.GetFreeLookPos(); }
+    LookPos* GetLookPos(int index) const { return spots.GetLookPos(index); }
+    LookPos* FindAngryPos() const { return spots.FindAngryPos(); }
+    LookPos* FindWantPos() const { return spots.FindWantPos(); }
+    KeyPos* FindProductPos() const { return spots.FindProductPos(); }
+    void RandomSortlookPosList() { spots.RandomSortlookPosList(); }
+    UnitItem* GetUnitItem(int uid) const { return spots.GetUnitItem(uid); }
 
     // --- levels, stations and effects
     void guestChange(int fid);
@@ -167,15 +156,17 @@ private:
     void OnFactoryChange();
     void OnMishuTimeBegin();
     void OnUnitUnlockComplete();
-    LookPos* FindPosWithMood(EnGuestMood mood) const;
     // Where the exit line starts: pos_out, or the origin without it.
     engine::Vector3 OutHead() const;
     bool IsUnlocked() const;
-    bool IsReachable(const LookPos& spot) const;
+    // Fewer than 30 guests in the entry line and at most 9 in the exit line.
+    bool LinesHaveRoom() const;
     void RefreshCoinSpeed() const;
     void PlayShownDecorations(bool play);
 
     bool isPause = true;
+    GuestLine enterLine, outLine;
+    FloorSpots spots;
     std::vector<PoolTemplate> guestTemplates;
     std::vector<Subscription> subscriptions;
 };

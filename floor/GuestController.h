@@ -23,8 +23,8 @@
 #include "engine/ui/PointerEvents.h"
 #include "floor/EmRoleFeelType.h"
 #include "floor/EnGuestMood.h"
+#include "floor/GuestLine.h"
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -42,18 +42,6 @@ class RoleFeelTalkPanel;
 class RoleInScreen;
 class UnitItem;
 
-// A line's stamp as a guest last took it. A copied guest stands in no line, so a copy holds no stamp.
-class LineStamp {
-public:
-    LineStamp() = default;
-    LineStamp(const LineStamp&) {}
-    LineStamp& operator=(const LineStamp&) {
-        value = 0;
-        return *this;
-    }
-    std::uint64_t value = 0; // 0: none; lines stamp from 1 on
-};
-
 class GuestController : public engine::Behaviour, public engine::PointerClickHandler {
 public:
     static constexpr int GuidePriceStageFrom = 2;
@@ -65,14 +53,9 @@ public:
 
     // First and together: what the tree's tasks read on every tick, so that a tick touches few cache lines.
     EnGuestMood curGuestMood = EnGuestMood::none;
-    // The guest's places in its floor's entry and exit lines, kept by the floor; -1 out of that line.
-    int enterLinePlace = -1;
-    engine::Ref<FactoryItem> factoryItem;
-    // The stamp of the line's state its place was set in: while the line still bears it, the place is exact.
-    LineStamp enterLineStamp;
-    int outLinePlace = -1;
     float MoveSpeed = 1;
-    LineStamp outLineStamp;
+    engine::Ref<FactoryItem> factoryItem;
+    GuestLine::Ticket lineTicket; // its place in the floor's line it stands in
     engine::Vector3 targetPos;
     engine::Ref<LookPos> lookPos;
 

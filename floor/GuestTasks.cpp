@@ -138,7 +138,7 @@ TaskStatus GuestGoEnterLineAction::OnUpdate() {
 
 TaskStatus GuestGoLookPosCondition::OnUpdate() {
     FactoryItem* floor = Figure() ? FloorOf(*controller, EnGuestMood::none) : nullptr;
-    if (!floor || !floor->HeadsEnterLine(*controller) || !AtPoint(Here(*controller), PointOf(floor->pos_enter)))
+    if (!floor || !floor->EnterLine().Heads(*controller) || !AtPoint(Here(*controller), PointOf(floor->pos_enter)))
         return TaskStatus::Failure;
     LookPos* spot = floor->GetFreeLookPos();
     if (!spot) return TaskStatus::Failure;
@@ -323,7 +323,7 @@ TaskStatus GuestMoveInOurLineAction::OnUpdate() {
     if (!controller) return TaskStatus::Failure;
     if (!StepTo(Flat(controller->targetPos, Here(*controller).z))) return TaskStatus::Running;
     FactoryItem* floor = controller->factoryItem.Get();
-    if (floor && floor->HeadsOutLine(*controller) && AtPoint(Here(*controller), PointOf(floor->pos_out))) {
+    if (floor && floor->OutLine().Heads(*controller) && AtPoint(Here(*controller), PointOf(floor->pos_out))) {
         controller->curGuestMood = EnGuestMood::finish;
         Announce(ObserverConfig::shangChe, floor->factoryID, controller->unitID_tiche, controller);
     }

@@ -56,17 +56,15 @@ void ObjInScreen::Update() {
     const CameraManager* cameras = CameraManager::Instance();
     if (!cameras || !cameras->CurCamera) return;
     time += static_cast<float>(clock->UnscaledDeltaTime());
-    if (time >= TestPeriod) {
-        time = 0;
-        // Only a destroyed armature fails here: wait for a new one, as for the first.
-        bodySeen = Body() != nullptr;
-        if (!bodySeen) return;
-        const bool onScreen = IsOriginOnScreen(GetTransform());
-        if (onScreen && !isInScreen) CameIntoView();
-        if (!onScreen && isInScreen) LeftView();
-        SetInScreen(onScreen);
-    }
-    RestFor(time, static_cast<float>(TestPeriod));
+    if (time < TestPeriod) return;
+    time = 0;
+    // Only a destroyed armature fails here: wait for a new one, as for the first.
+    bodySeen = Body() != nullptr;
+    if (!bodySeen) return;
+    const bool onScreen = IsOriginOnScreen(GetTransform());
+    if (onScreen && !isInScreen) CameIntoView();
+    if (!onScreen && isInScreen) LeftView();
+    SetInScreen(onScreen);
 }
 
 void ObjInScreen::SetInScreen(bool onScreen) {

@@ -3,9 +3,8 @@
 // - On screen means the object's origin lies strictly inside the current camera's viewport (0 < x, y < 1);
 //   isInScreen is true until the first test.
 // - First test: 0.3 s of game time after the object starts, when the camera manager has a camera.
-// - Then a test every 0.5 s of unscaled time, while the object has a built armature and a camera exists; the
-//   count rests between tests (the camera is taken to outlive the figures of its scene). A test that finds the
-//   armature gone starts over: the next built one is first tested 0.5 s after it is seen.
+// - Then a test every 0.5 s of unscaled time, while the object has a built armature and a camera exists. A test
+//   that finds the armature gone starts over: the next built one is first tested 0.5 s after it is seen.
 // - WakeOnView: one behaviour resting while the object is off screen is woken when it comes into view.
 //   Only a change of state plays or stops anything: coming into view resumes (the last animation, or the
 //   default one), leaving it stops all animations.

@@ -46,10 +46,6 @@ void Behaviour::Wake() {
     SetResting(false);
 }
 
-void Behaviour::RestFor(float& elapsed, float until) {
-    GetWorld().lifecycle.RestFor(*this, elapsed, until);
-}
-
 void Behaviour::FixedUpdate() {
     GetWorld().lifecycle.HookMissing(*this, Lifecycle::Hook::FixedUpdate);
 }

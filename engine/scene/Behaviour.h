@@ -7,8 +7,7 @@
 //   override one of them costs nothing in that pass once the hook was first called on any behaviour of it.
 // - A resting behaviour (SetResting) is left out of the per-frame passes until it stops resting; nothing else
 //   about it changes. What has nothing to do until something wakes it rests, so it costs no frame. Anyone may
-//   Wake it. RestFor rests it until a count of unscaled time reaches a mark, woken in the very pass, and in the
-//   very place, where its own Update would have seen the count get there.
+//   Wake it.
 // - OnDestroy: once, at destruction, if Awake ran.
 // - OnApplicationFocus / OnApplicationQuit: to every awake behaviour not yet destroyed.
 // - Every call goes in creation order; an exception escaping a hook is logged and the frame goes on.
@@ -53,11 +52,6 @@ protected:
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
     virtual void OnApplicationQuit() {}
     void SetResting(bool resting);
-    // Rests until the Update pass whose unscaled frame time, added as a float, would carry `elapsed` to `until`
-    // or beyond; then Update runs as usual, with `elapsed` counted up to the frame before. Only from a started,
-    // enabled behaviour (else it keeps updating); disabling, destroying or waking it ends the rest, with
-    // `elapsed` counted up to then.
-    void RestFor(float& elapsed, float until);
 
 private:
     friend class Lifecycle;
@@ -69,8 +63,6 @@ private:
     virtual void Update();
     virtual void LateUpdate();
 
-    static constexpr std::uint32_t kNoTimer = UINT32_MAX;
-
     bool enabled = true;
     struct State {
         bool awake = false;
@@ -78,8 +70,7 @@ private:
         bool enableDelivered = false; // OnEnable ran and OnDisable has not
         bool destroyed = false;
         bool resting = false;
-        std::uint32_t timer = kNoTimer; // its place in the lifecycle's timed rests
-        std::uint64_t order = 0;        // creation order
+        std::uint64_t order = 0; // creation order
         // Per-frame hooks its class turned out not to override, shared by every behaviour of the class.
         std::uint8_t* classMissingHooks = nullptr;
         // Where it was last found on each of the lifecycle's lists: the three per-frame passes, the live, the starting.

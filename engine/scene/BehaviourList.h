@@ -5,7 +5,7 @@
 //   b on this list left it; a Keep first checks there: it holds until an insertion before it or a Compact.
 //   A place of kUnlisted says b is not listed, so unlisting it again costs nothing; it holds until b is listed,
 //   which every caller of a list must do through b's one place for that list.
-// - ForEach visits the listed behaviours older than `before` in creation order, each with its order. A visit
+// - ForEach visits the listed behaviours older than `before` in creation order. A visit
 //   may list and unlist any behaviour: one listed behind the visit's place waits for the next pass, one ahead
 //   of it is visited.
 #include "engine/platform/CacheLines.h"
@@ -52,7 +52,7 @@ template <class Visit> void BehaviourList::ForEach(std::uint64_t before, Visit v
         const Entry entry = entries[i];
         if (entry.order >= before) return;
         const std::uint64_t shiftsBefore = shifts;
-        if (entry.behaviour) visit(*entry.behaviour, entry.order);
+        if (entry.behaviour) visit(*entry.behaviour);
         i = shifts == shiftsBefore ? i + 1 : After(entry.order);
     }
 }

@@ -5,7 +5,6 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/time/Time.h"
 
 #include <exception>
 #include <functional>
@@ -31,7 +30,7 @@ void CollectFollowing(GameObject& object, bool isRoot, std::vector<GameObject*>&
 }
 } // namespace
 
-Lifecycle::Lifecycle(CoroutineScheduler& coroutines, const Time& time) : coroutines(coroutines), time(time) {}
+Lifecycle::Lifecycle(CoroutineScheduler& coroutines) : coroutines(coroutines) {}
 
 Lifecycle::Batch::Batch(Lifecycle& lifecycle) : lifecycle(lifecycle) {
     ++lifecycle.batchDepth;
@@ -63,11 +62,6 @@ void Lifecycle::Sync(Behaviour& behaviour) {
     const bool isLive = Live(behaviour);
     const bool enabled = isLive && state.enableDelivered;
     const bool updates = enabled && state.started;
-    // A timed rest counts frames it would have updated in; one that stops updating wakes with its count.
-    if (!updates && state.timer != Behaviour::kNoTimer) {
-        EndTimer(behaviour);
-        state.resting = false;
-    }
     live.Keep(behaviour, isLive, state.places[kLivePlace]);
     starting.Keep(behaviour, enabled && !state.started, state.places[kStartingPlace]);
     KeepUpdating(behaviour, updates && !state.resting);
@@ -173,7 +167,6 @@ void Lifecycle::HookMissing(Behaviour& behaviour, Hook hook) {
 }
 
 void Lifecycle::SetResting(Behaviour& behaviour, bool resting) {
-    if (behaviour.state.timer != Behaviour::kNoTimer) EndTimer(behaviour);
     if (behaviour.state.resting == resting) return;
     behaviour.state.resting = resting;
     // One not updating is on no pass list; a Sync when it starts updating reads the flag. For one updating, only
@@ -181,42 +174,6 @@ void Lifecycle::SetResting(Behaviour& behaviour, bool resting) {
     const auto& state = behaviour.state;
     if (!Live(behaviour) || !state.enableDelivered || !state.started) return;
     KeepUpdating(behaviour, !resting);
-}
-
-void Lifecycle::RestFor(Behaviour& behaviour, float& elapsed, float until) {
-    const auto& state = behaviour.state;
-    if (!Live(behaviour) || !state.enableDelivered || !state.started) return;
-    const float from = elapsed; // ending an earlier timed rest stores its count there
-    SetResting(behaviour, true);
-    behaviour.state.timer = static_cast<std::uint32_t>(timers.size());
-    timers.push_back(Timer{from, from, until, &elapsed, &behaviour});
-}
-
-void Lifecycle::EndTimer(Behaviour& behaviour) {
-    const std::uint32_t slot = std::exchange(behaviour.state.timer, Behaviour::kNoTimer);
-    const Timer& timer = timers[slot];
-    *timer.out = behaviour.state.order >= updateAhead ? timer.before : timer.elapsed;
-    if (slot + 1 != timers.size()) {
-        timers[slot] = timers.back();
-        timers[slot].behaviour->state.timer = slot;
-    }
-    timers.pop_back();
-}
-
-void Lifecycle::AdvanceTimers() {
-    const float step = static_cast<float>(time.UnscaledDeltaTime());
-    for (std::size_t i = 0; i < timers.size();) {
-        Timer& timer = timers[i];
-        timer.before = timer.elapsed;
-        const float next = timer.elapsed + step;
-        if (next < timer.until) {
-            timer.elapsed = next;
-            ++i;
-            continue;
-        }
-        // Due: its own Update adds this frame's time, in this pass and in its place.
-        SetResting(*timer.behaviour, false);
-    }
 }
 
 void Lifecycle::Destroying(GameObject& root) {
@@ -241,7 +198,7 @@ void Lifecycle::Destroying(GameObject& root) {
 
 void Lifecycle::RunStarts() {
     // Behaviours created by a Start are started in this same point.
-    starting.ForEach(kEveryone, [this](Behaviour& behaviour, std::uint64_t) {
+    starting.ForEach(kEveryone, [this](Behaviour& behaviour) {
         if (behaviour.state.started || !Live(behaviour) || !behaviour.IsActiveAndEnabled()) return;
         behaviour.state.started = true;
         Sync(behaviour);
@@ -252,10 +209,8 @@ void Lifecycle::RunStarts() {
 void Lifecycle::RunPass(Hook hook, const char* name, void (Behaviour::*run)()) {
     // The list holds exactly the started, enabled, not resting behaviours with the hook (Sync keeps it so, also
     // mid-pass), so nothing else of the behaviour or its object need be read.
-    updating[static_cast<std::size_t>(hook)].ForEach(nextOrder, [&](Behaviour& behaviour, std::uint64_t order) {
-        if (hook == Hook::Update) updateAhead = order + 1;
-        Call(behaviour, name, [run](Behaviour& b) { (b.*run)(); });
-    });
+    updating[static_cast<std::size_t>(hook)].ForEach(
+        nextOrder, [&](Behaviour& behaviour) { Call(behaviour, name, [run](Behaviour& b) { (b.*run)(); }); });
 }
 
 void Lifecycle::RunFixedUpdate() {
@@ -263,10 +218,7 @@ void Lifecycle::RunFixedUpdate() {
 }
 
 void Lifecycle::RunUpdate() {
-    AdvanceTimers();
-    updateAhead = 0;
     RunPass(Hook::Update, "Update", &Behaviour::Update);
-    updateAhead = kEveryone;
 }
 
 void Lifecycle::RunLateUpdate() {
@@ -274,7 +226,7 @@ void Lifecycle::RunLateUpdate() {
 }
 
 template <class Run> void Lifecycle::DeliverToLive(const char* name, Run run) {
-    live.ForEach(nextOrder, [&](Behaviour& behaviour, std::uint64_t) {
+    live.ForEach(nextOrder, [&](Behaviour& behaviour) {
         if (Live(behaviour)) Call(behaviour, name, run);
     });
 }

@@ -8,9 +8,6 @@
 //   not resting behaviours whose class has that hook, and a list of the enabled ones awaiting Start. A resting
 //   behaviour leaves the pass lists, and waking puts it back in its creation-order place. A hook found missing on one
 //   behaviour is missing on every behaviour of its class: each leaves that list at its next rest, wake or change.
-// - A timed rest (RestFor) is counted here, in one dense list: each Update pass first adds the frame's unscaled
-//   time to every count, as a float, the way the behaviour would, and wakes those due in this pass. A rest ended
-//   during the pass, before the pass reached the behaviour, hands back the count without this frame.
 #include "engine/scene/BehaviourList.h"
 #include "engine/scene/Ref.h"
 
@@ -26,13 +23,12 @@ namespace engine {
 class Behaviour;
 class CoroutineScheduler;
 class GameObject;
-class Time;
 
 class Lifecycle {
 public:
     enum class Hook : std::uint8_t { FixedUpdate, Update, LateUpdate };
 
-    Lifecycle(CoroutineScheduler& coroutines, const Time& time);
+    explicit Lifecycle(CoroutineScheduler& coroutines);
 
     class Batch {
     public:
@@ -56,10 +52,6 @@ public:
     void HookMissing(Behaviour& behaviour, Hook hook);
     // A resting behaviour is on no pass's list; waking puts it back in its creation-order place.
     void SetResting(Behaviour& behaviour, bool resting);
-    // Rests a started, enabled behaviour until the Update pass whose unscaled frame time would carry `elapsed` to
-    // `until` or beyond; `elapsed` is brought up to the frame before when it wakes, or when anything else ends
-    // the rest (waking it, disabling or destroying it). Ignored for a behaviour not updating.
-    void RestFor(Behaviour& behaviour, float& elapsed, float until);
 
     void RunStarts();
     void RunFixedUpdate();
@@ -70,18 +62,7 @@ public:
     void Compact();
 
 private:
-    struct Timer {
-        float elapsed;
-        float before; // the count without this frame's time, for a behaviour the Update pass has yet to reach
-        float until;
-        float* out;
-        Behaviour* behaviour;
-    };
-
     void Wake(Behaviour& behaviour);
-    void AdvanceTimers();
-    // Stores the count back and drops the timer; the behaviour still rests.
-    void EndTimer(Behaviour& behaviour);
     void Refresh(Behaviour& behaviour);
     void Disable(Behaviour& behaviour);
     // Puts the behaviour on the lists its state calls for, and off the others.
@@ -99,13 +80,10 @@ private:
     static constexpr std::size_t kStartingPlace = kHooks + 1;
 
     CoroutineScheduler& coroutines;
-    const Time& time;
     std::uint64_t nextOrder = 0;
     BehaviourList live;                         // awake and not destroyed
     BehaviourList starting;                     // enabled, awaiting Start
     std::array<BehaviourList, kHooks> updating; // started and enabled, one list per hook the class has
-    std::vector<Timer> timers;
-    std::uint64_t updateAhead = UINT64_MAX; // the Update pass of this frame has yet to reach this order and later
     std::unordered_map<std::type_index, std::uint8_t> missingHooksByClass; // values stay put: behaviours point at them
     std::vector<Ref<Behaviour>> heldBack;
     int batchDepth = 0;

@@ -12,9 +12,8 @@ World* current = nullptr;
 } // namespace
 
 World::World(const WallClock& clock)
-    : clock(clock), coroutines(time), lifecycle(coroutines, time), scenes(*this),
-      activeScene(std::make_unique<Scene>("")), keptScene(std::make_unique<Scene>("DontDestroyOnLoad")),
-      previous(current) {
+    : clock(clock), coroutines(time), lifecycle(coroutines), scenes(*this), activeScene(std::make_unique<Scene>("")),
+      keptScene(std::make_unique<Scene>("DontDestroyOnLoad")), previous(current) {
     current = this;
 }
 

@@ -182,31 +182,34 @@ TEST_F(FactoryItemTest, LinePlacesStepAwayFromTheHeads) {
     EXPECT_EQ(floor.OutLinePlaceOf(*leaving[4]), std::nullopt);
 }
 
-// Each guest's place follows its line through leaves at the head and in the middle, a second join and a rejoin.
+// Each guest's place follows its line through leaves at the head and in the middle, a second join and a rejoin,
+// against lines kept here beside the floor's.
 TEST_F(FactoryItemTest, LinePlacesFollowEveryLeaveAndJoin) {
     const auto guests = floors.Spawn(floor, 5);
-    const auto placeAt = [](const std::vector<engine::Ref<GuestController>>& line, const GuestController& guest) {
-        const auto at =
-            std::find_if(line.begin(), line.end(), [&](const auto& entry) { return entry.Get() == &guest; });
+    std::vector<GuestController*> entry(guests.begin(), guests.end()), exit;
+    const auto placeAt = [](const std::vector<GuestController*>& line, const GuestController& guest) {
+        const auto at = std::ranges::find(line, &guest);
         return at == line.end() ? -1 : static_cast<int>(at - line.begin());
     };
+    const auto leave = [](std::vector<GuestController*>& line, GuestController* guest) { std::erase(line, guest); };
     const auto expectPlaces = [&] {
+        EXPECT_EQ(floor.EnterLine().Size(), entry.size());
+        EXPECT_EQ(floor.OutLine().Size(), exit.size());
         for (std::size_t g = 0; g < guests.size(); ++g) {
             SCOPED_TRACE(testing::Message() << "guest " << g);
-            const int enter = placeAt(floor.enterLineGuestList, *guests[g]);
-            const int out = placeAt(floor.outLineGuestList, *guests[g]);
+            const int enter = placeAt(entry, *guests[g]);
+            const int out = placeAt(exit, *guests[g]);
             const auto enterPlace = floor.EnterLinePlaceOf(*guests[g]);
             const auto outPlace = floor.OutLinePlaceOf(*guests[g]);
             // Asked again, a line that has not changed answers the same.
             EXPECT_EQ(floor.EnterLinePlaceOf(*guests[g]), enterPlace);
             EXPECT_EQ(floor.OutLinePlaceOf(*guests[g]), outPlace);
-            EXPECT_EQ(floor.HeadsEnterLine(*guests[g]), enter == 0);
-            EXPECT_EQ(floor.HeadsOutLine(*guests[g]), out == 0);
+            EXPECT_EQ(floor.EnterLine().Heads(*guests[g]), enter == 0);
+            EXPECT_EQ(floor.OutLine().Heads(*guests[g]), out == 0);
+            EXPECT_EQ(floor.EnterLine().PlaceOf(*guests[g]), enter);
+            EXPECT_EQ(floor.OutLine().PlaceOf(*guests[g]), out);
             ASSERT_EQ(enterPlace.has_value(), enter >= 0);
             ASSERT_EQ(outPlace.has_value(), out >= 0);
-            // The kept places themselves, so that no guest has to search its line.
-            EXPECT_EQ(guests[g]->enterLinePlace, enter);
-            EXPECT_EQ(guests[g]->outLinePlace, out);
             if (enterPlace) {
                 EXPECT_TRUE(Near(*enterPlace, {0.9f + 0.5f * static_cast<float>(enter), -2.3f, 0}));
             }
@@ -221,18 +224,43 @@ TEST_F(FactoryItemTest, LinePlacesFollowEveryLeaveAndJoin) {
         std::function<void()> run;
     };
     const std::vector<Step> steps{
-        {"the middle guest goes to a spot", [&] { floor.HandleGuestToLookPos(*guests[2]); }},
-        {"the head goes to a spot", [&] { floor.HandleGuestToLookPos(*guests[0]); }},
+        {"the middle guest goes to a spot",
+         [&] {
+             floor.HandleGuestToLookPos(*guests[2]);
+             leave(entry, guests[2]);
+         }},
+        {"the head goes to a spot",
+         [&] {
+             floor.HandleGuestToLookPos(*guests[0]);
+             leave(entry, guests[0]);
+         }},
         {"both queue out, one twice",
          [&] {
              floor.AddOutLineList(*guests[2]);
              floor.AddOutLineList(*guests[0]);
              floor.AddOutLineList(*guests[2]);
+             exit = {guests[2], guests[0]};
          }},
-        {"the exit line's head leaves it", [&] { floor.RemoveOutLineList(*guests[2]); }},
-        {"a guest leaves the floor", [&] { floor.HandlGuestLeave(*guests[0]); }},
-        {"the pool's guest comes back at the line's end", [&] { EXPECT_EQ(floor.BuildNewGuest(), guests[0]); }},
-        {"a guest still in the line leaves the floor", [&] { floor.HandlGuestLeave(*guests[1]); }},
+        {"the exit line's head leaves it",
+         [&] {
+             floor.RemoveOutLineList(*guests[2]);
+             leave(exit, guests[2]);
+         }},
+        {"a guest leaves the floor",
+         [&] {
+             floor.HandlGuestLeave(*guests[0]);
+             leave(exit, guests[0]);
+         }},
+        {"the pool's guest comes back at the line's end",
+         [&] {
+             EXPECT_EQ(floor.BuildNewGuest(), guests[0]);
+             entry.push_back(guests[0]);
+         }},
+        {"a guest still in the line leaves the floor",
+         [&] {
+             floor.HandlGuestLeave(*guests[1]);
+             leave(entry, guests[1]);
+         }},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
@@ -247,7 +275,7 @@ TEST_F(FactoryItemTest, ALeavingGuestLeavesTheLinesAndGoesBackToThePool) {
     guest->curGuestMood = EnGuestMood::finish;
     floor.HandlGuestLeave(*guest);
     EXPECT_TRUE(floor.guestList.empty());
-    EXPECT_TRUE(floor.outLineGuestList.empty());
+    EXPECT_EQ(floor.OutLine().Size(), 0u);
     EXPECT_EQ(guest->curGuestMood, EnGuestMood::none);
     EXPECT_FALSE(guest->GetGameObject().ActiveSelf());
     // The pool hands the same guest out again.
@@ -495,8 +523,8 @@ TEST_F(TenFloors, AKeptLinePlaceNamesOnlyItsOwnLineAndGuest) {
     FactoryItem& other = Floor(2);
     const auto guests = floors.Spawn(own, 3);
     const auto others = floors.Spawn(other, 3);
-    ASSERT_EQ(own.enterLineGuestList.size(), 3u);
-    ASSERT_EQ(other.enterLineGuestList.size(), 3u);
+    ASSERT_EQ(own.EnterLine().Size(), 3u);
+    ASSERT_EQ(other.EnterLine().Size(), 3u);
     floors.SendToExit(own, {guests[0]});
     floors.SendToExit(other, {others[0]});
     GuestController& guest = *guests[1];
@@ -512,11 +540,11 @@ TEST_F(TenFloors, AKeptLinePlaceNamesOnlyItsOwnLineAndGuest) {
         EXPECT_EQ(own.EnterLinePlaceOf(*copy), std::nullopt);
         EXPECT_EQ(own.EnterLinePlaceOf(*others[1]), std::nullopt);
         // Both heads of their floors' lines, each only of its own.
-        EXPECT_TRUE(own.HeadsEnterLine(guest));
-        EXPECT_TRUE(own.HeadsOutLine(*guests[0]));
-        EXPECT_FALSE(other.HeadsEnterLine(guest));
-        EXPECT_FALSE(other.HeadsOutLine(*guests[0]));
-        EXPECT_FALSE(own.HeadsEnterLine(*copy));
+        EXPECT_TRUE(own.EnterLine().Heads(guest));
+        EXPECT_TRUE(own.OutLine().Heads(*guests[0]));
+        EXPECT_FALSE(other.EnterLine().Heads(guest));
+        EXPECT_FALSE(other.OutLine().Heads(*guests[0]));
+        EXPECT_FALSE(own.EnterLine().Heads(*copy));
     }
 }
 

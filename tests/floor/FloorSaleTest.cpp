@@ -286,9 +286,7 @@ TEST(GuestLine, AWaitingGuestOffTheGuestPanelLeavesTheFloor) {
     const Case cases[] = {
         {"nothing changes", [](auto&, auto&, auto&) {}, false},
         {"another guest is moved",
-         [](auto& sale, auto&, auto& elsewhere) {
-             sale.floor->enterLineGuestList.back()->GetTransform().SetParent(&elsewhere);
-         },
+         [](auto& sale, auto&, auto& elsewhere) { sale.floor->guestList.back()->GetTransform().SetParent(&elsewhere); },
          false},
         {"it is moved elsewhere",
          [](auto&, auto& guest, auto& elsewhere) { guest.GetTransform().SetParent(&elsewhere); }, true},

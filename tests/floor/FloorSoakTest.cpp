@@ -49,8 +49,8 @@ TEST(FloorSoak, TenMinutesOfABusyFloorKeepEveryInvariant) {
         now += 1.0 / 60;
         const BigNumber& coins = GameManager::CurGameSceneData->Coin();
         check(std::isfinite(coins.number) && coins.number >= 0, "coins NaN or negative");
-        check(sale.floor->enterLineGuestList.size() <= FactoryItem::EnterLineLimit, "entry line over its limit");
-        check(sale.floor->outLineGuestList.size() <= FactoryItem::OutLineLimit, "exit line over its limit");
+        check(sale.floor->EnterLine().Size() <= FactoryItem::EnterLineLimit, "entry line over its limit");
+        check(sale.floor->OutLine().Size() <= FactoryItem::OutLineLimit, "exit line over its limit");
         std::map<const GuestController*, double> present;
         for (const auto& guest : sale.floor->guestList) {
             const auto seen = arrived.find(guest.Get());

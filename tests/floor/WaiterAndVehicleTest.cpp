@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -100,6 +101,85 @@ TEST(Waiters, TheHandOverEndsInGameTimeWhenItsAnimationNeverPlays) {
     sale.StopSpawning();
     GuestController& guest = WantingGuest(sale);
     EXPECT_TRUE(sale.Until([&] { return guest.curGuestMood == EnGuestMood::satisfied; }, 40));
+}
+
+// A waiter sent to an angry guest soothes it and takes its order (soothed-guests task, nobody served yet); if the
+// secretary soothed it on the way, the waiter takes a plain order instead and counts the guest served.
+TEST(Waiters, AWaiterSoothesAnAngryGuestOrTakesTheOrderOfOneTheSecretarySoothedOnTheWay) {
+    struct Case {
+        const char* name;
+        bool secretaryOnTheWay;
+        int task, served;
+    };
+    const Case cases[] = {
+        {"still angry on arrival", false, 11, 0},
+        {"soothed on the way", true, 6, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaleFloorFixture sale;
+        sale.StopSpawning();
+        GuestController& guest = WantingGuest(sale);
+        guest.Angry();
+        LookPos& spot = *guest.lookPos;
+        int orders = 0;
+        std::vector<int> tasks;
+        auto& bus = sale.floors.economy.game.bus;
+        engine::Connection ordering =
+            bus.AddListener(ObserverConfig::guest_order, [&](const int&, const int&, const int&) { ++orders; });
+        engine::Connection tasking =
+            bus.AddListener(ObserverConfig::check_task, [&](const int& task, const int&) { tasks.push_back(task); });
+        const int served = GlobalData::TotalEntertainGuest();
+        ASSERT_TRUE(sale.Until([&] { return spot.IsHaveWaiter; }, 1));
+        if (c.secretaryOnTheWay) guest.DoAnwei();
+        ASSERT_TRUE(sale.Until([&] { return orders > 0; }, 10));
+        EXPECT_EQ(guest.curGuestMood, EnGuestMood::wait);
+        EXPECT_EQ(tasks, std::vector<int>{c.task});
+        EXPECT_EQ(GlobalData::TotalEntertainGuest(), served + c.served);
+        EXPECT_FALSE(spot.IsHaveWaiter);
+        EXPECT_FALSE(Waiter(sale, 0).TargetLookPos);
+        sale.floors.StepFloors(1);
+        EXPECT_EQ(orders, 1);
+    }
+}
+
+TEST(Waiters, WaitersTakeOrdersFromTheTutorialsThirdStageOn) {
+    for (const int stage : {2, 3}) {
+        SCOPED_TRACE(stage);
+        SaleFloorFixture sale;
+        sale.StopSpawning();
+        GlobalData::SetGuideStage(stage);
+        int orders = 0;
+        engine::Connection ordering = sale.floors.economy.game.bus.AddListener(
+            ObserverConfig::guest_order, [&](const int&, const int&, const int&) { ++orders; });
+        GuestController& guest = WantingGuest(sale);
+        sale.floors.StepFloors(10);
+        EXPECT_EQ(orders, stage >= 3 ? 1 : 0);
+        if (stage < 3) {
+            EXPECT_EQ(guest.curGuestMood, EnGuestMood::want);
+            EXPECT_FALSE(guest.lookPos->IsHaveWaiter);
+        }
+    }
+}
+
+// The waiter's speed is 1 + its bonus: with 0.5 its walk to the guest takes two thirds of the time.
+TEST(Waiters, AWaiterWalksAtOnePlusItsSpeedBonus) {
+    const auto walk = [](float bonus) {
+        SaleFloorFixture sale;
+        sale.StopSpawning();
+        Waiter(sale, 0).UpdateMoveSpeed(bonus);
+        EXPECT_FLOAT_EQ(Waiter(sale, 0).MoveSpeed, 1 + bonus);
+        GuestController& guest = WantingGuest(sale);
+        double seconds = 0;
+        while (guest.curGuestMood == EnGuestMood::want && seconds < 10) {
+            sale.floors.StepFloors(1.0 / 60);
+            seconds += 1.0 / 60;
+        }
+        return seconds;
+    };
+    const double plain = walk(0);
+    EXPECT_GT(plain, 1);
+    EXPECT_NEAR(walk(0.5f), plain / 1.5, 2.0 / 60);
 }
 
 TEST(UnitStations, AWaitingProductForLookSpotZeroIsPlacedWhenAKeyPlaceFrees) {

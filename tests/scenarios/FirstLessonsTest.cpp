@@ -144,7 +144,7 @@ TEST(FirstLessons, ResumingAtTheOrderOrStarLessonWaitsForTheNextPayment) {
         EXPECT_FALSE(play.Guide().IsSecretaryShowing());
         const FactoryItem* floor = GuideFactory();
         ASSERT_NE(floor, nullptr);
-        EXPECT_FALSE(floor->guestList.empty() && floor->enterLineGuestList.empty());
+        EXPECT_FALSE(floor->guestList.empty() && floor->EnterLine().Size() == 0);
         if (stage == 2) {
             // The new guest's wish shows the order lesson again.
             ASSERT_TRUE(play.game.RunUntil([&] { return play.Guide().IsSecretaryShowing(); }, 1200));

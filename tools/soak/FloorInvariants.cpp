@@ -78,10 +78,8 @@ void FloorInvariants::Check(const std::vector<FactoryItem*>& floors, double now)
 
 void FloorInvariants::CheckFloor(const FactoryItem& floor, double now) {
     const int fid = floor.factoryID;
-    Expect(floor.enterLineGuestList.size() <= FactoryItem::EnterLineLimit, now, "factory {}: entry line over its limit",
-           fid);
-    Expect(floor.outLineGuestList.size() <= FactoryItem::OutLineLimit, now, "factory {}: exit line over its limit",
-           fid);
+    Expect(floor.EnterLine().Size() <= FactoryItem::EnterLineLimit, now, "factory {}: entry line over its limit", fid);
+    Expect(floor.OutLine().Size() <= FactoryItem::OutLineLimit, now, "factory {}: exit line over its limit", fid);
     for (const auto& guest : floor.guestList) {
         const double since = FirstSeen(guest.Get(), now);
         Expect(now - since <= stayLimit, now, "factory {}: a guest stayed over {} s", fid, stayLimit);
