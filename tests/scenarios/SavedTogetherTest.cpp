@@ -3,7 +3,12 @@
 // step's control (or the host answers its advert), and every commit the step made holds none of what the step
 // changed or all of it, so a process killed at any instant restarts before the step or after it.
 #include "core/GameManager.h"
+#include "core/GlobalData.h"
+#include "core/ObserverConfig.h"
+#include "core/ObserverManager.h"
 #include "economy/CarModelManager.h"
+#include "economy/FactoryData.h"
+#include "economy/FactoryManager.h"
 #include "economy/ManagerItem.h"
 #include "economy/PageManagerInfo.h"
 #include "economy/PageManagerPaiqian.h"
@@ -14,12 +19,32 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
+#include "progression/AchiItem.h"
+#include "progression/PageLoginReward.h"
+#include "progression/PageMainLine.h"
+#include "progression/PageNoviceGiftBag.h"
+#include "progression/PageRank.h"
+#include "progression/PageShop.h"
+#include "progression/PageTask.h"
+#include "progression/RankItem.h"
+#include "progression/TaskItem.h"
+#include "sidegames/GuagualeManager.h"
+#include "sidegames/OfferPage.h"
+#include "sidegames/PageComplaint.h"
+#include "sidegames/PageGuagualeAsk.h"
+#include "sidegames/PageGuagualeReward.h"
 #include "tests/support/CommittedPrefsStore.h"
 #include "tests/support/GameSession.h"
 #include "tests/support/ScreenTap.h"
+#include "ui/boosts/PageCoinNotEnough.h"
+#include "ui/boosts/PageOfflineProfit.h"
+#include "ui/boosts/Panel_star.h"
 #include "ui/pages/PageConfig.h"
+#include "ui/pages/PageMain.h"
 #include "ui/pages/PageManager.h"
+#include "ui/pages/Panel_bottom_profit.h"
 #include "ui/widgets/FuncButton.h"
 
 #include <gtest/gtest.h>
@@ -192,6 +217,11 @@ Play Watched(Play tap) {
     };
 }
 
+// An offer page opened and its advert watched.
+Play OfferTaken(std::string_view name) {
+    return Watched(TapOnPage<OfferPage>(name, &OfferPage::btn_ad));
+}
+
 Control UnitButton(int slot) {
     return [slot](Game& game) {
         engine::GameObject* unit = game.Find("panel_upgrade/units/unit_" + std::to_string(slot));
@@ -271,6 +301,241 @@ TEST(SavedTogether, LevelsBoughtAndManagersSentAreStoredWithTheirPaymentInOneCom
          TapOnPage<PageManagerPaiqian>(PageConfig::PageManagerPaiqian, &PageManagerPaiqian::btn_paiqian_oneKey, {1}),
          {"KELMAR2_UnitData_carModelID_1_0", "KELMAR2_UnitData_carModelID_2_0"}},
     });
+}
+
+// Factories 2 and 3 open, so that the shop offers every entry.
+const Stored kThirdFactory{{"KELMAR2_curFactoryID_0", 3},
+                           {"KELMAR2_FactoryData_isUnlock_2_0", 1},
+                           {"KELMAR2_FactoryData_isUnlock_3_0", 1},
+                           {"KELMAR2_money", 5000}};
+
+// Units, waiters and chefs to claim for on show; the first is done.
+const Stored kTasksOnShow{
+    {"KELMAR2_km_task_cur", "2,3,4,5,13"}, {"KELMAR2_task_taskNeed_2", 5}, {"KELMAR2_task_curProgress_2", 5}};
+
+// The first quest, "unit 1 at level 5", done.
+const Stored kFirstQuestDone{{"KELMAR2_UnitData_level_1_0", 5}, {"KELMAR2_curMainLineProgress", 5}};
+
+// Today's sign-in not claimed yet.
+const Stored kSignInDue{{"KELMAR2_isReceiveDailyLoginReward", 0}};
+
+// The shop's manager entry, at the end of its list.
+void HireFromTheShop(Game& game) {
+    auto* page = game.Open<PageShop>(PageConfig::PageShop);
+    game.ScrollToEnd(page);
+    game.Tap(page ? page->btn_buyManager : engine::Ref<engine::Button>());
+}
+
+void ClaimTheFirstTask(Game& game) {
+    auto* page = game.Open<PageTask>(PageConfig::PageTask);
+    const TaskItem* row = RowOf(page, &PageTask::taskItems, [](const TaskItem& item) { return item.TaskID() == 2; });
+    game.Tap(row ? row->btn_receive : engine::Ref<engine::Button>());
+}
+
+void ClaimTheDaysTasks(Game& game) {
+    auto* page = game.Open<PageTask>(PageConfig::PageTask);
+    game.Tap(page ? page->img_dailyTask.Get() : nullptr);
+}
+
+// "Own 1000000 coins", reached and claimed on the achievement tab.
+void ClaimTheFirstAchievement(Game& game) {
+    game.Scene().SetCoin(BigNumber(2e6));
+    game.session->Play(2);
+    auto* page = game.Open<PageTask>(PageConfig::PageTask);
+    game.Tap(page ? page->btn_achi.Get() : nullptr);
+    game.session->Play(1);
+    const AchiItem* row = RowOf(page, &PageTask::achiItems, [](const AchiItem& item) { return item.GroupID == 1; });
+    game.Tap(row ? row->btn_receive : engine::Ref<engine::Button>());
+}
+
+// The last rival, below the player, bought out from its row at the end of the ladder.
+void BuyOutTheLastRival(Game& game) {
+    auto* page = game.Open<PageRank>(PageConfig::PageRank);
+    game.ScrollToEnd(page);
+    RankItem* row = page ? page->GetRankItem_id(20) : nullptr;
+    game.Tap(row ? row->btn_jia : engine::Ref<engine::Button>());
+    game.session->Play(1);
+    game.Tap(row ? row->btn_sale : engine::Ref<engine::Button>());
+}
+
+TEST(SavedTogether, ClaimsAndPurchasesOfTheShopTasksAndLadderAreStoredWithWhatTheyPayInOneCommit) {
+    Check({
+        {"shop: coins for diamonds",
+         kThirdFactory,
+         TapOnPage<PageShop>(PageConfig::PageShop, &PageShop::btn_buyCoin),
+         {"KELMAR2_money", "KELMAR2_dailyCanBuyCoinNum", "KELMAR2_Coin_0", "KELMAR2_totalCoin_0"}},
+        {"shop: a manager for diamonds",
+         kThirdFactory,
+         HireFromTheShop,
+         {"KELMAR2_money", "KELMAR2_dailyBuyManagerNum"}},
+        {"shop: free diamonds for adverts watched",
+         {{"KELMAR2_shopDiamondNeedAdNum", 6}},
+         TapOnPage<PageShop>(PageConfig::PageShop, &PageShop::btn_diamond),
+         {"KELMAR2_money", "KELMAR2_shopDiamondNeedAdNum"}},
+        {"sign-in",
+         kSignInDue,
+         TapOnPage<PageLoginReward>(PageConfig::PageLoginReward, &PageLoginReward::btn_ok),
+         {"KELMAR2_isReceiveDailyLoginReward", "KELMAR2_loginRewardDay", "KELMAR2_Coin_0", "KELMAR2_totalCoin_0"}},
+        {"sign-in doubled for an advert",
+         kSignInDue,
+         Watched(TapOnPage<PageLoginReward>(PageConfig::PageLoginReward, &PageLoginReward::btn_double)),
+         {"KELMAR2_isReceiveDailyLoginReward", "KELMAR2_loginRewardDay", "KELMAR2_Coin_0", "KELMAR2_adsNum_0"}},
+        {"novice gift",
+         {},
+         Watched(TapOnPage<PageNoviceGiftBag>(PageConfig::PageNoviceGiftBag, &PageNoviceGiftBag::btn_open_ad)),
+         {"KELMAR2_noviceGiftBagCountdown", "KELMAR2_Coin_0", "KELMAR2_money", "KELMAR2_collectNum_1203_0"}},
+        {"daily task",
+         kTasksOnShow,
+         ClaimTheFirstTask,
+         {"KELMAR2_money", "KELMAR2_task_isReceive_2", "KELMAR2_dailyTaskNum_0"}},
+        {"the day's task count",
+         {{"KELMAR2_dailyTaskNum_0", 4}},
+         ClaimTheDaysTasks,
+         {"KELMAR2_money", "KELMAR2_isReceiveDailyTask_0"}},
+        {"achievement", {}, ClaimTheFirstAchievement, {"KELMAR2_money", "KELMAR2_ach_isOver_101_0"}},
+        {"quest",
+         kFirstQuestDone,
+         TapOnPage<PageMainLine>(PageConfig::PageMainLine, &PageMainLine::btn_ok),
+         {"KELMAR2_money", "KELMAR2_overMainLines", "KELMAR2_curMainLineID"}},
+        {"quest doubled for an advert",
+         kFirstQuestDone,
+         Watched(TapOnPage<PageMainLine>(PageConfig::PageMainLine, &PageMainLine::btn_ad)),
+         {"KELMAR2_money", "KELMAR2_overMainLines", "KELMAR2_curMainLineID", "KELMAR2_adsNum_0"}},
+        {"rival bought out",
+         {{"KELMAR2_totalCoin_0", "5|5"}, {"KELMAR2_Coin_0", "1|5"}},
+         BuyOutTheLastRival,
+         {"KELMAR2_Coin_0", "KELMAR2_isSaled_coin_20_0"}},
+    });
+}
+
+// What the player won on the scratch card: coins, diamonds and a manager.
+Play Won(Play then) {
+    return [then](Game& game) {
+        GuagualeManager::Instance()->getCardList = {{EmCardType::coin, BigNumber(5000), 0, 0},
+                                                    {EmCardType::diamond, BigNumber(), 15, 0},
+                                                    {EmCardType::model, BigNumber(), 0, 1101}};
+        then(game);
+    };
+}
+
+TEST(SavedTogether, SideGameRewardsAndEventOffersAreStoredWithWhatTheyPayInOneCommit) {
+    const Stored complaintTaskOnShow{{"KELMAR2_km_task_cur", "13,2,3,4,5"}};
+    Check({
+        {"scratch-card winnings",
+         {},
+         Won(TapOnPage<PageGuagualeReward>(PageConfig::PageGuagualeReward, &PageGuagualeReward::btn_receive)),
+         {"KELMAR2_Coin_0", "KELMAR2_totalCoin_0", "KELMAR2_money", "KELMAR2_collectNum_1101_0"}},
+        {"scratch-card winnings doubled for an advert",
+         {},
+         Won(Watched(TapOnPage<PageGuagualeReward>(PageConfig::PageGuagualeReward, &PageGuagualeReward::btn_double))),
+         {"KELMAR2_Coin_0", "KELMAR2_money", "KELMAR2_collectNum_1101_0", "KELMAR2_adsNum_0"}},
+        {"scratch card started with a free game",
+         {},
+         TapOnPage<PageGuagualeAsk>(PageConfig::PageGuagualeAsk, &PageGuagualeAsk::btn_ok),
+         {"KELMAR2_guagualeFreeNum", "KELMAR2_dailyGuagualeNum"}},
+        {"investor", {}, OfferTaken(PageConfig::PageInvestor), {"KELMAR2_Coin_0", "KELMAR2_adsNum_0"}},
+        {"complaint paid",
+         complaintTaskOnShow,
+         WithCoins(1e6, TapOnPage<PageComplaint>(PageConfig::PageComplaint, &PageComplaint::btn_peiqian)),
+         {"KELMAR2_Coin_0", "KELMAR2_task_curProgress_13"}},
+        {"complaint settled for an advert",
+         complaintTaskOnShow,
+         OfferTaken(PageConfig::PageComplaint),
+         {"KELMAR2_happy_0", "KELMAR2_task_curProgress_13", "KELMAR2_adsNum_0"}},
+        {"public relations",
+         {},
+         OfferTaken(PageConfig::PageEmergencyGonguan),
+         {"KELMAR2_happy_0", "KELMAR2_dailyEmergencyGonguanNum", "KELMAR2_adsNum_0"}},
+        {"publicity stunt", {}, OfferTaken(PageConfig::PageHyped), {"KELMAR2_happy_0", "KELMAR2_adsNum_0"}},
+        {"double profit before a hot sale",
+         {},
+         OfferTaken(PageConfig::PageHotSaleRemind),
+         {"KELMAR2_doubleTime_0", "KELMAR2_adsNum_0"}},
+        {"hot-sale bonus again",
+         {},
+         [](Game& game) {
+             GlobalData::HotSaleCoin = BigNumber(40000);
+             OfferTaken(PageConfig::PageHotSale)(game);
+         },
+         {"KELMAR2_Coin_0", "KELMAR2_totalCoin_0", "KELMAR2_adsNum_0"}},
+        {"VIP customer received",
+         {},
+         OfferTaken(PageConfig::PageBraxil),
+         {"KELMAR2_dailyCanBraxilNum", "KELMAR2_totalEntertainBraxil", "KELMAR2_adsNum_0"}},
+    });
+}
+
+Control StarMeter() {
+    return [](Game& game) {
+        auto* meter = game.session->GetWorld().FindObjectOfType<Panel_star>();
+        return meter ? meter->btn_begin : engine::Ref<engine::Button>();
+    };
+}
+
+// The first floor shown below the newest, where the timed profit is offered, and collected.
+void CollectTheTimedProfit(Game& game) {
+    ObserverManager::Instance()->Broadcast(ObserverConfig::factory_silder_request, 1, std::function<void()>());
+    game.session->Play(3);
+    auto* panel = PageMain::Instance ? PageMain::Instance->panel_profit->GetComponent<Panel_bottom_profit>() : nullptr;
+    game.Tap(panel ? panel->btn_receive : engine::Ref<engine::Button>());
+}
+
+TEST(SavedTogether, BoostsAndIncomeRewardsAreStoredWithWhatTheyPayInOneCommit) {
+    const PageArgs away{BigNumber(50000), 3600};
+    Check({
+        {"offline income",
+         {},
+         TapOnPage<PageOfflineProfit>(PageConfig::PageOfflineProfit, &PageOfflineProfit::btn_close, away),
+         {"KELMAR2_Coin_0", "KELMAR2_totalCoin_0"}},
+        {"offline income doubled for diamonds",
+         {{"KELMAR2_money", 100}},
+         TapOnPage<PageOfflineProfit>(PageConfig::PageOfflineProfit, &PageOfflineProfit::btn_double, away),
+         {"KELMAR2_money", "KELMAR2_Coin_0", "KELMAR2_totalCoin_0"}},
+        {"offline income tripled for an advert",
+         {},
+         Watched(TapOnPage<PageOfflineProfit>(PageConfig::PageOfflineProfit, &PageOfflineProfit::btn_three_ad, away)),
+         {"KELMAR2_Coin_0", "KELMAR2_totalCoin_0", "KELMAR2_adsNum_0"}},
+        {"sponsor of a purchase short of coins",
+         {},
+         Watched(TapOnPage<PageCoinNotEnough>(PageConfig::PageCoinNotEnough, &PageCoinNotEnough::btn_ad,
+                                              {BigNumber(20000)})),
+         {"KELMAR2_Coin_0", "KELMAR2_totalCoin_0", "KELMAR2_dailyCoinNotEnoughReceiveNum", "KELMAR2_adsNum_0"}},
+        {"hot sale started",
+         {{"KELMAR2_curStarNum_0", 12}},
+         TapOn(StarMeter()),
+         {"KELMAR2_crizyNum", "KELMAR2_curStarNum_0"}},
+        {"timed profit",
+         {{"KELMAR2_curFactoryID_0", 2}, {"KELMAR2_FactoryData_isUnlock_2_0", 1}},
+         CollectTheTimedProfit,
+         {"KELMAR2_Coin_0", "KELMAR2_isReceiveTimeProfit_1_0"}},
+    });
+}
+
+// What the floors earn while time passes (a floor off screen each second, a hot sale bit by bit, guests as they
+// pay) is stored with the lifetime total: from equal coins and total, every commit holds them equal.
+TEST(SavedTogether, EarningsAsTimePassesAreStoredWithTheLifetimeTotal) {
+    Game game({{"KELMAR2_Coin_0", "0|0"},
+               {"KELMAR2_curFactoryID_0", 2},
+               {"KELMAR2_FactoryData_isUnlock_2_0", 1},
+               {"KELMAR2_UnitData_level_1_0", 5},
+               {"KELMAR2_UnitData_level_4_0", 5},
+               {"KELMAR2_curStarNum_0", 10}});
+    TapOn(StarMeter())(game);
+    ASSERT_EQ(game.failures, std::vector<std::string>{});
+    ASSERT_TRUE(GameManager::IsCrizying);
+    const BigNumber floorBefore = FactoryManager::Instance()->GetFactoryData(1)->TotalFactoryCoin();
+    game.store.Watch();
+    game.session->Play(40);
+    const CommittedPrefsStore::Record record = game.store.Watched();
+    EXPECT_FALSE(GameManager::IsCrizying) << "the hot sale ended";
+    EXPECT_GT(FactoryManager::Instance()->GetFactoryData(1)->TotalFactoryCoin(), floorBefore)
+        << "the first floor earned off screen";
+    ASSERT_GT(record.commits.size(), 40u);
+    int unequal = 0;
+    for (const engine::PrefsValues& commit : record.commits)
+        unequal += commit.at("KELMAR2_Coin_0") != commit.at("KELMAR2_totalCoin_0");
+    EXPECT_EQ(unequal, 0) << "of " << record.commits.size() << " commits";
+    EXPECT_GT(game.Scene().Coin(), BigNumber(1000));
 }
 
 } // namespace
