@@ -40,6 +40,7 @@
 #include "tests/support/ScreenTap.h"
 #include "ui/boosts/PageCoinNotEnough.h"
 #include "ui/boosts/PageOfflineProfit.h"
+#include "ui/boosts/PageSecretary.h"
 #include "ui/boosts/Panel_star.h"
 #include "ui/pages/PageConfig.h"
 #include "ui/pages/PageMain.h"
@@ -500,6 +501,10 @@ TEST(SavedTogether, BoostsAndIncomeRewardsAreStoredWithWhatTheyPayInOneCommit) {
          Watched(TapOnPage<PageCoinNotEnough>(PageConfig::PageCoinNotEnough, &PageCoinNotEnough::btn_ad,
                                               {BigNumber(20000)})),
          {"KELMAR2_Coin_0", "KELMAR2_totalCoin_0", "KELMAR2_dailyCoinNotEnoughReceiveNum", "KELMAR2_adsNum_0"}},
+        {"secretary engaged for an advert",
+         {},
+         Watched(TapOnPage<PageSecretary>(PageConfig::PageSecretary, &PageSecretary::btn_weituo)),
+         {"KELMAR2_mishuTime_0", "KELMAR2_adsNum_0"}},
         {"hot sale started",
          {{"KELMAR2_curStarNum_0", 12}},
          TapOn(StarMeter()),
