@@ -3,6 +3,7 @@
 #include "core/Announce.h"
 #include "core/GlobalData.h"
 #include "core/LanguageManager.h"
+#include "core/LocalSave.h"
 #include "core/MainThreadManager.h"
 #include "core/ObserverConfig.h"
 #include "core/ProcessReset.h"
@@ -138,6 +139,8 @@ void GameManager::AddCoin(const BigNumber& coin, bool isTotal, bool isPlayFlyCoi
         engine::Log::Error("AddCoin before the game manager's Init: {} coins not added", coin.ToString());
         return;
     }
+    // The coins and the lifetime total are stored together, so that what was earned always matches what is held.
+    const LocalSave::OneCommit commit;
     CurGameSceneData->SetCoin(CurGameSceneData->Coin() + coin);
     if (isTotal) CurGameSceneData->SetTotalCoin(CurGameSceneData->TotalCoin() + coin);
     if (isPlayFlyCoin) {

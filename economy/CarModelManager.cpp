@@ -6,6 +6,7 @@
 #include "core/GeneralUtils.h"
 #include "core/GlobalData.h"
 #include "core/LanguageManager.h"
+#include "core/LocalSave.h"
 #include "core/ObserverConfig.h"
 #include "economy/CarModelGroupTable.h"
 #include "economy/CarModelTable.h"
@@ -159,6 +160,7 @@ void CarModelManager::UpgradeManager(int mid) {
 }
 
 int CarModelManager::BuyOneKeyUpgrade(int mid) {
+    const LocalSave::OneCommit commit;
     CarModelData* data = GetCarModelData(mid);
     if (!data) return 0;
     Recompute(*data);
@@ -240,6 +242,8 @@ std::vector<CarModelData*> CarModelManager::HandleOneKeyPaiqian() {
 }
 
 void CarModelManager::SendCarModelToUnit(int mid, int uid) {
+    // Both units of a swap are stored together: a kill in between would leave one manager at two units.
+    const LocalSave::OneCommit commit;
     FactoryUnitManager* units = FactoryUnitManager::Instance();
     UnitData* target = units ? units->GetUnitData(uid) : nullptr;
     CarModelData* manager = GetCarModelData(mid);

@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "core/GlobalConfig.h"
 #include "core/GlobalData.h"
+#include "core/LocalSave.h"
 #include "core/ObserverConfig.h"
 #include "economy/FactoryProfit.h"
 #include "economy/FactoryUnitManager.h"
@@ -200,6 +201,7 @@ void FactoryManager::AdvanceCredit(FactoryData& data, double unscaledDelta) {
         credit.curFactoryCoinSpeed_Second = FactoryProfit::CountMinuteProfit(*units, data) / 60.0;
     const BigNumber& amount = credit.curFactoryCoinSpeed_Second;
     GameSceneData* scene = GameManager::CurGameSceneData;
+    const LocalSave::OneCommit commit;
     scene->AddCoinNoObserver(amount);
     scene->AddTotalCoinNoObserver(amount);
     data.SetTotalFactoryCoin(data.TotalFactoryCoin() + amount);

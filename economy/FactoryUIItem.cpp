@@ -2,6 +2,7 @@
 
 #include "core/Announce.h"
 #include "core/GlobalData.h"
+#include "core/LocalSave.h"
 #include "core/ObserverConfig.h"
 #include "economy/EconomyUi.h"
 #include "economy/FactoryItem.h"
@@ -173,6 +174,7 @@ void FactoryUIItem::OnClick_bg() {
 }
 
 void FactoryUIItem::OnClickUnlock() {
+    const LocalSave::OneCommit commit;
     FactoryData* data = Data();
     // The button may still take a tap in the frame of an unlock: the card only goes at the frame's end.
     if (!data || data->IsUnlock() || !CheckIsCanUnlock()) return;

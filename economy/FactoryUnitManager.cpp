@@ -2,6 +2,7 @@
 
 #include "core/Announce.h"
 #include "core/GlobalConfig.h"
+#include "core/LocalSave.h"
 #include "core/ObserverConfig.h"
 #include "core/SoundController.h"
 #include "economy/CarModelManager.h"
@@ -112,6 +113,8 @@ int FactoryUnitManager::GetUsedManagerNum() const {
 }
 
 std::vector<std::string> FactoryUnitManager::HandleOneKeyPaiqian() {
+    // Cleared and given out in one commit: a kill in between would leave the units without their managers.
+    const LocalSave::OneCommit commit;
     for (UnitData& unit : UnitList)
         unit.SetCarModelID(0);
     CarModelManager* managers = CarModelManager::Instance();
@@ -134,6 +137,8 @@ std::vector<std::string> FactoryUnitManager::HandleOneKeyPaiqian() {
 }
 
 void FactoryUnitManager::UnitUpgrade(int uid, bool isUpgradeStage, const std::function<void()>& callback) {
+    // The payment, the level and what follows from them (the callback's too) are stored together.
+    const LocalSave::OneCommit commit;
     UnitData* unit = GetUnitData(uid);
     const auto cost = unit ? UnitUpgradeCoinTable::Instance().GetUpgradeCost(uid, unit->Level()) : std::nullopt;
     if (!cost) {

@@ -2,6 +2,7 @@
 
 #include "core/Announce.h"
 #include "core/GlobalData.h"
+#include "core/LocalSave.h"
 #include "core/ObserverConfig.h"
 #include "economy/CarModelManager.h"
 #include "economy/CarModelTable.h"
@@ -223,6 +224,7 @@ void PageManagerInfo::ShowNextLevelPrice(int level) {
 }
 
 void PageManagerInfo::upgradeManager(int n) {
+    const LocalSave::OneCommit commit;
     if (CarModelManager* managers = CarModelManager::Instance()) managers->UpgradeManager(managerID, n);
     refresh();
     Announce(ObserverConfig::manager_upgrade, managerID);
@@ -230,6 +232,7 @@ void PageManagerInfo::upgradeManager(int n) {
 }
 
 void PageManagerInfo::OnClick_upgrade_coin_onekey() {
+    const LocalSave::OneCommit commit;
     CarModelManager* managers = CarModelManager::Instance();
     if (onekey_can_num <= 0 || !managers) return;
     // The registry prices the offer again at the coins of this moment and pays it.
@@ -245,6 +248,7 @@ void PageManagerInfo::OnClick_upgrade_coin_onekey() {
 }
 
 void PageManagerInfo::OnClick_upgrade_diamond() {
+    const LocalSave::OneCommit commit;
     if (need_diamond <= 0 || GlobalData::Diamond() < need_diamond) {
         if (FlyMsgManager* toasts = FlyMsgManager::Instance()) toasts->FlyDiamondNoEnough();
         return;

@@ -2,6 +2,7 @@
 
 #include "core/Announce.h"
 #include "core/GeneralUtils.h"
+#include "core/LocalSave.h"
 #include "core/ObserverConfig.h"
 #include "economy/CarModelManager.h"
 #include "economy/EconomyUi.h"
@@ -121,6 +122,7 @@ void PageManagerPaiqian::OnClick_paiqian() {
 }
 
 void PageManagerPaiqian::OnClick_oneKey() {
+    const LocalSave::OneCommit commit;
     const BigNumber oldSpeed = CoinSpeedNow();
     FactoryUnitManager* units = FactoryUnitManager::Instance();
     const std::vector<std::string> lines = units ? units->HandleOneKeyPaiqian() : std::vector<std::string>{};

@@ -3,6 +3,7 @@
 #include "core/Announce.h"
 #include "core/GameManager.h"
 #include "core/GlobalData.h"
+#include "core/LocalSave.h"
 #include "core/ObserverConfig.h"
 #include "economy/CoinPurchase.h"
 #include "economy/EconomyUi.h"
@@ -203,6 +204,7 @@ void StaffLineLogic::onHandleCoinChange(const BigNumber&, const BigNumber&) {
 }
 
 void StaffLineLogic::OnClickUpgrade() {
+    const LocalSave::OneCommit commit;
     const int fid = ShownFactory();
     FactoryData* data = UnlockedFactory(fid);
     if (!data || IsTop(*data)) return;

@@ -4,6 +4,7 @@
 #include "core/GameManager.h"
 #include "core/GlobalData.h"
 #include "core/LanguageManager.h"
+#include "core/LocalSave.h"
 #include "core/ObserverConfig.h"
 #include "core/SoundController.h"
 #include "economy/CarModelManager.h"
@@ -231,6 +232,8 @@ void AchievementManager::HideNew() {
 }
 
 bool AchievementManager::Receive(int groupID) {
+    // The diamonds and the claim are stored together: a kill between them must not pay twice.
+    const LocalSave::OneCommit commit;
     AchiData* data = GetAchiDataInCurList(groupID);
     const AchiInfo* row = data ? AchievementTable::Instance().GetAchiInfo(data->ID()) : nullptr;
     if (!row || data->IsOver()) return false;

@@ -196,6 +196,8 @@ bool MainLineManager::ChechRedDot() const {
 }
 
 bool MainLineManager::ReceiveReward(bool isDouble) {
+    // The diamonds and the next quest are stored together: a kill between them must not pay twice.
+    const LocalSave::OneCommit commit;
     const MainLineInfo* info = CurInfo();
     if (!info || GlobalData::CurMainLineProgress() < info->value) {
         engine::Log::Info("Quest {} is not complete; nothing paid", GlobalData::CurMainLineID());

@@ -1,6 +1,7 @@
 #include "progression/PageLoginReward.h"
 
 #include "core/GlobalData.h"
+#include "core/LocalSave.h"
 #include "core/SoundController.h"
 #include "progression/SignInTable.h"
 #include "services/AdVideoManager.h"
@@ -73,6 +74,8 @@ loginRewardItem* PageLoginReward::getItem(int day) const {
 }
 
 void PageLoginReward::reveice(bool isDouble) {
+    // The day counted and its reward are stored together.
+    const LocalSave::OneCommit commit;
     if (!CanClaim()) return;
     const int claimed = GlobalData::LoginRewardDay();
     GlobalData::SetIsReceiveDailyLoginReward(true);

@@ -4,6 +4,7 @@
 #include "core/GeneralUtils.h"
 #include "core/GlobalData.h"
 #include "core/LanguageManager.h"
+#include "core/LocalSave.h"
 #include "core/SoundController.h"
 #include "economy/CarModelManager.h"
 #include "economy/FactoryManager.h"
@@ -84,6 +85,7 @@ void PageNoviceGiftBag::OnClick_open_ad() {
 }
 
 void PageNoviceGiftBag::onSuccess() {
+    const LocalSave::OneCommit commit;
     if (GlobalData::NoviceGiftBagCountdown() <= 0) return;
     GlobalData::SetNoviceGiftBagCountdown(0);
     Close(true);

@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "core/GlobalData.h"
 #include "core/LanguageManager.h"
+#include "core/LocalSave.h"
 #include "core/SoundController.h"
 #include "economy/CarModelManager.h"
 #include "economy/CarModelTable.h"
@@ -210,6 +211,8 @@ void PageShop::updateForDiamondChange() {
 // ---- taps
 
 bool PageShop::Buy(const engine::Ref<ShopItem>& item, const char* eventId, const std::function<void()>& effect) {
+    // The price and what it bought are stored together.
+    const LocalSave::OneCommit commit;
     if (!Shown(item)) return false;
     if (GlobalData::Diamond() < item->price) {
         if (FlyMsgManager* toasts = FlyMsgManager::Instance()) toasts->FlyDiamondNoEnough();
@@ -225,6 +228,7 @@ bool PageShop::Buy(const engine::Ref<ShopItem>& item, const char* eventId, const
 }
 
 void PageShop::OnClick_diamond() {
+    const LocalSave::OneCommit commit;
     if (!Shown(item_diamond) || GlobalData::ShopDiamondNeedAdNum() < AdsForDiamonds) return;
     if (UiLinks::TrackEvent) UiLinks::TrackEvent("store_AdDia");
     GlobalData::SetShopDiamondNeedAdNum(GlobalData::ShopDiamondNeedAdNum() - AdsForDiamonds);

@@ -174,6 +174,8 @@ bool RankManager::CanSale(int rankIndex) {
 }
 
 bool RankManager::SaleRank(int rankIndex) {
+    // The price and the rival bought are stored together.
+    const LocalSave::OneCommit commit;
     if (!CanSale(rankIndex)) {
         engine::Log::Info("Rival at place {} cannot be bought out now", rankIndex);
         return false;

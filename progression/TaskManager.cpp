@@ -141,6 +141,8 @@ bool TaskManager::CheckCurTaskList() const {
 }
 
 bool TaskManager::Receive(int id) {
+    // The diamonds and the claim are stored together: a kill between them must not pay twice.
+    const LocalSave::OneCommit commit;
     TaskData* data = GetTaskData(id);
     GameSceneData* scene = GameManager::CurGameSceneData;
     if (!data || !scene || !IsShown(*data) || data->IsReceive() || !data->CheckTaskIsCanReceive()) {
@@ -158,6 +160,7 @@ bool TaskManager::Receive(int id) {
 }
 
 bool TaskManager::ReceiveDailyTask() {
+    const LocalSave::OneCommit commit;
     GameSceneData* scene = GameManager::CurGameSceneData;
     if (!scene || scene->IsReceiveDailyTask() || scene->DailyTaskNum() < GlobalData::DailyMaxTaskNum) {
         engine::Log::Info("The daily task cannot be claimed now");

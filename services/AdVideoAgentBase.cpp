@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "core/GlobalData.h"
+#include "core/LocalSave.h"
 #include "services/AnalyticsManager.h"
 #include "ui/pages/FlyMsgManager.h"
 #include "ui/pages/PageManager.h"
@@ -38,6 +39,8 @@ void AdVideoAgentBase::ViewVideo(Callback successCallback, Callback failCallback
 }
 
 void AdVideoAgentBase::OnHandleAdSuccess() {
+    // The reward and the advert counts are stored together.
+    const LocalSave::OneCommit commit;
     CloseMask();
     if (!eventId.empty()) AnalyticsManager::Track(eventId);
     // Taken out first: a callback that starts the next showing keeps that showing's callbacks.

@@ -3,6 +3,7 @@
 #include "core/ERedDotType.h"
 #include "core/GameManager.h"
 #include "core/GlobalData.h"
+#include "core/LocalSave.h"
 #include "core/ObserverConfig.h"
 #include "core/ObserverManager.h"
 #include "economy/CarModelTable.h"
@@ -266,6 +267,7 @@ void GuagualeManager::AddFreePlay() {
 }
 
 void GuagualeManager::TickCountdown(double unscaledDelta) {
+    const LocalSave::OneCommit commit;
     if (GlobalData::GugualeFreeNum() > 1 || GlobalData::GuagualeCountdown() <= 0) return;
     time += static_cast<float>(unscaledDelta);
     if (time < 1) return;
@@ -278,6 +280,7 @@ void GuagualeManager::TickCountdown(double unscaledDelta) {
 }
 
 void GuagualeManager::HandleOffline(int s) {
+    const LocalSave::OneCommit commit;
     const int countdown = GlobalData::GuagualeCountdown();
     if (countdown <= 0) return;
     if (s < countdown) return GlobalData::SetGuagualeCountdown(countdown - s);

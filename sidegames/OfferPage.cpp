@@ -1,6 +1,7 @@
 #include "sidegames/OfferPage.h"
 
 #include "core/GameManager.h"
+#include "core/LocalSave.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "floor/ReputationTable.h"
@@ -41,6 +42,8 @@ void OfferPage::onSuccess() {
 }
 
 void OfferPage::Answer(int opening) {
+    // A grant and what it sets off are stored together.
+    const LocalSave::OneCommit commit;
     if (opening != claim.Current() || !ClaimOpening()) return;
     Grant();
     if (!IsClose) Close(true);

@@ -2,6 +2,7 @@
 
 #include "core/Announce.h"
 #include "core/GameManager.h"
+#include "core/LocalSave.h"
 #include "core/ObserverConfig.h"
 #include "economy/FactoryManager.h"
 #include "engine/ui/Image.h"
@@ -35,6 +36,7 @@ bool PageComplaint::Open(const PageArgs& args) {
 }
 
 void PageComplaint::OnClick_peiqian() {
+    const LocalSave::OneCommit commit;
     GameSceneData* scene = GameManager::CurGameSceneData;
     if (!scene || scene->Coin() < paiCoin || !ClaimOpening()) return;
     scene->SetCoin(scene->Coin() - paiCoin);

@@ -3,6 +3,7 @@
 #include "core/GeneralUtils.h"
 #include "core/GlobalData.h"
 #include "core/LanguageManager.h"
+#include "core/LocalSave.h"
 #include "core/ObserverConfig.h"
 #include "core/ObserverManager.h"
 #include "core/SoundController.h"
@@ -90,6 +91,7 @@ void PageGuagualeAsk::Update() {
 }
 
 void PageGuagualeAsk::StartGame(bool freePlay) {
+    const LocalSave::OneCommit commit;
     Close(false);
     if (freePlay) GlobalData::SetGugualeFreeNum(GlobalData::GugualeFreeNum() - 1);
     GlobalData::SetDailyGuagualeNum(GlobalData::DailyGuagualeNum() + 1);

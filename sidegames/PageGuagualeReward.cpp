@@ -1,6 +1,7 @@
 #include "sidegames/PageGuagualeReward.h"
 
 #include "core/GameManager.h"
+#include "core/LocalSave.h"
 #include "core/SoundController.h"
 #include "economy/CarModelManager.h"
 #include "engine/platform/Log.h"
@@ -83,6 +84,7 @@ bool PageGuagualeReward::Open(const PageArgs& args) {
 }
 
 void PageGuagualeReward::Receive(int factor) {
+    const LocalSave::OneCommit commit;
     if (paid || IsClose) return;
     paid = true;
     if (reward_coin > BigNumber()) GameManager::AddCoin(reward_coin * factor, true, true, false, false, nullptr);

@@ -4,6 +4,7 @@
 #include "core/GameSceneData.h"
 #include "core/GeneralUtils.h"
 #include "core/GlobalData.h"
+#include "core/LocalSave.h"
 #include "core/ObserverConfig.h"
 #include "core/ObserverManager.h"
 #include "economy/FactoryManager.h"
@@ -114,6 +115,7 @@ bool PageStock::Open(const PageArgs& args) {
 }
 
 void PageStock::OnClick_invest() {
+    const LocalSave::OneCommit commit;
     GameSceneData* scene = GameManager::CurGameSceneData;
     if (IsClose || staked || !scene || scene->Coin() < round.Stake()) return;
     const BigNumber before = scene->Coin();
@@ -234,6 +236,7 @@ void PageStock::ShowNet(const BigNumber& before) {
 }
 
 void PageStock::Over() {
+    const LocalSave::OneCommit commit;
     if (over) return;
     over = true;
     const PageArgs result{round.Cash(), round.Stake()};

@@ -2,12 +2,14 @@
 
 #include "core/GameManager.h"
 #include "core/GameSceneData.h"
+#include "core/LocalSave.h"
 #include "core/ObserverConfig.h"
 #include "core/ObserverManager.h"
 #include "engine/platform/Log.h"
 #include "ui/effects/EffectManager.h"
 
 void PayWinReward(const BigNumber& coins, int diamonds, const RewardOrigins& from) {
+    const LocalSave::OneCommit commit;
     GameManager::AddCoin(coins, true, true, false, false, from.coin);
     GameManager::AddDiamond(diamonds, true, false, false, from.diamond);
     GameSceneData* scene = GameManager::CurGameSceneData;

@@ -263,4 +263,18 @@ TEST_F(LocalSaveTest, SavesInsideOneCommitReachTheStoreTogetherWhenTheOutermostS
     EXPECT_EQ(store.SaveCount(), before + 2);
 }
 
+TEST_F(LocalSaveTest, AStepLeftEarlyFromInsideItsOneCommitStillFlushesWhatItSavedOnce) {
+    const auto step = [](bool leaveEarly) {
+        const LocalSave::OneCommit commit;
+        LocalSave::SaveData_int("paid", 1);
+        if (leaveEarly) return;
+        LocalSave::SaveData_int("recorded", 1);
+    };
+    const int before = store.SaveCount();
+    step(true);
+    EXPECT_EQ(store.SaveCount(), before + 1);
+    EXPECT_EQ(LocalSave::LoadData_int("paid", 0), 1);
+    EXPECT_FALSE(store.HasKey("recorded"));
+}
+
 } // namespace

@@ -11,10 +11,14 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "tests/economy/ManagerFixture.h"
+#include "tests/support/AdvertAnswers.h"
+#include "tests/support/ScreenTap.h"
 #include "ui/pages/PageConfig.h"
 
 #include <gtest/gtest.h>
@@ -25,10 +29,12 @@
 
 namespace {
 
-// The manager fixture with the shipped manager pages and a record of the level-up and task events.
+// The manager fixture with the shipped manager pages, the pointer input a player taps them through, and a record
+// of the level-up and task events.
 class ManagerPagesTest : public testing::Test {
 protected:
     ManagerPagesTest() {
+        engine::InstallUi(game.game.world.GetWorld(), nullptr);
         ObserverManager& bus = game.game.bus;
         subscriptions.push_back(bus.AddListener(ObserverConfig::manager_upgrade,
                                                 [this](const int& mid) { sent.push_back(fmt::format("55:{}", mid)); }));
@@ -153,6 +159,59 @@ TEST_F(ManagerPagesTest, ADiamondStepIsBoughtWithDiamondsOnlyWhenThereAreEnough)
     page->OnClick_upgrade_diamond();
     EXPECT_EQ(game.Manager(1).ModelLevel(), 5);
     EXPECT_EQ(GlobalData::Diamond(), 10);
+}
+
+// The advert button gives one level for nothing, whatever it costs, to the manager it was watched for, once the
+// host reports the reward; a failed showing, or a reward reported after the page went on to another manager or
+// closed, gives none.
+TEST_F(ManagerPagesTest, AnAdvertWatchedToItsRewardGivesTheManagerShownOneLevelForNothing) {
+    enum class Answer { Watched, Failed, WatchedAfterAnotherManager, WatchedAfterClosing };
+    struct Case {
+        const char* name;
+        Answer answer;
+        bool given;
+    };
+    game.managers->AddModel(1);
+    game.managers->AddModel(2);
+    int shown = 0;
+    for (const Case& c : {Case{"watched", Answer::Watched, true}, Case{"failed", Answer::Failed, false},
+                          Case{"another manager shown meanwhile", Answer::WatchedAfterAnotherManager, false},
+                          Case{"page closed meanwhile", Answer::WatchedAfterClosing, false}}) {
+        SCOPED_TRACE(c.name);
+        game.Manager(1).SetModelLevel(1);
+        game.Manager(2).SetModelLevel(1);
+        Coins(99); // the step into level 2 costs 100
+        testing_support::AdvertLoaded(game.game);
+        auto* page = Info(1);
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(Shown(page->panel_bottom_1)) << "a coin-priced next level offers the advert";
+        game.game.world.Step(0.5); // the page has come up
+        sent.clear();
+        engine::World& world = game.game.world.GetWorld();
+        ASSERT_EQ(
+            testing_support::TapOn(world, *page->btn_ad->TargetGraphic(), [this] { game.game.world.RunFrames(1); }),
+            "");
+        ASSERT_EQ(game.game.host.adShows, ++shown);
+        if (c.answer == Answer::WatchedAfterAnotherManager) {
+            page->Close(true);
+            page = Info(2);
+        }
+        if (c.answer == Answer::WatchedAfterClosing) page->Close(true);
+        if (c.answer == Answer::Failed)
+            testing_support::AdvertFailed(game.game, "no fill");
+        else
+            testing_support::AdvertWatched(game.game);
+
+        EXPECT_EQ(game.Manager(1).ModelLevel(), c.given ? 2 : 1);
+        EXPECT_EQ(game.Manager(2).ModelLevel(), 1);
+        EXPECT_EQ(game.Scene().Coin().ToString(), "99") << "the advert's level costs nothing";
+        const std::vector<std::string> announced{"55:1", "32:12,1"};
+        EXPECT_EQ(sent, c.given ? announced : std::vector<std::string>{});
+        if (c.given) {
+            EXPECT_EQ(page->text_level->GetText(), "Lv.2");
+        }
+        page->Close(true);
+    }
 }
 
 TEST_F(ManagerPagesTest, AtTheHighestLevelTheLevelReadsFullAndNothingIsForSale) {

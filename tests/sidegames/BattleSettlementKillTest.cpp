@@ -7,19 +7,15 @@
 #include "sidegames/BattleManager.h"
 #include "tests/sidegames/BattleFixture.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/KilledRun.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
-
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <string>
-#include <thread>
 
 namespace {
 
@@ -58,8 +54,7 @@ std::string CheckOnStart(BattleManager& war) {
     }
     auto& war = game.world.GetWorld().CreateGameObject("War").AddComponent<BattleManager>();
     war.Init();
-    const std::string check = CheckOnStart(war) + "|" + std::to_string(GlobalData::TotalBattleNum()) + "\n";
-    if (write(report, check.data(), check.size()) != static_cast<ssize_t>(check.size())) _exit(1);
+    testing_support::Report(report, CheckOnStart(war) + "|" + std::to_string(GlobalData::TotalBattleNum()));
     for (;;) {
         if (GlobalData::CurBattleSaveNewData().CurBattleIndex() == -1) {
             const auto& offered = war.Battles.datas;
@@ -71,34 +66,15 @@ std::string CheckOnStart(BattleManager& war) {
     }
 }
 
-// Starts a game over the save, waits for its check, kills it `after` later; gives the check.
-std::string CheckThenKill(const std::filesystem::path& save, std::chrono::microseconds after) {
-    int fds[2];
-    if (pipe(fds) != 0) return "no pipe";
-    const pid_t child = fork();
-    if (child == 0) {
-        close(fds[0]);
-        PlayContests(save, fds[1]);
-    }
-    close(fds[1]);
-    std::string line;
-    char c;
-    while (read(fds[0], &c, 1) == 1 && c != '\n')
-        line += c;
-    close(fds[0]);
-    std::this_thread::sleep_for(after);
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
-    return line;
-}
-
 TEST(BattleSettlementKill, KillsInTheMiddleOfSettlingNeverPayTwiceNorLoseAPayout) {
     const testing_support::TempFolder folder;
     const std::filesystem::path save = folder / "prefs.sqlite";
     engine::Random instants(1812);
     int settledBefore = 0;
     for (int kill = 0; kill <= 20; ++kill) {
-        const std::string check = CheckThenKill(save, std::chrono::microseconds(instants.Range(2000, 40000)));
+        const std::string check =
+            testing_support::ReportThenKill([&save](int report) { PlayContests(save, report); },
+                                            std::chrono::microseconds(instants.Range(2000, 40000)));
         const auto bar = check.find('|');
         ASSERT_NE(bar, std::string::npos) << check;
         EXPECT_EQ(check.substr(0, bar), "") << "after kill " << kill;

@@ -29,7 +29,8 @@ std::filesystem::path GameSession::ResourcesRoot() {
 }
 
 GameSession::GameSession(Options options)
-    : store(OpenStore(options.savePath)),
+    : ownStore(options.keptIn ? nullptr : OpenStore(options.savePath)),
+      store(options.keptIn ? options.keptIn : ownStore.get()),
       settings(engine::Settings::FromJson(ReadJson(ResourcesRoot() / "settings.json"), options.settings)),
       host(options.host), world(options.start) {
     for (const auto& put : options.stored)

@@ -1,6 +1,7 @@
 #pragma once
 // GameSession: the whole game on a headless world, as the program runs it: the shipped resources and settings
-// (with overrides), a store (memory, or a SQLite file that a later session reopens, standing for a restart), the
+// (with overrides), a store (memory, a SQLite file that a later session reopens, standing for a restart, or one of
+// the test's own that outlives the session), the
 // desktop host or a host bridge of the test's own, and the game's statics as a new process has them. Pages that
 // have no template yet open as stand-ins, so that their requests can be followed (see GameUi).
 // - Boot loads the loading scene; PlayToMainScene also taps start once it may and runs until the main scene is in.
@@ -30,6 +31,7 @@ public:
         engine::LocalDateTime start = TestWorld::Start();
         nlohmann::json settings = nlohmann::json::object(); // merged over resources/settings.json
         std::filesystem::path savePath;                     // empty: a memory store
+        engine::PrefsStore* keptIn = nullptr;               // the test's own store, in place of savePath's
         std::filesystem::path dataDirectory;                // the desktop host's files; empty: a folder of its own
         engine::HostBridge* host = nullptr;                 // null: the desktop host
         // Values stored before the game starts (an existing save).
@@ -38,6 +40,7 @@ public:
         Options& StartingAt(const engine::LocalDateTime& at) { return start = at, *this; }
         Options& WithSettings(nlohmann::json overrides) { return settings = std::move(overrides), *this; }
         Options& SavedAt(std::filesystem::path path) { return savePath = std::move(path), *this; }
+        Options& KeptIn(engine::PrefsStore& own) { return keptIn = &own, *this; }
         Options& FilesIn(std::filesystem::path folder) { return dataDirectory = std::move(folder), *this; }
         Options& WithHost(engine::HostBridge& bridge) { return host = &bridge, *this; }
         Options& Stored(std::string key, int value) {
@@ -72,7 +75,8 @@ public:
 
 private:
     testing_support::TempFolder files;
-    std::unique_ptr<engine::PrefsStore> store;
+    std::unique_ptr<engine::PrefsStore> ownStore;
+    engine::PrefsStore* store;
     engine::Settings settings;
     std::unique_ptr<engine::DesktopHost> desktop;
     engine::HostBridge* host;

@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "core/GlobalData.h"
+#include "core/LocalSave.h"
 #include "engine/res/ComponentFields.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
@@ -91,6 +92,7 @@ void PageCoinNotEnough::OnClick_ad() {
 }
 
 void PageCoinNotEnough::onSuccess_zanzhu() {
+    const LocalSave::OneCommit commit;
     if (!TakePayment()) return;
     GameManager::AddCoin(zanzhu_coin, true, true, true, false, nullptr);
     GlobalData::SetDailyCoinNotEnoughReceiveNum(GlobalData::DailyCoinNotEnoughReceiveNum() + 1);

@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "core/GeneralUtils.h"
 #include "core/GlobalData.h"
+#include "core/LocalSave.h"
 #include "engine/res/ComponentFields.h"
 #include "engine/ui/Text.h"
 #include "services/AdVideoManager.h"
@@ -53,6 +54,7 @@ void PageOfflineProfit::OnClickClose() {
 }
 
 void PageOfflineProfit::OnClick_double() {
+    const LocalSave::OneCommit commit;
     if (received) return;
     if (GlobalData::Diamond() < DoubleDiamonds) {
         if (FlyMsgManager* toasts = FlyMsgManager::Instance()) toasts->PlayFlyMsg("钻石不足！", FlyMsgManager::Delay);

@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "core/LanguageManager.h"
+#include "core/LocalSave.h"
 #include "core/ObserverConfig.h"
 #include "economy/FactoryManager.h"
 #include "engine/res/ComponentFields.h"
@@ -56,6 +57,8 @@ void PageSecretary::OnClick_share() {
 }
 
 void PageSecretary::onSuccess() {
+    // Reached by a share as well as by an advert: the time, the quest and the stars picked up are stored together.
+    const LocalSave::OneCommit commit;
     if (paid) return;
     paid = true;
     const int old = BoostTime::AddSecretary();

@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "core/GlobalData.h"
 #include "core/LanguageManager.h"
+#include "core/LocalSave.h"
 #include "core/ObserverConfig.h"
 #include "core/SoundController.h"
 #include "economy/FactoryManager.h"
@@ -124,6 +125,8 @@ void Panel_star::begin() {
 }
 
 void Panel_star::crizy() {
+    // The stars spent and the count of hot sales are stored together.
+    const LocalSave::OneCommit commit;
     GameSceneData* scene = GameManager::CurGameSceneData;
     if (!scene || running) return;
     const FactoryManager* factories = FactoryManager::Instance();
@@ -187,6 +190,7 @@ void Panel_star::ShowRemaining(float remaining) {
     if (const EffectManager* effects = EffectManager::Instance(); effects && effects->panel_crizy)
         if (auto* overlay = effects->panel_crizy->GetComponent<panel_crizy>()) overlay->ShowIncome(due);
     if (GameSceneData* scene = GameManager::CurGameSceneData) {
+        const LocalSave::OneCommit commit;
         scene->AddCoinNoObserver(delta);
         scene->AddTotalCoinNoObserver(delta);
     }

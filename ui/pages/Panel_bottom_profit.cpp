@@ -1,6 +1,7 @@
 #include "ui/pages/Panel_bottom_profit.h"
 
 #include "core/GameManager.h"
+#include "core/LocalSave.h"
 #include "core/ObserverConfig.h"
 #include "economy/FactoryData.h"
 #include "economy/FactoryManager.h"
@@ -138,6 +139,8 @@ void Panel_bottom_profit::receive(bool isDouble) {
 }
 
 void Panel_bottom_profit::Pay(int factoryId, const BigNumber& amount, int times) {
+    // The coins and the collected mark are stored together: a kill between them must not pay twice.
+    const LocalSave::OneCommit commit;
     FactoryManager* factories = FactoryManager::Instance();
     FactoryData* factory = factories ? factories->GetFactoryData(factoryId) : nullptr;
     if (!factory) {
