@@ -261,6 +261,7 @@ private:
         item.alpha = context.group.alpha;
         item.clip = context.clip;
         item.raycastTarget = graphic.RaycastTarget() && context.group.blocksRaycasts;
+        item.inWorld = !context.canvasOnScreen;
         switch (graphic.Form()) {
         case GraphicForm::Image: {
             const auto& image = static_cast<const Image&>(graphic);
@@ -319,6 +320,7 @@ private:
                 NewItem(context.unit, WorldPart(renderer->SortingLayerName(), renderer->SortingOrder(), sequence));
             PlaceWorldItem(item, object.GetTransform(), {-half.x, -half.y}, half, context);
             item.kind = DrawKind::Sprite;
+            item.inWorld = true;
             item.source = Ref<Component>(const_cast<SpriteRenderer*>(renderer));
             item.sprite = renderer->SpriteName();
             item.color = renderer->GetColor();
@@ -343,6 +345,7 @@ private:
                 DrawItem& item = NewItem(context.unit, place);
                 PlaceParticle(item, *system, {at.x - half, at.y - half}, {at.x + half, at.y + half}, context);
                 item.kind = DrawKind::Particle;
+                item.inWorld = !context.canvas || !context.canvasOnScreen;
                 item.source = Ref<Component>(const_cast<ParticleSystem*>(system));
                 item.sprite = system->SpriteName();
                 item.color = system->StartColor();
@@ -402,6 +405,7 @@ private:
                 const Geometry geometry = FromCorners(screen);
                 DrawItem& item = NewItem(unit, {0, 0, 0, index++});
                 item.kind = DrawKind::Sprite;
+                item.inWorld = !context.canvas || !context.canvasOnScreen;
                 item.source = Ref<Component>(const_cast<ArmatureComponent*>(armature));
                 item.rect = geometry.rect;
                 item.rotation = geometry.rotation;

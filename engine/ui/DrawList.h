@@ -88,8 +88,10 @@ struct DrawItem {
     Color overlayColor;
     float overlayStrength = 0;
 
-    // Pointer hit testing: a raycast target that no canvas group shuts off.
+    // Pointer hit testing: a raycast target that no canvas group shuts off; drawn in the world (through the camera,
+    // or on a canvas placed in the world) rather than on the interface's screen.
     bool raycastTarget = false;
+    bool inWorld = false;
 };
 
 class DrawList {

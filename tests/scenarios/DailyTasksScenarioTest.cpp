@@ -281,10 +281,10 @@ TEST(DailyTasksScenario, NothingButTheBottomPanelStandsBetweenThePlayerAndTheWai
     TappingPlayer player(session);
     PlayTenMinutes(session, player);
     // Guests walking behind the bottom panel are off the floor's shown part, and a guest in a busy line may stand
-    // behind another (the player taps the one in front); nothing else may be in the way.
+    // behind another, its body or bubble in front (the player taps the one in front); nothing else may be in the way.
     std::erase_if(player.blocked, [](const auto& entry) {
         return entry.first.find("panel_bottom") != std::string::npos ||
-               entry.first.find("panel_guest/guest/tap") != std::string::npos;
+               entry.first.find("panel_guest/guest/") != std::string::npos;
     });
     EXPECT_TRUE(player.blocked.empty()) << Blockers(player.blocked);
 }

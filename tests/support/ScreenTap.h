@@ -2,7 +2,8 @@
 // ScreenTap: a player's tap through the world's own event system. The pointer goes down on the centre of a
 // graphic as this frame's draw list places it, `betweenFrames` runs (a frame, as a finger rests), and it comes up
 // at the same point, so whatever the hit test finds there takes the down, the up and the click.
-// - The answer is what stood in the way: empty when the hit was the graphic or something inside it; otherwise
+// - The answer is what stood in the way: empty when the hit was the graphic, something inside it, or another part of
+//   the thing that takes its taps (a figure's body over its tap area); otherwise
 //   "not drawn", "nothing hit", or the path of the object that caught the pointer ("canvas/page/bg").
 // - A tap that is in the way is not made.
 #include <functional>

@@ -218,4 +218,21 @@ TEST_F(EventSystemTest, WithoutASourceAGivenEdgeLastsOneFrame) {
     EXPECT_EQ(installed.Pointer().position, At({5, 5}));
 }
 
+// A finger without a device: its press and release come one a frame before the source is read again, so the
+// source's resting pointer elsewhere neither drags the press away nor cancels the click.
+TEST_F(EventSystemTest, PostedStatesTakeTheSourcesPlaceOneAFrame) {
+    const PointerState resting{At({300, 300}), false, false, false};
+    engine::EventSystem& installed = engine::InstallUi(world, [&] { return resting; });
+    MakeButton("button", {0, 0});
+    installed.Post({At({0, 0}), true, false, true});
+    installed.Post({At({0, 0}), false, true, false});
+    test.RunFrames(1);
+    EXPECT_TRUE(installed.Pointer().down);
+    EXPECT_TRUE(clicks.empty()) << "the release waits for its own frame";
+    test.RunFrames(1);
+    EXPECT_THAT(clicks, ::testing::ElementsAre("button"));
+    test.RunFrames(1);
+    EXPECT_EQ(installed.Pointer().position, resting.position) << "then the source again";
+}
+
 } // namespace
