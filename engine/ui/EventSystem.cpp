@@ -97,7 +97,12 @@ void EventSystem::UpdateHover(GameObject* hit, const PointerEventData& event) {
         Send<PointerEnterHandler>(entered, [&](PointerEnterHandler& handler) { handler.OnPointerEnter(event); });
 }
 
+Connection EventSystem::OnAnyPress(std::function<void()> listener) {
+    return pressed.Connect(std::move(listener));
+}
+
 void EventSystem::Press(GameObject* hit, const PointerEventData& event) {
+    pressed.Emit();
     pressing = true;
     dragging = false;
     pressPosition = event.position;

@@ -16,7 +16,9 @@
 // - Post queues a pointer state of a player without a device (the headless player's finger): each tick processes
 //   the oldest posted state in place of the source's, until none is left.
 // - IsPointerOverUI: the top-most hit is the interface's (a screen canvas), not the world's.
+// - OnAnyPress: told of every press, wherever it lands, before its handlers are.
 #include "engine/scene/Ref.h"
+#include "engine/scene/Signal.h"
 #include "engine/scene/System.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/PointerEvents.h"
@@ -46,6 +48,7 @@ public:
     bool IsPointerOverUI() const;
     Vector2 PointerPosition() const { return lastPosition; }
     bool IsDragging() const;
+    Connection OnAnyPress(std::function<void()> listener);
     const PointerState& Pointer() const { return pointer; }
 
     float dragThreshold = 10;
@@ -72,6 +75,7 @@ private:
     Vector2 lastPosition;
     PointerState pointer;
     std::deque<PointerState> posted;
+    Signal<> pressed;
 };
 
 } // namespace engine

@@ -24,7 +24,6 @@
 #include "ui/effects/FullScreenEffect.h"
 #include "ui/pages/PageConfig.h"
 #include "ui/pages/PageManager.h"
-#include "ui/pages/Panel_xiala.h"
 
 #include <gtest/gtest.h>
 
@@ -74,7 +73,6 @@ public:
         for (int attempt = 0; attempt < 2; ++attempt) {
             CloseStandIns();
             CloseNewTitle();
-            CloseSwipeHint();
             // A showcase covers the screen for its few seconds; the player waits for it.
             for (int frame = 0; ShownShowcase() && frame < 50; ++frame)
                 session.Play(0.1);
@@ -113,16 +111,6 @@ private:
             testing_support::TapOn(world, *button->TargetGraphic(), [this] { session.Play(0.1); });
         if (!blocker.empty()) ++blocked["title page's close under " + blocker];
         session.Play(0.5);
-    }
-
-    // A factory whose counters are all open shows the swipe-down hint over everything; the player taps it away.
-    void CloseSwipeHint() {
-        const auto* hint = world.FindObjectOfType<Panel_xiala>();
-        if (!hint || !hint->GetGameObject().ActiveInHierarchy() || !hint->btn_self) return;
-        const engine::Graphic* face = hint->btn_self->TargetGraphic();
-        const std::string blocker = face ? testing_support::TapOn(world, *face, [this] { session.Play(0.1); }) : "";
-        if (!blocker.empty()) ++blocked["swipe hint under " + blocker];
-        session.Play(0.1);
     }
 
     // The guest behind a tap target, while it wants to order or is angry.
