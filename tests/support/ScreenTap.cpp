@@ -56,10 +56,16 @@ std::string TapOn(engine::World& world, const engine::Graphic& graphic, const st
     const engine::GameObject* hit = events->Raycast(*at);
     if (!hit) return "nothing hit";
     if (!SameTaker(*hit, graphic.GetGameObject())) return PathOf(*hit);
-    events->Process(engine::PointerState{*at, true, false, true});
-    betweenFrames();
-    events->Process(engine::PointerState{*at, false, true, false});
+    TapAt(world, *at, betweenFrames);
     return "";
+}
+
+void TapAt(engine::World& world, engine::Vector2 at, const std::function<void()>& betweenFrames) {
+    engine::EventSystem* events = world.FindSystem<engine::EventSystem>();
+    if (!events) return;
+    events->Process(engine::PointerState{at, true, false, true});
+    betweenFrames();
+    events->Process(engine::PointerState{at, false, true, false});
 }
 
 } // namespace testing_support

@@ -6,10 +6,14 @@
 //   the thing that takes its taps (a figure's body over its tap area); otherwise
 //   "not drawn", "nothing hit", or the path of the object that caught the pointer ("canvas/page/bg").
 // - A tap that is in the way is not made.
+#include "engine/math/Vector.h"
+
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace engine {
+class GameObject;
 class Graphic;
 class World;
 } // namespace engine
@@ -17,5 +21,7 @@ class World;
 namespace testing_support {
 
 std::string TapOn(engine::World& world, const engine::Graphic& graphic, const std::function<void()>& betweenFrames);
+// A finger's press and release at a screen point, `betweenFrames` between them, whatever lies there.
+void TapAt(engine::World& world, engine::Vector2 at, const std::function<void()>& betweenFrames);
 
 } // namespace testing_support
