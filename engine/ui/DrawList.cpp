@@ -539,4 +539,17 @@ bool Contains(const DrawItem& item, Vector2 screenPoint) {
     return std::abs(local.x) <= item.rect.width / 2 && std::abs(local.y) <= item.rect.height / 2;
 }
 
+std::optional<Rect> DrawnBounds(const DrawList& list, const GameObject& object) {
+    std::optional<Rect> box;
+    for (const DrawItem& item : list.Items()) {
+        const Component* source = item.source.Get();
+        if (!source || !source->GetTransform().IsChildOf(object.GetTransform())) continue;
+        const Vector2 min = item.rect.Min(), max = item.rect.Max();
+        box = box ? Rect::FromMinMax({std::min(box->x, min.x), std::min(box->y, min.y)},
+                                     {std::max(box->Max().x, max.x), std::max(box->Max().y, max.y)})
+                  : item.rect;
+    }
+    return box;
+}
+
 } // namespace engine

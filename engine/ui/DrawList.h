@@ -36,6 +36,7 @@
 
 namespace engine {
 
+class GameObject;
 class World;
 
 enum class DrawKind { Image, RawImage, Text, Sprite, Particle };
@@ -107,5 +108,8 @@ private:
 
 // Whether a screen point is inside an item's (rotated) rect and its clip.
 bool Contains(const DrawItem& item, Vector2 screenPoint);
+// The screen box around the rects of everything drawn by the object or under it (before rotation); none when nothing
+// of it is drawn. Where a player sees it: its centre is where a finger aims.
+std::optional<Rect> DrawnBounds(const DrawList& list, const GameObject& object);
 
 } // namespace engine

@@ -107,6 +107,7 @@ void EventSystem::Press(GameObject* hit, const PointerEventData& event) {
     dragging = false;
     pressPosition = event.position;
     downTarget = HandlerAbove<PointerDownHandler>(hit);
+    upTarget = HandlerAbove<PointerUpHandler>(hit);
     clickTarget = HandlerAbove<PointerClickHandler>(hit);
     dragTarget = HandlerAbove<DragHandler>(hit);
     Send<PointerDownHandler>(downTarget.Get(), [&](PointerDownHandler& handler) { handler.OnPointerDown(event); });
@@ -121,9 +122,9 @@ void EventSystem::Move(const PointerEventData& event) {
         Send<DragHandler>(dragTarget.Get(), [&](DragHandler& handler) { handler.OnBeginDrag(event); });
         // A drag taken by another object (a list under a button) ends the press on the button.
         if (clickTarget != dragTarget) clickTarget.Reset();
-        if (downTarget != dragTarget) {
-            Send<PointerUpHandler>(downTarget.Get(), [&](PointerUpHandler& handler) { handler.OnPointerUp(event); });
-            downTarget.Reset();
+        if (upTarget != dragTarget) {
+            Send<PointerUpHandler>(upTarget.Get(), [&](PointerUpHandler& handler) { handler.OnPointerUp(event); });
+            upTarget.Reset();
         }
     }
     Send<DragHandler>(dragTarget.Get(), [&](DragHandler& handler) { handler.OnDrag(event); });
@@ -131,13 +132,14 @@ void EventSystem::Move(const PointerEventData& event) {
 
 void EventSystem::Release(GameObject* hit, const PointerEventData& event) {
     pressing = false;
-    Send<PointerUpHandler>(downTarget.Get(), [&](PointerUpHandler& handler) { handler.OnPointerUp(event); });
+    Send<PointerUpHandler>(upTarget.Get(), [&](PointerUpHandler& handler) { handler.OnPointerUp(event); });
     if (clickTarget && HandlerAbove<PointerClickHandler>(hit) == clickTarget.Get())
         Send<PointerClickHandler>(clickTarget.Get(),
                                   [&](PointerClickHandler& handler) { handler.OnPointerClick(event); });
     if (dragging) Send<DragHandler>(dragTarget.Get(), [&](DragHandler& handler) { handler.OnEndDrag(event); });
     dragging = false;
     downTarget.Reset();
+    upTarget.Reset();
     clickTarget.Reset();
     dragTarget.Reset();
 }

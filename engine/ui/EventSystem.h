@@ -3,7 +3,8 @@
 // - Hit testing follows the draw list from the top-most item down (HitTest): interface raycast targets, world tap
 //   areas, and what is drawn in the world of a thing that takes taps. Graphics under a canvas group with
 //   blocksRaycasts off are not hit; a non-interactable group still catches the pointer.
-// - Down goes to the down handler above the hit; up to the same one. Click goes to the click handler
+// - Down goes to the down handler above the hit; up to the up handler above what was pressed, wherever the
+//   release lands (an up handler needs no down handler). Click goes to the click handler
 //   found at the press when the release hits below the same handler, unless a drag began on another.
 // - Drag begins once the pointer has moved dragThreshold pixels from the press, at the drag handler found
 //   at the press; then drag each frame it moves, end drag on release.
@@ -67,6 +68,7 @@ private:
     mutable std::optional<std::int64_t> listFrame;
     Ref<GameObject> hovered;
     Ref<GameObject> downTarget;
+    Ref<GameObject> upTarget;
     Ref<GameObject> clickTarget;
     Ref<GameObject> dragTarget;
     bool pressing = false;

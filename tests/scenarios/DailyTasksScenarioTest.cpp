@@ -268,11 +268,13 @@ TEST(DailyTasksScenario, NothingButTheBottomPanelStandsBetweenThePlayerAndTheWai
     session.Play(1);
     TappingPlayer player(session);
     PlayTenMinutes(session, player);
-    // Guests walking behind the bottom panel are off the floor's shown part, and a guest in a busy line may stand
-    // behind another, its body or bubble in front (the player taps the one in front); nothing else may be in the way.
+    // Guests walking behind the bottom panel are off the floor's shown part, a guest in a busy line may stand behind
+    // another, its body or bubble in front (the player taps the one in front), and a star dropped by the last sale at
+    // a counter lies over the next guest there until it is picked up; nothing else may be in the way.
     std::erase_if(player.blocked, [](const auto& entry) {
         return entry.first.find("panel_bottom") != std::string::npos ||
-               entry.first.find("panel_guest/guest/") != std::string::npos;
+               entry.first.find("panel_guest/guest/") != std::string::npos ||
+               entry.first.find("units/DropStar/") != std::string::npos;
     });
     EXPECT_TRUE(player.blocked.empty()) << Blockers(player.blocked);
 }

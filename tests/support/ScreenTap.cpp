@@ -56,16 +56,24 @@ std::string TapOn(engine::World& world, const engine::Graphic& graphic, const st
     const engine::GameObject* hit = events->Raycast(*at);
     if (!hit) return "nothing hit";
     if (!SameTaker(*hit, graphic.GetGameObject())) return PathOf(*hit);
-    TapAt(world, *at, betweenFrames);
+    events->Process(engine::PointerState{*at, true, false, true});
+    betweenFrames();
+    events->Process(engine::PointerState{*at, false, true, false});
     return "";
 }
 
-void TapAt(engine::World& world, engine::Vector2 at, const std::function<void()>& betweenFrames) {
+void TapAt(engine::World& world, engine::Vector2 at, const std::function<void()>& frame) {
     engine::EventSystem* events = world.FindSystem<engine::EventSystem>();
     if (!events) return;
-    events->Process(engine::PointerState{at, true, false, true});
-    betweenFrames();
-    events->Process(engine::PointerState{at, false, true, false});
+    events->Post(engine::PointerState{at, true, false, true});
+    events->Post(engine::PointerState{at, false, true, false});
+    frame();
+    frame();
+}
+
+std::optional<engine::Vector2> DrawnCentre(engine::World& world, const engine::GameObject& object) {
+    const auto box = engine::DrawnBounds(engine::DrawList::Build(world), object);
+    return box ? std::optional(box->Center()) : std::nullopt;
 }
 
 } // namespace testing_support

@@ -21,7 +21,11 @@ class World;
 namespace testing_support {
 
 std::string TapOn(engine::World& world, const engine::Graphic& graphic, const std::function<void()>& betweenFrames);
-// A finger's press and release at a screen point, `betweenFrames` between them, whatever lies there.
-void TapAt(engine::World& world, engine::Vector2 at, const std::function<void()>& betweenFrames);
+// A finger's press and release at a screen point, whatever lies there, given to the event system as a device's
+// would be: `frame` runs one frame each time it is called, the press's and then the release's, so that what reads
+// the pointer each frame (the floors' slider) sees both.
+void TapAt(engine::World& world, engine::Vector2 at, const std::function<void()>& frame);
+// The centre of everything drawn by the object or under it, as this frame's draw list places it.
+std::optional<engine::Vector2> DrawnCentre(engine::World& world, const engine::GameObject& object);
 
 } // namespace testing_support

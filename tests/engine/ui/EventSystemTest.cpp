@@ -235,4 +235,16 @@ TEST_F(EventSystemTest, PostedStatesTakeTheSourcesPlaceOneAFrame) {
     EXPECT_EQ(installed.Pointer().position, resting.position) << "then the source again";
 }
 
+// A visitor on the floor answers the lifted finger alone: it has no press handler of its own.
+TEST_F(EventSystemTest, TheReleaseReachesAnUpHandlerThatTakesNoPress) {
+    struct UpOnly : engine::Behaviour, engine::PointerUpHandler {
+        int ups = 0;
+        void OnPointerUp(const engine::PointerEventData&) override { ++ups; }
+    };
+    auto& image = uitest::MakeImage(world, canvas.GetGameObject(), "visitor", {0, 0}, {100, 100});
+    auto& visitor = image.GetGameObject().AddComponent<UpOnly>();
+    Tap(At({0, 0}));
+    EXPECT_EQ(visitor.ups, 1);
+}
+
 } // namespace
