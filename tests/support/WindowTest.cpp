@@ -64,16 +64,23 @@ void WindowTest::Wait(engine::WindowedRun& run, double seconds) {
 
 bool WindowTest::ClickOn(engine::WindowedRun& run, const engine::Graphic& graphic) {
     for (const engine::DrawItem& item : engine::DrawList::Build(run.GetWorld()).Items()) {
-        if (item.source.Get() != &graphic) continue;
-        const engine::Letterbox box = run.Window().CurrentLetterbox();
-        const engine::WindowPoint centre = box.ToWindow(
-            {item.rect.x + item.rect.width / 2, engine::designHeight - item.rect.y - item.rect.height / 2});
-        testing_support::PushLeftButton(SDL_MOUSEBUTTONDOWN, run.Window().WindowId(), centre.x, centre.y);
-        if (!run.Frame()) return false;
-        testing_support::PushLeftButton(SDL_MOUSEBUTTONUP, run.Window().WindowId(), centre.x, centre.y);
-        return run.Frame();
+        if (item.source.Get() == &graphic) return ClickAt(run, item.rect.Center());
     }
     return false;
+}
+
+bool WindowTest::ClickOnDrawn(engine::WindowedRun& run, const engine::GameObject& object) {
+    const auto box = engine::DrawnBounds(engine::DrawList::Build(run.GetWorld()), object);
+    return box && ClickAt(run, box->Center());
+}
+
+bool WindowTest::ClickAt(engine::WindowedRun& run, engine::Vector2 at) {
+    const engine::Letterbox box = run.Window().CurrentLetterbox();
+    const engine::WindowPoint point = box.ToWindow({at.x, engine::designHeight - at.y});
+    testing_support::PushLeftButton(SDL_MOUSEBUTTONDOWN, run.Window().WindowId(), point.x, point.y);
+    if (!run.Frame()) return false;
+    testing_support::PushLeftButton(SDL_MOUSEBUTTONUP, run.Window().WindowId(), point.x, point.y);
+    return run.Frame();
 }
 
 engine::SurfaceHandle WindowTest::Screenshot(engine::WindowedRun& run, const std::string& name) {
