@@ -1,15 +1,20 @@
 #pragma once
-// HeadlessPlayer: the player of a run without a window.
-// - Taps the loading screen's start button as soon as it may be tapped.
-// - Follows the tutorial as a person would, one tap a second at most: it skips the intro, taps the secretary's
-//   continue button and the rival's, and taps the spotlight once it has settled: the button in its hole, or the
-//   overlay over a scene object.
+// HeadlessPlayer: the player of a run without a window, who taps as a person does: a press and, a frame later, a
+// release at a point of the screen, given to the event system as the window's pointer would be (EventSystem::Post),
+// so that whatever is drawn on top there takes it.
+// - Taps the loading screen's start button, at its drawn centre, as soon as it may be tapped.
+// - Follows the tutorial, one tap a second at most: the intro's skip, the secretary's continue button once her box
+//   has come up, the rival's, and, once the spotlight has settled, the object the hand points at: the button it
+//   holds, or else the centre of what the object draws (a guest's bubble, a dropped star, the queue board). It never
+//   taps the dark overlay around the hole.
 // - Every `reportSeconds` of game time logs a progress line with the scene shown and the coins.
+#include "engine/math/Vector.h"
 #include "engine/scene/Behaviour.h"
 
 namespace engine {
 class Button;
-}
+class GameObject;
+} // namespace engine
 class GuideManager;
 
 class HeadlessPlayer : public engine::Behaviour {
@@ -23,9 +28,13 @@ private:
     void TapStartWhenReady();
     void FollowTheTutorial();
     void Report() const;
-    static engine::Button* SpotlitButton(const GuideManager& guide);
+    // What the tutorial asks to be tapped now, or null while nothing is to be tapped.
+    static const engine::GameObject* TutorialAim(const GuideManager& guide);
+    // The button's face or the drawn centre of the object; false when it is not on the screen.
+    bool TapOn(const engine::GameObject& aim);
+    void TapAt(engine::Vector2 at);
 
     double reportSeconds;
     double nextReport;
-    double nextTutorialTap = 0;
+    double nextTap = 0;
 };

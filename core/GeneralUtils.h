@@ -102,9 +102,10 @@ public:
     // A wide screen: its width divided by its height is above 0.7.
     static bool IsPad(engine::Vector2 screenSize);
     static bool IsPad();
-    // Whether the pointer, where the event system last saw it, is over a raycast-target interface element;
-    // false without an event system. Tap areas on canvases in the world (stations, guests, the entry line) are
-    // part of the scene, not the interface: a tap that reaches one of them is a tap on the world.
+    // Whether the pointer, where the event system last saw it, is over the interface: the top-most thing there that
+    // takes the pointer is a raycast-target element of a screen canvas; false without an event system. Tap areas on
+    // canvases in the world (stations, guests, the entry line) and the world's figures are part of the scene, not
+    // the interface: a tap that reaches one of them is a tap on the world.
     static bool IsTouchUI();
     static bool IsTouchUI(engine::Vector2 screenPoint);
     // The screen point given by world's x and y in the canvas rect's local space, through the camera its canvas

@@ -63,14 +63,11 @@ bool GeneralUtils::IsTouchUI() {
     return events && IsTouchUI(events->PointerPosition());
 }
 
-// The top-most hit decides, as it does where the tap goes: screen canvases draw over the world, so a world
-// canvas on top means no interface there.
+// The top-most hit decides, as it does where the tap goes: screen canvases draw over the world, so something of
+// the world on top means no interface there.
 bool GeneralUtils::IsTouchUI(engine::Vector2 screenPoint) {
     const engine::EventSystem* events = CurrentEventSystem();
-    const engine::GameObject* hit = events ? events->Raycast(screenPoint) : nullptr;
-    if (!hit) return false;
-    const engine::Canvas* canvas = hit->GetComponentInParent<engine::Canvas>(true);
-    return !canvas || canvas->Mode() != engine::RenderMode::WorldSpace;
+    return events && events->IsPointerOverUI(screenPoint);
 }
 
 std::optional<engine::Vector2> GeneralUtils::WorldToCanvasPos(const engine::RectTransform& canvas,

@@ -21,6 +21,7 @@
 #include "floor/AutoUpdateSortingOrder.h"
 #include "floor/FloorParts.h"
 #include "floor/RoleInScreen.h"
+#include "progression/GuideManager.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/pages/PageConfig.h"
 #include "ui/pages/PageManager.h"
@@ -419,6 +420,10 @@ void UnitItem::OnPointerUp(const engine::PointerEventData&) {
     if (GlobalData::GuideStage() <= kTutorialUntil || SceneSilder::isSilding || !units ||
         !units->UnitIsUnlock(unitID) || GeneralUtils::IsTouchUI() || (pages && pages->IsHavePageActive()))
         return;
+    // The manager lesson's spotlight lets this tap through its hole: it is the lesson's, which opens the page at
+    // once (a page asked for now would wait in the queue until the lesson ends).
+    if (GuideManager* guide = GuideManager::Instance(); guide && guide->IsGuideManagerIng)
+        return guide->OnClick_mask_manager();
     if (PageManager* manager = PageManager::Instance())
         manager->ShowPage(PageConfig::PageManagerPaiqian, PageArgs{unitID});
 }

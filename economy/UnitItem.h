@@ -16,7 +16,8 @@
 //   until the bottom part's animation completes (the engine completes it off screen too).
 // - Unlock shows the station once; Lock hides it.
 // - A tap (pointer up) opens PageManagerPaiqian with the unit id, except in the tutorial, while sliding, on a
-//   locked unit or with a page open.
+//   locked unit or with a page open. While the manager lesson runs the tap is the lesson's (it reaches the station
+//   through the lesson's spotlight), as a tap on the lesson's overlay is.
 // - The dispatched manager's figure (from CarModelManager::BuildModel) stands under panel_model; it is built at
 //   start, rebuilt when manager_pai_qian_refresh "41" finds another manager stored, and goes back to its pool
 //   when the manager leaves. manager_pai_qian_result "42" for this unit showcases the figure, then opens the

@@ -2,7 +2,8 @@
 // EventPenetrate: the touch filter of the tutorial's dark overlay.
 // - With no target the overlay takes every touch. With one, a touch inside the target's screen rectangle passes
 //   through to whatever lies beneath; any other touch is the overlay's.
-// - A scene target without a rectangle lets through the box of its sprites; one with neither passes nothing.
+// - A scene target without a rectangle lets through the box of its sprites and armatures, as the hole shows it; one
+//   with none of them passes nothing.
 // - A target that is gone counts as no target. The filter keeps its target until it is aimed again.
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"

@@ -1,6 +1,9 @@
 #include "progression/SpotlightTarget.h"
 
+#include "engine/components/ArmatureComponent.h"
+#include "engine/components/ArmatureParts.h"
 #include "engine/render2d/Camera.h"
+#include "engine/render2d/SpriteAtlas.h"
 #include "engine/render2d/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -21,24 +24,51 @@ std::optional<ScreenCorners> RectCorners(const engine::RectTransform& rect, cons
     return corners;
 }
 
-std::optional<ScreenCorners> SpriteBoundsCorners(const engine::GameObject& target) {
-    engine::Camera* camera = engine::Camera::Main();
-    const auto sprites = target.GetComponentsInChildren<engine::SpriteRenderer>(true);
-    if (!camera || sprites.empty()) return std::nullopt;
+// The world box around every sprite and armature part under the target.
+struct WorldBounds {
     engine::Vector2 low{1e30f, 1e30f};
     engine::Vector2 high{-1e30f, -1e30f};
-    for (const engine::SpriteRenderer* sprite : sprites) {
+    bool empty = true;
+
+    void Add(engine::Vector3 point) {
+        low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+        high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+        empty = false;
+    }
+};
+
+void AddSprites(const engine::GameObject& target, WorldBounds& bounds) {
+    for (const engine::SpriteRenderer* sprite : target.GetComponentsInChildren<engine::SpriteRenderer>(true)) {
         const engine::Transform& at = sprite->GetGameObject().GetTransform();
         const engine::Vector3 scale = at.LossyScale();
         const engine::Vector2 half{sprite->Size().x * std::abs(scale.x) / 2, sprite->Size().y * std::abs(scale.y) / 2};
         const engine::Vector3 centre = at.Position();
-        low = {std::min(low.x, centre.x - half.x), std::min(low.y, centre.y - half.y)};
-        high = {std::max(high.x, centre.x + half.x), std::max(high.y, centre.y + half.y)};
+        bounds.Add({centre.x - half.x, centre.y - half.y, 0});
+        bounds.Add({centre.x + half.x, centre.y + half.y, 0});
     }
+}
+
+void AddArmatures(const engine::GameObject& target, WorldBounds& bounds) {
+    for (const engine::ArmatureComponent* armature : target.GetComponentsInChildren<engine::ArmatureComponent>(true)) {
+        const engine::Transform& at = armature->GetTransform();
+        for (const engine::ArmaturePart& part :
+             engine::ArmatureParts(armature->GetArmature(), engine::SpriteAtlas::Current())) {
+            for (const engine::Vector2& corner : part.corners)
+                bounds.Add(at.TransformPoint({corner.x, corner.y, 0}));
+        }
+    }
+}
+
+std::optional<ScreenCorners> RendererBoundsCorners(const engine::GameObject& target) {
+    engine::Camera* camera = engine::Camera::Main();
+    WorldBounds bounds;
+    AddSprites(target, bounds);
+    AddArmatures(target, bounds);
+    if (!camera || bounds.empty) return std::nullopt;
     // The bounds' size around the target's own position, as the floor's objects are placed by their feet.
     const engine::Vector3 own = target.GetTransform().Position();
-    const float w = high.x - low.x;
-    const float h = high.y - low.y;
+    const float w = bounds.high.x - bounds.low.x;
+    const float h = bounds.high.y - bounds.low.y;
     const engine::Vector3 world[4] = {{own.x - w / 2, own.y - h / 2, 0},
                                       {own.x - w / 2, own.y + h / 2, 0},
                                       {own.x + w / 2, own.y + h / 2, 0},
@@ -53,7 +83,7 @@ std::optional<ScreenCorners> SpriteBoundsCorners(const engine::GameObject& targe
 
 std::optional<ScreenCorners> SpotlightScreenCorners(const engine::GameObject& target) {
     if (const engine::RectTransform* rect = engine::RectTransform::Of(target)) return RectCorners(*rect, target);
-    return SpriteBoundsCorners(target);
+    return RendererBoundsCorners(target);
 }
 
 engine::Rect SpotlightScreenRect(const ScreenCorners& corners) {

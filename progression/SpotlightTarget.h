@@ -1,8 +1,9 @@
 #pragma once
 // SpotlightTarget: where an object the tutorial points at lies on the screen.
 // - An interface object: its rectangle's four world corners, mapped through the canvas it is drawn on.
-// - A scene object without a rectangle: the combined bounds of the sprites under it, through the main camera;
-//   no sprite (or no camera) gives no corners, so a spotlight on it shows no hole and passes no touch.
+// - A scene object without a rectangle: the combined bounds of the sprites and armature parts under it, sized about
+//   its own position, through the main camera; none of them (or no camera) gives no corners, so a spotlight on it
+//   shows no hole and passes no touch.
 // - Corners are lower-left, upper-left, upper-right, lower-right, in screen pixels.
 #include "engine/math/Rect.h"
 #include "engine/math/Vector.h"

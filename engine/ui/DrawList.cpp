@@ -261,6 +261,7 @@ private:
         item.alpha = context.group.alpha;
         item.clip = context.clip;
         item.raycastTarget = graphic.RaycastTarget() && context.group.blocksRaycasts;
+        item.inWorld = !context.canvasOnScreen;
         switch (graphic.Form()) {
         case GraphicForm::Image: {
             const auto& image = static_cast<const Image&>(graphic);
@@ -319,6 +320,7 @@ private:
                 NewItem(context.unit, WorldPart(renderer->SortingLayerName(), renderer->SortingOrder(), sequence));
             PlaceWorldItem(item, object.GetTransform(), {-half.x, -half.y}, half, context);
             item.kind = DrawKind::Sprite;
+            item.inWorld = true;
             item.source = Ref<Component>(const_cast<SpriteRenderer*>(renderer));
             item.sprite = renderer->SpriteName();
             item.color = renderer->GetColor();
@@ -343,6 +345,7 @@ private:
                 DrawItem& item = NewItem(context.unit, place);
                 PlaceParticle(item, *system, {at.x - half, at.y - half}, {at.x + half, at.y + half}, context);
                 item.kind = DrawKind::Particle;
+                item.inWorld = !context.canvas || !context.canvasOnScreen;
                 item.source = Ref<Component>(const_cast<ParticleSystem*>(system));
                 item.sprite = system->SpriteName();
                 item.color = system->StartColor();
@@ -402,6 +405,7 @@ private:
                 const Geometry geometry = FromCorners(screen);
                 DrawItem& item = NewItem(unit, {0, 0, 0, index++});
                 item.kind = DrawKind::Sprite;
+                item.inWorld = !context.canvas || !context.canvasOnScreen;
                 item.source = Ref<Component>(const_cast<ArmatureComponent*>(armature));
                 item.rect = geometry.rect;
                 item.rotation = geometry.rotation;
@@ -533,6 +537,19 @@ bool Contains(const DrawItem& item, Vector2 screenPoint) {
     const Vector2 local{static_cast<float>(d.x * std::cos(radians) - d.y * std::sin(radians)),
                         static_cast<float>(d.x * std::sin(radians) + d.y * std::cos(radians))};
     return std::abs(local.x) <= item.rect.width / 2 && std::abs(local.y) <= item.rect.height / 2;
+}
+
+std::optional<Rect> DrawnBounds(const DrawList& list, const GameObject& object) {
+    std::optional<Rect> box;
+    for (const DrawItem& item : list.Items()) {
+        const Component* source = item.source.Get();
+        if (!source || !source->GetTransform().IsChildOf(object.GetTransform())) continue;
+        const Vector2 min = item.rect.Min(), max = item.rect.Max();
+        box = box ? Rect::FromMinMax({std::min(box->x, min.x), std::min(box->y, min.y)},
+                                     {std::max(box->Max().x, max.x), std::max(box->Max().y, max.y)})
+                  : item.rect;
+    }
+    return box;
 }
 
 } // namespace engine

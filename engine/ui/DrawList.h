@@ -36,6 +36,7 @@
 
 namespace engine {
 
+class GameObject;
 class World;
 
 enum class DrawKind { Image, RawImage, Text, Sprite, Particle };
@@ -88,8 +89,10 @@ struct DrawItem {
     Color overlayColor;
     float overlayStrength = 0;
 
-    // Pointer hit testing: a raycast target that no canvas group shuts off.
+    // Pointer hit testing: a raycast target that no canvas group shuts off; drawn in the world (through the camera,
+    // or on a canvas placed in the world) rather than on the interface's screen.
     bool raycastTarget = false;
+    bool inWorld = false;
 };
 
 class DrawList {
@@ -105,5 +108,8 @@ private:
 
 // Whether a screen point is inside an item's (rotated) rect and its clip.
 bool Contains(const DrawItem& item, Vector2 screenPoint);
+// The screen box around the rects of everything drawn by the object or under it (before rotation); none when nothing
+// of it is drawn. Where a player sees it: its centre is where a finger aims.
+std::optional<Rect> DrawnBounds(const DrawList& list, const GameObject& object);
 
 } // namespace engine

@@ -4,28 +4,15 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/ui/DrawList.h"
-#include "engine/ui/Graphic.h"
+#include "engine/ui/HitTest.h"
+#include "engine/ui/PointerHandlers.h"
 
 #include <cmath>
+#include <vector>
 
 namespace engine {
 
 namespace {
-
-bool Listens(const Component& component) {
-    const auto* behaviour = dynamic_cast<const Behaviour*>(&component);
-    return !behaviour || behaviour->IsActiveAndEnabled();
-}
-
-// The first object from `from` up that has a live handler of kind H.
-template <class H> GameObject* HandlerAbove(GameObject* from) {
-    for (Transform* at = from ? &from->GetTransform() : nullptr; at; at = at->Parent()) {
-        for (const auto& component : at->GetGameObject().Components()) {
-            if (dynamic_cast<H*>(component.get()) && Listens(*component)) return &at->GetGameObject();
-        }
-    }
-    return nullptr;
-}
 
 // Calls every live handler of kind H on the object, over a snapshot (a handler may add or remove others).
 template <class H, class Call> void Send(GameObject* target, Call call) {
@@ -44,8 +31,17 @@ template <class H, class Call> void Send(GameObject* target, Call call) {
 EventSystem::EventSystem(World& world, PointerSource source) : world(world), source(std::move(source)) {}
 
 void EventSystem::Tick(const Time&) {
+    if (!posted.empty()) {
+        const PointerState state = posted.front();
+        posted.pop_front();
+        return Process(state);
+    }
     // Without a source (tests that call Process themselves) a frame still passes: an edge lasts one frame.
     Process(source ? source() : PointerState{pointer.position, false, false, pointer.held});
+}
+
+void EventSystem::Post(const PointerState& state) {
+    posted.push_back(state);
 }
 
 void EventSystem::Process(const PointerState& state) {
@@ -73,17 +69,13 @@ const DrawList& EventSystem::FrameList() const {
 }
 
 GameObject* EventSystem::Raycast(Vector2 screenPoint) const {
-    const auto& items = FrameList().Items();
-    for (auto item = items.rbegin(); item != items.rend(); ++item) {
-        if (!item->raycastTarget || !Contains(*item, screenPoint)) continue;
-        const auto* graphic = dynamic_cast<const Graphic*>(item->source.Get());
-        if (graphic && graphic->AcceptsRaycast(screenPoint)) return &graphic->GetGameObject();
-    }
-    return nullptr;
+    const auto hit = HitAt(FrameList(), screenPoint);
+    return hit ? hit->object : nullptr;
 }
 
 bool EventSystem::IsPointerOverUI(Vector2 screenPoint) const {
-    return Raycast(screenPoint) != nullptr;
+    const auto hit = HitAt(FrameList(), screenPoint);
+    return hit && hit->interface;
 }
 
 bool EventSystem::IsPointerOverUI() const {
@@ -105,11 +97,17 @@ void EventSystem::UpdateHover(GameObject* hit, const PointerEventData& event) {
         Send<PointerEnterHandler>(entered, [&](PointerEnterHandler& handler) { handler.OnPointerEnter(event); });
 }
 
+Connection EventSystem::OnAnyPress(std::function<void()> listener) {
+    return pressed.Connect(std::move(listener));
+}
+
 void EventSystem::Press(GameObject* hit, const PointerEventData& event) {
+    pressed.Emit();
     pressing = true;
     dragging = false;
     pressPosition = event.position;
     downTarget = HandlerAbove<PointerDownHandler>(hit);
+    upTarget = HandlerAbove<PointerUpHandler>(hit);
     clickTarget = HandlerAbove<PointerClickHandler>(hit);
     dragTarget = HandlerAbove<DragHandler>(hit);
     Send<PointerDownHandler>(downTarget.Get(), [&](PointerDownHandler& handler) { handler.OnPointerDown(event); });
@@ -124,9 +122,9 @@ void EventSystem::Move(const PointerEventData& event) {
         Send<DragHandler>(dragTarget.Get(), [&](DragHandler& handler) { handler.OnBeginDrag(event); });
         // A drag taken by another object (a list under a button) ends the press on the button.
         if (clickTarget != dragTarget) clickTarget.Reset();
-        if (downTarget != dragTarget) {
-            Send<PointerUpHandler>(downTarget.Get(), [&](PointerUpHandler& handler) { handler.OnPointerUp(event); });
-            downTarget.Reset();
+        if (upTarget != dragTarget) {
+            Send<PointerUpHandler>(upTarget.Get(), [&](PointerUpHandler& handler) { handler.OnPointerUp(event); });
+            upTarget.Reset();
         }
     }
     Send<DragHandler>(dragTarget.Get(), [&](DragHandler& handler) { handler.OnDrag(event); });
@@ -134,13 +132,14 @@ void EventSystem::Move(const PointerEventData& event) {
 
 void EventSystem::Release(GameObject* hit, const PointerEventData& event) {
     pressing = false;
-    Send<PointerUpHandler>(downTarget.Get(), [&](PointerUpHandler& handler) { handler.OnPointerUp(event); });
+    Send<PointerUpHandler>(upTarget.Get(), [&](PointerUpHandler& handler) { handler.OnPointerUp(event); });
     if (clickTarget && HandlerAbove<PointerClickHandler>(hit) == clickTarget.Get())
         Send<PointerClickHandler>(clickTarget.Get(),
                                   [&](PointerClickHandler& handler) { handler.OnPointerClick(event); });
     if (dragging) Send<DragHandler>(dragTarget.Get(), [&](DragHandler& handler) { handler.OnEndDrag(event); });
     dragging = false;
     downTarget.Reset();
+    upTarget.Reset();
     clickTarget.Reset();
     dragTarget.Reset();
 }

@@ -1,9 +1,10 @@
 #pragma once
 // EventSystem: turns the pointer into events on interface objects, once a frame (Input phase).
-// - Hit testing walks the draw list from the top-most item down and takes the first raycast-target graphic
-//   whose rect (and clip) holds the point and whose raycast filters accept it. Graphics under a canvas
-//   group with blocksRaycasts off are not hit; a non-interactable group still catches the pointer.
-// - Down goes to the down handler above the hit; up to the same one. Click goes to the click handler
+// - Hit testing follows the draw list from the top-most item down (HitTest): interface raycast targets, world tap
+//   areas, and what is drawn in the world of a thing that takes taps. Graphics under a canvas group with
+//   blocksRaycasts off are not hit; a non-interactable group still catches the pointer.
+// - Down goes to the down handler above the hit; up to the up handler above what was pressed, wherever the
+//   release lands (an up handler needs no down handler). Click goes to the click handler
 //   found at the press when the release hits below the same handler, unless a drag began on another.
 // - Drag begins once the pointer has moved dragThreshold pixels from the press, at the drag handler found
 //   at the press; then drag each frame it moves, end drag on release.
@@ -13,12 +14,18 @@
 //   question in a frame and kept for the rest of it.
 // - Pointer() is the pointer as this frame processed it, for world input that is not an interface event.
 //   Without a source each frame processes a still pointer, so an edge given to Process lasts one frame.
+// - Post queues a pointer state of a player without a device (the headless player's finger): each tick processes
+//   the oldest posted state in place of the source's, until none is left.
+// - IsPointerOverUI: the top-most hit is the interface's (a screen canvas), not the world's.
+// - OnAnyPress: told of every press, wherever it lands, before its handlers are.
 #include "engine/scene/Ref.h"
+#include "engine/scene/Signal.h"
 #include "engine/scene/System.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/PointerEvents.h"
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 
 namespace engine {
@@ -33,14 +40,16 @@ public:
     void Tick(const Time& time) override;
     // One frame of the pointer.
     void Process(const PointerState& state);
+    void Post(const PointerState& state);
 
-    // The object of the top-most graphic hit at a screen point, or null.
+    // The object of the top-most hit at a screen point, or null.
     GameObject* Raycast(Vector2 screenPoint) const;
     bool IsPointerOverUI(Vector2 screenPoint) const;
     // At the last position processed.
     bool IsPointerOverUI() const;
     Vector2 PointerPosition() const { return lastPosition; }
     bool IsDragging() const;
+    Connection OnAnyPress(std::function<void()> listener);
     const PointerState& Pointer() const { return pointer; }
 
     float dragThreshold = 10;
@@ -59,6 +68,7 @@ private:
     mutable std::optional<std::int64_t> listFrame;
     Ref<GameObject> hovered;
     Ref<GameObject> downTarget;
+    Ref<GameObject> upTarget;
     Ref<GameObject> clickTarget;
     Ref<GameObject> dragTarget;
     bool pressing = false;
@@ -66,6 +76,8 @@ private:
     Vector2 pressPosition;
     Vector2 lastPosition;
     PointerState pointer;
+    std::deque<PointerState> posted;
+    Signal<> pressed;
 };
 
 } // namespace engine

@@ -4,9 +4,9 @@
 //   screen the canvases cover) and whether it went down or up this frame. The input module fills it.
 // - A component takes an event by deriving from its handler. An event goes to the first object, from the
 //   one hit up through its parents, that has a handler for it, and to every such handler on that object.
-// - Up goes where down went; click goes there too, when the pointer is released over it (and no drag
-//   began elsewhere); drag goes to the drag handler found at the press; enter to what the pointer came
-//   over (a mouse hovering, or a press), exit to what it left.
+// - Up goes to the up handler found at the press, wherever the release lands; click to the click handler found
+//   at the press, when the pointer is released over it (and no drag began elsewhere); drag to the drag handler
+//   found at the press; enter to what the pointer came over (a mouse hovering, or a press), exit to what it left.
 #include "engine/math/Vector.h"
 
 #include <functional>

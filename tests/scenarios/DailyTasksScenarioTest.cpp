@@ -24,7 +24,6 @@
 #include "ui/effects/FullScreenEffect.h"
 #include "ui/pages/PageConfig.h"
 #include "ui/pages/PageManager.h"
-#include "ui/pages/Panel_xiala.h"
 
 #include <gtest/gtest.h>
 
@@ -74,7 +73,6 @@ public:
         for (int attempt = 0; attempt < 2; ++attempt) {
             CloseStandIns();
             CloseNewTitle();
-            CloseSwipeHint();
             // A showcase covers the screen for its few seconds; the player waits for it.
             for (int frame = 0; ShownShowcase() && frame < 50; ++frame)
                 session.Play(0.1);
@@ -113,16 +111,6 @@ private:
             testing_support::TapOn(world, *button->TargetGraphic(), [this] { session.Play(0.1); });
         if (!blocker.empty()) ++blocked["title page's close under " + blocker];
         session.Play(0.5);
-    }
-
-    // A factory whose counters are all open shows the swipe-down hint over everything; the player taps it away.
-    void CloseSwipeHint() {
-        const auto* hint = world.FindObjectOfType<Panel_xiala>();
-        if (!hint || !hint->GetGameObject().ActiveInHierarchy() || !hint->btn_self) return;
-        const engine::Graphic* face = hint->btn_self->TargetGraphic();
-        const std::string blocker = face ? testing_support::TapOn(world, *face, [this] { session.Play(0.1); }) : "";
-        if (!blocker.empty()) ++blocked["swipe hint under " + blocker];
-        session.Play(0.1);
     }
 
     // The guest behind a tap target, while it wants to order or is angry.
@@ -280,11 +268,13 @@ TEST(DailyTasksScenario, NothingButTheBottomPanelStandsBetweenThePlayerAndTheWai
     session.Play(1);
     TappingPlayer player(session);
     PlayTenMinutes(session, player);
-    // Guests walking behind the bottom panel are off the floor's shown part, and a guest in a busy line may stand
-    // behind another (the player taps the one in front); nothing else may be in the way.
+    // Guests walking behind the bottom panel are off the floor's shown part, a guest in a busy line may stand behind
+    // another, its body or bubble in front (the player taps the one in front), and a star dropped by the last sale at
+    // a counter lies over the next guest there until it is picked up; nothing else may be in the way.
     std::erase_if(player.blocked, [](const auto& entry) {
         return entry.first.find("panel_bottom") != std::string::npos ||
-               entry.first.find("panel_guest/guest/tap") != std::string::npos;
+               entry.first.find("panel_guest/guest/") != std::string::npos ||
+               entry.first.find("units/DropStar/") != std::string::npos;
     });
     EXPECT_TRUE(player.blocked.empty()) << Blockers(player.blocked);
 }

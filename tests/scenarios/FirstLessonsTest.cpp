@@ -15,16 +15,19 @@
 #include "progression/SpotlightTarget.h"
 #include "tests/support/GameSession.h"
 #include "tests/support/GameUi.h"
+#include "tests/support/ScreenTap.h"
 #include "ui/UiLinks.h"
 #include "ui/pages/PageMain.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 // A new player in the headless game, tapping only what the tutorial shows: the skip button, the secretary's
-// continue button and the spotlit object (through the overlay, as a tap anywhere on it counts).
+// continue button and the spotlit object through the dark overlay, as a tap anywhere on it counts (the player's way,
+// on the object itself, is TutorialByTaps).
 namespace {
 
 constexpr int kFrames = 3000;
@@ -43,7 +46,17 @@ struct Lessons {
         return game.RunUntil([&] { return Stage() == stage; }, static_cast<int>(seconds * 10));
     }
     void Continue() { Guide().btn_goon_xiaomishu->Click(); }
-    void TapOverlay() { Guide().btn_mask->Click(); }
+    // A tap on the dark overlay as far from its hole as the screen goes, through the pointer.
+    void TapOverlay() {
+        engine::Vector2 at{10, 10};
+        const auto* filter = Guide().layer_mask->GetComponent<EventPenetrate>();
+        const auto hole = filter && filter->Target() ? SpotlightScreenCorners(*filter->Target()) : std::nullopt;
+        if (hole) {
+            const engine::Vector2 centre = SpotlightScreenRect(*hole).Center();
+            at = {centre.x < 360 ? 710.0f : 10.0f, centre.y < 640 ? 1270.0f : 10.0f};
+        }
+        testing_support::TapAt(game.GetWorld(), at, [this] { game.Play(0.1); });
+    }
     BigNumber Coins() const { return GameManager::CurGameSceneData->Coin(); }
 
     GameSession game;

@@ -55,7 +55,7 @@ TEST(HeadlessRun, FromAnyFolderItPlaysExactlyAsFromTheCheckout) {
     ASSERT_FALSE(ProgressLines(fromCheckout).empty()) << fromCheckout.output;
     EXPECT_EQ(ProgressLines(fromElsewhere), ProgressLines(fromCheckout)) << fromElsewhere.output;
     // The player follows the tutorial: its first sale pays 50.
-    EXPECT_EQ(ProgressLines(fromElsewhere).back(), "headless: 30 s, scene MainScene, coins 2777");
+    EXPECT_EQ(ProgressLines(fromElsewhere).back(), "headless: 30 s, scene MainScene, coins 2983");
 }
 
 TEST(HeadlessRun, UnseededRunsDrawAfreshAndASeedReplays) {
@@ -108,7 +108,7 @@ TEST(HeadlessRun, AHostileConfigurationServerStillLeadsToTheMainSceneAlike) {
         const auto progress = ProgressLines(run);
         ASSERT_FALSE(progress.empty()) << run.output;
         EXPECT_EQ(progress.front(), "headless: 3 s, scene MainScene, coins 3000") << run.output;
-        EXPECT_EQ(progress.back(), "headless: 30 s, scene MainScene, coins 2777") << run.output;
+        EXPECT_EQ(progress.back(), "headless: 30 s, scene MainScene, coins 2983") << run.output;
         if (firstProgress.empty()) firstProgress = progress;
         EXPECT_EQ(progress, firstProgress);
     }

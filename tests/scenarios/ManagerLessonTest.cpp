@@ -9,7 +9,9 @@
 #include "progression/CircleShaderController.h"
 #include "progression/EventPenetrate.h"
 #include "progression/GuideManager.h"
+#include "progression/SpotlightTarget.h"
 #include "tests/support/GameSession.h"
+#include "tests/support/ScreenTap.h"
 #include "ui/UiLinks.h"
 #include "ui/pages/PageConfig.h"
 #include "ui/pages/PageManager.h"
@@ -105,4 +107,29 @@ TEST(ManagerLesson, APlayerWhoHadItAlreadyLosesItsPanelAtEntry) {
     EXPECT_EQ(play.Guide().Panel_guide_manager.Get(), nullptr);
     UiLinks::Run(UiLinks::BeginGuideManager);
     EXPECT_FALSE(UiLinks::Ask(UiLinks::IsGuideManagerIng));
+}
+
+// The player taps what the lesson shows: the hand in the spotlight's hole over the first counter, then one-key
+// dispatch on the page that tap opened.
+TEST(ManagerLesson, TapsOnTheSpotlitCounterAndOnOneKeyDispatchLeadThroughIt) {
+    ManagerLesson play;
+    PageManager::Instance()->CloseAllPopPage(); // the day's sign-in, which the lesson waits for
+    play.game.Play(0.5);
+    UiLinks::Run(UiLinks::BeginGuideManager);
+    CircleShaderController& mask = *play.Guide().layer_mask_manager;
+    ASSERT_TRUE(play.game.RunUntil([&] { return !mask.Target(); }, 600));
+    ASSERT_GT(mask.Radius(), 0) << "no hole over the counter";
+    const auto hole = SpotlightScreenCorners(*play.Aim());
+    ASSERT_TRUE(hole);
+    engine::World& world = play.game.GetWorld();
+    testing_support::TapAt(world, SpotlightCentre(*hole), [&] { play.game.Play(0.1); });
+    PageManagerPaiqian* dispatch = play.Dispatch();
+    ASSERT_NE(dispatch, nullptr) << "the tap on the counter opened no dispatch page";
+    EXPECT_EQ(dispatch->unitID, GuideFactory()->unitItemList.front()->unitID);
+
+    ASSERT_TRUE(play.game.RunUntil([&] { return !mask.Target() && !dispatch->isPlayAni; }, 600));
+    EXPECT_EQ(
+        testing_support::TapOn(world, *dispatch->btn_paiqian_oneKey->TargetGraphic(), [&] { play.game.Play(0.1); }),
+        "");
+    EXPECT_TRUE(GlobalData::IsGuideManager());
 }

@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Button.h"
 #include "progression/CircleShaderController.h"
 #include "progression/EventPenetrate.h"
 #include "progression/GuideManager.h"
@@ -18,13 +19,16 @@
 #include <vector>
 
 // A fresh save in the headless game whose only input is the headless player: it taps the intro's skip, the
-// dialogue buttons and whatever the spotlight shows, as a new player would.
+// dialogue buttons and, at their drawn centres, the objects the spotlight's hand points at (the order bubble, the
+// dropped star, the queue board, the buttons), as a new player would; never the dark overlay around the hole.
 TEST(TutorialByTaps, AFreshSavePlaysEveryLessonByTapsAloneAndThenSellsOnItsOwn) {
     GameSession game({});
     game.PlayToMainScene(3000);
     ASSERT_EQ(GlobalData::GuideStage(), 0);
     std::vector<std::string> events;
     UiLinks::TrackEvent = [&events](const std::string& id) { events.push_back(id); };
+    int overlayTaps = 0;
+    GuideManager::Instance()->btn_mask->AddListener([&overlayTaps] { ++overlayTaps; });
     game.GetWorld().CreateGameObject("Player").AddComponent<HeadlessPlayer>(600.0);
 
     // What the spotlight's hole lets through, per stage.
@@ -51,10 +55,12 @@ TEST(TutorialByTaps, AFreshSavePlaysEveryLessonByTapsAloneAndThenSellsOnItsOwn) 
     for (const std::string& id : events)
         if (id.starts_with("Guide_") || id.starts_with("Story_")) tutorial.push_back(id);
     EXPECT_EQ(tutorial, expected);
-    const std::map<int, std::string> levelButtons{
-        {5, "units/unit_1"}, {6, "staff/waiter"}, {7, "staff/chef"}, {8, "staff/guest"}};
-    for (const auto& [stage, node] : levelButtons)
+    const std::map<int, std::string> targets{{2, "guest/bubble"}, {3, "tap/area"},     {4, "enter_line/tap"},
+                                             {5, "units/unit_1"}, {6, "staff/waiter"}, {7, "staff/chef"},
+                                             {8, "staff/guest"}};
+    for (const auto& [stage, node] : targets)
         EXPECT_EQ(aimedAt[stage], node) << "stage " << stage;
+    EXPECT_EQ(overlayTaps, 0) << "the player tapped the overlay, not the object";
 
     const BigNumber before = GameManager::CurGameSceneData->Coin();
     game.Play(300);

@@ -24,6 +24,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerHandlers.h"
 #include "engine/ui/Text.h"
 #include "floor/EnterLinePanelClick.h"
 #include "floor/GuestController.h"
@@ -286,11 +287,13 @@ std::optional<engine::Vector2> CentreOf(engine::World& world, const engine::Grap
     return std::nullopt;
 }
 
-// Nothing stands over the graphic's centre: no button of the main screen, no other guest in front of it.
+// Nothing stands over the graphic's centre: no button of the main screen, no other guest in front of it (the
+// guest's own body over its tap area is the guest).
 bool Uncovered(engine::World& world, const engine::Graphic& graphic, engine::Vector2 centre) {
     const auto* events = world.FindSystem<engine::EventSystem>();
     const engine::GameObject* hit = events ? events->Raycast(centre) : nullptr;
-    return hit && hit->GetTransform().IsChildOf(graphic.GetTransform());
+    const engine::GameObject* taker = engine::HandlerAbove<engine::PointerClickHandler>(&graphic.GetGameObject());
+    return hit && taker && engine::HandlerAbove<engine::PointerClickHandler>(hit) == taker;
 }
 
 // Taps on the floor's things reach them through the main screen around them: under the unit and staff panel too,

@@ -7,6 +7,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEvents.h"
+#include "engine/ui/PointerHandlers.h"
 
 #include <optional>
 
@@ -22,8 +23,14 @@ std::optional<engine::Vector2> CentreOf(engine::World& world, const engine::Grap
     return std::nullopt;
 }
 
-bool Inside(const engine::GameObject& object, const engine::GameObject& root) {
-    return object.GetTransform().IsChildOf(root.GetTransform());
+// The hit is the graphic, something inside it, or another part of the thing that takes its taps (a figure's body
+// over its tap area).
+bool SameTaker(const engine::GameObject& hit, const engine::GameObject& aimed) {
+    if (hit.GetTransform().IsChildOf(aimed.GetTransform())) return true;
+    const engine::GameObject* taker = engine::HandlerAbove<engine::PointerClickHandler>(&aimed);
+    if (!taker) taker = engine::HandlerAbove<engine::PointerUpHandler>(&aimed);
+    return taker && (taker == engine::HandlerAbove<engine::PointerClickHandler>(&hit) ||
+                     taker == engine::HandlerAbove<engine::PointerUpHandler>(&hit));
 }
 
 // "canvas/wrap/blocker [page]": the path, then what shows inside it (a page's wrapper holds the page).
@@ -48,11 +55,25 @@ std::string TapOn(engine::World& world, const engine::Graphic& graphic, const st
     if (!events || !at) return "not drawn";
     const engine::GameObject* hit = events->Raycast(*at);
     if (!hit) return "nothing hit";
-    if (!Inside(*hit, graphic.GetGameObject())) return PathOf(*hit);
+    if (!SameTaker(*hit, graphic.GetGameObject())) return PathOf(*hit);
     events->Process(engine::PointerState{*at, true, false, true});
     betweenFrames();
     events->Process(engine::PointerState{*at, false, true, false});
     return "";
+}
+
+void TapAt(engine::World& world, engine::Vector2 at, const std::function<void()>& frame) {
+    engine::EventSystem* events = world.FindSystem<engine::EventSystem>();
+    if (!events) return;
+    events->Post(engine::PointerState{at, true, false, true});
+    events->Post(engine::PointerState{at, false, true, false});
+    frame();
+    frame();
+}
+
+std::optional<engine::Vector2> DrawnCentre(engine::World& world, const engine::GameObject& object) {
+    const auto box = engine::DrawnBounds(engine::DrawList::Build(world), object);
+    return box ? std::optional(box->Center()) : std::nullopt;
 }
 
 } // namespace testing_support

@@ -2,13 +2,18 @@
 // ScreenTap: a player's tap through the world's own event system. The pointer goes down on the centre of a
 // graphic as this frame's draw list places it, `betweenFrames` runs (a frame, as a finger rests), and it comes up
 // at the same point, so whatever the hit test finds there takes the down, the up and the click.
-// - The answer is what stood in the way: empty when the hit was the graphic or something inside it; otherwise
+// - The answer is what stood in the way: empty when the hit was the graphic, something inside it, or another part of
+//   the thing that takes its taps (a figure's body over its tap area); otherwise
 //   "not drawn", "nothing hit", or the path of the object that caught the pointer ("canvas/page/bg").
 // - A tap that is in the way is not made.
+#include "engine/math/Vector.h"
+
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace engine {
+class GameObject;
 class Graphic;
 class World;
 } // namespace engine
@@ -16,5 +21,11 @@ class World;
 namespace testing_support {
 
 std::string TapOn(engine::World& world, const engine::Graphic& graphic, const std::function<void()>& betweenFrames);
+// A finger's press and release at a screen point, whatever lies there, given to the event system as a device's
+// would be: `frame` runs one frame each time it is called, the press's and then the release's, so that what reads
+// the pointer each frame (the floors' slider) sees both.
+void TapAt(engine::World& world, engine::Vector2 at, const std::function<void()>& frame);
+// The centre of everything drawn by the object or under it, as this frame's draw list places it.
+std::optional<engine::Vector2> DrawnCentre(engine::World& world, const engine::GameObject& object);
 
 } // namespace testing_support

@@ -74,13 +74,23 @@ std::optional<engine::WindowArea> WindowTest::DrawnArea(engine::WindowedRun& run
 }
 
 bool WindowTest::ClickOn(engine::WindowedRun& run, const engine::Graphic& graphic) {
-    const auto area = DrawnArea(run, graphic);
-    if (!area) return false;
-    const float x = area->x + area->width / 2;
-    const float y = area->y + area->height / 2;
-    testing_support::PushLeftButton(SDL_MOUSEBUTTONDOWN, run.Window().WindowId(), x, y);
+    for (const engine::DrawItem& item : engine::DrawList::Build(run.GetWorld()).Items()) {
+        if (item.source.Get() == &graphic) return ClickAt(run, item.rect.Center());
+    }
+    return false;
+}
+
+bool WindowTest::ClickOnDrawn(engine::WindowedRun& run, const engine::GameObject& object) {
+    const auto box = engine::DrawnBounds(engine::DrawList::Build(run.GetWorld()), object);
+    return box && ClickAt(run, box->Center());
+}
+
+bool WindowTest::ClickAt(engine::WindowedRun& run, engine::Vector2 at) {
+    const engine::Letterbox box = run.Window().CurrentLetterbox();
+    const engine::WindowPoint point = box.ToWindow({at.x, engine::designHeight - at.y});
+    testing_support::PushLeftButton(SDL_MOUSEBUTTONDOWN, run.Window().WindowId(), point.x, point.y);
     if (!run.Frame()) return false;
-    testing_support::PushLeftButton(SDL_MOUSEBUTTONUP, run.Window().WindowId(), x, y);
+    testing_support::PushLeftButton(SDL_MOUSEBUTTONUP, run.Window().WindowId(), point.x, point.y);
     return run.Frame();
 }
 

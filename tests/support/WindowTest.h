@@ -5,7 +5,9 @@
 // - OpenDesktopGame opens the desktop game in the window as `game` and `run`; both go before the process state
 //   is reset.
 // - RunUntil runs frames until `done` (at most 600); ClickOn presses and releases the left button on the centre
-//   of a graphic as the window draws it; DrawnArea is where, in window pixels, the window draws it.
+//   of a graphic as the window draws it; ClickOnDrawn on the centre of all an object draws (a figure, a bubble, a
+//   star); ClickAt on a point of the design screen (lower-left origin, y up). DrawnArea is where, in window
+//   pixels, the window draws a graphic.
 // - Frames runs a number of frames; Wait runs about `seconds` of real frames.
 // - EnterMainScene starts the game from its loading screen as a player does; EnterWithTheHeadlessPlayer lets the
 //   headless player start it, as the game's own --headless run does, and settles 90 frames in the main scene.
@@ -18,6 +20,7 @@
 #include "engine/backend/WindowedRun.h"
 #include "engine/backend/sdl/Letterbox.h"
 #include "engine/backend/sdl/SdlHandles.h"
+#include "engine/math/Vector.h"
 #include "tests/engine/backend/sdl/XvfbDisplay.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/TempFolder.h"
@@ -33,8 +36,9 @@
 #include <string_view>
 
 namespace engine {
+class GameObject;
 class Graphic;
-}
+} // namespace engine
 class PageBase;
 
 class WindowTest : public testing::Test {
@@ -52,6 +56,8 @@ protected:
     // False when the graphic is not drawn.
     bool ClickOn(engine::WindowedRun& run, const engine::Graphic& graphic);
     std::optional<engine::WindowArea> DrawnArea(engine::WindowedRun& run, const engine::Graphic& graphic);
+    bool ClickOnDrawn(engine::WindowedRun& run, const engine::GameObject& object);
+    bool ClickAt(engine::WindowedRun& run, engine::Vector2 at);
     // Presses the loading screen's start button and runs until the main scene has faded in.
     bool EnterMainScene(engine::WindowedRun& run);
     bool EnterWithTheHeadlessPlayer(engine::WindowedRun& run);

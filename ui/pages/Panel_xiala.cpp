@@ -4,8 +4,9 @@
 #include "engine/components/TweenSystem.h"
 #include "engine/res/ComponentFields.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/UiTweens.h"
@@ -13,12 +14,16 @@
 void Panel_xiala::Describe(engine::ComponentFields<Panel_xiala>& fields) {
     fields.Bind("img_xiala_tip", &Panel_xiala::img_xiala_tip)
         .Bind("img_hand", &Panel_xiala::img_hand)
-        .Bind("text_info", &Panel_xiala::text_info)
-        .Bind("btn_self", &Panel_xiala::btn_self);
+        .Bind("text_info", &Panel_xiala::text_info);
 }
 
-void Panel_xiala::Awake() {
-    if (btn_self) btn_self->AddListener([this] { OnClickSelf(); });
+void Panel_xiala::OnEnable() {
+    if (auto* events = GetWorld().FindSystem<engine::EventSystem>())
+        anyPress = events->OnAnyPress([this] { OnClickSelf(); });
+}
+
+void Panel_xiala::OnDisable() {
+    anyPress.Disconnect();
 }
 
 void Panel_xiala::play(const std::string& info) {

@@ -218,4 +218,33 @@ TEST_F(EventSystemTest, WithoutASourceAGivenEdgeLastsOneFrame) {
     EXPECT_EQ(installed.Pointer().position, At({5, 5}));
 }
 
+// A finger without a device: its press and release come one a frame before the source is read again, so the
+// source's resting pointer elsewhere neither drags the press away nor cancels the click.
+TEST_F(EventSystemTest, PostedStatesTakeTheSourcesPlaceOneAFrame) {
+    const PointerState resting{At({300, 300}), false, false, false};
+    engine::EventSystem& installed = engine::InstallUi(world, [&] { return resting; });
+    MakeButton("button", {0, 0});
+    installed.Post({At({0, 0}), true, false, true});
+    installed.Post({At({0, 0}), false, true, false});
+    test.RunFrames(1);
+    EXPECT_TRUE(installed.Pointer().down);
+    EXPECT_TRUE(clicks.empty()) << "the release waits for its own frame";
+    test.RunFrames(1);
+    EXPECT_THAT(clicks, ::testing::ElementsAre("button"));
+    test.RunFrames(1);
+    EXPECT_EQ(installed.Pointer().position, resting.position) << "then the source again";
+}
+
+// A visitor on the floor answers the lifted finger alone: it has no press handler of its own.
+TEST_F(EventSystemTest, TheReleaseReachesAnUpHandlerThatTakesNoPress) {
+    struct UpOnly : engine::Behaviour, engine::PointerUpHandler {
+        int ups = 0;
+        void OnPointerUp(const engine::PointerEventData&) override { ++ups; }
+    };
+    auto& image = uitest::MakeImage(world, canvas.GetGameObject(), "visitor", {0, 0}, {100, 100});
+    auto& visitor = image.GetGameObject().AddComponent<UpOnly>();
+    Tap(At({0, 0}));
+    EXPECT_EQ(visitor.ups, 1);
+}
+
 } // namespace

@@ -2,9 +2,14 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/ScreenTap.h"
 #include "ui/effects/EffectManager.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +35,30 @@ TEST(Panel_xiala, TheHintLoopsUntilTappedAndThenStaysStill) {
     const float y = hint->img_hand->AnchoredPosition().y;
     game.world.Step(0.5);
     EXPECT_EQ(hint->img_hand->AnchoredPosition().y, y);
+}
+
+// The hint lies over the whole screen, the locked floor's unlock button included: the first tap ends it and still
+// reaches what the player aimed at.
+TEST(Panel_xiala, TheFirstTapEndsTheHintAndReachesWhatLiesBeneath) {
+    GameFixture game;
+    game.StartGame();
+    engine::World& world = game.world.GetWorld();
+    engine::InstallUi(world, nullptr);
+    engine::GameObject* canvas = world.FindByName("Canvas");
+    ASSERT_NE(canvas, nullptr);
+    engine::GameObject& unlock = world.CreateGameObject("btn_unlock", &canvas->GetTransform());
+    unlock.AddComponent<engine::RectTransform>().SetSizeDelta({200, 80});
+    auto& face = unlock.AddComponent<engine::Image>();
+    int unlocked = 0;
+    unlock.AddComponent<engine::Button>().AddListener([&unlocked] { ++unlocked; });
+    unlock.GetTransform().SetAsFirstSibling(); // under the hint, as the floor's card is
+    EffectManager::Instance()->PlayXiala("");
+    auto* hint = world.FindObjectOfType<Panel_xiala>();
+    game.world.Step(0.5);
+
+    EXPECT_EQ(testing_support::TapOn(world, face, [&game] { game.world.RunFrames(1); }), "");
+    EXPECT_EQ(unlocked, 1);
+    EXPECT_FALSE(hint->GetGameObject().ActiveSelf());
 }
 
 } // namespace
