@@ -19,7 +19,7 @@
 #include "engine/platform/Log.h"
 #include "engine/res/ComponentFields.h"
 #include "floor/PoolTemplates.h"
-#include "ui/UiLinks.h"
+#include "progression/GuideManager.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/pages/PageConfig.h"
 #include "ui/pages/PageManager.h"
@@ -312,12 +312,15 @@ ModelController* CarModelManager::BuildModel(int mid) {
 
 void CarModelManager::GuideModel() {
     if (GlobalData::IsGuideManager()) return;
+    GuideManager* guide = GuideManager::Instance();
+    if (!guide) return;
     const PageManager* pages = PageManager::Instance();
     if (pages && pages->IsHavePageActive()) {
-        UiLinks::GuideManagerBeginCallback = [] { UiLinks::Run(UiLinks::BeginGuideManager); };
+        // Kept by the guide itself, so it never outlives the one it starts.
+        guide->GuideManagerBeginCallback = [guide] { guide->BeginGuideManager(); };
         return;
     }
-    UiLinks::Run(UiLinks::BeginGuideManager);
+    guide->BeginGuideManager();
 }
 
 void CarModelManager::GuideModelOfScene() {

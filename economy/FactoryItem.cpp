@@ -31,7 +31,7 @@
 #include "floor/MainNode.h"
 #include "floor/MainPathController.h"
 #include "floor/WaiterController.h"
-#include "ui/UiLinks.h"
+#include "progression/GuideManager.h"
 #include "ui/decorators/Blink.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/effects/StarClick.h"
@@ -644,8 +644,9 @@ void FactoryItem::showObj() {
             effects->PlayFullScreenEffect_2dActor(*decoration, Flat(decoration->GetTransform().Position()),
                                                   LanguageManager::GetLanguageString("解锁新装饰"), [fid = factoryID] {
                                                       Broadcast(ObserverConfig::guest_change_check_condition, fid);
-                                                      if (GlobalData::GuideStage() == kDecorationGuideStage)
-                                                          UiLinks::Run(UiLinks::NextStep);
+                                                      GuideManager* guide = GuideManager::Instance();
+                                                      if (guide && GlobalData::GuideStage() == kDecorationGuideStage)
+                                                          guide->NextStep();
                                                   });
         }
     }

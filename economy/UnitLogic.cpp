@@ -17,7 +17,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "ui/UiLinks.h"
+#include "progression/GuideManager.h"
+#include "services/AnalyticsManager.h"
 #include "ui/effects/EffectManager.h"
 
 #include <fmt/format.h>
@@ -244,7 +245,7 @@ void UnitLogic::AfterUpgrade(const BigNumber& oldPrice) {
     const GameSceneData* scene = GameManager::CurGameSceneData;
     if (scene && scene->CurFactoryID() == kLastFactory) Announce(ObserverConfig::check_game_is_over);
     if (GlobalData::GuideStage() == kFirstUnitGuideStage) {
-        Track("Guide_10");
-        UiLinks::Run(UiLinks::NextStep);
+        AnalyticsManager::Track("Guide_10");
+        if (GuideManager* guide = GuideManager::Instance()) guide->NextStep();
     }
 }

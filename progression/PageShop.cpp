@@ -10,7 +10,7 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
 #include "progression/ClaimButton.h"
-#include "ui/UiLinks.h"
+#include "services/AnalyticsManager.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/pages/FlyMsgManager.h"
 #include "ui/pages/MainScreenParts.h"
@@ -215,7 +215,7 @@ bool PageShop::Buy(const engine::Ref<ShopItem>& item, const char* eventId, const
         if (FlyMsgManager* toasts = FlyMsgManager::Instance()) toasts->FlyDiamondNoEnough();
         return false;
     }
-    if (UiLinks::TrackEvent) UiLinks::TrackEvent(eventId);
+    AnalyticsManager::Track(eventId);
     GlobalData::SetDiamond(GlobalData::Diamond() - item->price);
     if (EffectManager* effects = EffectManager::Instance()) effects->PlaySpendDiamondEffec(nullptr);
     effect();
@@ -226,7 +226,7 @@ bool PageShop::Buy(const engine::Ref<ShopItem>& item, const char* eventId, const
 
 void PageShop::OnClick_diamond() {
     if (!Shown(item_diamond) || GlobalData::ShopDiamondNeedAdNum() < AdsForDiamonds) return;
-    if (UiLinks::TrackEvent) UiLinks::TrackEvent("store_AdDia");
+    AnalyticsManager::Track("store_AdDia");
     GlobalData::SetShopDiamondNeedAdNum(GlobalData::ShopDiamondNeedAdNum() - AdsForDiamonds);
     if (RedDotManager* dots = RedDotManager::Instance()) dots->CheckShopRedDot();
     GameManager::AddDiamond(FreeDiamonds, true, true, false, nullptr);

@@ -10,7 +10,6 @@
 #include "floor/FloorMoves.h"
 #include "floor/LookPos.h"
 #include "tests/floor/SaleFloorFixture.h"
-#include "ui/UiLinks.h"
 #include "ui/effects/PiaoZi.h"
 
 #include <gtest/gtest.h>
@@ -119,8 +118,7 @@ TEST(GuestPayment, PaysByTheTutorialStagePriceScreenSecretaryAndFrenzy) {
         scene.SetCurShowFactoryID(c.shown ? 1 : 2);
         scene.SetMishuTime(c.secretary ? 60 : 0);
         GameManager::IsCrizying = c.frenzy;
-        int nextSteps = 0;
-        UiLinks::NextStep = [&] { ++nextSteps; };
+        sale.floors.economy.game.AddGuideManager();
         // A star may drop at 4 chances in 9: many payments show both outcomes.
         const int payments = c.star == Star::maybe ? 40 : 1;
         const BigNumber coins = scene.Coin();
@@ -133,7 +131,6 @@ TEST(GuestPayment, PaysByTheTutorialStagePriceScreenSecretaryAndFrenzy) {
             sale.floor->HandlGuestLeave(guest);
         }
         GameManager::IsCrizying = false;
-        UiLinks::NextStep = nullptr;
 
         EXPECT_EQ(scene.Coin().ToString(), (coins + BigNumber(c.coins * payments)).ToString());
         EXPECT_EQ(sale.floor->FData()->TotalFactoryCoin().ToString(),
@@ -161,7 +158,7 @@ TEST(GuestPayment, PaysByTheTutorialStagePriceScreenSecretaryAndFrenzy) {
             EXPECT_EQ(scene.CurStarNum(), meter + 1);
             break;
         }
-        EXPECT_EQ(nextSteps, c.nextSteps);
+        EXPECT_EQ(GlobalData::GuideStage(), c.stage + c.nextSteps);
     }
 }
 

@@ -8,11 +8,11 @@
 #include "progression/GuideTalkLayer.h"
 #include "progression/GuideYingzi.h"
 #include "tests/support/GameSession.h"
-#include "ui/UiLinks.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -22,8 +22,10 @@ namespace {
 struct Story {
     explicit Story(GameSession::Options options = {}) : game(std::move(options)) {
         game.PlayToMainScene(3000);
-        UiLinks::TrackEvent = [this](const std::string& id) { events.push_back(id); };
+        eventsBefore = game.AnalyticsEvents().size();
     }
+    // What reached the analytics service since the main scene came in.
+    std::vector<std::string> Events() const { return game.AnalyticsEvents(eventsBefore); }
     static GuideManager& Guide() { return *GuideManager::Instance(); }
     static GuideYingzi& Yingzi() { return *Guide().guideYingzi->GetComponent<GuideYingzi>(); }
     // Plays on, keeping each caption once it is whole.
@@ -38,7 +40,7 @@ struct Story {
     }
 
     GameSession game;
-    std::vector<std::string> events;
+    std::size_t eventsBefore = 0;
     std::vector<std::string> captions;
 };
 
@@ -53,7 +55,7 @@ TEST(GuideStory, TheStoryTypesItsTenCaptionsThenEndsOnceAndTheSecretaryTakesOver
     ASSERT_GE(s.captions.size(), GuideYingzi::talks.size() - 1);
     EXPECT_TRUE(std::equal(s.captions.rbegin(), s.captions.rend(), GuideYingzi::talks.rbegin()));
     EXPECT_EQ(GlobalData::GuideStage(), 1);
-    EXPECT_EQ(s.events, std::vector<std::string>{"Story_end"});
+    EXPECT_EQ(s.Events(), GameSession::FirstDayNames({"Story_end"}));
     EXPECT_TRUE(s.Yingzi().IsFinished());
     EXPECT_FALSE(s.Guide().guideYingzi->ActiveInHierarchy());
     EXPECT_TRUE(s.Guide().IsSecretaryShowing());
@@ -68,7 +70,7 @@ TEST(GuideStory, SkippingStopsTheStoryAndNoLateEndMovesTheTutorialAgain) {
     EXPECT_EQ(s.Yingzi().text_yingzi->GetText(), "");
     s.game.Play(25);
     EXPECT_EQ(GlobalData::GuideStage(), 1);
-    EXPECT_EQ(s.events, (std::vector<std::string>{"Story_end", "Story_jump"}));
+    EXPECT_EQ(s.Events(), GameSession::FirstDayNames({"Story_end", "Story_jump"}));
 }
 
 TEST(GuideStory, TheSecretarysBoxTypesItsLineAndARepeatStartsItAfresh) {

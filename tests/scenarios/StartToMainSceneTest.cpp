@@ -12,21 +12,8 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
-
-namespace {
-
-int CountLines(const std::filesystem::path& file, const std::string& fragment) {
-    std::ifstream in(file);
-    int count = 0;
-    for (std::string line; std::getline(in, line);)
-        count += line.find(fragment) != std::string::npos;
-    return count;
-}
-
-} // namespace
 
 TEST(StartToMainScene, FirstStartReachesTheMainSceneWithEveryDefault) {
     testing_support::TempFolder folder;
@@ -48,7 +35,7 @@ TEST(StartToMainScene, FirstStartReachesTheMainSceneWithEveryDefault) {
     ASSERT_NE(counter, nullptr);
     EXPECT_EQ(counter->GetComponent<engine::Text>()->GetText(), GlobalData::GameSceneData_main.Coin().ToString());
     EXPECT_TRUE(log.Contains("no configuration server is set"));
-    EXPECT_EQ(CountLines(game.Desktop()->AnalyticsFile(), "Game_begin_click"), 1);
+    EXPECT_EQ(game.AnalyticsEvents(), std::vector<std::string>{"Game_begin_click_new"}) << "a new player's first start";
 }
 
 TEST(StartToMainScene, TheSceneStartsWhenTheBarReachesAHundredAfterTheDayCheck) {
@@ -86,12 +73,14 @@ TEST(StartToMainScene, TheSceneStartsWhenTheBarReachesAHundredAfterTheDayCheck) 
 
 TEST(StartToMainScene, TheGameBeginEventIsSentOnceInTheLifeOfTheSave) {
     testing_support::TempFolder folder;
+    std::vector<std::string> sent;
     for (int run = 0; run < 2; ++run) {
         GameSession game(GameSession::Options().SavedAt(folder / "prefs.sqlite").FilesIn(folder.Path()));
         game.PlayToMainScene();
         ASSERT_EQ(game.ActiveScene(), "MainScene") << "run " << run;
+        sent = game.AnalyticsEvents();
     }
-    EXPECT_EQ(CountLines(folder / "analytics.jsonl", "Game_begin_click"), 1);
+    EXPECT_EQ(sent, std::vector<std::string>{"Game_begin_click_new"});
 }
 
 // What the anti-addiction service answers decides whether the player may start.

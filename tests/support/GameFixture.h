@@ -3,7 +3,8 @@
 // registrations made, a game context of its own with a store bound to the saves (memory unless given one), a bus
 // with an EventLog, small reputation and nickname tables, and the profile and the game manager not yet
 // initialised. Going away runs the process resets again.
-// - StartGame builds the kept global object (game manager, services) and enters the main scene with the shipped
+// - StartGame builds the kept global object (game manager, adverts, analytics into `host`) and enters the main scene
+// with the shipped
 //   interface (main screen, pages, toasts, effects); pages still to be built open as stand-ins (see GameUi).
 // - The reputation rows: stage 1 is 0..49 (-30 %), stage 2 is 50..99 (-15 %), stage 3 is 100..299 (0 %), stage 4
 //   is 300..9999 (+10 %).
@@ -22,9 +23,12 @@
 #include <string>
 #include <vector>
 
+class GuideManager;
+
 class GameFixture {
 public:
     static constexpr const char* AdUnitId = "123456789";
+    static constexpr const char* AnalyticsKey = "5A6B7C8D9E0F1A2B3C4D5E6F708192A3";
 
     explicit GameFixture(const engine::LocalDateTime& start = TestWorld::Start(),
                          std::unique_ptr<engine::PrefsStore> store = nullptr);
@@ -40,6 +44,8 @@ public:
     // A sound controller over a recording backend that knows the clips named (others play as silence, unrecorded).
     engine::RecordingAudioBackend& AddSoundController(const std::vector<std::string>& clips = {"sound/diamond"});
     engine::PrefsStore& Store() { return *world.Store(); }
+    // The scene's tutorial without its template: the sites that tell it move its stage on.
+    GuideManager& AddGuideManager();
 
     GameContext context;
     FakeTableFiles tables;

@@ -19,10 +19,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 class GameSession {
 public:
@@ -68,6 +71,11 @@ public:
     engine::World& GetWorld() { return world.GetWorld(); }
     engine::ManualWallClock& Clock() { return world.Clock(); }
     engine::DesktopHost* Desktop() const { return desktop.get(); }
+    // The event names in the desktop host's analytics file, in the order they were sent, from the `from`th on;
+    // none without the file.
+    std::vector<std::string> AnalyticsEvents(std::size_t from = 0) const;
+    // The names the analytics service gets for `ids` on a player's first day.
+    static std::vector<std::string> FirstDayNames(std::vector<std::string> ids);
     std::string ActiveScene() { return GetWorld().Scenes().ActiveSceneName(); }
 
 private:
