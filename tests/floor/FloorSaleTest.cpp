@@ -8,12 +8,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "floor/FloorMoves.h"
+#include "floor/GuestTasks.h"
 #include "floor/LookPos.h"
 #include "tests/floor/SaleFloorFixture.h"
 #include "ui/effects/PiaoZi.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -196,6 +198,31 @@ TEST(GuestMoods, AGuestPaidWithinTheTwoSecondsAfterSoothingStaysPaid) {
     guest.Jiezhang();
     sale.floors.StepFloors(3);
     EXPECT_EQ(guest.curGuestMood, EnGuestMood::satisfied);
+}
+
+// The angry guest's linger ends with a soothing tap: its wait, and the 15 to 30 s to anxious, start at the tap.
+// (Some guests leave without wanting anything, 3 in 10; they are skipped.)
+TEST(GuestMoods, ASoothingTapDuringTheAngryLingerStartsTheAnxiousWaitAtOnce) {
+    int measured = 0;
+    for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+        SCOPED_TRACE(seed);
+        engine::Random::Global().Seed(seed);
+        SaleFloorFixture sale(0);
+        sale.StopSpawning();
+        GlobalData::SetGuideStage(11);
+        GuestController& guest = *sale.floor->BuildNewGuest();
+        if (!sale.Until([&] { return guest.curGuestMood == EnGuestMood::angry; }, 60)) continue;
+        ++measured;
+        sale.floors.StepFloors(0.1);
+        guest.OnClick();
+        ASSERT_EQ(guest.curGuestMood, EnGuestMood::wait);
+        const double tapped = sale.floors.economy.game.world.GetWorld().GetTime().GameTime();
+        ASSERT_TRUE(sale.Until([&] { return guest.curGuestMood == EnGuestMood::anxious; }, 40));
+        const double waited = sale.floors.economy.game.world.GetWorld().GetTime().GameTime() - tapped;
+        EXPECT_GE(waited, GuestAnxiousCondition::MinSleep);
+        EXPECT_LE(waited, GuestAnxiousCondition::MaxSleep + 0.1);
+    }
+    EXPECT_GE(measured, 5);
 }
 
 TEST(ChefMake, TheMakeTimeFollowsTheTutorialTheChefLevelAndTheSecretaryNotTheFrenzy) {
