@@ -25,6 +25,15 @@ std::string TwoDigits(std::int64_t value) {
 }
 } // namespace
 
+std::string GeneralUtils::FillPlaces(std::string text, const std::vector<std::string>& values) {
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const std::string place = "{" + std::to_string(i) + "}";
+        for (auto at = text.find(place); at != std::string::npos; at = text.find(place, at + values[i].size()))
+            text.replace(at, place.size(), values[i]);
+    }
+    return text;
+}
+
 std::string_view SystemLanguageName(SystemLanguage language) {
     switch (language) {
     case SystemLanguage::Chinese:

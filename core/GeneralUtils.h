@@ -54,6 +54,8 @@ public:
     // Hours, minutes and seconds, each at least two digits, joined by ":"; hours are not limited (100:00:00);
     // a negative time reads as 0.
     static std::string GetTimeString(std::int64_t time);
+    // Every "{0}", "{1}" ... of `text` replaced by values[0], values[1] ...; a place without a value stays.
+    static std::string FillPlaces(std::string text, const std::vector<std::string>& values);
     // The whole days as the translated "{0}天", then GetTimeString of the rest.
     static std::string GetTimeString_day(std::int64_t time);
     // Nothing between words for the Chinese languages, a blank for the others.

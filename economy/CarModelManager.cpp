@@ -29,20 +29,12 @@
 
 namespace {
 
-// Fills the numbered places "{0}", "{1}" ... of a translated text; a translation without them stays as it is.
-std::string Fill(std::string text, const std::vector<std::string>& values) {
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        const std::string place = "{" + std::to_string(i) + "}";
-        for (auto at = text.find(place); at != std::string::npos; at = text.find(place, at + values[i].size()))
-            text.replace(at, place.size(), values[i]);
-    }
-    return text;
-}
-
 std::string ObtainedText(const std::string& name, int num) {
-    if (num < 2) return Fill(LanguageManager::GetLanguageString("获得经理<color=#ffaa00>{0}</color>"), {name});
-    return Fill(LanguageManager::GetLanguageString("获得经理<color=#ffaa00>{0}</color>X{1}"),
-                {name, std::to_string(num)});
+    if (num < 2)
+        return GeneralUtils::FillPlaces(LanguageManager::GetLanguageString("获得经理<color=#ffaa00>{0}</color>"),
+                                        {name});
+    return GeneralUtils::FillPlaces(LanguageManager::GetLanguageString("获得经理<color=#ffaa00>{0}</color>X{1}"),
+                                    {name, std::to_string(num)});
 }
 
 void Showcase(std::vector<std::string> photos, std::string text, std::function<void()> completeCallback) {
@@ -279,10 +271,11 @@ void CarModelManager::PlayModelsFlyEffect(const std::vector<int>& modelIDs, std:
     std::vector<std::string> photos;
     for (const int id : modelIDs)
         photos.push_back(GetModelPhoto(id));
-    const std::string text = modelIDs.size() == 1
-                                 ? ObtainedText(GetModelName(modelIDs.front()), 1)
-                                 : Fill(LanguageManager::GetLanguageString("获得<color=#ffaa00>{0}</color>个经理"),
-                                        {std::to_string(modelIDs.size())});
+    const std::string text =
+        modelIDs.size() == 1
+            ? ObtainedText(GetModelName(modelIDs.front()), 1)
+            : GeneralUtils::FillPlaces(LanguageManager::GetLanguageString("获得<color=#ffaa00>{0}</color>个经理"),
+                                       {std::to_string(modelIDs.size())});
     Showcase(std::move(photos), text, std::move(completeCallback));
 }
 

@@ -3,6 +3,7 @@
 #include "core/BigNumber.h"
 #include "core/GameManager.h"
 #include "core/GameSceneData.h"
+#include "core/GeneralUtils.h"
 #include "core/GlobalData.h"
 #include "core/LanguageManager.h"
 #include "core/LocalSave.h"
@@ -303,12 +304,10 @@ void GuestController::HideFeelTalkPanel() {
 
 std::string GuestController::getTalk(int type) const {
     std::string line = GuestTalkTable::Instance().GetGuestTalk(FactoryID(), type);
-    const auto at = line.find("{0}");
-    if (at == std::string::npos) return line;
+    if (line.find("{0}") == std::string::npos) return line;
     const FactoryUnitManager* units = FactoryUnitManager::Instance();
     if (!lookPos || !units) return {};
-    line.replace(at, 3, units->GetUnitCurName(lookPos->unitID));
-    return line;
+    return GeneralUtils::FillPlaces(std::move(line), {units->GetUnitCurName(lookPos->unitID)});
 }
 
 void GuestController::SetHeadDisplay(bool angry) {

@@ -225,6 +225,16 @@ TEST(GuestMoods, ASoothingTapDuringTheAngryLingerStartsTheAnxiousWaitAtOnce) {
     EXPECT_GE(measured, 5);
 }
 
+TEST(GuestTalk, EveryPlaceInALineNamesTheUnitTheGuestStandsAt) {
+    SaleFloorFixture sale(1, {{"json/guestTalk", R"({"itemList": [
+        {"type": "angryLeaveContentList", "id": 1, "sceneID": 1, "content": "要{0}，只要{0}！"},
+        {"type": "noBuyLeaveContentList", "id": 2, "sceneID": 1, "content": "随便看看"}]})"}});
+    GuestController& guest = GuestAtSpot(sale);
+    EXPECT_EQ(guest.getTalk(1), "要p11a，只要p11a！");
+    EXPECT_EQ(guest.getTalk(2), "随便看看");
+    EXPECT_EQ(guest.getTalk(0), "") << "no line of the kind";
+}
+
 TEST(ChefMake, TheMakeTimeFollowsTheTutorialTheChefLevelAndTheSecretaryNotTheFrenzy) {
     struct Case {
         const char* name;
