@@ -1,13 +1,16 @@
 #include "core/GameManager.h"
+#include "core/GeneralUtils.h"
 #include "core/GlobalData.h"
 #include "core/SceneSwitchManager.h"
 #include "economy/FactoryManager.h"
 #include "engine/platform/Log.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "services/AnnouncementManager.h"
 #include "tests/support/GameSession.h"
 #include "tests/support/LoopbackHttpServer.h"
+#include "tests/support/ScopedEnv.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +84,33 @@ TEST(StartToMainScene, TheGameBeginEventIsSentOnceInTheLifeOfTheSave) {
         sent = game.AnalyticsEvents();
     }
     EXPECT_EQ(sent, std::vector<std::string>{"Game_begin_click_new"});
+}
+
+// The "language" setting, when set, names the system language (as the platform does, or as a locale); else the
+// environment does. A new player's id begins with it.
+TEST(StartToMainScene, TheSystemLanguageComesFromTheSettingOrElseTheEnvironment) {
+    struct Case {
+        const char* setting;
+        const char* locale;
+        SystemLanguage language;
+    };
+    const Case cases[] = {
+        {"", "en_US.UTF-8", SystemLanguage::English},
+        {"", "zh_TW.UTF-8", SystemLanguage::ChineseTraditional},
+        {"", "zh_CN.UTF-8", SystemLanguage::ChineseSimplified},
+        {"English", "zh_CN.UTF-8", SystemLanguage::English},
+        {"zh_TW", "en_US.UTF-8", SystemLanguage::ChineseTraditional},
+        {"", "de_DE.UTF-8", SystemLanguage::Unknown},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.setting) + " / " + c.locale);
+        testing_support::ScopedEnv all("LC_ALL", c.locale);
+        GameSession game(GameSession::Options().WithSettings({{"language", c.setting}}));
+        game.Boot();
+        EXPECT_EQ(GeneralUtils::GetSystemLanguage(), c.language);
+        EXPECT_TRUE(GlobalData::UserID().starts_with(std::string(SystemLanguageName(c.language)) + "-"))
+            << GlobalData::UserID();
+    }
 }
 
 // What the anti-addiction service answers decides whether the player may start.

@@ -32,6 +32,7 @@ GameFixture::GameFixture(const engine::LocalDateTime& start, std::unique_ptr<eng
     tables.files["json/randomName"] = kNames;
     ProcessReset::ResetAll();
     GameSetup::Register();
+    context.bindings.settings = &settings;
     ReputationTable::Instance().Initialize(kReputation);
     NicknameTable::Instance().Initialize(kNames);
     world.UseStore(store ? std::move(store) : std::make_unique<engine::MemoryPrefsStore>());

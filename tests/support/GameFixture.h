@@ -12,6 +12,7 @@
 #include "core/GameManager.h"
 #include "core/ObserverManager.h"
 #include "engine/audio/RecordingAudioBackend.h"
+#include "engine/platform/Settings.h"
 #include "engine/store/PrefsStore.h"
 #include "tests/support/EventLog.h"
 #include "tests/support/FakeTableFiles.h"
@@ -47,6 +48,8 @@ public:
     // The scene's tutorial without its template: the sites that tell it move its stage on.
     GuideManager& AddGuideManager();
 
+    // The game's language is Chinese Simplified, whatever the machine's locale.
+    engine::Settings settings = engine::Settings::FromJson({{"language", "ChineseSimplified"}});
     GameContext context;
     FakeTableFiles tables;
     // Before the world: the services on the kept global object call it until they are destroyed.

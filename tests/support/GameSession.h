@@ -31,15 +31,16 @@ class GameSession {
 public:
     struct Options {
         engine::LocalDateTime start = TestWorld::Start();
-        nlohmann::json settings = nlohmann::json::object(); // merged over resources/settings.json
-        std::filesystem::path savePath;                     // empty: a memory store
-        std::filesystem::path dataDirectory;                // the desktop host's files; empty: a folder of its own
-        engine::HostBridge* host = nullptr;                 // null: the desktop host
+        // Merged over resources/settings.json; the game's language is Chinese Simplified, whatever the locale.
+        nlohmann::json settings = {{"language", "ChineseSimplified"}};
+        std::filesystem::path savePath;      // empty: a memory store
+        std::filesystem::path dataDirectory; // the desktop host's files; empty: a folder of its own
+        engine::HostBridge* host = nullptr;  // null: the desktop host
         // Values stored before the game starts (an existing save).
         std::vector<std::function<void(engine::PrefsStore&)>> stored;
 
         Options& StartingAt(const engine::LocalDateTime& at) { return start = at, *this; }
-        Options& WithSettings(nlohmann::json overrides) { return settings = std::move(overrides), *this; }
+        Options& WithSettings(const nlohmann::json& overrides) { return settings.merge_patch(overrides), *this; }
         Options& SavedAt(std::filesystem::path path) { return savePath = std::move(path), *this; }
         Options& FilesIn(std::filesystem::path folder) { return dataDirectory = std::move(folder), *this; }
         Options& WithHost(engine::HostBridge& bridge) { return host = &bridge, *this; }
