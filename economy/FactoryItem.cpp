@@ -21,7 +21,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "floor/CarControllerBase.h"
@@ -35,6 +34,7 @@
 #include "ui/decorators/Blink.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/effects/StarClick.h"
+#include "ui/pages/GameUI.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -772,9 +772,7 @@ void FactoryItem::FixItemSortingOrder() {
 
 void FactoryItem::FixFactoryUI() {
     if (!UIItem) return;
-    // The first canvas found is the interface's root one.
-    const auto* canvas = GetWorld().FindObjectOfType<engine::Canvas>();
-    if (auto* rect = engine::RectTransform::Of(*UIItem); rect && canvas) rect->SetSize(canvas->CanvasSize());
+    if (auto* rect = engine::RectTransform::Of(*UIItem)) rect->SetSize({GameUI::GameUIWidth, GameUI::GameUIHeight});
 }
 
 void FactoryItem::UpdateGuestTimeSpan(float percentage) {
