@@ -108,6 +108,7 @@ void PageMain::Start() {
         rankChange = bus->AddListener(ObserverConfig::userRank_change, this, &PageMain::OnRankChange);
         diamondChange = bus->AddListener(ObserverConfig::diamond_change, this, &PageMain::OnDiamondChange);
         titleChange = bus->AddListener(ObserverConfig::title_change, this, &PageMain::OnTitleChange);
+        headChange = bus->AddListener(ObserverConfig::head_change, this, &PageMain::OnHeadChange);
     }
     OnRankChange();
     OnDiamondChange();
@@ -255,6 +256,11 @@ void PageMain::OnDiamondChange() {
 void PageMain::OnTitleChange() {
     const GameSceneData* scene = GameManager::CurGameSceneData;
     if (text_title && scene) text_title->SetText(TitleTable::Instance().GetTitleInfo(scene->CurTitleID()).name);
+}
+
+// The player's head, rather than the picture of an empty name that would blank it.
+void PageMain::OnHeadChange() {
+    if (img_head) img_head->SetSprite(GeneralUtils::GetSelfHead());
 }
 
 void PageMain::ShowCoins() {

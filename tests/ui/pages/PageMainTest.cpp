@@ -2,9 +2,11 @@
 #include "ui/pages/Panel_bottom_profit.h"
 
 #include "core/ERedDotType.h"
+#include "core/GeneralUtils.h"
 #include "core/GlobalData.h"
 #include "core/ObserverConfig.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "tests/economy/EconomyFixture.h"
 #include "tests/support/GameFixture.h"
@@ -135,6 +137,15 @@ TEST(PageMain, ACoinGainShowsAtOnceThenRollsUpFromTheOldAmountAfterASecond) {
     game.world.Step(1);
 
     EXPECT_EQ(coins.GetText(), after);
+}
+
+TEST(PageMain, AHeadChangeShowsThePlayersHeadAgain) {
+    GameFixture game;
+    game.StartGame();
+    engine::Image& head = *PageMain::Instance->img_head;
+    head.SetSprite("someone_else");
+    game.bus.Broadcast(ObserverConfig::head_change);
+    EXPECT_EQ(head.SpriteName(), GeneralUtils::GetSelfHead());
 }
 
 TEST(PageMain, TheLadderAndQuestButtonsOpenTheirPagesAndClearTheirDots) {
