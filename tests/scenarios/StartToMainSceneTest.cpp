@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "services/AnnouncementManager.h"
+#include "services/VersionUtils.h"
 #include "tests/support/GameSession.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/ScopedEnv.h"
@@ -111,6 +112,17 @@ TEST(StartToMainScene, TheSystemLanguageComesFromTheSettingOrElseTheEnvironment)
         EXPECT_TRUE(GlobalData::UserID().starts_with(std::string(SystemLanguageName(c.language)) + "-"))
             << GlobalData::UserID();
     }
+}
+
+TEST(StartToMainScene, TheLoadingScreenShowsTheVersion) {
+    GameSession game({});
+    game.Boot();
+    game.Play(0.1);
+    const engine::GameObject* label = game.GetWorld().FindByName("text_version");
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->ActiveInHierarchy());
+    EXPECT_EQ(label->GetComponent<engine::Text>()->GetText(), VersionUtils::VersionText());
+    EXPECT_TRUE(VersionUtils::VersionText().starts_with("ver_android_")) << VersionUtils::VersionText();
 }
 
 // What the anti-addiction service answers decides whether the player may start.
