@@ -103,17 +103,27 @@ ModelGroupData* CarModelManager::GetModelGroupData(int gid) {
 // --- copies and levels
 
 void CarModelManager::AddModel(int mid) {
-    AddModel(mid, 1);
+    CarModelData* data = GetCarModelData(mid);
+    if (!data) return;
+    data->SetCollectNum(data->CollectNum() + 1);
+    if (data->CollectNum() == 1) Announce(ObserverConfig::achi_check, EconomyAchievements::ManagersUnlocked);
+    Recompute(*data);
+    AnnounceRedDot();
 }
 
 void CarModelManager::AddModel(int mid, int num) {
     CarModelData* data = GetCarModelData(mid);
-    if (!data || num <= 0) return;
+    if (!data) return;
+    if (num < 0) {
+        // A grant never takes copies away.
+        engine::Log::Error("CarModelManager: a grant of {} copies of manager {} is refused", num, mid);
+        return;
+    }
     const int old = data->CollectNum();
     data->SetCollectNum(old + num);
     Recompute(*data);
     AnnounceRedDot();
-    if (old == 0) Announce(ObserverConfig::achi_check, EconomyAchievements::ManagersUnlocked);
+    if (num > 0 && old == 0) Announce(ObserverConfig::achi_check, EconomyAchievements::ManagersUnlocked);
 }
 
 void CarModelManager::UpdateManagerCanUpgradeCoin(int mid) {

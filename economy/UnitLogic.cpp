@@ -134,7 +134,7 @@ void UnitLogic::UpdateItem() {
         if (unit->Level() == 0 && needCoin == BigNumber::Zero) {
             // A first level that costs nothing is given at once.
             unit->SetLevel(1);
-            Announce(ObserverConfig::unit_change, ShownFactory(), uid);
+            Announce(ObserverConfig::unit_change, FactoryUnitTable::Instance().GetFactoryID(uid), uid);
             needCoin = costs.GetUpgradeCost(uid, 1).value_or(BigNumber::Zero);
         }
         const RactoryUnitLeveldata* stage = FactoryUnitTable::Instance().GetLevelData(uid, unit->Level());
