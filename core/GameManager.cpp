@@ -1,6 +1,8 @@
 #include "core/GameManager.h"
 
 #include "core/Announce.h"
+#include "core/GameContext.h"
+#include "core/GeneralUtils.h"
 #include "core/GlobalData.h"
 #include "core/LanguageManager.h"
 #include "core/LocalSave.h"
@@ -66,6 +68,8 @@ void GameManager::Init() {
         adverts->Init();
     else
         engine::Log::Warn("GameManager Init: no advert service");
+    // Before the tables: the translation table takes its column from it.
+    GeneralUtils::UseSystemLanguage(GameContext::GetSettings().GetString("language"));
     TableManager::Instance().Init();
     // The stay begins with the process: this runs once, at start-up.
     if (engine::World::HasCurrent()) GlobalData::StartTime = engine::World::Current().Clock().Now();

@@ -4,6 +4,7 @@
 #include "core/LanguageManager.h"
 #include "core/ProcessReset.h"
 #include "engine/platform/Log.h"
+#include "engine/render2d/SpriteAtlas.h"
 #include "progression/NicknameTable.h"
 
 #include <fmt/format.h>
@@ -13,7 +14,11 @@
 namespace {
 constexpr SystemLanguage kDefaultLanguage = SystemLanguage::ChineseSimplified;
 SystemLanguage systemLanguage = kDefaultLanguage;
-const ProcessReset reset([] { systemLanguage = kDefaultLanguage; });
+bool reportedMissingPictures = false;
+const ProcessReset reset([] {
+    systemLanguage = kDefaultLanguage;
+    reportedMissingPictures = false;
+});
 
 // The id's clock counts from 1970-01-01 08:00 UTC.
 constexpr std::int64_t kIdEpochOffsetSeconds = 8 * 3600;
@@ -24,6 +29,15 @@ std::string TwoDigits(std::int64_t value) {
     return fmt::format("{:02}", value);
 }
 } // namespace
+
+std::string GeneralUtils::FillPlaces(std::string text, const std::vector<std::string>& values) {
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const std::string place = "{" + std::to_string(i) + "}";
+        for (auto at = text.find(place); at != std::string::npos; at = text.find(place, at + values[i].size()))
+            text.replace(at, place.size(), values[i]);
+    }
+    return text;
+}
 
 std::string_view SystemLanguageName(SystemLanguage language) {
     switch (language) {
@@ -59,6 +73,22 @@ void GeneralUtils::SetSystemLanguage(SystemLanguage language) {
     systemLanguage = language;
 }
 
+SystemLanguage GeneralUtils::LanguageNamed(std::string_view name) {
+    for (int i = 0; i < static_cast<int>(SystemLanguage::Unknown); ++i)
+        if (SystemLanguageName(static_cast<SystemLanguage>(i)) == name) return static_cast<SystemLanguage>(i);
+    return SystemLanguage::Unknown;
+}
+
+void GeneralUtils::UseSystemLanguage(const std::string& setting) {
+    std::string name = setting;
+    if (name.empty())
+        name = engine::LanguageFromEnvironment();
+    else if (LanguageNamed(name) == SystemLanguage::Unknown)
+        name = engine::LanguageFromLocale(name);
+    SetSystemLanguage(LanguageNamed(name));
+    engine::Log::Info("System language: {}{}", name, setting.empty() ? "" : " (from the language setting)");
+}
+
 std::string_view GeneralUtils::GetLanguageSuffix(SystemLanguage language) {
     switch (language) {
     case SystemLanguage::Chinese:
@@ -72,7 +102,15 @@ std::string_view GeneralUtils::GetLanguageSuffix(SystemLanguage language) {
 }
 
 std::string GeneralUtils::GetLanguagePictureName(std::string_view fileName) {
-    return std::string(fileName) + std::string(GetLanguageSuffix(systemLanguage));
+    const std::string_view suffix = GetLanguageSuffix(systemLanguage);
+    std::string name = std::string(fileName) + std::string(suffix);
+    const engine::SpriteAtlas& atlas = engine::SpriteAtlas::Current();
+    if (suffix.empty() || atlas.Contains(name) || !atlas.Contains(fileName)) return name;
+    if (!reportedMissingPictures)
+        engine::Log::Warn("No {} pictures (first: {}); the Chinese ones serve", SystemLanguageName(systemLanguage),
+                          name);
+    reportedMissingPictures = true;
+    return std::string(fileName);
 }
 
 std::string GeneralUtils::GetTimeString(std::int64_t time) {

@@ -1,7 +1,7 @@
 #pragma once
 // GeneralUtils: small operations shared by many parts of the game.
-// - The system language is an input: the start-up sets it once from the platform; it is Chinese Simplified until
-//   then.
+// - The system language is an input: the start-up sets it once (UseSystemLanguage) from the "language" setting or
+//   else the platform; it is Chinese Simplified until then.
 // - Random draws come from the engine's generator (RandomListSort seeds a generator of its own from it), so a
 //   seeded run replays.
 #include "engine/math/Vector.h"
@@ -45,15 +45,23 @@ public:
     // --- language
     static SystemLanguage GetSystemLanguage();
     static void SetSystemLanguage(SystemLanguage language);
+    // The language of that platform name ("English"); Unknown for one the game does not tell apart ("German").
+    static SystemLanguage LanguageNamed(std::string_view name);
+    // Sets the system language from `setting`, a platform name or a locale ("en_US.UTF-8"), or from the
+    // environment when the setting is empty; logs the outcome.
+    static void UseSystemLanguage(const std::string& setting);
     // "" for Chinese and Chinese Simplified, "_fan" for Chinese Traditional, "_en" for every other language.
     static std::string_view GetLanguageSuffix(SystemLanguage language);
-    // The name of the picture shown for `fileName` in the system language: the name followed by its suffix.
+    // The name of the picture shown for `fileName` in the system language: the name followed by its suffix. Where
+    // the atlas has the Chinese picture and not the language's, the Chinese one serves (one log line a run).
     static std::string GetLanguagePictureName(std::string_view fileName);
 
     // --- texts
     // Hours, minutes and seconds, each at least two digits, joined by ":"; hours are not limited (100:00:00);
     // a negative time reads as 0.
     static std::string GetTimeString(std::int64_t time);
+    // Every "{0}", "{1}" ... of `text` replaced by values[0], values[1] ...; a place without a value stays.
+    static std::string FillPlaces(std::string text, const std::vector<std::string>& values);
     // The whole days as the translated "{0}天", then GetTimeString of the rest.
     static std::string GetTimeString_day(std::int64_t time);
     // Nothing between words for the Chinese languages, a blank for the others.

@@ -1,5 +1,7 @@
 #include "core/LanguageTable.h"
 
+#include "engine/platform/Log.h"
+
 #include <algorithm>
 
 void LanguageInfo::Read(JsonRow& in, LanguageInfo& row) {
@@ -21,8 +23,15 @@ void LanguageTable::SwitchLanguage(SystemLanguage lan) {
     if (lan == SystemLanguage::Chinese || lan == SystemLanguage::ChineseSimplified) column = &LanguageInfo::Chinese;
     if (lan == SystemLanguage::ChineseTraditional) column = &LanguageInfo::ChineseTraditional;
     LanguageDic.clear();
-    for (const LanguageInfo& row : Rows())
-        LanguageDic.emplace(row.Chinese, row.*column);
+    int untranslated = 0;
+    for (const LanguageInfo& row : Rows()) {
+        const bool missing = (row.*column).empty();
+        untranslated += missing;
+        LanguageDic.emplace(row.Chinese, missing ? row.Chinese : row.*column);
+    }
+    if (untranslated > 0)
+        engine::Log::Warn("Translation table: {} texts have no {} form; the Chinese ones serve", untranslated,
+                          SystemLanguageName(lan));
 }
 
 std::string LanguageTable::GetLanguageStr(const std::string& id) {

@@ -2,7 +2,8 @@
 // LanguageTable: the translation table ("language/language", rows in "languageList").
 // - Keyed by the Chinese text; the first row of a text wins.
 // - The value is the Chinese text for Chinese and Chinese Simplified, the traditional text for Chinese Traditional,
-//   and the English text for every other language.
+//   and the English text for every other language; a row without that text keeps its Chinese one (one log line for
+//   all such rows).
 #include "core/GeneralUtils.h"
 #include "core/JsonTable.h"
 #include "core/Singleton.h"

@@ -1,6 +1,5 @@
 #include "core/PageLoading.h"
 
-#include "core/GameContext.h"
 #include "core/GameManager.h"
 #include "core/GeneralUtils.h"
 #include "core/GlobalData.h"
@@ -16,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "services/AnalyticsManager.h"
 #include "services/AnnouncementManager.h"
 #include "services/FcmManager.h"
 #include "ui/decorators/HuangDongTiaoEffect.h"
@@ -122,10 +122,7 @@ bool PageLoading::CanBegin() const {
 void PageLoading::OnClick_begin() {
     Begin();
     if (isTrack_GameBegin) return;
-    if (engine::HostBridge* host = GameContext::Host())
-        host->TrackEvent(GameBeginEvent);
-    else
-        engine::Log::Warn("PageLoading: no host bridge; \"{}\" is not tracked", GameBeginEvent);
+    AnalyticsManager::Track(GameBeginEvent);
     isTrack_GameBegin = true;
     LocalSave::SaveData_bool(GameBeginKey, true);
 }

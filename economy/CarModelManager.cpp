@@ -20,7 +20,7 @@
 #include "engine/platform/Log.h"
 #include "engine/res/ComponentFields.h"
 #include "floor/PoolTemplates.h"
-#include "ui/UiLinks.h"
+#include "progression/GuideManager.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/pages/PageConfig.h"
 #include "ui/pages/PageManager.h"
@@ -30,20 +30,12 @@
 
 namespace {
 
-// Fills the numbered places "{0}", "{1}" ... of a translated text; a translation without them stays as it is.
-std::string Fill(std::string text, const std::vector<std::string>& values) {
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        const std::string place = "{" + std::to_string(i) + "}";
-        for (auto at = text.find(place); at != std::string::npos; at = text.find(place, at + values[i].size()))
-            text.replace(at, place.size(), values[i]);
-    }
-    return text;
-}
-
 std::string ObtainedText(const std::string& name, int num) {
-    if (num < 2) return Fill(LanguageManager::GetLanguageString("获得经理<color=#ffaa00>{0}</color>"), {name});
-    return Fill(LanguageManager::GetLanguageString("获得经理<color=#ffaa00>{0}</color>X{1}"),
-                {name, std::to_string(num)});
+    if (num < 2)
+        return GeneralUtils::FillPlaces(LanguageManager::GetLanguageString("获得经理<color=#ffaa00>{0}</color>"),
+                                        {name});
+    return GeneralUtils::FillPlaces(LanguageManager::GetLanguageString("获得经理<color=#ffaa00>{0}</color>X{1}"),
+                                    {name, std::to_string(num)});
 }
 
 void Showcase(std::vector<std::string> photos, std::string text, std::function<void()> completeCallback) {
@@ -112,17 +104,27 @@ ModelGroupData* CarModelManager::GetModelGroupData(int gid) {
 // --- copies and levels
 
 void CarModelManager::AddModel(int mid) {
-    AddModel(mid, 1);
+    CarModelData* data = GetCarModelData(mid);
+    if (!data) return;
+    data->SetCollectNum(data->CollectNum() + 1);
+    if (data->CollectNum() == 1) Announce(ObserverConfig::achi_check, EconomyAchievements::ManagersUnlocked);
+    Recompute(*data);
+    AnnounceRedDot();
 }
 
 void CarModelManager::AddModel(int mid, int num) {
     CarModelData* data = GetCarModelData(mid);
-    if (!data || num <= 0) return;
+    if (!data) return;
+    if (num < 0) {
+        // A grant never takes copies away.
+        engine::Log::Error("CarModelManager: a grant of {} copies of manager {} is refused", num, mid);
+        return;
+    }
     const int old = data->CollectNum();
     data->SetCollectNum(old + num);
     Recompute(*data);
     AnnounceRedDot();
-    if (old == 0) Announce(ObserverConfig::achi_check, EconomyAchievements::ManagersUnlocked);
+    if (num > 0 && old == 0) Announce(ObserverConfig::achi_check, EconomyAchievements::ManagersUnlocked);
 }
 
 void CarModelManager::UpdateManagerCanUpgradeCoin(int mid) {
@@ -283,10 +285,11 @@ void CarModelManager::PlayModelsFlyEffect(const std::vector<int>& modelIDs, std:
     std::vector<std::string> photos;
     for (const int id : modelIDs)
         photos.push_back(GetModelPhoto(id));
-    const std::string text = modelIDs.size() == 1
-                                 ? ObtainedText(GetModelName(modelIDs.front()), 1)
-                                 : Fill(LanguageManager::GetLanguageString("获得<color=#ffaa00>{0}</color>个经理"),
-                                        {std::to_string(modelIDs.size())});
+    const std::string text =
+        modelIDs.size() == 1
+            ? ObtainedText(GetModelName(modelIDs.front()), 1)
+            : GeneralUtils::FillPlaces(LanguageManager::GetLanguageString("获得<color=#ffaa00>{0}</color>个经理"),
+                                       {std::to_string(modelIDs.size())});
     Showcase(std::move(photos), text, std::move(completeCallback));
 }
 
@@ -316,12 +319,15 @@ ModelController* CarModelManager::BuildModel(int mid) {
 
 void CarModelManager::GuideModel() {
     if (GlobalData::IsGuideManager()) return;
+    GuideManager* guide = GuideManager::Instance();
+    if (!guide) return;
     const PageManager* pages = PageManager::Instance();
     if (pages && pages->IsHavePageActive()) {
-        UiLinks::GuideManagerBeginCallback = [] { UiLinks::Run(UiLinks::BeginGuideManager); };
+        // Kept by the guide itself, so it never outlives the one it starts.
+        guide->GuideManagerBeginCallback = [guide] { guide->BeginGuideManager(); };
         return;
     }
-    UiLinks::Run(UiLinks::BeginGuideManager);
+    guide->BeginGuideManager();
 }
 
 void CarModelManager::GuideModelOfScene() {

@@ -7,7 +7,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "ui/UiLinks.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/pages/FlyMsgManager.h"
 #include "ui/pages/PageManager.h"
@@ -34,10 +33,6 @@ PageBase* ShowPageQueued(std::string_view name, PageArgs args) {
 
 void Toast(const std::string& text) {
     if (FlyMsgManager* toasts = FlyMsgManager::Instance()) toasts->PlayFlyMsg(text, FlyMsgManager::Delay);
-}
-
-void Track(const std::string& eventId) {
-    if (UiLinks::TrackEvent) UiLinks::TrackEvent(eventId);
 }
 
 void Spend() {

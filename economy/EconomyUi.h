@@ -33,7 +33,6 @@ PageBase* ShowPageNow(std::string_view name, PageArgs args = {});
 // Opens now or waits behind the open pages.
 PageBase* ShowPageQueued(std::string_view name, PageArgs args = {});
 void Toast(const std::string& text);
-void Track(const std::string& eventId);
 void Spend();
 
 void SetText(const engine::Ref<engine::Text>& text, const std::string& value);

@@ -21,17 +21,17 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "floor/CarControllerBase.h"
 #include "floor/GuestController.h"
 #include "floor/MainPathController.h"
 #include "floor/WaiterController.h"
-#include "ui/UiLinks.h"
+#include "progression/GuideManager.h"
 #include "ui/decorators/Blink.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/effects/StarClick.h"
+#include "ui/pages/GameUI.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -493,8 +493,9 @@ void FactoryItem::showObj() {
             effects->PlayFullScreenEffect_2dActor(*decoration, Flat(decoration->GetTransform().Position()),
                                                   LanguageManager::GetLanguageString("解锁新装饰"), [fid = factoryID] {
                                                       Broadcast(ObserverConfig::guest_change_check_condition, fid);
-                                                      if (GlobalData::GuideStage() == kDecorationGuideStage)
-                                                          UiLinks::Run(UiLinks::NextStep);
+                                                      GuideManager* guide = GuideManager::Instance();
+                                                      if (guide && GlobalData::GuideStage() == kDecorationGuideStage)
+                                                          guide->NextStep();
                                                   });
         }
     }
@@ -620,9 +621,7 @@ void FactoryItem::FixItemSortingOrder() {
 
 void FactoryItem::FixFactoryUI() {
     if (!UIItem) return;
-    // The first canvas found is the interface's root one.
-    const auto* canvas = GetWorld().FindObjectOfType<engine::Canvas>();
-    if (auto* rect = engine::RectTransform::Of(*UIItem); rect && canvas) rect->SetSize(canvas->CanvasSize());
+    if (auto* rect = engine::RectTransform::Of(*UIItem)) rect->SetSize({GameUI::GameUIWidth, GameUI::GameUIHeight});
 }
 
 void FactoryItem::UpdateGuestTimeSpan(float percentage) {

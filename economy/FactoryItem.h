@@ -141,7 +141,7 @@ public:
     void FixWaiterFreePos();
     void FixMainNodePos();
     void FixItemSortingOrder();
-    void FixFactoryUI();
+    void FixFactoryUI() override;
     void UpdateGuestTimeSpan(float percentage);
 
     static void Describe(engine::ComponentFields<FactoryItem>& fields);

@@ -132,6 +132,11 @@ void FactoryManager::AutoPickupDropStar() const {
             if (IFactoryFloor* floor = GetFactoryItem(data.FactoryID)) floor->AutoPickupDropStar();
 }
 
+void FactoryManager::FixFactoryUI() const {
+    for (const engine::Ref<IFactoryFloor>& floor : factoryItemList)
+        if (floor) floor->FixFactoryUI();
+}
+
 int FactoryManager::GetUnlockFactory() const {
     return static_cast<int>(std::ranges::count_if(factoryDataList, &FactoryData::IsUnlock));
 }

@@ -65,6 +65,8 @@ public:
     IFactoryFloor* GetFactoryItem(int fid) const;
     // Every unlocked factory's floor collects the stars lying on it.
     void AutoPickupDropStar() const;
+    // Every floor's lock panel takes the interface canvas's size; the interface calls it once that is measured.
+    void FixFactoryUI() const;
 
 protected:
     void Start() override;

@@ -15,4 +15,6 @@ public:
     virtual void UpgradeUnitItem_bottom(int unitID) = 0;
     // Collects every star lying on the floor, as the secretary does when she is engaged.
     virtual void AutoPickupDropStar() {}
+    // Sizes the lock panel to the interface canvas (GameUI's measure).
+    virtual void FixFactoryUI() {}
 };

@@ -13,10 +13,10 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "floor/NpcManager.h"
 #include "progression/RankData.h"
 #include "progression/RankManager.h"
 #include "progression/TitleManager.h"
-#include "ui/UiLinks.h"
 #include "ui/effects/EffectManager.h"
 
 #include <fmt/format.h>
@@ -48,8 +48,8 @@ bool PageFactoryPass::Open(const PageArgs& args) {
     SetPhoto(img_role_1, GeneralUtils::GetSelfPhoto());
     const GameSceneData* scene = GameManager::CurGameSceneData;
     const int f = scene ? scene->CurFactoryID() : 1;
-    const int a = UiLinks::FixRankNpcID ? UiLinks::FixRankNpcID(21 - 2 * f) : 21 - 2 * f;
-    const int b = UiLinks::FixRankNpcID ? UiLinks::FixRankNpcID(22 - 2 * f) : 22 - 2 * f;
+    const int a = NpcManager::FixRankNpcID(21 - 2 * f);
+    const int b = NpcManager::FixRankNpcID(22 - 2 * f);
     if (armature_rank_1) armature_rank_1->GetArmature().Play();
     if (armature_rank_2) armature_rank_2->GetArmature().Play(fmt::format("{}", a), -1);
     if (armature_rank_3) armature_rank_3->GetArmature().Play(fmt::format("{}", b), -1);

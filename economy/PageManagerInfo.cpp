@@ -19,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "services/AdVideoManager.h"
+#include "services/AnalyticsManager.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/pages/FlyMsgManager.h"
 #include "ui/pages/PageConfig.h"
@@ -253,7 +254,7 @@ void PageManagerInfo::OnClick_upgrade_diamond() {
         if (FlyMsgManager* toasts = FlyMsgManager::Instance()) toasts->FlyDiamondNoEnough();
         return;
     }
-    Track("Dia_manager_upgrade");
+    AnalyticsManager::Track("Dia_manager_upgrade");
     GlobalData::SetDiamond(GlobalData::Diamond() - need_diamond);
     if (EffectManager* effects = EffectManager::Instance()) effects->PlaySpendDiamondEffec(nullptr, false);
     upgradeManager(1);

@@ -19,7 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "ui/UiLinks.h"
+#include "progression/GuideManager.h"
 #include "ui/UiPool.h"
 #include "ui/pages/PageConfig.h"
 
@@ -131,7 +131,7 @@ void PageManagerPaiqian::OnClick_oneKey() {
     Close(false);
     if (auto* result = dynamic_cast<PageManagerPaiqianResult*>(ShowPageNow(PageConfig::PageManagerPaiqianResult)))
         result->SetUI_all(lines, oldSpeed, newSpeed);
-    UiLinks::Run(UiLinks::EndGuideManager);
+    if (GuideManager* guide = GuideManager::Instance()) guide->EndGuideManager();
     Click();
 }
 

@@ -19,7 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "ui/UiLinks.h"
+#include "floor/NpcManager.h"
 #include "ui/UiTweens.h"
 #include "ui/pages/PageWrap.h"
 
@@ -139,7 +139,7 @@ void PageNewFactoryContent::Close(bool isEnableObserverClose) {
         PageBase::Close(isEnableObserverClose);
         PageNewFunction::ShowFiveStarOnce();
     }
-    UiLinks::Run(UiLinks::ShowRankNpc);
+    if (NpcManager* npcs = NpcManager::Instance()) npcs->ShowRankNpc();
 }
 
 void PageNewFactoryContent::OnClick_OK() {

@@ -14,7 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/EventSystem.h"
-#include "ui/UiLinks.h"
+#include "progression/GuideManager.h"
 #include "ui/pages/PageManager.h"
 
 #include <algorithm>
@@ -165,7 +165,7 @@ void SceneSilder::HandleTouchOver(engine::Vector2 position) {
 
 bool SceneSilder::TakesInput() const {
     return isCanSilder && !GameManager::IsCrizying && GlobalData::GuideStage() > kGuideOverStage &&
-           !UiLinks::Ask(UiLinks::IsGuideManagerIng);
+           !GuideManager::IsGuideManagerRunning();
 }
 
 void SceneSilder::Update() {

@@ -14,7 +14,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "ui/UiLinks.h"
+#include "progression/GuideManager.h"
+#include "services/AnalyticsManager.h"
 #include "ui/widgets/FuncButton.h"
 
 #include <algorithm>
@@ -233,10 +234,10 @@ void StaffLineLogic::OnClickUpgrade() {
 
 void StaffLineLogic::TellTutorial() const {
     if (GlobalData::GuideStage() != line.guideStage) return;
-    Track(line.guideEvent);
+    AnalyticsManager::Track(line.guideEvent);
     if (line.guideWaits) {
-        if (UiLinks::Wait) UiLinks::Wait("");
+        if (GuideManager* guide = GuideManager::Instance()) guide->Wait("");
     } else {
-        UiLinks::Run(UiLinks::NextStep);
+        if (GuideManager* guide = GuideManager::Instance()) guide->NextStep();
     }
 }

@@ -17,7 +17,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "ui/UiLinks.h"
+#include "progression/GuideManager.h"
+#include "services/AnalyticsManager.h"
 #include "ui/effects/EffectManager.h"
 
 #include <fmt/format.h>
@@ -133,7 +134,7 @@ void UnitLogic::UpdateItem() {
         if (unit->Level() == 0 && needCoin == BigNumber::Zero) {
             // A first level that costs nothing is given at once.
             unit->SetLevel(1);
-            Announce(ObserverConfig::unit_change, ShownFactory(), uid);
+            Announce(ObserverConfig::unit_change, FactoryUnitTable::Instance().GetFactoryID(uid), uid);
             needCoin = costs.GetUpgradeCost(uid, 1).value_or(BigNumber::Zero);
         }
         const RactoryUnitLeveldata* stage = FactoryUnitTable::Instance().GetLevelData(uid, unit->Level());
@@ -244,7 +245,7 @@ void UnitLogic::AfterUpgrade(const BigNumber& oldPrice) {
     const GameSceneData* scene = GameManager::CurGameSceneData;
     if (scene && scene->CurFactoryID() == kLastFactory) Announce(ObserverConfig::check_game_is_over);
     if (GlobalData::GuideStage() == kFirstUnitGuideStage) {
-        Track("Guide_10");
-        UiLinks::Run(UiLinks::NextStep);
+        AnalyticsManager::Track("Guide_10");
+        if (GuideManager* guide = GuideManager::Instance()) guide->NextStep();
     }
 }

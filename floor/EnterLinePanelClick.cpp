@@ -3,7 +3,8 @@
 #include "core/GlobalData.h"
 #include "economy/FactoryItem.h"
 #include "engine/scene/GameObject.h"
-#include "ui/UiLinks.h"
+#include "progression/GuideManager.h"
+#include "services/AnalyticsManager.h"
 #include "ui/pages/PageManager.h"
 
 FactoryItem* EnterLinePanelClick::Item() {
@@ -16,9 +17,10 @@ void EnterLinePanelClick::OnPointerClick(const engine::PointerEventData&) {
     const int stage = GlobalData::GuideStage();
     if ((pages && pages->IsHavePageActive()) || stage < LessonStage) return;
     if (stage == LessonStage) {
-        if (UiLinks::Ask(UiLinks::IsGuideSecretaryShowing)) return;
-        if (UiLinks::TrackEvent) UiLinks::TrackEvent("Guide_08");
-        UiLinks::Run(UiLinks::NextStep);
+        GuideManager* guide = GuideManager::Instance();
+        if (guide && guide->IsSecretaryShowing()) return;
+        AnalyticsManager::Track("Guide_08");
+        if (guide) guide->NextStep();
     }
     if (FactoryItem* item = Item()) item->BuildNewGuest();
 }

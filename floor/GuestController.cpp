@@ -3,6 +3,7 @@
 #include "core/BigNumber.h"
 #include "core/GameManager.h"
 #include "core/GameSceneData.h"
+#include "core/GeneralUtils.h"
 #include "core/GlobalData.h"
 #include "core/LanguageManager.h"
 #include "core/LocalSave.h"
@@ -32,7 +33,8 @@
 #include "floor/RoleArmatureInfo.h"
 #include "floor/RoleFeelTalkPanel.h"
 #include "floor/RoleInScreen.h"
-#include "ui/UiLinks.h"
+#include "progression/GuideManager.h"
+#include "services/AnalyticsManager.h"
 #include "ui/effects/EffectManager.h"
 
 namespace {
@@ -57,10 +59,6 @@ constexpr engine::Color kAnxious{0.57f, 0, 1, 1};
 bool InGuidePriceStages() {
     const int stage = GlobalData::GuideStage();
     return stage >= GuestController::GuidePriceStageFrom && stage <= GuestController::GuidePriceStageTo;
-}
-
-void Track(const std::string& eventId) {
-    if (UiLinks::TrackEvent) UiLinks::TrackEvent(eventId);
 }
 
 } // namespace
@@ -194,10 +192,12 @@ void GuestController::Want() {
     SetMood(EnGuestMood::want);
     Tint(kYellow);
     Feeling_product();
+    GuideManager* guide = GuideManager::Instance();
+    if (!guide) return;
     if (GlobalData::GuideStage() == 1)
-        UiLinks::Run(UiLinks::NextStep);
+        guide->NextStep();
     else if (GlobalData::GuideStage() == 2)
-        UiLinks::Run(UiLinks::ChangeGuide);
+        guide->ChangeGuide();
 }
 
 void GuestController::Angry() {
@@ -304,12 +304,10 @@ void GuestController::HideFeelTalkPanel() {
 
 std::string GuestController::getTalk(int type) const {
     std::string line = GuestTalkTable::Instance().GetGuestTalk(FactoryID(), type);
-    const auto at = line.find("{0}");
-    if (at == std::string::npos) return line;
+    if (line.find("{0}") == std::string::npos) return line;
     const FactoryUnitManager* units = FactoryUnitManager::Instance();
     if (!lookPos || !units) return {};
-    line.replace(at, 3, units->GetUnitCurName(lookPos->unitID));
-    return line;
+    return GeneralUtils::FillPlaces(std::move(line), {units->GetUnitCurName(lookPos->unitID)});
 }
 
 void GuestController::SetHeadDisplay(bool angry) {
@@ -337,8 +335,8 @@ void GuestController::PlaceOrder(int task) {
 }
 
 void GuestController::ShowGuideWaitLine() const {
-    if (GlobalData::GuideStage() == 2 && UiLinks::Wait)
-        UiLinks::Wait(LanguageManager::GetLanguageString(kGuideWaitLine));
+    GuideManager* guide = GuideManager::Instance();
+    if (GlobalData::GuideStage() == 2 && guide) guide->Wait(LanguageManager::GetLanguageString(kGuideWaitLine));
 }
 
 void GuestController::OnPointerClick(const engine::PointerEventData&) {
@@ -355,7 +353,7 @@ void GuestController::OnClick() {
     Xiadan();
     if (GlobalData::GuideStage() == 2) {
         ShowGuideWaitLine();
-        Track("Guide_03");
+        AnalyticsManager::Track("Guide_03");
     }
     PlaceOrder(kOrderedTask);
     if (SoundController* sound = SoundController::Instance()) sound->PlaySound(EnSound::click);
@@ -434,12 +432,12 @@ void GuestController::Pay(const UnitItem* station) {
         if (StarMayCome() && engine::Random::Global().Range(kStarDrawFrom, kStarDrawTo) >= kStarDrawWins)
             DropStar(station);
     } else if (stage == 2) {
-        Track("Guide_04");
-        UiLinks::Run(UiLinks::NextStep);
+        AnalyticsManager::Track("Guide_04");
+        if (GuideManager* guide = GuideManager::Instance()) guide->NextStep();
         DropStar(station);
     } else if (stage == 3) {
         DropStar(station);
-        UiLinks::Run(UiLinks::ChangeGuide);
+        if (GuideManager* guide = GuideManager::Instance()) guide->ChangeGuide();
     }
 }
 

@@ -241,8 +241,13 @@ TaskStatus GuestMishuAction::OnUpdate() {
     return TaskStatus::Failure;
 }
 
+void GuestDisappointAction::Begin() {
+    m_startTime = Now();
+}
+
 TaskStatus GuestDisappointAction::OnUpdate() {
     if (!Figure() || controller->curGuestMood != EnGuestMood::angry) return TaskStatus::Failure;
+    if (Now() - m_startTime < Linger) return TaskStatus::Running;
     controller->Disappoint_angle();
     return TaskStatus::Success;
 }

@@ -137,9 +137,17 @@ public:
     engine::TaskStatus OnUpdate() override;
 };
 
-class GuestDisappointAction : public guesttasks::GuestAction {
+// Lingers while the guest stays angry, then turns it disappointed; a guest soothed meanwhile ends the linger at
+// once, so its waiting (and the anxious timer) starts without delay.
+class GuestDisappointAction : public guesttasks::GuestStartedAction {
 public:
+    static constexpr double Linger = 5;
+    double m_startTime = 0;
+
     engine::TaskStatus OnUpdate() override;
+
+protected:
+    void Begin() override;
 };
 
 class GuestAnxiousCondition : public guesttasks::GuestStartedConditional {

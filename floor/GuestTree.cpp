@@ -29,7 +29,6 @@ engine::TreeFactory GuestTree::Factory() {
             .End()
             .Sequence()
             .Leaf<GuestMishuAction>()
-            .Wait(AngryLinger)
             .Leaf<GuestDisappointAction>()
             .End()
             .Sequence()

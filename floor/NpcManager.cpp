@@ -18,7 +18,6 @@
 #include "floor/NPC.h"
 #include "floor/PoolTemplates.h"
 #include "floor/RoleInScreen.h"
-#include "ui/UiLinks.h"
 #include "ui/effects/EffectManager.h"
 
 #include <algorithm>
@@ -74,13 +73,8 @@ void NpcManager::Describe(engine::ComponentFields<NpcManager>& fields) {
         .Setting("touziNpcDBDataList", &NpcManager::touziNpcDBDataList);
 }
 
-void NpcManager::Init() {
-    engine::Ref<NpcManager> self(this);
-    UiLinks::ShowRankNpc = [self] {
-        if (self) self->ShowRankNpc();
-    };
-    UiLinks::FixRankNpcID = &NpcManager::FixRankNpcID;
-}
+// Nothing to set up: the scene calls it in its managers' order.
+void NpcManager::Init() {}
 
 void NpcManager::Start() {
     braxilTalkList = kBraxilTalk;

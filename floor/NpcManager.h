@@ -16,7 +16,6 @@
 //   is none outside factories 1-10.
 // - The daily and lifetime counts are stored as each visitor is shown. Visitors are pooled; a missing template
 //   or an empty body list is logged and shows no visitor.
-// - On Init it links the tutorial's end and the pages to ShowRankNpc and FixRankNpcID.
 #include "core/SingletonMoonBehaviour.h"
 #include "core/ZarnObjectPool.h"
 #include "engine/scene/Ref.h"

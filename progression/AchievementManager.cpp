@@ -15,7 +15,6 @@
 #include "engine/scene/World.h"
 #include "progression/AchievementTable.h"
 #include "progression/RankManager.h"
-#include "ui/UiLinks.h"
 
 #include <algorithm>
 #include <charconv>
@@ -71,10 +70,6 @@ void AchievementManager::Start() {
 }
 
 void AchievementManager::Init() {
-    // Joined at Init, before any Start, so that the menu's first dot check can ask; a manager gone answers false.
-    UiLinks::IsShowAchiRedDot = [self = engine::Ref<AchievementManager>(this)] {
-        return self && self->IsShowAchiRedDot();
-    };
     AchievementTable& table = AchievementTable::Instance();
     if (!table.IsLoaded()) table.Load();
     achiCoinList.clear();

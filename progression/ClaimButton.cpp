@@ -1,5 +1,6 @@
 #include "progression/ClaimButton.h"
 
+#include "core/GeneralUtils.h"
 #include "core/LanguageManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
@@ -44,8 +45,5 @@ ClaimLook ClaimButton::For(bool claimed, bool reached) {
 }
 
 std::string ClaimButton::Fill(std::string_view format, std::string_view value) {
-    std::string text(format);
-    for (std::size_t at = text.find("{0}"); at != std::string::npos; at = text.find("{0}", at + value.size()))
-        text.replace(at, 3, value);
-    return text;
+    return GeneralUtils::FillPlaces(std::string(format), {std::string(value)});
 }

@@ -21,12 +21,13 @@
 #include "engine/ui/Text.h"
 #include "floor/EnterLinePanelClick.h"
 #include "floor/GuestController.h"
+#include "floor/NpcManager.h"
 #include "floor/RoleFeelTalkPanel.h"
 #include "progression/CircleShaderController.h"
 #include "progression/GuideTalkLayer.h"
 #include "progression/GuideYingzi.h"
 #include "progression/SignInTable.h"
-#include "ui/UiLinks.h"
+#include "services/AnalyticsManager.h"
 #include "ui/effects/StarClick.h"
 #include "ui/pages/PageArgs.h"
 #include "ui/pages/PageBase.h"
@@ -76,10 +77,6 @@ constexpr std::array<MainScreenAim, 6> kMainScreenAims{{
     {9, "btn_rank", "Guide_17"},
     {10, "mainLineTask", "Guide_21"},
 }};
-
-void Track(std::string_view id) {
-    if (UiLinks::TrackEvent) UiLinks::TrackEvent(std::string(id));
-}
 
 void Play(EnSound sound) {
     if (SoundController* controller = SoundController::Instance()) controller->PlaySound(sound);
@@ -156,7 +153,6 @@ void GuideManager::Awake() {
 void GuideManager::Connect() {
     if (connected) return;
     connected = true;
-    LinkUi();
     if (guideYingzi) yingzi = guideYingzi->GetComponent<GuideYingzi>();
     if (layer_xiaomishu) secretaryLayer = layer_xiaomishu->GetComponent<layer_xiaomishu_guide>();
     if (layer_laowang) rivalLayer = layer_laowang->GetComponent<layer_laowang_guide>();
@@ -176,24 +172,9 @@ void GuideManager::Init() {
     Begin();
 }
 
-void GuideManager::LinkUi() {
-    UiLinks::NextStep = [this] { NextStep(); };
-    UiLinks::ChangeGuide = [this] { ChangeGuide(); };
-    UiLinks::Wait = [this](const std::string& line) { Wait(line); };
-    UiLinks::IsGuideSecretaryShowing = [this] { return IsSecretaryShowing(); };
-    UiLinks::IsGuideManagerIng = [this] { return IsGuideManagerIng; };
-    UiLinks::EndGuideManager = [this] { EndGuideManager(); };
-    UiLinks::BeginGuideManager = [this] { BeginGuideManager(); };
-}
-
-void GuideManager::OnDestroy() {
-    UiLinks::NextStep = nullptr;
-    UiLinks::ChangeGuide = nullptr;
-    UiLinks::Wait = nullptr;
-    UiLinks::IsGuideSecretaryShowing = nullptr;
-    UiLinks::IsGuideManagerIng = nullptr;
-    UiLinks::EndGuideManager = nullptr;
-    UiLinks::BeginGuideManager = nullptr;
+bool GuideManager::IsGuideManagerRunning() {
+    const GuideManager* guide = Instance();
+    return guide && guide->IsGuideManagerIng;
 }
 
 bool GuideManager::Begin() {
@@ -207,7 +188,7 @@ bool GuideManager::Begin() {
     if (GlobalData::IsGuideManager()) {
         DestroyManagerPanel();
         IsGuideManagerIng = false;
-        UiLinks::GuideManagerBeginCallback = nullptr;
+        GuideManagerBeginCallback = nullptr;
         GuideManagerFinishCallback = nullptr;
     }
     return false;
@@ -388,7 +369,7 @@ void GuideManager::EndGuide() {
     if (pages && GlobalData::LoginRewardDay() < SignInTable::Instance().SigninMaxDay() &&
         !GlobalData::IsReceiveDailyLoginReward())
         pages->ShowPage("PageLoginReward");
-    UiLinks::Run(UiLinks::ShowRankNpc);
+    if (NpcManager* npcs = NpcManager::Instance()) npcs->ShowRankNpc();
 }
 
 bool GuideManager::IsSecretaryShowing() const {
@@ -410,13 +391,13 @@ void GuideManager::ContinueAt(int stage) {
     switch (static_cast<EnGuideStage>(stage)) {
     case EnGuideStage::first_guest:
         if (floor) fristGuest = floor->BuildNewGuest();
-        Track("Guide_01");
+        AnalyticsManager::Track("Guide_01");
         return;
     case EnGuideStage::tap_order_icon: {
         GuestController* guest = floor && !floor->guestList.empty() ? floor->guestList.front().Get() : nullptr;
         if (guest) fristGuest = guest;
         Spotlight(guest ? OrderTarget(*guest) : nullptr);
-        Track("Guide_02");
+        AnalyticsManager::Track("Guide_02");
         return;
     }
     case EnGuideStage::tap_dropped_star: {
@@ -424,14 +405,14 @@ void GuideManager::ContinueAt(int stage) {
         fristStar = star;
         const StarClick* click = star ? star->GetComponent<StarClick>() : nullptr;
         Spotlight(click && click->click_trigger_img ? &click->click_trigger_img->GetGameObject() : star);
-        Track("Guide_05");
+        AnalyticsManager::Track("Guide_05");
         return;
     }
     case EnGuideStage::tap_queue_board:
         fristEnterLinePanel =
             floor ? floor->GetGameObject().GetComponentInChildren<EnterLinePanelClick>(true) : nullptr;
         Spotlight(fristEnterLinePanel ? &fristEnterLinePanel->GetGameObject() : nullptr);
-        Track("Guide_07");
+        AnalyticsManager::Track("Guide_07");
         return;
     default:
         break;
@@ -439,7 +420,7 @@ void GuideManager::ContinueAt(int stage) {
     for (const MainScreenAim& aim : kMainScreenAims) {
         if (aim.stage != stage) continue;
         Spotlight(MainScreenNode(aim.path));
-        Track(aim.event);
+        AnalyticsManager::Track(aim.event);
     }
 }
 
@@ -479,8 +460,8 @@ void GuideManager::OnClick_jump() {
     if (yingzi) {
         yingzi->Jump();
     } else {
-        Track("Story_end");
-        Track("Story_jump");
+        AnalyticsManager::Track("Story_end");
+        AnalyticsManager::Track("Story_jump");
     }
     SetShown(guideYingzi, false);
     NextStep();
@@ -496,14 +477,14 @@ void GuideManager::OnHandleSubStep(EnGuideInStep subStep) {
         Play(EnSound::oh1);
         return;
     case EnGuideInStep::tap_continue: {
-        Track("Guide_19");
+        AnalyticsManager::Track("Guide_19");
         const PageManager* pages = PageManager::Instance();
         const PageBase* rank = pages ? pages->GetPage_name("PageRank") : nullptr;
         Spotlight(rank ? FindNode(rank->GetGameObject().GetTransform(), "btn_close") : nullptr);
         return;
     }
     case EnGuideInStep::tap_rank_close:
-        Track("Guide_20");
+        AnalyticsManager::Track("Guide_20");
         NextStep();
         return;
     }

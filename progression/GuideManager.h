@@ -3,20 +3,21 @@
 // - The stage is GlobalData::GuideStage, stored at every step, so a restart resumes there: stages 2 and 3 resume
 //   with a new guest in factory 1 and the waiting line, every other stage with its secretary line again.
 // - Each stage shows the secretary's line; its continue button aims the spotlight at the one object to tap
-//   (stages 2 to 10). The sites of the game call NextStep (through UiLinks) when the player did what the stage
-//   asks; each tests its own stage. A tap on the dark overlay is forwarded to the kept guest, star or queue
-//   board of stages 2 to 4, only while that object is still the one kept (a pooled object handed out again
-//   counts as gone).
+//   (stages 2 to 10). The sites of the game call NextStep (on Instance(), absent: nothing) when the player did
+//   what the stage asks; each tests its own stage. A tap on the dark overlay is forwarded to the kept guest, star
+//   or queue board of stages 2 to 4, only while that object is still the one kept (a pooled object handed out
+//   again counts as gone).
 // - A stage whose target this build lacks shows its line and no overlay, so the floor stays playable.
 // - Stage 0 plays the intro story; its end or its skip moves on.
 // - Stage 11 ends it: the tutorial's layers go, the full interface shows, the sign-in offer opens when due and the
-//   ladder's rival visits (through UiLinks::ShowRankNpc).
+//   ladder's rival visits.
 // - The manager lesson (once per profile, after the first manager): BeginGuideManager points at the first unit of
 //   the factory on screen (sliding to the scene's factory first when that one is locked) with the secretary's line;
 //   a tap on its overlay opens the unit's dispatch page and points at one-key dispatch, whose use ends the lesson.
 //   It does nothing once its panel is gone or with no factory on screen.
 // - Guests and stars are pooled: a kept one counts only while it is active and still on factory 1's floor lists.
-// - Init fills the UiLinks tutorial entries; OnDestroy empties them. Main thread only.
+// - GuideManagerBeginCallback holds a start of the manager lesson put off while a page was open; the page manager
+//   runs it, once, when the last page closes. Main thread only.
 #include "core/ObserverManager.h"
 #include "core/SingletonMoonBehaviour.h"
 #include "engine/scene/Ref.h"
@@ -66,6 +67,7 @@ public:
 
     // Run when the manager lesson ends; nothing sets it yet.
     std::function<void()> GuideManagerFinishCallback;
+    std::function<void()> GuideManagerBeginCallback;
     EnGuideInStep curSubStep = EnGuideInStep::rival_speaks;
     bool IsGuiding = false;
     bool IsGuideManagerIng = false;
@@ -95,6 +97,8 @@ public:
     void EndGuideManager();
 
     bool IsSecretaryShowing() const;
+    // Whether the scene's guide runs the manager lesson; false without a guide.
+    static bool IsGuideManagerRunning();
     GuestController* FirstGuest() const;
 
     static void Describe(engine::ComponentFields<GuideManager>& fields);
@@ -102,7 +106,6 @@ public:
 protected:
     void Awake() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     void ShowSecretary(int stage);
@@ -111,9 +114,8 @@ private:
     void ContinueAt(int stage);
     void BuildResumeGuest();
     void EndGuide();
-    // Joins the interface's links, check_guide and the layers' buttons, once (the scene may ask before Awake).
+    // Joins check_guide and the layers' buttons, once (the scene may ask before Awake).
     void Connect();
-    void LinkUi();
 
     void PlayStory();
     void DestroyManagerPanel();

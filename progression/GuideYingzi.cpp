@@ -8,7 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Text.h"
-#include "ui/UiLinks.h"
+#include "services/AnalyticsManager.h"
 #include "ui/UiTweens.h"
 
 namespace {
@@ -31,10 +31,6 @@ constexpr std::array<Voice, 7> kVoices{{
     {1, "vo2", EnSound::story6},
     {1, "vo3", EnSound::story7},
 }};
-
-void Track(const char* id) {
-    if (UiLinks::TrackEvent) UiLinks::TrackEvent(id);
-}
 
 } // namespace
 
@@ -141,7 +137,7 @@ void GuideYingzi::OnComplete(int half) {
 void GuideYingzi::Finish() {
     finished = true;
     if (std::function<void()> done = std::exchange(completeCallback, nullptr)) done();
-    Track("Story_end");
+    AnalyticsManager::Track("Story_end");
 }
 
 void GuideYingzi::Jump() {
@@ -150,6 +146,6 @@ void GuideYingzi::Jump() {
     for (int half = 0; half < 2; ++half)
         if (engine::ArmatureComponent* figure = Half(half)) figure->GetArmature().Stop();
     ClearCaption();
-    Track("Story_end");
-    Track("Story_jump");
+    AnalyticsManager::Track("Story_end");
+    AnalyticsManager::Track("Story_jump");
 }

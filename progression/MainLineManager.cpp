@@ -15,7 +15,6 @@
 #include "progression/MainLineTable.h"
 #include "progression/RankData.h"
 #include "progression/RankManager.h"
-#include "ui/UiLinks.h"
 #include "ui/pages/PageMain.h"
 
 #include <algorithm>
@@ -120,7 +119,6 @@ std::optional<int> MainLineManager::CheckProgress(int mainlineID) {
 }
 
 void MainLineManager::Init() {
-    UiLinks::MainLineCheckRedDot = [self = engine::Ref<MainLineManager>(this)] { return self && self->ChechRedDot(); };
     Load();
     if (!IsHaveCurMainLine()) GlobalData::SetCurMainLineID(GetCurSmallTarget());
 }
@@ -153,7 +151,6 @@ void MainLineManager::Start() {
 void MainLineManager::OnDestroy() {
     noticeOver.Disconnect();
     mainLineCheck.Disconnect();
-    UiLinks::MainLineCheckRedDot = nullptr;
 }
 
 const MainLineInfo* MainLineManager::CurInfo() {

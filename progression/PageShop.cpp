@@ -11,7 +11,7 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
 #include "progression/ClaimButton.h"
-#include "ui/UiLinks.h"
+#include "services/AnalyticsManager.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/pages/FlyMsgManager.h"
 #include "ui/pages/MainScreenParts.h"
@@ -218,7 +218,7 @@ bool PageShop::Buy(const engine::Ref<ShopItem>& item, const char* eventId, const
         if (FlyMsgManager* toasts = FlyMsgManager::Instance()) toasts->FlyDiamondNoEnough();
         return false;
     }
-    if (UiLinks::TrackEvent) UiLinks::TrackEvent(eventId);
+    AnalyticsManager::Track(eventId);
     GlobalData::SetDiamond(GlobalData::Diamond() - item->price);
     if (EffectManager* effects = EffectManager::Instance()) effects->PlaySpendDiamondEffec(nullptr);
     effect();
@@ -230,7 +230,7 @@ bool PageShop::Buy(const engine::Ref<ShopItem>& item, const char* eventId, const
 void PageShop::OnClick_diamond() {
     const LocalSave::OneCommit commit;
     if (!Shown(item_diamond) || GlobalData::ShopDiamondNeedAdNum() < AdsForDiamonds) return;
-    if (UiLinks::TrackEvent) UiLinks::TrackEvent("store_AdDia");
+    AnalyticsManager::Track("store_AdDia");
     GlobalData::SetShopDiamondNeedAdNum(GlobalData::ShopDiamondNeedAdNum() - AdsForDiamonds);
     if (RedDotManager* dots = RedDotManager::Instance()) dots->CheckShopRedDot();
     GameManager::AddDiamond(FreeDiamonds, true, true, false, nullptr);

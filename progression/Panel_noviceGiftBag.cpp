@@ -33,6 +33,7 @@ void Panel_noviceGiftBag::ShowPanel() {
 }
 
 void Panel_noviceGiftBag::ClosePanel() {
+    if (effect) effect->StopEffect();
     const engine::Ref<engine::GameObject> button = btn_giftBag;
     const auto hide = [button] {
         if (button) button->SetActive(false);

@@ -10,7 +10,6 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "progression/TaskTable.h"
-#include "ui/UiLinks.h"
 #include "ui/pages/PageManager.h"
 
 #include <algorithm>
@@ -38,8 +37,6 @@ void TaskManager::Start() {
 }
 
 void TaskManager::Init() {
-    // Joined at Init, before any Start, so that the menu's first dot check can ask; a manager gone answers false.
-    UiLinks::IsShowTaskRedDot = [self = engine::Ref<TaskManager>(this)] { return self && self->IsShowTaskRedDot(); };
     TaskTable& table = TaskTable::Instance();
     if (!table.IsLoaded()) table.Load();
     curShowTask.clear();

@@ -133,6 +133,9 @@ void Battle3Page::Fill() {
     if (const RankInfo* rival = data ? RankTable::Instance().GetRankInfo(data->RankId) : nullptr) {
         SetPicture(Image_npcHead, npcHeadFit, rival->head);
         SetText(Text_npcName, rival->name);
+    } else if (Image_npcHead) {
+        // No row, no head: an earlier rival's would stand for this one. The name is left as it was.
+        Image_npcHead->SetSprite("");
     }
     SetText(text_countdown, GeneralUtils::GetTimeString(Running().BattleCountDown()));
     SetText(layer_3_Text_curViewVideoNum, std::to_string(Running().CurViewVideoNum()));

@@ -47,9 +47,8 @@ void BattleItem::Refresh() {
     if (!img_result) return;
     img_result->GetGameObject().SetActive(settled);
     if (settled)
-        img_result->SetSprite(
-            std::string(battleData.BattleState == EBattleState::won ? "icon_ok_battle" : "icon_fail_battle") +
-            std::string(GeneralUtils::GetLanguageSuffix(GeneralUtils::GetSystemLanguage())));
+        img_result->SetSprite(GeneralUtils::GetLanguagePictureName(
+            battleData.BattleState == EBattleState::won ? "icon_ok_battle" : "icon_fail_battle"));
 }
 
 void BattleItem::OnClick_battle() {

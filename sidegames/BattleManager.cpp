@@ -14,7 +14,6 @@
 #include "progression/RankManager.h"
 #include "sidegames/BattleReport.h"
 #include "sidegames/BattleTable.h"
-#include "ui/UiLinks.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/pages/FlyMsgManager.h"
 #include "ui/pages/PageConfig.h"
@@ -76,18 +75,6 @@ BattleManager::BattleManager() : random(&engine::Random::Global()) {}
 
 BattleSaveNewData& BattleManager::Running() {
     return GlobalData::CurBattleSaveNewData();
-}
-
-void BattleManager::Awake() {
-    UiLinks::ChechIsTipRed_battle_1 = &BattleManager::ChechIsTipRed_battle_1;
-    UiLinks::ChechIsTipRed_battle_2 = &BattleManager::ChechIsTipRed_battle_2;
-    UiLinks::CurBattleIndex = [] { return Running().CurBattleIndex(); };
-}
-
-void BattleManager::OnDestroy() {
-    UiLinks::ChechIsTipRed_battle_1 = nullptr;
-    UiLinks::ChechIsTipRed_battle_2 = nullptr;
-    UiLinks::CurBattleIndex = nullptr;
 }
 
 void BattleManager::Update() {

@@ -95,8 +95,6 @@ public:
     static bool CheckIsTipGuide();
 
 protected:
-    void Awake() override;
-    void OnDestroy() override;
     void Update() override;
 
 private:

@@ -56,6 +56,8 @@ void GuaguaCardItem::SetFace(const CardData& data) {
     case EmCardType::none:
         break;
     }
+    // The last round's dissolve may still run (the next round is dealt on game time, which the frenzy doubles).
+    if (dissolve) engine::Tweens().KillTarget(engine::TweenKey(*dissolve));
     SetDissolve(0);
     if (effectHandler) effectHandler->Init();
     if (img_icon) img_icon->SetNativeSize();

@@ -10,7 +10,6 @@
 #include "economy/FactoryManager.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
-#include "ui/UiLinks.h"
 
 #include <algorithm>
 #include <iterator>
@@ -39,14 +38,6 @@ GuagualeManager::GuagualeManager() {
         return BigNumber();
     };
     sources.model = [] { return CarModelTable::Instance().GetRandonModelForGuaguale(); };
-}
-
-void GuagualeManager::Awake() {
-    UiLinks::GuagualeCheckRedDot = &GuagualeManager::CheckRedDot;
-}
-
-void GuagualeManager::OnDestroy() {
-    UiLinks::GuagualeCheckRedDot = nullptr;
 }
 
 void GuagualeManager::Update() {

@@ -83,8 +83,6 @@ public:
     void TickCountdown(double unscaledDelta);
 
 protected:
-    void Awake() override;
-    void OnDestroy() override;
     void Update() override;
 
 private:

@@ -8,8 +8,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "services/AdVideoManager.h"
+#include "services/AnalyticsManager.h"
 #include "sidegames/SideGameReward.h"
-#include "ui/UiLinks.h"
 #include "ui/boosts/PageControls.h"
 #include "ui/effects/EffectManager.h"
 
@@ -108,10 +108,10 @@ void PageStockResult::OnClick_ad() {
             if (!TakePayment()) return;
             Close(true);
             if (heji > benjing) {
-                if (UiLinks::TrackEvent) UiLinks::TrackEvent("Ad_shares_double");
+                AnalyticsManager::Track("Ad_shares_double");
                 receiveReward(true);
             } else {
-                if (UiLinks::TrackEvent) UiLinks::TrackEvent("Ad_shares_redeem");
+                AnalyticsManager::Track("Ad_shares_redeem");
                 PayCoins(benjing);
             }
         },

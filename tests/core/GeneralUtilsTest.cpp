@@ -116,6 +116,21 @@ TEST(GeneralUtils, UniqueIdClockBeforeItsEpochReadsAsZero) {
 
 } // namespace
 
+TEST(GeneralUtils, FillPlacesReplacesEveryNumberedPlace) {
+    struct Case {
+        const char* text;
+        std::vector<std::string> values;
+        const char* filled;
+    };
+    const Case cases[] = {
+        {"{0}和{0}", {"车"}, "车和车"},  {"{1}比{0}", {"甲", "乙"}, "乙比甲"},
+        {"{0}", {"{0}{0}"}, "{0}{0}"}, // a value is not filled again
+        {"{0}与{1}", {"甲"}, "甲与{1}"}, {"无", {"甲"}, "无"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GeneralUtils::FillPlaces(c.text, c.values), c.filled) << c.text;
+}
+
 TEST(GeneralUtils, DayTimeStringCountsWholeDaysThenTheClock) {
     EXPECT_EQ(GeneralUtils::GetTimeString_day(0), "0天00:00:00");
     EXPECT_EQ(GeneralUtils::GetTimeString_day(86399), "0天23:59:59");

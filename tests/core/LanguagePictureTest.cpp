@@ -114,17 +114,21 @@ TEST_F(LanguagePictureTest, ASpriteRendererShowsItsPictureInTheSystemLanguage) {
     }
 }
 
-TEST_F(LanguagePictureTest, APictureWithoutItsLanguageVariantShowsNothingAndIsLoggedOnce) {
+// The Chinese picture serves where the language's is missing, with one line for the run; a picture missing in
+// every language shows nothing.
+TEST_F(LanguagePictureTest, APictureWithoutItsLanguageVariantShowsTheChineseOneLoggedOnce) {
     ScopedSystemLanguage language(SystemLanguage::English);
     engine::LogCapture log;
     engine::Image& first = LocalisedImage("logo");
     engine::Image& second = LocalisedImage("logo");
+    engine::Image& absent = LocalisedImage("nosuch");
     test.RunFrames(1);
-    EXPECT_EQ(first.SpriteName(), "");
-    EXPECT_EQ(second.SpriteName(), "");
+    EXPECT_EQ(first.SpriteName(), "logo");
+    EXPECT_EQ(second.SpriteName(), "logo");
+    EXPECT_EQ(absent.SpriteName(), "");
     int lines = 0;
     for (const auto& line : log.Lines())
-        lines += line.find("logo_en") != std::string::npos ? 1 : 0;
+        lines += line.find("the Chinese ones serve") != std::string::npos ? 1 : 0;
     EXPECT_EQ(lines, 1);
 }
 

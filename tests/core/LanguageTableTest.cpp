@@ -13,6 +13,7 @@ constexpr const char* kLanguageFile = R"({"languageList": [
     {"Chinese": "商店", "English": "Shop"}
 ]})";
 
+// A row without the language's text keeps its Chinese one.
 TEST(LanguageTable, TranslatesTheChineseTextIntoTheColumnOfEachSystemLanguage) {
     struct Case {
         SystemLanguage language;
@@ -20,10 +21,14 @@ TEST(LanguageTable, TranslatesTheChineseTextIntoTheColumnOfEachSystemLanguage) {
         const char* shop;
     };
     const Case cases[] = {
-        {SystemLanguage::Chinese, "开始", "商店"},        {SystemLanguage::ChineseSimplified, "开始", "商店"},
-        {SystemLanguage::ChineseTraditional, "開始", ""}, {SystemLanguage::English, "Start", "Shop"},
-        {SystemLanguage::Korean, "Start", "Shop"},        {SystemLanguage::Vietnamese, "Start", "Shop"},
-        {SystemLanguage::Spanish, "Start", "Shop"},       {SystemLanguage::Unknown, "Start", "Shop"},
+        {SystemLanguage::Chinese, "开始", "商店"},
+        {SystemLanguage::ChineseSimplified, "开始", "商店"},
+        {SystemLanguage::ChineseTraditional, "開始", "商店"},
+        {SystemLanguage::English, "Start", "Shop"},
+        {SystemLanguage::Korean, "Start", "Shop"},
+        {SystemLanguage::Vietnamese, "Start", "Shop"},
+        {SystemLanguage::Spanish, "Start", "Shop"},
+        {SystemLanguage::Unknown, "Start", "Shop"},
     };
     LanguageTable table;
     table.Initialize(kLanguageFile);

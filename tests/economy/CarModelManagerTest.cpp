@@ -76,12 +76,16 @@ TEST(CarModelManager, FirstGrantOfSeveralCopiesUnlocksOnce) {
     EXPECT_EQ(game.managers->GetModelStar(2), 2);
 }
 
-TEST(CarModelManager, GrantsOfNoCopiesOrToAnUnknownManagerChangeNothing) {
+// A grant of no copies stores and announces the count it leaves; one that would take copies, or names an unknown
+// manager, changes nothing.
+TEST(CarModelManager, GrantsOfNoCopiesAnnounceTheCountAndNoneTakesCopiesAway) {
     ManagerFixture game;
     game.managers->AddModel(1, 2);
     game.game.events.Clear();
 
     game.managers->AddModel(1, 0);
+    EXPECT_EQ(game.game.events.Events(), std::vector<std::string>{"34:24"});
+    game.game.events.Clear();
     game.managers->AddModel(1, -2);
     game.managers->AddModel(99);
 

@@ -1,10 +1,15 @@
 #include "economy/FactoryManager.h"
 
 #include "core/ObserverConfig.h"
+#include "economy/FactoryItem.h"
 #include "economy/IFactoryFloor.h"
 #include "economy/ManagerTerms.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/economy/Amounts.h"
 #include "tests/economy/EconomyFixture.h"
+#include "tests/economy/FloorFixture.h"
+#include "ui/pages/GameUI.h"
 
 #include <gtest/gtest.h>
 
@@ -291,3 +296,22 @@ TEST(FactoryManager, ClearingTheCurrentFactoryDeletesOnlyItsUnitsAndLevels) {
 }
 
 } // namespace
+
+// Once the interface is measured, every floor's lock panel takes its size; a floor without one is left alone.
+TEST(FactoryManager, FixFactoryUISizesEveryFloorsLockPanelToTheInterface) {
+    FloorFixture floors;
+    FactoryItem& second = floors.AddFloor(2, {21, 22});
+    FactoryItem& third = floors.AddFloor(3, {31});
+    engine::GameObject& lock = floors.economy.game.world.GetWorld().CreateGameObject("lock", &second.GetTransform());
+    engine::RectTransform& panel = lock.AddComponent<engine::RectTransform>();
+    panel.SetSize({100, 100});
+    second.UIItem = &lock;
+    third.UIItem = nullptr;
+    floors.StepFloors(0.02);
+
+    GameUI::GameUIWidth = 720;
+    GameUI::GameUIHeight = 1384;
+    floors.economy.factories->FixFactoryUI();
+
+    EXPECT_EQ(panel.Size(), (engine::Vector2{720, 1384}));
+}

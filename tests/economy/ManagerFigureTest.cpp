@@ -8,7 +8,6 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
 #include "tests/economy/ManagerFixture.h"
-#include "ui/UiLinks.h"
 #include "ui/pages/PageConfig.h"
 
 #include <gtest/gtest.h>
@@ -159,47 +158,6 @@ TEST_F(ManagerFigureTest, ResultIsToldOnlyForThisStationAndAManagerWithAFigure) 
     game.game.world.Step(3);
     EXPECT_EQ(ShownShowcase(), nullptr);
     EXPECT_EQ(game.pages->GetPage_name(PageConfig::PageManagerPaiqianResult), nullptr);
-}
-
-// The first-manager lesson starts once per profile: at once, or once the last open page has closed.
-TEST_F(ManagerFigureTest, FirstManagerLessonStartsWhenNoPageIsOpen) {
-    struct Case {
-        const char* name;
-        bool lessonDone;
-        bool pageOpen;
-        int begunAtOnce;
-        int begunAfterClose;
-    };
-    const Case cases[] = {
-        {"no page open", false, false, 1, 1},
-        {"a page open", false, true, 0, 1},
-        {"lesson already done", true, false, 0, 0},
-        {"lesson done, a page open", true, true, 0, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        int begun = 0;
-        UiLinks::BeginGuideManager = [&begun] { ++begun; };
-        UiLinks::GuideManagerBeginCallback = nullptr;
-        GlobalData::SetIsGuideManager(c.lessonDone);
-        PageBase* page = c.pageOpen ? game.pages->ShowPage_noPool(PageConfig::PageManagerUI) : nullptr;
-        game.game.world.RunFrames(1);
-
-        game.managers->GuideModel();
-        EXPECT_EQ(begun, c.begunAtOnce);
-        if (page) page->Close(true);
-        game.game.world.Step(1);
-        EXPECT_EQ(begun, c.begunAfterClose);
-    }
-}
-
-TEST_F(ManagerFigureTest, AGrantsShowcaseEndsByStartingTheLesson) {
-    int begun = 0;
-    UiLinks::BeginGuideManager = [&begun] { ++begun; };
-    game.managers->PlayModelFlyEffect(1, 1, &CarModelManager::GuideModelOfScene);
-    EXPECT_EQ(begun, 0);
-    game.game.world.Step(3);
-    EXPECT_EQ(begun, 1);
 }
 
 } // namespace

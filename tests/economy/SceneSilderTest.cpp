@@ -7,8 +7,8 @@
 #include "engine/render2d/Camera.h"
 #include "engine/render2d/SpriteRenderer.h"
 #include "engine/ui/UiSystem.h"
+#include "progression/GuideManager.h"
 #include "tests/economy/EconomyFixture.h"
-#include "ui/UiLinks.h"
 
 #include <gtest/gtest.h>
 
@@ -243,7 +243,9 @@ TEST(SceneSilder, TouchesWaitForTheTutorialsEndAndThePagesToClose) {
         GlobalData::SetGuideStage(c.guideStep);
         if (c.pageOpen) fixture.economy.pages->ShowPage("PageShop");
         GameManager::IsCrizying = c.frenzy;
-        UiLinks::IsGuideManagerIng = [&c] { return c.managerLesson; };
+        // The scene's guide, its manager lesson running or not.
+        fixture.economy.game.world.GetWorld().CreateGameObject("Guide").AddComponent<GuideManager>().IsGuideManagerIng =
+            c.managerLesson;
         fixture.PutCamera(5);
         fixture.Press(300);
         fixture.Drag(600);
@@ -252,7 +254,6 @@ TEST(SceneSilder, TouchesWaitForTheTutorialsEndAndThePagesToClose) {
         EXPECT_FALSE(SceneSilder::isSilding);
         EXPECT_EQ(fixture.Shown(), 1);
         GameManager::IsCrizying = false;
-        UiLinks::IsGuideManagerIng = nullptr;
     }
 }
 

@@ -5,7 +5,6 @@
 #include "engine/ui/Text.h"
 #include "tests/economy/UpgradeButtonsFixture.h"
 #include "tests/support/GameUi.h"
-#include "ui/UiLinks.h"
 #include "ui/widgets/FuncButton.h"
 
 #include <gtest/gtest.h>
@@ -101,31 +100,27 @@ TEST(StaffLineLogic, AtTheLastFactoryTheEndOfTheGameIsCheckedOnce) {
 
 TEST(StaffLineLogic, ShortOfCoinsTheShortagePageOpensAndTheTutorialStillAdvances) {
     UpgradeButtonsFixture game;
-    int steps = 0;
-    UiLinks::NextStep = [&steps] { ++steps; };
+    game.economy.game.AddGuideManager();
     GlobalData::SetGuideStage(6);
     game.Coins(1);
     game.Button<WaiterLogic>("staff/waiter")->OnClickUpgrade();
     EXPECT_EQ(game.economy.Factory(1).CurWaiterLevel(), 1);
     EXPECT_EQ(PageRequestNames(), std::vector<std::string>{"PageCoinNotEnough"});
-    EXPECT_EQ(steps, 1);
+    EXPECT_EQ(GlobalData::GuideStage(), 7);
     GlobalData::SetGuideStage(11);
-    UiLinks::NextStep = nullptr;
 }
 
 TEST(StaffLineLogic, ATapAtTheTopChangesNothingAndTellsNoTutorial) {
     UpgradeButtonsFixture game;
-    int steps = 0;
-    UiLinks::NextStep = [&steps] { ++steps; };
+    game.economy.game.AddGuideManager();
     GlobalData::SetGuideStage(7);
     game.economy.Factory(1).SetCurChefLevel(3);
     game.Coins(1e6);
     game.sent.clear();
     game.Button<ChefLogic>("staff/chef")->OnClickUpgrade();
     EXPECT_TRUE(game.sent.empty());
-    EXPECT_EQ(steps, 0);
+    EXPECT_EQ(GlobalData::GuideStage(), 7);
     GlobalData::SetGuideStage(11);
-    UiLinks::NextStep = nullptr;
 }
 
 } // namespace

@@ -8,13 +8,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "floor/FloorMoves.h"
+#include "floor/GuestTasks.h"
 #include "floor/LookPos.h"
 #include "tests/floor/SaleFloorFixture.h"
-#include "ui/UiLinks.h"
 #include "ui/effects/PiaoZi.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -119,8 +120,7 @@ TEST(GuestPayment, PaysByTheTutorialStagePriceScreenSecretaryAndFrenzy) {
         scene.SetCurShowFactoryID(c.shown ? 1 : 2);
         scene.SetMishuTime(c.secretary ? 60 : 0);
         GameManager::IsCrizying = c.frenzy;
-        int nextSteps = 0;
-        UiLinks::NextStep = [&] { ++nextSteps; };
+        sale.floors.economy.game.AddGuideManager();
         // A star may drop at 4 chances in 9: many payments show both outcomes.
         const int payments = c.star == Star::maybe ? 40 : 1;
         const BigNumber coins = scene.Coin();
@@ -133,7 +133,6 @@ TEST(GuestPayment, PaysByTheTutorialStagePriceScreenSecretaryAndFrenzy) {
             sale.floor->HandlGuestLeave(guest);
         }
         GameManager::IsCrizying = false;
-        UiLinks::NextStep = nullptr;
 
         EXPECT_EQ(scene.Coin().ToString(), (coins + BigNumber(c.coins * payments)).ToString());
         EXPECT_EQ(sale.floor->FData()->TotalFactoryCoin().ToString(),
@@ -161,7 +160,7 @@ TEST(GuestPayment, PaysByTheTutorialStagePriceScreenSecretaryAndFrenzy) {
             EXPECT_EQ(scene.CurStarNum(), meter + 1);
             break;
         }
-        EXPECT_EQ(nextSteps, c.nextSteps);
+        EXPECT_EQ(GlobalData::GuideStage(), c.stage + c.nextSteps);
     }
 }
 
@@ -199,6 +198,41 @@ TEST(GuestMoods, AGuestPaidWithinTheTwoSecondsAfterSoothingStaysPaid) {
     guest.Jiezhang();
     sale.floors.StepFloors(3);
     EXPECT_EQ(guest.curGuestMood, EnGuestMood::satisfied);
+}
+
+// The angry guest's linger ends with a soothing tap: its wait, and the 15 to 30 s to anxious, start at the tap.
+// (Some guests leave without wanting anything, 3 in 10; they are skipped.)
+TEST(GuestMoods, ASoothingTapDuringTheAngryLingerStartsTheAnxiousWaitAtOnce) {
+    int measured = 0;
+    for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+        SCOPED_TRACE(seed);
+        engine::Random::Global().Seed(seed);
+        SaleFloorFixture sale(0);
+        sale.StopSpawning();
+        GlobalData::SetGuideStage(11);
+        GuestController& guest = *sale.floor->BuildNewGuest();
+        if (!sale.Until([&] { return guest.curGuestMood == EnGuestMood::angry; }, 60)) continue;
+        ++measured;
+        sale.floors.StepFloors(0.1);
+        guest.OnClick();
+        ASSERT_EQ(guest.curGuestMood, EnGuestMood::wait);
+        const double tapped = sale.floors.economy.game.world.GetWorld().GetTime().GameTime();
+        ASSERT_TRUE(sale.Until([&] { return guest.curGuestMood == EnGuestMood::anxious; }, 40));
+        const double waited = sale.floors.economy.game.world.GetWorld().GetTime().GameTime() - tapped;
+        EXPECT_GE(waited, GuestAnxiousCondition::MinSleep);
+        EXPECT_LE(waited, GuestAnxiousCondition::MaxSleep + 0.1);
+    }
+    EXPECT_GE(measured, 5);
+}
+
+TEST(GuestTalk, EveryPlaceInALineNamesTheUnitTheGuestStandsAt) {
+    SaleFloorFixture sale(1, {{"json/guestTalk", R"({"itemList": [
+        {"type": "angryLeaveContentList", "id": 1, "sceneID": 1, "content": "要{0}，只要{0}！"},
+        {"type": "noBuyLeaveContentList", "id": 2, "sceneID": 1, "content": "随便看看"}]})"}});
+    GuestController& guest = GuestAtSpot(sale);
+    EXPECT_EQ(guest.getTalk(1), "要p11a，只要p11a！");
+    EXPECT_EQ(guest.getTalk(2), "随便看看");
+    EXPECT_EQ(guest.getTalk(0), "") << "no line of the kind";
 }
 
 TEST(ChefMake, TheMakeTimeFollowsTheTutorialTheChefLevelAndTheSecretaryNotTheFrenzy) {

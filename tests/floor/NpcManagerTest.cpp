@@ -23,7 +23,6 @@
 #include "tests/support/GameSession.h"
 #include "tests/support/GameUi.h"
 #include "tests/support/RecordingBehaviour.h"
-#include "ui/UiLinks.h"
 
 #include <gtest/gtest.h>
 
@@ -384,7 +383,7 @@ TEST_F(NpcManagerTest, TheRivalOfEachFactoryPlaysItsFigureAnimation) {
 }
 
 TEST_F(NpcManagerTest, ARivalAskedForDuringAFrameHoldsOnceItsFigureHasStarted) {
-    Current(1); // on screen
+    Current(1);           // on screen
     static CallLog calls; // outlives the fixture's world, which records the asker's OnDestroy
     auto& asker = World().CreateGameObject("asker").AddComponent<RecordingBehaviour>("asker", calls);
     asker.onUpdate = [&] {
@@ -600,14 +599,6 @@ TEST_F(NpcManagerTest, ADelayedLineHidesThreeGameSecondsAfterTheLastOne) {
     npc->Talk("三", false);
     Play(5);
     EXPECT_TRUE(bubble.ActiveSelf());
-}
-
-TEST_F(NpcManagerTest, TheTutorialsEndAndThePagesReachTheRivalThroughTheLinks) {
-    Current(8);
-    ASSERT_TRUE(UiLinks::ShowRankNpc && UiLinks::FixRankNpcID);
-    UiLinks::ShowRankNpc();
-    EXPECT_TRUE(manager->npc_rank);
-    EXPECT_EQ(UiLinks::FixRankNpcID(5), 19);
 }
 
 } // namespace

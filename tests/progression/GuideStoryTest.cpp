@@ -12,11 +12,11 @@
 #include "progression/GuideYingzi.h"
 #include "progression/RankTable.h"
 #include "tests/support/GameSession.h"
-#include "ui/UiLinks.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <set>
 #include <string>
 #include <vector>
@@ -28,8 +28,10 @@ namespace {
 struct Story {
     explicit Story(GameSession::Options options = {}) : game(std::move(options)) {
         game.PlayToMainScene(3000);
-        UiLinks::TrackEvent = [this](const std::string& id) { events.push_back(id); };
+        eventsBefore = game.AnalyticsEvents().size();
     }
+    // What reached the analytics service since the main scene came in.
+    std::vector<std::string> Events() const { return game.AnalyticsEvents(eventsBefore); }
     static GuideManager& Guide() { return *GuideManager::Instance(); }
     static GuideYingzi& Yingzi() { return *Guide().guideYingzi->GetComponent<GuideYingzi>(); }
     // The picture the story shows now: its half's panel.
@@ -52,7 +54,7 @@ struct Story {
     }
 
     GameSession game;
-    std::vector<std::string> events;
+    std::size_t eventsBefore = 0;
     std::vector<std::string> captions;
     std::vector<std::string> pictures;
 };
@@ -71,7 +73,7 @@ TEST(GuideStory, TheStoryTypesItsTenCaptionsThenEndsOnceAndTheSecretaryTakesOver
     EXPECT_EQ(std::set<std::string>(s.pictures.begin(), s.pictures.end()).size(), s.captions.size());
     EXPECT_EQ(std::ranges::count(s.pictures, ""), 0);
     EXPECT_EQ(GlobalData::GuideStage(), 1);
-    EXPECT_EQ(s.events, std::vector<std::string>{"Story_end"});
+    EXPECT_EQ(s.Events(), GameSession::FirstDayNames({"Story_end"}));
     EXPECT_TRUE(s.Yingzi().IsFinished());
     EXPECT_FALSE(s.Guide().guideYingzi->ActiveInHierarchy());
     EXPECT_TRUE(s.Guide().IsSecretaryShowing());
@@ -86,7 +88,7 @@ TEST(GuideStory, SkippingStopsTheStoryAndNoLateEndMovesTheTutorialAgain) {
     EXPECT_EQ(s.Yingzi().text_yingzi->GetText(), "");
     s.game.Play(25);
     EXPECT_EQ(GlobalData::GuideStage(), 1);
-    EXPECT_EQ(s.events, (std::vector<std::string>{"Story_end", "Story_jump"}));
+    EXPECT_EQ(s.Events(), GameSession::FirstDayNames({"Story_end", "Story_jump"}));
 }
 
 TEST(GuideStory, TheSecretarysBoxTypesItsLineAndARepeatStartsItAfresh) {

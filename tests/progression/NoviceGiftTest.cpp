@@ -51,14 +51,20 @@ TEST(NoviceGift, TheCountdownRunsOnlyAfterTheTutorialAndItsEndClosesTheOpenPage)
     EXPECT_EQ(GlobalData::NoviceGiftBagCountdown(), 0) << "never below 0";
 }
 
-TEST(NoviceGift, TheButtonRocksOnceItSlidesIn) {
+TEST(NoviceGift, TheButtonRocksOnceItSlidesInAndStopsAsItSlidesOut) {
     NoviceGiftFixture f;
     ASSERT_NE(f.panel, nullptr);
     ASSERT_TRUE(f.panel->effect) << "the button's wobble";
     GlobalData::SetNoviceGiftBagCountdown(600);
     PageMain::Instance->ShowGiftBagPanel();
     f.economy.game.world.Step(0.05);
-    EXPECT_GT(f.panel->btn_giftBag->GetTransform().LocalRotationZ(), 0) << "rocking to the left first";
+    const engine::Transform& button = f.panel->btn_giftBag->GetTransform();
+    EXPECT_GT(button.LocalRotationZ(), 0) << "rocking to the left first";
+
+    PageMain::Instance->CloseGiftBagPanel();
+    const float stopped = button.LocalRotationZ();
+    f.economy.game.world.Step(0.3);
+    EXPECT_EQ(button.LocalRotationZ(), stopped) << "the wobble went on after the close";
 }
 
 TEST(NoviceGift, AnAdvertPaysTheGiftOnceAndAFailedOnePaysNothing) {

@@ -3,7 +3,6 @@
 #include "core/GlobalData.h"
 #include "tests/economy/ManagerFixture.h"
 #include "tests/support/GameUi.h"
-#include "ui/UiLinks.h"
 #include "ui/pages/PageManager.h"
 
 #include <gtest/gtest.h>
@@ -19,15 +18,14 @@ class ShopFixture {
 public:
     ShopFixture() {
         economy.Scene().SetCurFactoryID(3);
-        UiLinks::TrackEvent = [this](const std::string& id) { events.push_back(id); };
+        GlobalData::SetIsNewUser(false); // past the first day: the events carry their plain ids
         page = static_cast<PageShop*>(PageManager::Instance()->ShowPage(PageShop::Name));
         economy.game.world.Step(0.5);
     }
-    ~ShopFixture() { UiLinks::TrackEvent = nullptr; }
 
     ManagerFixture economy;
     PageShop* page = nullptr;
-    std::vector<std::string> events;
+    std::vector<std::string>& events = economy.game.host.events;
 };
 
 struct Entry {

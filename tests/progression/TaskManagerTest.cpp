@@ -4,7 +4,7 @@
 #include "engine/store/MemoryPrefsStore.h"
 #include "progression/TaskTable.h"
 #include "tests/progression/TaskFixture.h"
-#include "ui/UiLinks.h"
+#include "ui/pages/RedDotManager.h"
 
 #include <gtest/gtest.h>
 
@@ -252,12 +252,17 @@ TEST(TaskManager, TodaysTasksSurviveARestart) {
 
 TEST(TaskManager, TheMenuDotAsksTheManagerUntilItIsGone) {
     TaskFixture f;
-    EXPECT_FALSE(UiLinks::Ask(UiLinks::IsShowTaskRedDot));
+    const auto dotAtStart = [] {
+        RedDotManager& dots = *RedDotManager::Instance();
+        dots.ChechRedDot();
+        return dots.red_task->ActiveSelf();
+    };
+    EXPECT_FALSE(dotAtStart());
     f.Reach(f.ShownIds().front());
-    EXPECT_TRUE(UiLinks::Ask(UiLinks::IsShowTaskRedDot));
+    EXPECT_TRUE(dotAtStart());
     f.game.world.GetWorld().Destroy(f.tasks->GetGameObject());
     f.game.world.RunFrames(1);
-    EXPECT_FALSE(UiLinks::Ask(UiLinks::IsShowTaskRedDot));
+    EXPECT_FALSE(dotAtStart());
 }
 
 } // namespace

@@ -16,11 +16,11 @@
 #include "tests/support/GameSession.h"
 #include "tests/support/GameUi.h"
 #include "tests/support/ScreenTap.h"
-#include "ui/UiLinks.h"
 #include "ui/pages/PageMain.h"
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,7 +35,7 @@ constexpr int kFrames = 3000;
 struct Lessons {
     explicit Lessons(GameSession::Options options = {}) : game(std::move(options)) {
         game.PlayToMainScene(kFrames);
-        UiLinks::TrackEvent = [this](const std::string& id) { events.push_back(id); };
+        eventsBefore = game.AnalyticsEvents().size();
     }
 
     GuideManager& Guide() { return *GuideManager::Instance(); }
@@ -58,9 +58,11 @@ struct Lessons {
         testing_support::TapAt(game.GetWorld(), at, [this] { game.Play(0.1); });
     }
     BigNumber Coins() const { return GameManager::CurGameSceneData->Coin(); }
+    // What reached the analytics service since the main scene came in.
+    std::vector<std::string> Events() const { return game.AnalyticsEvents(eventsBefore); }
 
     GameSession game;
-    std::vector<std::string> events;
+    std::size_t eventsBefore = 0;
 };
 
 } // namespace
@@ -98,9 +100,9 @@ TEST(FirstLessons, AFreshSavePassesTheFloorLessonsAndItsFloorSells) {
     play.Continue();
     EXPECT_TRUE(play.MaskShown()) << "the first unit's button is not spotlit";
 
-    EXPECT_EQ(play.events,
-              (std::vector<std::string>{"Story_end", "Story_jump", "Guide_01", "Guide_02", "Guide_03", "Guide_04",
-                                        "Guide_05", "Guide_06", "Guide_07", "Guide_08", "Guide_09"}));
+    EXPECT_EQ(play.Events(),
+              GameSession::FirstDayNames({"Story_end", "Story_jump", "Guide_01", "Guide_02", "Guide_03", "Guide_04",
+                                          "Guide_05", "Guide_06", "Guide_07", "Guide_08", "Guide_09"}));
     const BigNumber before = play.Coins();
     play.game.Play(180);
     EXPECT_GT(play.Coins(), before) << "the floor did not sell after the lessons";
@@ -177,7 +179,7 @@ TEST(FirstLessons, TheLaterLessonsEndTheTutorialAndOfferTheSignIn) {
     ASSERT_TRUE(play.Guide().IsSecretaryShowing());
     for (int stage = 5; stage <= 8; ++stage) {
         play.Continue();
-        UiLinks::Run(UiLinks::NextStep); // the unit, waiter, engineer and shop level buttons
+        play.Guide().NextStep(); // what the unit, waiter, engineer and shop level buttons call
     }
     ASSERT_EQ(play.Stage(), 9);
     play.Continue();
@@ -197,8 +199,8 @@ TEST(FirstLessons, TheLaterLessonsEndTheTutorialAndOfferTheSignIn) {
     PageMain::Instance->OnClick_mainLine();
     EXPECT_EQ(play.Stage(), 11);
     EXPECT_FALSE(play.Guide().IsGuiding);
-    EXPECT_EQ(play.events, (std::vector<std::string>{"Guide_09", "Guide_11", "Guide_13", "Guide_15", "Guide_17",
-                                                     "Guide_18", "Guide_19", "Guide_20", "Guide_21", "Guide_22"}));
+    EXPECT_EQ(play.Events(), GameSession::FirstDayNames({"Guide_09", "Guide_11", "Guide_13", "Guide_15", "Guide_17",
+                                                         "Guide_18", "Guide_19", "Guide_20", "Guide_21", "Guide_22"}));
     const std::vector<std::string> pages = PageRequestNames();
     EXPECT_NE(std::ranges::find(pages, "PageLoginReward"), pages.end());
     play.game.Play(0.5);

@@ -40,7 +40,7 @@ TEST(HeadlessRun, AFreshSaveReachesTheMainSceneAndKeepsItsFilesInItsOwnDataFolde
     const GameProgram program;
     const ProgramRun run = program.Run("--headless --seconds 60 --seed 7");
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("headless: 60 s, scene MainScene, coins 2824"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("headless: 60 s, scene MainScene, coins 2801"), std::string::npos) << run.output;
     for (const char* file : {"prefs.sqlite", "analytics.jsonl", "notifications.json"})
         EXPECT_TRUE(std::filesystem::exists(program.DataFolder() / file)) << file;
     EXPECT_TRUE(std::filesystem::is_empty(suiteHome.Path()));

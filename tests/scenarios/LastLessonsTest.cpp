@@ -1,19 +1,20 @@
 #include "core/GlobalData.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "floor/NpcManager.h"
 #include "progression/CircleShaderController.h"
 #include "progression/GuideManager.h"
 #include "progression/PageRank.h"
 #include "progression/RankItem.h"
 #include "tests/support/GameSession.h"
 #include "tests/support/GameUi.h"
-#include "ui/UiLinks.h"
 #include "ui/pages/PageMain.h"
 #include "ui/pages/PageManager.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -24,10 +25,8 @@ namespace {
 struct LastLessons {
     explicit LastLessons(GameSession::Options options) : game(std::move(options)) {
         game.PlayToMainScene(3000);
-        UiLinks::TrackEvent = [this](const std::string& id) { events.push_back(id); };
-        UiLinks::ShowRankNpc = [this] { ++rivalVisits; };
+        eventsBefore = game.AnalyticsEvents().size();
     }
-    ~LastLessons() { UiLinks::ShowRankNpc = nullptr; }
 
     static GuideManager& Guide() { return *GuideManager::Instance(); }
     int Stage() const { return GlobalData::GuideStage(); }
@@ -36,9 +35,10 @@ struct LastLessons {
         Guide().btn_goon_xiaomishu->Click();
     }
 
+    static bool RivalVisits() { return NpcManager::Instance() && NpcManager::Instance()->npc_rank; }
+
     GameSession game;
-    std::vector<std::string> events;
-    int rivalVisits = 0;
+    std::size_t eventsBefore = 0;
 };
 
 } // namespace
@@ -67,12 +67,13 @@ TEST(LastLessons, TheLadderAndQuestLessonsRunThroughTheirPagesAndEndTheTutorial)
 
     play.Continue();
     EXPECT_TRUE(play.Guide().layer_mask->GetGameObject().ActiveInHierarchy()) << "the quest is not spotlit";
+    EXPECT_FALSE(play.RivalVisits());
     PageMain::Instance->btn_mainLine->Click();
     EXPECT_EQ(play.Stage(), 11);
     EXPECT_FALSE(play.Guide().IsGuiding);
-    EXPECT_EQ(play.rivalVisits, 1);
-    EXPECT_EQ(play.events,
-              (std::vector<std::string>{"Guide_17", "Guide_18", "Guide_19", "Guide_20", "Guide_21", "Guide_22"}));
+    EXPECT_TRUE(play.RivalVisits()) << "the rival did not come at the tutorial's end";
+    EXPECT_EQ(play.game.AnalyticsEvents(play.eventsBefore),
+              GameSession::FirstDayNames({"Guide_17", "Guide_18", "Guide_19", "Guide_20", "Guide_21", "Guide_22"}));
     const std::vector<std::string> pages = PageRequestNames();
     EXPECT_NE(std::ranges::find(pages, "PageMainLine"), pages.end());
     EXPECT_NE(std::ranges::find(pages, "PageLoginReward"), pages.end());
@@ -82,9 +83,9 @@ TEST(LastLessons, TheLadderAndQuestLessonsRunThroughTheirPagesAndEndTheTutorial)
 TEST(LastLessons, EndingTheManagerLessonTwiceStoresItOnceAndChangesNothingMore) {
     LastLessons play(GameSession::Options().Stored("KELMAR2_guideStep", 11));
     ASSERT_FALSE(GlobalData::IsGuideManager());
-    UiLinks::Run(UiLinks::EndGuideManager);
+    play.Guide().EndGuideManager();
     EXPECT_TRUE(GlobalData::IsGuideManager());
-    EXPECT_FALSE(UiLinks::Ask(UiLinks::IsGuideManagerIng));
-    UiLinks::Run(UiLinks::EndGuideManager);
+    EXPECT_FALSE(play.Guide().IsGuideManagerIng);
+    play.Guide().EndGuideManager();
     EXPECT_TRUE(GlobalData::IsGuideManager());
 }

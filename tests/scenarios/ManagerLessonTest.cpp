@@ -11,8 +11,8 @@
 #include "progression/GuideManager.h"
 #include "progression/SpotlightTarget.h"
 #include "tests/support/GameSession.h"
+#include "tests/support/GameUi.h"
 #include "tests/support/ScreenTap.h"
-#include "ui/UiLinks.h"
 #include "ui/pages/PageConfig.h"
 #include "ui/pages/PageManager.h"
 
@@ -53,8 +53,8 @@ TEST(ManagerLesson, PointsAtTheFirstUnitThenAtOneKeyDispatchWhoseUseEndsItOnce) 
     int finished = 0;
     play.Guide().GuideManagerFinishCallback = [&finished] { ++finished; };
 
-    UiLinks::Run(UiLinks::BeginGuideManager);
-    EXPECT_TRUE(UiLinks::Ask(UiLinks::IsGuideManagerIng));
+    play.Guide().BeginGuideManager();
+    EXPECT_TRUE(play.Guide().IsGuideManagerIng);
     EXPECT_TRUE(play.Shown(play.Guide().layer_xiaomishu_manager));
     const UnitItem& first = *GuideFactory()->unitItemList.front();
     EXPECT_EQ(play.Guide().guideManagerUnitID, first.unitID);
@@ -68,20 +68,20 @@ TEST(ManagerLesson, PointsAtTheFirstUnitThenAtOneKeyDispatchWhoseUseEndsItOnce) 
     EXPECT_EQ(dispatch->unitID, first.unitID);
     EXPECT_FALSE(play.Shown(play.Guide().layer_xiaomishu_manager));
     EXPECT_EQ(play.Aim(), &dispatch->btn_paiqian_oneKey->GetGameObject());
-    EXPECT_TRUE(UiLinks::Ask(UiLinks::IsGuideManagerIng)) << "the lesson ended before the dispatch";
+    EXPECT_TRUE(play.Guide().IsGuideManagerIng) << "the lesson ended before the dispatch";
 
     play.game.Play(1);
     dispatch->btn_paiqian_oneKey->Click();
     EXPECT_TRUE(GlobalData::IsGuideManager());
-    EXPECT_FALSE(UiLinks::Ask(UiLinks::IsGuideManagerIng));
+    EXPECT_FALSE(play.Guide().IsGuideManagerIng);
     EXPECT_EQ(finished, 1);
     play.game.Play(0.5);
     EXPECT_EQ(play.Guide().Panel_guide_manager.Get(), nullptr);
 
     // Its panel gone, the lesson never starts again, and a second end changes nothing.
-    UiLinks::Run(UiLinks::BeginGuideManager);
-    UiLinks::Run(UiLinks::EndGuideManager);
-    EXPECT_FALSE(UiLinks::Ask(UiLinks::IsGuideManagerIng));
+    play.Guide().BeginGuideManager();
+    play.Guide().EndGuideManager();
+    EXPECT_FALSE(play.Guide().IsGuideManagerIng);
     EXPECT_EQ(finished, 1);
 }
 
@@ -90,7 +90,7 @@ TEST(ManagerLesson, AnOverlayTapOnlyCountsWhileTheSecretarySpeaks) {
     play.Guide().btn_mask_manager->Click();
     EXPECT_EQ(play.Dispatch(), nullptr) << "a tap before the lesson opened the page";
 
-    UiLinks::Run(UiLinks::BeginGuideManager);
+    play.Guide().BeginGuideManager();
     play.Guide().btn_mask_manager->Click();
     PageManagerPaiqian* dispatch = play.Dispatch();
     ASSERT_NE(dispatch, nullptr);
@@ -98,15 +98,55 @@ TEST(ManagerLesson, AnOverlayTapOnlyCountsWhileTheSecretarySpeaks) {
     play.game.Play(1);
     play.Guide().btn_mask_manager->Click();
     EXPECT_EQ(play.Dispatch(), nullptr) << "a second tap opened the page again";
-    EXPECT_TRUE(UiLinks::Ask(UiLinks::IsGuideManagerIng));
+    EXPECT_TRUE(play.Guide().IsGuideManagerIng);
 }
 
 TEST(ManagerLesson, APlayerWhoHadItAlreadyLosesItsPanelAtEntry) {
     ManagerLesson play(GameSession::Options().Stored("KELMAR2_guideStep", 11).Stored("KELMAR2_isGuideManager", 1));
     play.game.Play(0.5);
     EXPECT_EQ(play.Guide().Panel_guide_manager.Get(), nullptr);
-    UiLinks::Run(UiLinks::BeginGuideManager);
-    EXPECT_FALSE(UiLinks::Ask(UiLinks::IsGuideManagerIng));
+    play.Guide().BeginGuideManager();
+    EXPECT_FALSE(play.Guide().IsGuideManagerIng);
+}
+
+// The first-manager lesson starts once per profile: at once, or once the last open page has closed.
+TEST(ManagerLesson, AManagerGrantStartsItWhenNoPageIsOpen) {
+    struct Case {
+        const char* name;
+        bool lessonDone;
+        bool pageOpen;
+        bool runsAtOnce;
+        bool runsAfterClose;
+    };
+    const Case cases[] = {
+        {"no page open", false, false, true, true},
+        {"a page open", false, true, false, true},
+        {"lesson already done", true, false, false, false},
+        {"lesson done, a page open", true, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ManagerLesson play;
+        ForgetPageRequests();
+        GlobalData::SetIsGuideManager(c.lessonDone);
+        PageBase* page = c.pageOpen ? PageManager::Instance()->ShowPage_noPool(PageConfig::PageManagerUI) : nullptr;
+        play.game.Play(0.1);
+
+        CarModelManager::Instance()->GuideModel();
+        EXPECT_EQ(play.Guide().IsGuideManagerIng, c.runsAtOnce);
+        if (page) page->Close(true);
+        play.game.Play(1);
+        EXPECT_EQ(play.Guide().IsGuideManagerIng, c.runsAfterClose);
+    }
+}
+
+TEST(ManagerLesson, AGrantsShowcaseEndsByStartingIt) {
+    ManagerLesson play;
+    ForgetPageRequests();
+    CarModelManager::Instance()->PlayModelFlyEffect(1101, 1, &CarModelManager::GuideModelOfScene);
+    EXPECT_FALSE(play.Guide().IsGuideManagerIng);
+    play.game.Play(3);
+    EXPECT_TRUE(play.Guide().IsGuideManagerIng);
 }
 
 // The player taps what the lesson shows: the hand in the spotlight's hole over the first counter, then one-key
@@ -115,7 +155,7 @@ TEST(ManagerLesson, TapsOnTheSpotlitCounterAndOnOneKeyDispatchLeadThroughIt) {
     ManagerLesson play;
     PageManager::Instance()->CloseAllPopPage(); // the day's sign-in, which the lesson waits for
     play.game.Play(0.5);
-    UiLinks::Run(UiLinks::BeginGuideManager);
+    play.Guide().BeginGuideManager();
     CircleShaderController& mask = *play.Guide().layer_mask_manager;
     ASSERT_TRUE(play.game.RunUntil([&] { return !mask.Target(); }, 600));
     ASSERT_GT(mask.Radius(), 0) << "no hole over the counter";

@@ -1,32 +1,23 @@
 #include "core/GameManager.h"
+#include "core/GeneralUtils.h"
 #include "core/GlobalData.h"
 #include "core/SceneSwitchManager.h"
 #include "economy/FactoryManager.h"
 #include "engine/platform/Log.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "services/AnnouncementManager.h"
+#include "services/VersionUtils.h"
 #include "tests/support/GameSession.h"
 #include "tests/support/LoopbackHttpServer.h"
+#include "tests/support/ScopedEnv.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
-
-namespace {
-
-int CountLines(const std::filesystem::path& file, const std::string& fragment) {
-    std::ifstream in(file);
-    int count = 0;
-    for (std::string line; std::getline(in, line);)
-        count += line.find(fragment) != std::string::npos;
-    return count;
-}
-
-} // namespace
 
 TEST(StartToMainScene, FirstStartReachesTheMainSceneWithEveryDefault) {
     testing_support::TempFolder folder;
@@ -48,7 +39,7 @@ TEST(StartToMainScene, FirstStartReachesTheMainSceneWithEveryDefault) {
     ASSERT_NE(counter, nullptr);
     EXPECT_EQ(counter->GetComponent<engine::Text>()->GetText(), GlobalData::GameSceneData_main.Coin().ToString());
     EXPECT_TRUE(log.Contains("no configuration server is set"));
-    EXPECT_EQ(CountLines(game.Desktop()->AnalyticsFile(), "Game_begin_click"), 1);
+    EXPECT_EQ(game.AnalyticsEvents(), std::vector<std::string>{"Game_begin_click_new"}) << "a new player's first start";
 }
 
 TEST(StartToMainScene, TheSceneStartsWhenTheBarReachesAHundredAfterTheDayCheck) {
@@ -86,12 +77,52 @@ TEST(StartToMainScene, TheSceneStartsWhenTheBarReachesAHundredAfterTheDayCheck) 
 
 TEST(StartToMainScene, TheGameBeginEventIsSentOnceInTheLifeOfTheSave) {
     testing_support::TempFolder folder;
+    std::vector<std::string> sent;
     for (int run = 0; run < 2; ++run) {
         GameSession game(GameSession::Options().SavedAt(folder / "prefs.sqlite").FilesIn(folder.Path()));
         game.PlayToMainScene();
         ASSERT_EQ(game.ActiveScene(), "MainScene") << "run " << run;
+        sent = game.AnalyticsEvents();
     }
-    EXPECT_EQ(CountLines(folder / "analytics.jsonl", "Game_begin_click"), 1);
+    EXPECT_EQ(sent, std::vector<std::string>{"Game_begin_click_new"});
+}
+
+// The "language" setting, when set, names the system language (as the platform does, or as a locale); else the
+// environment does. A new player's id begins with it.
+TEST(StartToMainScene, TheSystemLanguageComesFromTheSettingOrElseTheEnvironment) {
+    struct Case {
+        const char* setting;
+        const char* locale;
+        SystemLanguage language;
+    };
+    const Case cases[] = {
+        {"", "en_US.UTF-8", SystemLanguage::English},
+        {"", "zh_TW.UTF-8", SystemLanguage::ChineseTraditional},
+        {"", "zh_CN.UTF-8", SystemLanguage::ChineseSimplified},
+        {"English", "zh_CN.UTF-8", SystemLanguage::English},
+        {"zh_TW", "en_US.UTF-8", SystemLanguage::ChineseTraditional},
+        {"", "de_DE.UTF-8", SystemLanguage::Unknown},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.setting) + " / " + c.locale);
+        testing_support::ScopedEnv all("LC_ALL", c.locale);
+        GameSession game(GameSession::Options().WithSettings({{"language", c.setting}}));
+        game.Boot();
+        EXPECT_EQ(GeneralUtils::GetSystemLanguage(), c.language);
+        EXPECT_TRUE(GlobalData::UserID().starts_with(std::string(SystemLanguageName(c.language)) + "-"))
+            << GlobalData::UserID();
+    }
+}
+
+TEST(StartToMainScene, TheLoadingScreenShowsTheVersion) {
+    GameSession game({});
+    game.Boot();
+    game.Play(0.1);
+    const engine::GameObject* label = game.GetWorld().FindByName("text_version");
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->ActiveInHierarchy());
+    EXPECT_EQ(label->GetComponent<engine::Text>()->GetText(), VersionUtils::VersionText());
+    EXPECT_TRUE(VersionUtils::VersionText().starts_with("ver_android_")) << VersionUtils::VersionText();
 }
 
 // What the anti-addiction service answers decides whether the player may start.

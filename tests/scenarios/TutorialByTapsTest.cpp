@@ -10,7 +10,6 @@
 #include "progression/EventPenetrate.h"
 #include "progression/GuideManager.h"
 #include "tests/support/GameSession.h"
-#include "ui/UiLinks.h"
 
 #include <gtest/gtest.h>
 
@@ -20,13 +19,13 @@
 
 // A fresh save in the headless game whose only input is the headless player: it taps the intro's skip, the
 // dialogue buttons and, at their drawn centres, the objects the spotlight's hand points at (the order bubble, the
-// dropped star, the queue board, the buttons), as a new player would; never the dark overlay around the hole.
+// dropped star, the queue board, the buttons), as a new player would; never the dark overlay around the hole. What
+// the analytics service gets is read from the desktop host's file: a new player's first day, so every id goes out
+// with "_new".
 TEST(TutorialByTaps, AFreshSavePlaysEveryLessonByTapsAloneAndThenSellsOnItsOwn) {
     GameSession game({});
     game.PlayToMainScene(3000);
     ASSERT_EQ(GlobalData::GuideStage(), 0);
-    std::vector<std::string> events;
-    UiLinks::TrackEvent = [&events](const std::string& id) { events.push_back(id); };
     int overlayTaps = 0;
     GuideManager::Instance()->btn_mask->AddListener([&overlayTaps] { ++overlayTaps; });
     game.GetWorld().CreateGameObject("Player").AddComponent<HeadlessPlayer>(600.0);
@@ -47,14 +46,12 @@ TEST(TutorialByTaps, AFreshSavePlaysEveryLessonByTapsAloneAndThenSellsOnItsOwn) 
         20 * 60 * 10);
     ASSERT_TRUE(finished) << "stuck at stage " << GlobalData::GuideStage();
 
-    const std::vector<std::string> expected{"Story_end", "Story_jump", "Guide_01", "Guide_02", "Guide_03", "Guide_04",
-                                            "Guide_05",  "Guide_06",   "Guide_07", "Guide_08", "Guide_09", "Guide_10",
-                                            "Guide_11",  "Guide_12",   "Guide_13", "Guide_14", "Guide_15", "Guide_16",
-                                            "Guide_17",  "Guide_18",   "Guide_19", "Guide_20", "Guide_21", "Guide_22"};
-    std::vector<std::string> tutorial;
-    for (const std::string& id : events)
-        if (id.starts_with("Guide_") || id.starts_with("Story_")) tutorial.push_back(id);
-    EXPECT_EQ(tutorial, expected);
+    EXPECT_EQ(game.AnalyticsEvents(),
+              GameSession::FirstDayNames({"Game_begin_click", "Story_end", "Story_jump", "Guide_01", "Guide_02",
+                                          "Guide_03",         "Guide_04",  "Guide_05",   "Guide_06", "Guide_07",
+                                          "Guide_08",         "Guide_09",  "Guide_10",   "Guide_11", "Guide_12",
+                                          "Guide_13",         "Guide_14",  "Guide_15",   "Guide_16", "Guide_17",
+                                          "Guide_18",         "Guide_19",  "Guide_20",   "Guide_21", "Guide_22"}));
     const std::map<int, std::string> targets{{2, "guest/bubble"}, {3, "tap/area"},     {4, "enter_line/tap"},
                                              {5, "units/unit_1"}, {6, "staff/waiter"}, {7, "staff/chef"},
                                              {8, "staff/guest"}};

@@ -9,7 +9,6 @@
 #include "floor/NPC.h"
 #include "floor/NpcManager.h"
 #include "tests/support/GameSession.h"
-#include "ui/UiLinks.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +46,7 @@ TEST(VisitorsOnTheFloor, TheShippedSceneBringsEachKindToTheCurrentFactorysStands
     auto* floor = dynamic_cast<FactoryItem*>(FactoryManager::Instance()->GetFactoryItem(kCurrent));
     ASSERT_NE(floor, nullptr);
 
-    UiLinks::Run(UiLinks::ShowRankNpc);
+    npcs->ShowRankNpc();
     ASSERT_TRUE(npcs->npc_rank);
     EXPECT_TRUE(StandsAt(*npcs->npc_rank, floor->pos_npc_rank.Get()));
     EXPECT_EQ(npcs->npc_rank->GetTransform().Parent(), &floor->factoryLayer->GetTransform());

@@ -172,6 +172,18 @@ TEST_F(BattlePages, TheProgressPageFollowsReportsAndShowsReceiveAtTheEndOrAtOnce
     EXPECT_EQ(Text(progress->text_countdown), "00:00:00");
 }
 
+TEST_F(BattlePages, AContestWhoseRivalHasNoRowShowsNoRivalsHead) {
+    Battle3Page* progress = Enter(0, 0);
+    ASSERT_TRUE(progress);
+    ASSERT_FALSE(progress->Image_npcHead->SpriteName().empty());
+    progress->Close(false);
+    Step();
+    f.war->Battles.datas[0].RankId = 99;
+    progress = Open<Battle3Page>("PageBattle3", {0});
+    ASSERT_TRUE(progress);
+    EXPECT_EQ(progress->Image_npcHead->SpriteName(), "");
+}
+
 TEST_F(BattlePages, AdvertsRaiseTheRateByTwentyThreeTimesThenTheFourthTapOnlyToasts) {
     Battle3Page* progress = Enter(1, 0);
     ASSERT_TRUE(progress);

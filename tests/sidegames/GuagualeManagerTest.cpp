@@ -5,7 +5,6 @@
 #include "core/ObserverConfig.h"
 #include "engine/platform/Random.h"
 #include "tests/support/GameFixture.h"
-#include "ui/UiLinks.h"
 
 #include <gtest/gtest.h>
 
@@ -218,7 +217,6 @@ TEST_F(GuagualeManagerTest, TheRedDotShowsFromTheThirdFactoryWhileAFreePlayIsLef
         GameManager::CurGameSceneData->SetCurFactoryID(factory);
         GlobalData::SetGugualeFreeNum(free);
         EXPECT_EQ(GuagualeManager::CheckRedDot(), shown) << factory << " " << free;
-        EXPECT_EQ(UiLinks::Ask(UiLinks::GuagualeCheckRedDot), shown);
     }
 }
 

@@ -3,13 +3,17 @@
 #include "core/GlobalData.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Dissolve.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "sidegames/GuagualeBallItem.h"
+#include "sidegames/guagualeBallHandler.h"
 #include "tests/sidegames/ScratchCardFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -249,3 +253,54 @@ TEST_F(PageGuagualeTest, TheFirstGameEverTeachesTheRulesBeforeItCanBeSkipped) {
 }
 
 } // namespace
+
+// The bar over the cards: played rounds grey, the current one yellow with the arrow under it, the rounds to come
+// red when they hold a manager and blue otherwise; the small balls name the manager rounds.
+TEST_F(PageGuagualeTest, TheRoundBarFollowsTheRoundsAndNamesTheManagerRounds) {
+    guagualeBallHandler& bar = *page->ballHandler;
+    const std::vector<int> managerRounds = game->GetHaveModelRoundList();
+    ASSERT_FALSE(managerRounds.empty()) << "round 9 always holds a manager";
+    ASSERT_EQ(bar.ballList.size(), 9u);
+    for (const int current : {1, 2}) {
+        SCOPED_TRACE("round " + std::to_string(current));
+        economy.game.world.Step(0.1);
+        ASSERT_EQ(game->CurRound, current);
+        for (int round = 1; round <= 9; ++round) {
+            const bool manager = std::ranges::find(managerRounds, round) != managerRounds.end();
+            const char* expected = round < current    ? "ball_grey"
+                                   : round == current ? "ball_yellow"
+                                   : manager          ? "ball_red"
+                                                      : "ball_blue";
+            EXPECT_EQ(bar.ballList[round - 1]->img_bg->SpriteName(), expected) << "ball " << round;
+        }
+        const auto* ball = engine::RectTransform::Of(bar.ballList[current - 1]->GetGameObject());
+        EXPECT_FLOAT_EQ(bar.img_arrow->AnchoredPosition().x, ball->AnchoredPosition().x);
+        std::vector<std::string> small;
+        for (const auto& each : bar.smallBallList)
+            if (each->GetGameObject().ActiveSelf()) small.push_back(each->text_number->GetText());
+        std::vector<std::string> named;
+        for (const int round : managerRounds)
+            named.push_back(std::to_string(round));
+        EXPECT_EQ(small, named);
+
+        Scratch(CardWhere(false));
+        AwaitNextRound();
+    }
+}
+
+// The frenzy doubles game time, so the next round is dealt while the last cards still dissolve: the new covers
+// are whole all the same, hiding the new faces.
+TEST_F(PageGuagualeTest, AtDoubleSpeedTheNextRoundComesUnderWholeCovers) {
+    economy.game.world.Step(0.1);
+    economy.game.world.GetWorld().GetTime().SetTimeScale(2);
+    Scratch(CardWhere(false));
+    economy.game.world.Step(PageGuaguale::RefreshSeconds / 2 + 2 * GuaguaCardItem::PopSeconds + 0.1);
+    ASSERT_EQ(game->CurRound, 2);
+    economy.game.world.Step(GuaguaCardItem::TurnOpenSeconds);
+    for (std::size_t i = 0; i < page->cardList.size(); ++i) {
+        EXPECT_EQ(Card(i).dissolve->effectFactor, 0) << "card " << i;
+        EXPECT_TRUE(Card(i).IsCovered()) << "card " << i;
+        EXPECT_FALSE(Card(i).effectHandler->isFinish) << "card " << i;
+    }
+    economy.game.world.GetWorld().GetTime().SetTimeScale(1);
+}

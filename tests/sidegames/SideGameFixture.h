@@ -1,15 +1,15 @@
 #pragma once
 // SideGameFixture: a started game with ManagerFixture's economy earning 1000 coins a second (so a stock stake is
 // 300,000 and its target 600,000, a live-stream target 300,000), the shipped side-game pages and a seeded random.
-// - Adverts answer at once: success unless adsSucceed is false; each request's placement is kept, and so is
-//   each analytics event sent.
+// - Adverts answer at once: success unless adsSucceed is false; each request's placement is kept. The player is
+//   past the first day, so the analytics events the host receives (`tracked`) carry their plain ids.
 // - Records the progress events: "32:<task>,<n>", "34:<kind>", "36_1:<quest>" and "29".
 #include "core/GameSceneData.h"
+#include "core/GlobalData.h"
 #include "core/ObserverConfig.h"
 #include "engine/platform/Random.h"
 #include "tests/economy/ManagerFixture.h"
 #include "tests/support/AdvertStub.h"
-#include "ui/UiLinks.h"
 
 #include <fmt/format.h>
 
@@ -26,7 +26,7 @@ public:
                 adverts.push_back(placement);
                 if (const auto& answer = adsSucceed ? onSuccess : onFail) answer();
             });
-        UiLinks::TrackEvent = [this](const std::string& id) { tracked.push_back(id); };
+        GlobalData::SetIsNewUser(false);
         ObserverManager& bus = economy.game.bus;
         subscriptions.push_back(bus.AddListener(ObserverConfig::check_task, [this](const int& task, const int& n) {
             sent.push_back(fmt::format("32:{},{}", task, n));
@@ -48,7 +48,7 @@ public:
     engine::Random random{4711};
     bool adsSucceed = true;
     std::vector<std::string> adverts;
-    std::vector<std::string> tracked;
+    std::vector<std::string>& tracked = economy.game.host.events;
     std::vector<std::string> sent;
 
 private:

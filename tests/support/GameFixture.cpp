@@ -8,8 +8,10 @@
 #include "engine/components/AudioSystem.h"
 #include "engine/store/MemoryPrefsStore.h"
 #include "floor/ReputationTable.h"
+#include "progression/GuideManager.h"
 #include "progression/NicknameTable.h"
 #include "services/AdVideoManager.h"
+#include "services/AnalyticsManager.h"
 #include "services/FcmManager.h"
 #include "ui/effects/EffectManager.h"
 
@@ -30,6 +32,7 @@ GameFixture::GameFixture(const engine::LocalDateTime& start, std::unique_ptr<eng
     tables.files["json/randomName"] = kNames;
     ProcessReset::ResetAll();
     GameSetup::Register();
+    context.bindings.settings = &settings;
     ReputationTable::Instance().Initialize(kReputation);
     NicknameTable::Instance().Initialize(kNames);
     world.UseStore(store ? std::move(store) : std::make_unique<engine::MemoryPrefsStore>());
@@ -54,6 +57,7 @@ GameManager& GameFixture::StartGame(bool enterMainScene) {
     w.DontDestroyOnLoad(global);
     global.AddComponent<FcmManager>();
     global.AddComponent<AdVideoManager>(&host, AdUnitId);
+    global.AddComponent<AnalyticsManager>(&host, AnalyticsKey);
     auto& gameManager = global.AddComponent<GameManager>();
     if (!enterMainScene) return gameManager;
     LoadScene("MainScene");
@@ -64,6 +68,10 @@ GameManager& GameFixture::StartGame(bool enterMainScene) {
         diamondIcon = effects->diamondFlyTarget.Get();
     }
     return gameManager;
+}
+
+GuideManager& GameFixture::AddGuideManager() {
+    return world.GetWorld().CreateGameObject("Guide").AddComponent<GuideManager>();
 }
 
 engine::RecordingAudioBackend& GameFixture::AddSoundController(const std::vector<std::string>& clips) {

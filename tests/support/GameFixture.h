@@ -3,7 +3,8 @@
 // registrations made, a game context of its own with a store bound to the saves (memory unless given one), a bus
 // with an EventLog, small reputation and nickname tables, and the profile and the game manager not yet
 // initialised. Going away runs the process resets again.
-// - StartGame builds the kept global object (game manager, services) and enters the main scene with the shipped
+// - StartGame builds the kept global object (game manager, adverts, analytics into `host`) and enters the main scene
+// with the shipped
 //   interface (main screen, pages, toasts, effects); pages still to be built open as stand-ins (see GameUi).
 // - The reputation rows: stage 1 is 0..49 (-30 %), stage 2 is 50..99 (-15 %), stage 3 is 100..299 (0 %), stage 4
 //   is 300..9999 (+10 %).
@@ -11,6 +12,7 @@
 #include "core/GameManager.h"
 #include "core/ObserverManager.h"
 #include "engine/audio/RecordingAudioBackend.h"
+#include "engine/platform/Settings.h"
 #include "engine/store/PrefsStore.h"
 #include "tests/support/EventLog.h"
 #include "tests/support/FakeTableFiles.h"
@@ -22,9 +24,12 @@
 #include <string>
 #include <vector>
 
+class GuideManager;
+
 class GameFixture {
 public:
     static constexpr const char* AdUnitId = "123456789";
+    static constexpr const char* AnalyticsKey = "5A6B7C8D9E0F1A2B3C4D5E6F708192A3";
 
     explicit GameFixture(const engine::LocalDateTime& start = TestWorld::Start(),
                          std::unique_ptr<engine::PrefsStore> store = nullptr);
@@ -40,7 +45,11 @@ public:
     // A sound controller over a recording backend that knows the clips named (others play as silence, unrecorded).
     engine::RecordingAudioBackend& AddSoundController(const std::vector<std::string>& clips = {"sound/diamond"});
     engine::PrefsStore& Store() { return *world.Store(); }
+    // The scene's tutorial without its template: the sites that tell it move its stage on.
+    GuideManager& AddGuideManager();
 
+    // The game's language is Chinese Simplified, whatever the machine's locale.
+    engine::Settings settings = engine::Settings::FromJson({{"language", "ChineseSimplified"}});
     GameContext context;
     FakeTableFiles tables;
     // Before the world: the services on the kept global object call it until they are destroyed.

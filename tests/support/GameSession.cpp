@@ -5,7 +5,9 @@
 #include "engine/store/SqlitePrefsStore.h"
 #include "engine/ui/Button.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <fstream>
 #include <thread>
@@ -54,6 +56,22 @@ GameSession::GameSession(Options options)
 GameSession::~GameSession() {
     world.GetWorld().Quit();
     ProcessReset::ResetAll();
+}
+
+std::vector<std::string> GameSession::AnalyticsEvents(std::size_t from) const {
+    std::vector<std::string> events;
+    if (!desktop) return events;
+    std::ifstream in(desktop->AnalyticsFile());
+    for (std::string line; std::getline(in, line);)
+        events.push_back(nlohmann::json::parse(line).at("event").get<std::string>());
+    events.erase(events.begin(), events.begin() + static_cast<std::ptrdiff_t>(std::min(from, events.size())));
+    return events;
+}
+
+std::vector<std::string> GameSession::FirstDayNames(std::vector<std::string> ids) {
+    for (std::string& id : ids)
+        id += "_new";
+    return ids;
 }
 
 void GameSession::Boot() {

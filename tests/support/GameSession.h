@@ -20,25 +20,29 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 class GameSession {
 public:
     struct Options {
         engine::LocalDateTime start = TestWorld::Start();
-        nlohmann::json settings = nlohmann::json::object(); // merged over resources/settings.json
-        std::filesystem::path savePath;                     // empty: a memory store
-        engine::PrefsStore* keptIn = nullptr;               // the test's own store, in place of savePath's
-        std::filesystem::path dataDirectory;                // the desktop host's files; empty: a folder of its own
-        engine::HostBridge* host = nullptr;                 // null: the desktop host
+        // Merged over resources/settings.json; the game's language is Chinese Simplified, whatever the locale.
+        nlohmann::json settings = {{"language", "ChineseSimplified"}};
+        std::filesystem::path savePath;        // empty: a memory store
+        engine::PrefsStore* keptIn = nullptr; // the test's own store, in place of savePath's
+        std::filesystem::path dataDirectory;   // the desktop host's files; empty: a folder of its own
+        engine::HostBridge* host = nullptr;    // null: the desktop host
         // Values stored before the game starts (an existing save).
         std::vector<std::function<void(engine::PrefsStore&)>> stored;
 
         Options& StartingAt(const engine::LocalDateTime& at) { return start = at, *this; }
-        Options& WithSettings(nlohmann::json overrides) { return settings = std::move(overrides), *this; }
+        Options& WithSettings(const nlohmann::json& overrides) { return settings.merge_patch(overrides), *this; }
         Options& SavedAt(std::filesystem::path path) { return savePath = std::move(path), *this; }
         Options& KeptIn(engine::PrefsStore& own) { return keptIn = &own, *this; }
         Options& FilesIn(std::filesystem::path folder) { return dataDirectory = std::move(folder), *this; }
@@ -71,6 +75,11 @@ public:
     engine::World& GetWorld() { return world.GetWorld(); }
     engine::ManualWallClock& Clock() { return world.Clock(); }
     engine::DesktopHost* Desktop() const { return desktop.get(); }
+    // The event names in the desktop host's analytics file, in the order they were sent, from the `from`th on;
+    // none without the file.
+    std::vector<std::string> AnalyticsEvents(std::size_t from = 0) const;
+    // The names the analytics service gets for `ids` on a player's first day.
+    static std::vector<std::string> FirstDayNames(std::vector<std::string> ids);
     std::string ActiveScene() { return GetWorld().Scenes().ActiveSceneName(); }
 
 private:

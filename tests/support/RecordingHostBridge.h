@@ -12,6 +12,7 @@ public:
     std::vector<std::string> adLoads; // unit ids, in order
     int adShows = 0;
     std::vector<std::string> events; // analytics events, in order
+    std::vector<std::string> opened; // web pages, in order
     std::vector<engine::ShareCard> shares;
     engine::ShareHandler shareAnswer;
     std::string analyticsKey;
@@ -37,4 +38,5 @@ public:
     void SetAnalyticsProfile(const std::string& name) override { profile = name; }
     void TrackEvent(const std::string& eventId) override { events.push_back(eventId); }
     void EndAnalyticsSession() override { sessionEnded = true; }
+    bool OpenUrl(const std::string& url) override { return opened.push_back(url), true; }
 };

@@ -1,5 +1,6 @@
 #include "ui/boosts/PageControls.h"
 
+#include "core/GeneralUtils.h"
 #include "core/LanguageManager.h"
 #include "core/SoundController.h"
 
@@ -20,11 +21,7 @@ void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
 }
 
 std::string FillIn(std::string_view line, std::string_view value) {
-    std::string text = LanguageManager::GetLanguageString(line);
-    constexpr std::string_view slot = "{0}";
-    for (std::size_t at = text.find(slot); at != std::string::npos; at = text.find(slot, at + value.size()))
-        text.replace(at, slot.size(), value);
-    return text;
+    return GeneralUtils::FillPlaces(LanguageManager::GetLanguageString(line), {std::string(value)});
 }
 
 } // namespace PageControls

@@ -9,7 +9,8 @@
 #include "engine/res/ComponentFields.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
-#include "ui/UiLinks.h"
+#include "progression/GuideManager.h"
+#include "services/AnalyticsManager.h"
 #include "ui/effects/DropPropEffect.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/pages/PageManager.h"
@@ -32,8 +33,8 @@ void StarClick::OnClick() {
     if (callback) callback(object);
     GeneralUtils::RecylseToPool(object, true);
     if (GlobalData::GuideStage() == DropPropEffect::TapDroppedStarStep) {
-        UiLinks::Run(UiLinks::NextStep);
-        if (UiLinks::TrackEvent) UiLinks::TrackEvent("Guide_06");
+        if (GuideManager* guide = GuideManager::Instance()) guide->NextStep();
+        AnalyticsManager::Track("Guide_06");
     }
 }
 

@@ -1,6 +1,7 @@
 #include "ui/pages/GameUI.h"
 
 #include "core/ProcessReset.h"
+#include "economy/FactoryManager.h"
 #include "engine/coro/Wait.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -35,4 +36,5 @@ engine::Coroutine GameUI::Measure() {
         GameUIWidth = rect->Size().x;
         GameUIHeight = rect->Size().y;
     }
+    if (const FactoryManager* factories = FactoryManager::Instance()) factories->FixFactoryUI();
 }

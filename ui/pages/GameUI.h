@@ -3,8 +3,8 @@
 // interface.
 // - At start every canvas scaler beneath it (inactive ones too) matches the height when the screen's width over
 //   its height is above 40/71, else the width (exactly 40:71 matches the width).
-// - At the end of that frame GameUIWidth and GameUIHeight take the size of the first scaler's rect; they are 0
-//   until then.
+// - At the end of that frame GameUIWidth and GameUIHeight take the size of the first scaler's rect (0 until then),
+//   and the scene's factory manager sizes the floors' lock panels to it.
 #include "engine/scene/Behaviour.h"
 
 class GameUI : public engine::Behaviour {

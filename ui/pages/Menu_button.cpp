@@ -1,8 +1,10 @@
 #include "ui/pages/Menu_button.h"
 
 #include "core/Announce.h"
+#include "core/BattleSaveNewData.h"
 #include "core/ERedDotType.h"
 #include "core/GameManager.h"
+#include "core/GlobalData.h"
 #include "core/LanguageManager.h"
 #include "core/ObserverConfig.h"
 #include "core/SoundController.h"
@@ -16,7 +18,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/UiLinks.h"
 #include "ui/UiTweens.h"
 #include "ui/pages/FlyMsgManager.h"
 #include "ui/pages/PageConfig.h"
@@ -120,7 +121,7 @@ void Menu_button::OnClickBusinessWar() {
         Toast(LockedText(BusinessWarFactory));
         return;
     }
-    const int contest = UiLinks::CurBattleIndex ? UiLinks::CurBattleIndex() : -1;
+    const int contest = GlobalData::CurBattleSaveNewData().CurBattleIndex();
     if (contest < 0)
         ShowPage(PageConfig::PAGE_BATTLE_1);
     else

@@ -49,7 +49,13 @@ PageArgs PageBase::GetCurArgs() const {
 }
 
 bool PageBase::Open(const PageArgs&) {
-    FinishFadeOut();
+    const bool closeOwed = EndFadeOutEarly();
+    const bool opened = ShowWrapper();
+    if (closeOwed) AnnounceClose();
+    return opened;
+}
+
+bool PageBase::ShowWrapper() {
     if (IsShown()) return false;
     if (!root) {
         engine::Log::Error("{}: opened without its wrapper; nothing shown", PageName);
@@ -76,7 +82,7 @@ void PageBase::Close(bool isEnableObserverClose) {
     SetShown(false);
     if (!args.empty()) args.pop_front();
     RunOnce(Callback_close);
-    if (TutorialOver()) Announce(ObserverConfig::page_close, PageName);
+    AnnounceClose();
 }
 
 void PageBase::OnClickClose() {
@@ -124,12 +130,16 @@ void PageBase::EndHide(bool isEnableObserverClose) {
     isPlayAni = false;
     SetShown(false);
     RunOnce(Callback_close);
-    if (isEnableObserverClose && TutorialOver()) Announce(ObserverConfig::page_close, PageName);
+    if (isEnableObserverClose) AnnounceClose();
 }
 
-void PageBase::FinishFadeOut() {
-    if (!fadingOut) return;
-    fade.Complete();
-    // A fade that was killed (its group went) never completes: end the hiding here.
-    if (fadingOut) EndHide(announceAfterFade);
+bool PageBase::EndFadeOutEarly() {
+    if (!fadingOut) return false;
+    fade.Kill();
+    EndHide(false);
+    return announceAfterFade;
+}
+
+void PageBase::AnnounceClose() const {
+    if (TutorialOver()) Announce(ObserverConfig::page_close, PageName);
 }

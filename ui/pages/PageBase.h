@@ -3,7 +3,8 @@
 // - IsClose is true from creation until the page opens, and again from the moment its closing begins.
 // - Open shows the wrapper; a popup fades in over 0.3 s of unscaled time with touches blocked, then runs
 //   Callback_open once. It returns false when the page was already shown (a derived page still runs its own
-//   code then). A request while the page's own fade-out runs first finishes that fade, then opens.
+//   code then). A request while the page's own fade-out runs ends that fade at once and opens; the close it ends
+//   is announced (when owed) only once the page is open again, so the queue never opens a page beside it.
 // - Close hides the page: a popup fades out over 0.3 s and then hides, runs Callback_close once and, when
 //   asked and the tutorial is over, announces page_close; any other page hides at once, runs Callback_close
 //   and, when the tutorial is over, announces page_close whatever the flag.
@@ -59,8 +60,11 @@ protected:
 
 private:
     void SetShown(bool shown);
-    void FinishFadeOut();
+    bool ShowWrapper();
+    // Ends a running fade-out without announcing; whether the close it ends owes page_close.
+    bool EndFadeOutEarly();
     void EndHide(bool isEnableObserverClose);
+    void AnnounceClose() const;
 
     engine::TweenHandle fade;
     bool fadingOut = false;

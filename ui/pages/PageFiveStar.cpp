@@ -1,8 +1,6 @@
 #include "ui/pages/PageFiveStar.h"
 
-#include "core/GameContext.h"
-#include "core/SoundController.h"
-#include "engine/platform/Log.h"
+#include "core/GeneralUtils.h"
 #include "engine/res/ComponentFields.h"
 #include "engine/ui/Button.h"
 
@@ -17,11 +15,5 @@ void PageFiveStar::Awake() {
 }
 
 void PageFiveStar::OnClick_go() {
-    if (SoundController* sound = SoundController::Instance()) sound->PlaySound(EnSound::click_btn);
-    const std::string url = GameContext::GetSettings().GetString(StoreSetting);
-    if (url.empty()) {
-        engine::Log::Warn("no store page set ({}); nothing opened", StoreSetting);
-        return;
-    }
-    engine::Application({}, launcher).OpenURL(url);
+    GeneralUtils::ToAndroidStore();
 }

@@ -1,7 +1,6 @@
 #pragma once
-// PageFiveStar: the invitation to rate the game; its button opens the store page named by the setting
-// "store.pageUrl" (http or https only) and leaves the page open.
-#include "engine/platform/Application.h"
+// PageFiveStar: the invitation to rate the game; its button opens the store page (GeneralUtils::ToAndroidStore,
+// the setting "store.pageUrl", through the host) and leaves the page open.
 #include "engine/scene/Ref.h"
 #include "ui/pages/PageBase.h"
 
@@ -11,11 +10,7 @@ class Button;
 
 class PageFiveStar : public PageBase {
 public:
-    static constexpr const char* StoreSetting = "store.pageUrl";
-
     engine::Ref<engine::Button> btn_go;
-    // What starts a viewer for a checked address.
-    engine::UrlLauncher launcher = engine::LaunchWithXdgOpen;
 
     void OnClick_go();
 

@@ -17,9 +17,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteFrameAnimation.h"
 #include "engine/ui/Text.h"
+#include "progression/GuideManager.h"
 #include "progression/RankManager.h"
 #include "progression/TitleTable.h"
-#include "ui/UiLinks.h"
+#include "services/AnalyticsManager.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/pages/MainScreenParts.h"
 #include "ui/pages/PageConfig.h"
@@ -42,10 +43,6 @@ void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
 void OpenPage(std::string_view page) {
     if (PageManager* pages = PageManager::Instance()) pages->ShowPage(page);
     if (SoundController* sound = SoundController::Instance()) sound->PlaySound(EnSound::click_btn);
-}
-
-void Track(const char* eventId) {
-    if (UiLinks::TrackEvent) UiLinks::TrackEvent(eventId);
 }
 
 void Anchor(engine::RectTransform* rect, engine::Vector2 at) {
@@ -111,6 +108,7 @@ void PageMain::Start() {
         rankChange = bus->AddListener(ObserverConfig::userRank_change, this, &PageMain::OnRankChange);
         diamondChange = bus->AddListener(ObserverConfig::diamond_change, this, &PageMain::OnDiamondChange);
         titleChange = bus->AddListener(ObserverConfig::title_change, this, &PageMain::OnTitleChange);
+        headChange = bus->AddListener(ObserverConfig::head_change, this, &PageMain::OnHeadChange);
     }
     OnRankChange();
     OnDiamondChange();
@@ -198,7 +196,7 @@ void PageMain::OnClick_title() {
 
 void PageMain::OnClick_rank() {
     if (PageManager* pages = PageManager::Instance()) pages->ShowPage(PageConfig::PageRank);
-    if (GlobalData::GuideStage() == kRankButtonStep) Track("Guide_18");
+    if (GlobalData::GuideStage() == kRankButtonStep) AnalyticsManager::Track("Guide_18");
     if (SoundController* sound = SoundController::Instance()) sound->PlaySound(EnSound::click_btn);
     Announce(ObserverConfig::redDot_change, ERedDotType::rank_red, false);
 }
@@ -206,8 +204,8 @@ void PageMain::OnClick_rank() {
 void PageMain::OnClick_mainLine() {
     if (PageManager* pages = PageManager::Instance()) pages->ShowPage(PageConfig::PageMainLine);
     if (GlobalData::GuideStage() == kMainLineStep) {
-        Track("Guide_22");
-        UiLinks::Run(UiLinks::NextStep);
+        AnalyticsManager::Track("Guide_22");
+        if (GuideManager* guide = GuideManager::Instance()) guide->NextStep();
     }
     if (SoundController* sound = SoundController::Instance()) sound->PlaySound(EnSound::click_btn);
     Announce(ObserverConfig::redDot_change, ERedDotType::mainLine_red, false);
@@ -258,6 +256,11 @@ void PageMain::OnDiamondChange() {
 void PageMain::OnTitleChange() {
     const GameSceneData* scene = GameManager::CurGameSceneData;
     if (text_title && scene) text_title->SetText(TitleTable::Instance().GetTitleInfo(scene->CurTitleID()).name);
+}
+
+// The player's head, rather than the picture of an empty name that would blank it.
+void PageMain::OnHeadChange() {
+    if (img_head) img_head->SetSprite(GeneralUtils::GetSelfHead());
 }
 
 void PageMain::ShowCoins() {

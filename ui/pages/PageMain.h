@@ -8,6 +8,7 @@
 // - Factory changes: an unlocked factory on screen other than the current one opens the income panel, else it
 //   closes; the bottom group follows the shown factory's unlock (not for factory 1 during the tutorial).
 // - A coin change shows the new amount at once, then rolls from the old amount 1 s later ("mainCoinRoll").
+// - head_change shows the player's head picture again (nothing sends it yet).
 // - Its listeners go with it.
 #include "core/BigNumber.h"
 #include "core/ObserverManager.h"
@@ -85,9 +86,10 @@ private:
     void OnRankChange();
     void OnDiamondChange();
     void OnTitleChange();
+    void OnHeadChange();
     void ShowCoins();
     void ShowHappyPanel();
     engine::Coroutine HandToGuagualeLater();
 
-    Subscription factoryChange, factoryUnlock, coinChange, rankChange, diamondChange, titleChange;
+    Subscription factoryChange, factoryUnlock, coinChange, rankChange, diamondChange, titleChange, headChange;
 };

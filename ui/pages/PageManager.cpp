@@ -10,7 +10,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/UiLinks.h"
+#include "progression/GuideManager.h"
 #include "ui/pages/PageBase.h"
 #include "ui/pages/PageWrap.h"
 
@@ -107,7 +107,7 @@ PageBase* PageManager::ShowPage(std::string_view pageName, PageArgs args) {
     PageBase* page = PopPage(pageName, args);
     if (!page) return nullptr;
     const bool waits =
-        GlobalData::GuideStage() > kGuideOverStep && (IsHavePageActive() || UiLinks::Ask(UiLinks::IsGuideManagerIng));
+        GlobalData::GuideStage() > kGuideOverStep && (IsHavePageActive() || GuideManager::IsGuideManagerRunning());
     if (waits)
         PageQueue.emplace_back(page);
     else
@@ -156,7 +156,8 @@ void PageManager::CloseMask() {
 void PageManager::OnHandleClosePage(const std::string&) {
     if (IsHavePageActive()) return;
     if (PageQueue.empty()) {
-        UiLinks::Run(std::exchange(UiLinks::GuideManagerBeginCallback, nullptr));
+        GuideManager* guide = GuideManager::Instance();
+        if (guide && guide->GuideManagerBeginCallback) std::exchange(guide->GuideManagerBeginCallback, nullptr)();
         return;
     }
     if (PageBase* page = GetOutPage()) page->Open(page->GetCurArgs());

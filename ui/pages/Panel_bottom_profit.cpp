@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "floor/NpcManager.h"
 #include "progression/RankTable.h"
 #include "services/AdVideoManager.h"
 #include "ui/UiTweens.h"
@@ -112,9 +113,10 @@ void Panel_bottom_profit::onHandleOnlineCrossDayOr12() {
 void Panel_bottom_profit::setUI() {
     const GameSceneData* scene = GameManager::CurGameSceneData;
     if (!scene) return;
+    const auto& owners = NpcManager::rankNPC_in_factory_rankID_list;
     const int index = scene->CurShowFactoryID() - 1;
-    if (img_rank && index >= 0 && index < static_cast<int>(rankNPC_in_factory_rankID_list.size())) {
-        if (const RankInfo* rival = RankTable::Instance().GetRankInfo(rankNPC_in_factory_rankID_list[index])) {
+    if (img_rank && index >= 0 && index < static_cast<int>(owners.size())) {
+        if (const RankInfo* rival = RankTable::Instance().GetRankInfo(owners[static_cast<std::size_t>(index)])) {
             img_rank->SetSprite(rival->photo);
             img_rank->SetNativeSize();
         }

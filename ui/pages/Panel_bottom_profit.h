@@ -14,7 +14,6 @@
 #include "engine/scene/Ref.h"
 #include "ui/pages/MainScreenParts.h"
 
-#include <array>
 #include <functional>
 
 namespace engine {
@@ -31,8 +30,6 @@ public:
     static constexpr float HiddenY = -260;
     static constexpr float SlideSeconds = 0.5f;
     static constexpr const char* AdPlacement = "Ad_pass_double";
-    // The rival who owns each floor, factories 1 to 10.
-    static constexpr std::array<int, 10> rankNPC_in_factory_rankID_list{19, 17, 15, 13, 11, 9, 7, 5, 3, 1};
 
     engine::Ref<engine::GameObject> layer_1;
     engine::Ref<engine::GameObject> layer_2;

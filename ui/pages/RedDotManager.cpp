@@ -5,8 +5,12 @@
 #include "economy/CarModelManager.h"
 #include "engine/res/ComponentFields.h"
 #include "engine/scene/GameObject.h"
+#include "progression/AchievementManager.h"
+#include "progression/MainLineManager.h"
 #include "progression/RankManager.h"
-#include "ui/UiLinks.h"
+#include "progression/TaskManager.h"
+#include "sidegames/BattleManager.h"
+#include "sidegames/GuagualeManager.h"
 
 #include <array>
 #include <functional>
@@ -18,25 +22,34 @@ bool ShopDotShown() {
     return GlobalData::ShopDiamondNeedAdNum() > RedDotManager::ShopAdvertsForDot;
 }
 
+// The owner's test of a dot; false while the owner is absent.
+template <class Owner, class Test> bool Ask(Test test) {
+    Owner* owner = Owner::Instance();
+    return owner && test(*owner);
+}
+
 // Each dot's test, in the order they are worked out at start.
 const std::array<std::pair<ERedDotType, std::function<bool()>>, 7>& DotTests() {
     static const std::array<std::pair<ERedDotType, std::function<bool()>>, 7> tests{{
         {ERedDotType::task_red,
-         [] { return UiLinks::Ask(UiLinks::IsShowTaskRedDot) || UiLinks::Ask(UiLinks::IsShowAchiRedDot); }},
+         [] {
+             return Ask<TaskManager>([](TaskManager& tasks) { return tasks.IsShowTaskRedDot(); }) ||
+                    Ask<AchievementManager>([](AchievementManager& achi) { return achi.IsShowAchiRedDot(); });
+         }},
         {ERedDotType::rank_red,
-         [] {
-             RankManager* rank = RankManager::Instance();
-             return rank && rank->CheckRankRedDot();
-         }},
+         [] { return Ask<RankManager>([](RankManager& rank) { return rank.CheckRankRedDot(); }); }},
         {ERedDotType::battle_red,
-         [] { return UiLinks::Ask(UiLinks::ChechIsTipRed_battle_1) || UiLinks::Ask(UiLinks::ChechIsTipRed_battle_2); }},
-        {ERedDotType::sieve_red, [] { return UiLinks::Ask(UiLinks::GuagualeCheckRedDot); }},
-        {ERedDotType::manager_red,
          [] {
-             CarModelManager* managers = CarModelManager::Instance();
-             return managers && managers->ChechRedDot();
+             return Ask<BattleManager>([](BattleManager&) {
+                 return BattleManager::ChechIsTipRed_battle_1() || BattleManager::ChechIsTipRed_battle_2();
+             });
          }},
-        {ERedDotType::mainLine_red, [] { return UiLinks::Ask(UiLinks::MainLineCheckRedDot); }},
+        {ERedDotType::sieve_red,
+         [] { return Ask<GuagualeManager>([](GuagualeManager&) { return GuagualeManager::CheckRedDot(); }); }},
+        {ERedDotType::manager_red,
+         [] { return Ask<CarModelManager>([](CarModelManager& managers) { return managers.ChechRedDot(); }); }},
+        {ERedDotType::mainLine_red,
+         [] { return Ask<MainLineManager>([](MainLineManager& quests) { return quests.ChechRedDot(); }); }},
         {ERedDotType::shop_red, ShopDotShown},
     }};
     return tests;

@@ -7,7 +7,6 @@
 #include "sidegames/BattleManager.h"
 #include "tests/sidegames/BattleFixture.h"
 #include "tests/support/GameFixture.h"
-#include "ui/UiLinks.h"
 #include "ui/pages/PageMain.h"
 #include "ui/pages/Panel_menu.h"
 
@@ -84,7 +83,6 @@ TEST(Menu_button, EachButtonOpensItsPageOrSaysWhatUnlocksIt) {
             war.Init();
             war.BeginBattle(c.contest, 0);
         }
-        UiLinks::CurBattleIndex = [&c] { return c.contest; };
         Menu_button& button = Button(c.button);
         button.ShowRedDot();
 

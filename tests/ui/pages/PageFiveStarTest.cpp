@@ -10,13 +10,13 @@
 
 namespace {
 
-TEST(PageFiveStar, TheButtonOpensOnlyAWebStorePageAndLeavesThePageOpen) {
+// The store page goes to the host, which opens only web addresses (its own test).
+TEST(PageFiveStar, TheButtonOpensTheStorePageThroughTheHostAndLeavesThePageOpen) {
     const struct {
         const char* url;
         std::vector<std::string> opened;
     } cases[] = {
         {"https://store.example.com/kelmar2", {"https://store.example.com/kelmar2"}},
-        {"file:///etc/passwd", {}},
         {"", {}},
     };
     for (const auto& c : cases) {
@@ -24,17 +24,14 @@ TEST(PageFiveStar, TheButtonOpensOnlyAWebStorePageAndLeavesThePageOpen) {
         UiFixture ui;
         const engine::Settings settings = engine::Settings::FromJson({{"store", {{"pageUrl", c.url}}}});
         GameContext::Current().bindings.settings = &settings;
+        GameContext::Current().bindings.host = &ui.game.host;
         auto* page = dynamic_cast<PageFiveStar*>(ui.pages->ShowPage("PageFiveStar"));
         ASSERT_NE(page, nullptr);
-        std::vector<std::string> opened;
-        page->launcher = [&opened](const std::string& url) {
-            opened.push_back(url);
-            return true;
-        };
-        page->OnClick_go();
-        EXPECT_EQ(opened, c.opened);
+        page->btn_go->Click();
+        EXPECT_EQ(ui.game.host.opened, c.opened);
         EXPECT_FALSE(page->IsClose);
         GameContext::Current().bindings.settings = nullptr;
+        GameContext::Current().bindings.host = nullptr;
     }
 }
 

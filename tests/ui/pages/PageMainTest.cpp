@@ -2,13 +2,14 @@
 #include "ui/pages/Panel_bottom_profit.h"
 
 #include "core/ERedDotType.h"
+#include "core/GeneralUtils.h"
 #include "core/GlobalData.h"
 #include "core/ObserverConfig.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "tests/economy/EconomyFixture.h"
 #include "tests/support/GameFixture.h"
-#include "ui/UiLinks.h"
 #include "ui/pages/MainScreenParts.h"
 #include "ui/pages/Panel_menu.h"
 
@@ -138,14 +139,21 @@ TEST(PageMain, ACoinGainShowsAtOnceThenRollsUpFromTheOldAmountAfterASecond) {
     EXPECT_EQ(coins.GetText(), after);
 }
 
+TEST(PageMain, AHeadChangeShowsThePlayersHeadAgain) {
+    GameFixture game;
+    game.StartGame();
+    engine::Image& head = *PageMain::Instance->img_head;
+    head.SetSprite("someone_else");
+    game.bus.Broadcast(ObserverConfig::head_change);
+    EXPECT_EQ(head.SpriteName(), GeneralUtils::GetSelfHead());
+}
+
 TEST(PageMain, TheLadderAndQuestButtonsOpenTheirPagesAndClearTheirDots) {
     GameFixture game;
     game.StartGame();
     PageMain& main = *PageMain::Instance;
-    std::vector<std::string> tracked;
-    int steps = 0;
-    UiLinks::TrackEvent = [&tracked](const std::string& id) { tracked.push_back(id); };
-    UiLinks::NextStep = [&steps] { ++steps; };
+    game.AddGuideManager();
+    GlobalData::SetIsNewUser(false);
     game.bus.Broadcast(ObserverConfig::redDot_change, ERedDotType::rank_red, true);
     game.bus.Broadcast(ObserverConfig::redDot_change, ERedDotType::mainLine_red, true);
 
@@ -155,8 +163,8 @@ TEST(PageMain, TheLadderAndQuestButtonsOpenTheirPagesAndClearTheirDots) {
     main.btn_mainLine->Click();
 
     EXPECT_EQ(PageRequestNames(), (std::vector<std::string>{"PageRank", "PageMainLine"}));
-    EXPECT_EQ(tracked, (std::vector<std::string>{"Guide_18", "Guide_22"}));
-    EXPECT_EQ(steps, 1);
+    EXPECT_EQ(game.host.events, (std::vector<std::string>{"Guide_18", "Guide_22"}));
+    EXPECT_EQ(GlobalData::GuideStage(), 11) << "the quest lesson did not move on";
     EXPECT_FALSE(main.btn_ladder->GetTransform().Find("red_rank")->GetGameObject().ActiveSelf());
     EXPECT_FALSE(main.mainLineTask->GetTransform().Find("red_mainLine")->GetGameObject().ActiveSelf());
 }

@@ -1,8 +1,8 @@
 #include "ui/pages/PageManager.h"
 
 #include "engine/platform/Log.h"
+#include "progression/GuideManager.h"
 #include "tests/ui/pages/UiFixture.h"
-#include "ui/UiLinks.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +72,29 @@ TEST(PageManager, RequestsOpenAtOnceOrWaitTheirTurn) {
          {"C"},
          {},
          {"A", "B"}},
+        {"a popup asked again in its fade-out opens alone; the queue waits for its next close",
+         11,
+         {{Step::Show, "A"},
+          {Step::Show, "B"},
+          {Step::Fade, ""},
+          {Step::Close, "A"},
+          {Step::Show, "A"},
+          {Step::Fade, ""}},
+         {"A"},
+         {"B"},
+         {"A"}},
+        {"... and its next close opens the queued page",
+         11,
+         {{Step::Show, "A"},
+          {Step::Show, "B"},
+          {Step::Close, "A"},
+          {Step::Show, "A"},
+          {Step::Fade, ""},
+          {Step::Close, "A"},
+          {Step::Fade, ""}},
+         {"B"},
+         {},
+         {"A", "A"}},
         {"during the tutorial: over the others, announcing nothing",
          5,
          {{Step::Show, "A"}, {Step::Show, "B"}, {Step::Close, "A"}, {Step::Fade, ""}},
@@ -170,7 +193,8 @@ TEST(PageManager, EveryRequestPutsItsPageOnTopQueuedOrNot) {
 TEST(PageManager, TheWaitingLessonStartsOnceWhenTheLastPageHasClosed) {
     UiFixture ui;
     int started = 0;
-    UiLinks::GuideManagerBeginCallback = [&started] { ++started; };
+    GuideManager& guide = ui.game.AddGuideManager();
+    guide.GuideManagerBeginCallback = [&started] { ++started; };
     ui.pages->ShowPage("A");
     ui.pages->ShowPage("B");
     ui.Page("A").Close(true);
@@ -182,15 +206,14 @@ TEST(PageManager, TheWaitingLessonStartsOnceWhenTheLastPageHasClosed) {
     ui.game.bus.Broadcast(ObserverConfig::page_close, std::string("B"));
 
     EXPECT_EQ(started, 1);
-    EXPECT_FALSE(UiLinks::GuideManagerBeginCallback);
+    EXPECT_FALSE(guide.GuideManagerBeginCallback);
 }
 
 TEST(PageManager, PagesWaitWhileTheManagerLessonRuns) {
     UiFixture ui;
-    UiLinks::IsGuideManagerIng = [] { return true; };
+    ui.game.AddGuideManager().IsGuideManagerIng = true;
     ui.pages->ShowPage("A");
     EXPECT_EQ(ui.Queue(), Names{"A"});
-    UiLinks::Reset();
 }
 
 TEST(PageManager, ATemplateWithoutAPageShowsNothing) {

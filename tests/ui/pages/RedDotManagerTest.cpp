@@ -1,10 +1,14 @@
 #include "ui/pages/RedDotManager.h"
 
+#include "core/BattleSaveNewData.h"
+#include "core/GameManager.h"
+#include "core/GameSceneData.h"
 #include "core/GlobalData.h"
 #include "core/ObserverConfig.h"
+#include "sidegames/BattleManager.h"
+#include "sidegames/GuagualeManager.h"
 #include "tests/progression/ProgressionFixture.h"
 #include "tests/support/GameFixture.h"
-#include "ui/UiLinks.h"
 
 #include <gtest/gtest.h>
 
@@ -38,19 +42,31 @@ bool Shown(ERedDotType type) {
     return Dot(type)->ActiveSelf();
 }
 
+// The business-war and scratch-card dots ask their scene owners; with the owner absent its dot stays hidden,
+// whatever the profile holds. (The task, achievement, quest and ladder owners' dots have tests of their own.)
 TEST(RedDotManager, EveryDotIsWorkedOutAtStartFromItsOwnersTest) {
+    enum class Owner { none, battle, scratch };
     const struct {
         const char* name;
+        Owner owner;
         ERedDotType dot;
         std::function<void()> make;
+        bool shown;
     } cases[] = {
-        {"finished task", ERedDotType::task_red, [] { UiLinks::IsShowTaskRedDot = [] { return true; }; }},
-        {"reached achievement", ERedDotType::task_red, [] { UiLinks::IsShowAchiRedDot = [] { return true; }; }},
-        {"contest to start", ERedDotType::battle_red, [] { UiLinks::ChechIsTipRed_battle_1 = [] { return true; }; }},
-        {"contest over", ERedDotType::battle_red, [] { UiLinks::ChechIsTipRed_battle_2 = [] { return true; }; }},
-        {"free scratch card", ERedDotType::sieve_red, [] { UiLinks::GuagualeCheckRedDot = [] { return true; }; }},
-        {"quest done", ERedDotType::mainLine_red, [] { UiLinks::MainLineCheckRedDot = [] { return true; }; }},
-        {"five adverts for the shop", ERedDotType::shop_red, [] { GlobalData::SetShopDiamondNeedAdNum(5); }},
+        {"contest to start", Owner::battle, ERedDotType::battle_red,
+         [] { GameManager::CurGameSceneData->SetCoin(BattleManager::GetNeedCoin()); }, true},
+        {"contest over", Owner::battle, ERedDotType::battle_red,
+         [] {
+             GlobalData::CurBattleSaveNewData().SetCurBattleIndex(1);
+             GlobalData::CurBattleSaveNewData().SetBattleCountDown(0);
+         },
+         true},
+        {"contest to start, no business war", Owner::none, ERedDotType::battle_red,
+         [] { GameManager::CurGameSceneData->SetCoin(BattleManager::GetNeedCoin()); }, false},
+        {"free scratch card", Owner::scratch, ERedDotType::sieve_red, [] {}, true},
+        {"free scratch card, no scratch cards", Owner::none, ERedDotType::sieve_red, [] {}, false},
+        {"five adverts for the shop", Owner::none, ERedDotType::shop_red,
+         [] { GlobalData::SetShopDiamondNeedAdNum(5); }, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -59,12 +75,17 @@ TEST(RedDotManager, EveryDotIsWorkedOutAtStartFromItsOwnersTest) {
         for (const int each : {0, 1, 2, 3, 4, 5, 6})
             EXPECT_FALSE(Shown(static_cast<ERedDotType>(each))) << each;
 
+        // Factory 4: both side games have their dots there.
+        GameManager::CurGameSceneData->SetCurFactoryID(BattleManager::RedDotFactory);
+        engine::GameObject& owner = game.world.GetWorld().CreateGameObject("owner");
+        if (c.owner == Owner::battle) owner.AddComponent<BattleManager>();
+        if (c.owner == Owner::scratch) owner.AddComponent<GuagualeManager>();
         c.make();
         RedDotManager::Instance()->ChechRedDot();
 
         for (const int each : {0, 1, 2, 3, 4, 5, 6}) {
             const auto dot = static_cast<ERedDotType>(each);
-            EXPECT_EQ(Shown(dot), dot == c.dot) << each;
+            EXPECT_EQ(Shown(dot), dot == c.dot && c.shown) << each;
         }
     }
 }
