@@ -18,7 +18,6 @@ namespace {
 constexpr const char* kLockCardTemplate = "Prefab/UI/FactoryLockCard";
 constexpr int kSwatch = 8; // pixels: a plain fill, sized by the floor
 constexpr int kGuestKinds = 8;
-constexpr int kChefs = 2;        // per station: the second shows with enough chef levels
 constexpr int kWaiters = 3;      // per floor: the most a waiter level switches on
 constexpr int kLockOrder = 20;   // over every piece of the premises
 constexpr float kMascotY = 2.1f; // behind the counters, between the chefs
@@ -219,9 +218,9 @@ private:
             chefs.push_back(path + "/panel_chef/" + chef);
             Json chefNode = Node(chef, {sx * g.chefDx, g.chefY - g.stationY},
                                  Json::array({{{"type", "ChefController"}, {"index", side + 1}}}));
+            // Shipped shown, as the waiters are: the station hides those not in service when it starts, so only a
+            // chef that comes into service later has a showcase.
             chefNode["template"] = ChefTemplatePath(ChefKind());
-            // A station shows its first chef from the start; the second comes with the chef levels.
-            if (side == 1) chefNode["active"] = false;
             chefPanel.push_back(std::move(chefNode));
             const std::string look = "look_" + std::to_string(side + 1);
             looks.push_back(path + "/" + look);
