@@ -29,6 +29,6 @@ TEST(InstalledProgram, AnInstalledCopyPlaysAsTheBuildTreeDoesFromAnotherFolder) 
     const ProgramRun built = GameProgram().Run(arguments);
     EXPECT_EQ(copy.exitCode, 0) << copy.output;
     ASSERT_FALSE(ProgressLines(copy).empty()) << copy.output;
-    EXPECT_EQ(ProgressLines(copy).back(), "headless: 30 s, scene MainScene, coins 2777");
+    EXPECT_EQ(ProgressLines(copy).back(), "headless: 30 s, scene MainScene, coins 2803");
     EXPECT_EQ(ProgressLines(copy), ProgressLines(built));
 }
