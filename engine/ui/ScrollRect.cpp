@@ -107,6 +107,7 @@ void ScrollRect::Clamp() {
     const Rect contentRect = ContentBounds(), view = ViewBounds();
     Vector2 delta;
     for (int axis = 0; axis < 2; ++axis) {
+        if (!(axis == 0 ? horizontal : vertical)) continue; // a fixed axis keeps where its layout put it
         AxisOf(delta, axis) = ClampOffset(Axis(contentRect.Min(), axis), Axis(contentRect.Max(), axis),
                                           Axis(view.Min(), axis), Axis(view.Max(), axis), axis);
     }

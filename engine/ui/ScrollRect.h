@@ -1,7 +1,7 @@
 #pragma once
 // ScrollRect: a content rect moved inside a viewport by dragging, kept in bounds (clamped).
-// - Only enabled axes move. Where the content is larger than the viewport it may not leave a gap at either
-//   edge; where it is smaller it sits at the left or top edge.
+// - Only enabled axes move and are kept in bounds. Where the content is larger than the viewport it may not leave a
+//   gap at either edge; where it is smaller it sits at the left or top edge.
 // - normalizedPosition: 0..1 on each axis, x 0 = left end shown, y 1 = top end shown (the usual list
 //   start). Setting it clamps to 0..1.
 // - Linked scrollbars show the position and the visible share, and scroll the content when moved.

@@ -71,6 +71,19 @@ TEST_F(ScrollRectTest, DragsAreClampedAndOnlyMoveEnabledAxes) {
     EXPECT_EQ(content.AnchoredPosition(), (Vector2{0, 0}));
 }
 
+// A list that only scrolls up and down keeps its place across, narrower than the view and off its left edge.
+TEST_F(ScrollRectTest, ADisabledAxisIsNotClamped) {
+    scroll.SetHorizontal(false);
+    content.SetSizeDelta({200, 1000});
+    content.SetAnchoredPosition({100, 0});
+    scroll.OnBeginDrag({{300, 600}, {300, 600}, {}});
+    scroll.OnDrag({{300, 900}, {300, 600}, {0, 300}});
+    scroll.OnEndDrag({{300, 900}, {300, 600}, {}});
+    EXPECT_EQ(content.AnchoredPosition(), (Vector2{100, 300}));
+    scroll.Clamp();
+    EXPECT_EQ(content.AnchoredPosition(), (Vector2{100, 300}));
+}
+
 // The wheel moves the list under the pointer a step a notch, in bounds; a list elsewhere or covered stays.
 TEST_F(ScrollRectTest, TheWheelScrollsTheListUnderThePointer) {
     engine::PointerState pointer;
