@@ -103,6 +103,13 @@ TEST(LayoutCheck, ADamagedCopyIsCaughtOnTheScreenThatShowsIt) {
          },
          "floor 1",
          {"waiter '", "is drawn at 1.50 times the scale of the other waiters"}},
+        {"a list narrower than its rows",
+         "Prefab/UI/Page/PageHandbook.json",
+         [](Json& page) {
+             Component(At(page, {"panel", "scroll"}), "RectTransform")["sizeDelta"] = {540, 840};
+         },
+         "page PageHandbook",
+         {"PageHandbook/panel/scroll/viewport/content/HandbookItem' is cut at its side by the list"}},
         {"a celebration under the main screen",
          "Prefab/UI/Effect/AssetsBeyondEffect.json",
          [](Json& effect) {

@@ -6,6 +6,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/FontMetrics.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Utf8.h"
 #include "tools/layout-check/FloorRules.h"
@@ -143,6 +145,40 @@ void CheckText(const Element& element, Findings& findings) {
     }
 }
 
+// ---- lists
+
+// The scroll view whose viewport holds the element, if any.
+const engine::ScrollRect* ListOf(const Element& element) {
+    for (const engine::Transform* at = element.object->GetTransform().Parent(); at; at = at->Parent()) {
+        const auto* list = at->GetGameObject().GetComponent<engine::ScrollRect>();
+        const engine::RectTransform* view = list ? list->Viewport() : nullptr;
+        if (view && element.object->GetTransform().IsChildOf(view->GetTransform())) return list;
+    }
+    return nullptr;
+}
+
+// A list's mask may cut its rows along the way it scrolls (they come into view); a cut across it hides part of every
+// row for good.
+void CheckListCut(const Element& element, Findings& findings) {
+    if (!element.clipped) return;
+    const engine::ScrollRect* list = ListOf(element);
+    if (!list) return;
+    const engine::Rect &box = element.box, &whole = element.whole;
+    const bool side = box.x > whole.x + kSlack || box.x + box.width < whole.x + whole.width - kSlack;
+    const bool ends = box.y > whole.y + kSlack || box.y + box.height < whole.y + whole.height - kSlack;
+    const std::string listPath = PathOf(list->GetGameObject());
+    if (side && !list->Horizontal()) {
+        findings.Add("cut " + listPath, fmt::format("{} is cut at its side by the list '{}', which scrolls only up "
+                                                    "and down",
+                                                    Quoted(element), listPath));
+    }
+    if (ends && !list->Vertical()) {
+        findings.Add("cut " + listPath, fmt::format("{} is cut at its top or foot by the list '{}', which scrolls only "
+                                                    "sideways",
+                                                    Quoted(element), listPath));
+    }
+}
+
 // ---- overlaps
 
 // The two objects' branches below the object that holds both, naming the pair of things that overlap.
@@ -191,6 +227,7 @@ std::vector<std::string> CheckScreen(engine::World& world, const ScreenChecks& c
     Findings findings;
     for (const Element& element : elements) {
         if (element.text) CheckText(element, findings);
+        CheckListCut(element, findings);
     }
     for (std::size_t i = 0; i < elements.size(); ++i) {
         if (!Counts(elements[i])) continue;

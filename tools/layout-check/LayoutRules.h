@@ -3,6 +3,8 @@
 // - Texts: the lines as drawn fit their box (wrapped lines in its height, unwrapped ones in its width too), a
 //   wrapped text leaves no single character alone on its last line, and texts lie on the 720 × 1280 screen (texts a
 //   scroll view's mask cuts are left to the scroll view).
+// - Lists: a scroll view's mask cuts its rows only along the way it scrolls, never across (a row's side in a list
+//   that scrolls up and down).
 // - Interface elements are the shown images and texts of the screen's canvases and of a locked floor's card; a
 //   text counts by its drawn lines. An element may lie over its ancestors; over anything not its own when it
 //   belongs to a covering layer (a page, an effect, a toast, the news bar, the tutorial, the swipe hint, a hand);

@@ -135,6 +135,7 @@ std::vector<Element> ScreenElementsOf(const std::vector<engine::DrawItem>& items
         element.text = dynamic_cast<const engine::Text*>(graphic);
         if (element.text && element.text->VisibleText().empty()) continue;
         element.box = element.text ? TextBox(item, *element.text) : item.rect;
+        element.whole = element.box;
         if (item.clip) {
             const engine::Rect cut = engine::Rect::Intersection(element.box, *item.clip);
             if (cut.width <= 0 || cut.height <= 0) continue;

@@ -35,6 +35,7 @@ struct Element {
     engine::GameObject* panel = nullptr;
     Layer layer = Layer::World;
     engine::Rect box;
+    engine::Rect whole;   // its box before its mask cut it
     bool laidOut = true;  // its layer's parts keep clear of one another (not so the effects, which move)
     bool clipped = false; // its mask cuts part of it
     bool opaque = false;  // an image drawn at half alpha or more
