@@ -129,7 +129,8 @@ public:
     static engine::Vector3 GetWidgetWorldPoint(const engine::RectTransform& target);
     static engine::Vector3 GetWorldPointInWidget(const engine::RectTransform& target, engine::Vector3 worldPoint);
     // Scrolls over 1 s of real time so that target is centred in the viewport, as far as the content allows (an
-    // axis whose content fits the viewport stays), then calls completeCallback.
+    // axis whose content fits the viewport stays), then calls completeCallback. The content is laid out first, so a
+    // list opened in this very frame scrolls to the row's place.
     static void CenterOnItem(engine::ScrollRect& scrollRect, const engine::RectTransform& viewPointTransform,
                              const engine::RectTransform& contentTransform, const engine::RectTransform& target,
                              std::function<void()> completeCallback = {});

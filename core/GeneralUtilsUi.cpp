@@ -9,7 +9,9 @@
 #include "engine/scene/World.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 
@@ -108,6 +110,10 @@ engine::Vector3 GeneralUtils::GetWorldPointInWidget(const engine::RectTransform&
 void GeneralUtils::CenterOnItem(engine::ScrollRect& scrollRect, const engine::RectTransform& viewPointTransform,
                                 const engine::RectTransform& contentTransform, const engine::RectTransform& target,
                                 std::function<void()> completeCallback) {
+    // A list opened this frame has not been laid out yet: its rows would all stand at its top.
+    const engine::GameObject& list = contentTransform.GetGameObject();
+    if (auto* fitter = list.GetComponent<engine::ContentSizeFitter>()) fitter->FitNow();
+    if (auto* group = list.GetComponent<engine::LayoutGroup>()) group->LayoutNow();
     const engine::Transform& scroll = scrollRect.GetTransform();
     const engine::Vector3 item = scroll.InverseTransformPoint(GetWidgetWorldPoint(target));
     const engine::Vector3 view = scroll.InverseTransformPoint(GetWidgetWorldPoint(viewPointTransform));

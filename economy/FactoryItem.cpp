@@ -350,7 +350,11 @@ std::optional<engine::Vector3> FactoryItem::EnterLinePlaceOf(const GuestControll
 std::optional<engine::Vector3> FactoryItem::EnterLinePlaceOf(const GuestController& guest, engine::Vector3 head) const {
     const int i = enterLine.PlaceOf(guest);
     if (i < 0) return std::nullopt;
-    return head + engine::Vector3{static_cast<float>(guestEnterDir) * kEnterStep * static_cast<float>(i), 0, 0};
+    return EnterLinePlace(i, head);
+}
+
+engine::Vector3 FactoryItem::EnterLinePlace(int place, engine::Vector3 head) const {
+    return head + engine::Vector3{static_cast<float>(guestEnterDir) * kEnterStep * static_cast<float>(place), 0, 0};
 }
 
 engine::Vector3 FactoryItem::GetPosInEnterLinePos(const GuestController& guest) const {
@@ -376,8 +380,12 @@ void FactoryItem::RemoveOutLineList(GuestController& guest) {
 std::optional<engine::Vector3> FactoryItem::OutLinePlaceOf(const GuestController& guest) const {
     const int i = outLine.PlaceOf(guest);
     if (i < 0) return std::nullopt;
+    return OutLinePlace(i);
+}
+
+engine::Vector3 FactoryItem::OutLinePlace(int place) const {
     const engine::Vector3 head = OutHead();
-    const float d = kOutStep * static_cast<float>(i);
+    const float d = kOutStep * static_cast<float>(place);
     if (OutLineDir == 1) return head + engine::Vector3{-d, d, 0};
     if (OutLineDir == 0) return head + engine::Vector3{0, d, 0};
     return head;

@@ -106,6 +106,9 @@ public:
     // Where the entry line starts: pos_enter, or the origin without it.
     engine::Vector3 EnterHead() const;
     std::optional<engine::Vector3> OutLinePlaceOf(const GuestController& guest) const;
+    // The n-th place (0 is the head) of the entry line from the given head, and of the exit line.
+    engine::Vector3 EnterLinePlace(int place, engine::Vector3 head) const;
+    engine::Vector3 OutLinePlace(int place) const;
     engine::Vector3 GetPosInEnterLinePos(const GuestController& guest) const;
     void HandleGuestToLookPos(GuestController& guest);
     void AddOutLineList(GuestController& guest);

@@ -1,11 +1,31 @@
 #include "floor/RoleFeelTalkPanel.h"
 
 #include "engine/components/TweenSystem.h"
+#include "engine/render2d/Camera.h"
 #include "engine/res/ComponentFields.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/FontMetrics.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteFrameAnimation.h"
 #include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr float kMinBubbleWidth = 100; // canvas units
+constexpr float kArrowRoom = 24;       // the pointer keeps this far from the bubble's sides
+constexpr float kScreenMargin =
+    0.1f; // world units the bubble keeps from the screen's sides (a walk may take it a frame further)
+
+engine::RectTransform* RectOf(const engine::Component* component) {
+    return component ? engine::RectTransform::Of(component->GetGameObject()) : nullptr;
+}
+
+} // namespace
 
 void RoleFeelTalkPanel::Describe(engine::ComponentFields<RoleFeelTalkPanel>& fields) {
     fields.Bind("text_talk", &RoleFeelTalkPanel::text_talk)
@@ -20,10 +40,71 @@ void RoleFeelTalkPanel::Describe(engine::ComponentFields<RoleFeelTalkPanel>& fie
 
 void RoleFeelTalkPanel::Awake() {
     if (img_arrow_down) color_arrow = img_arrow_down->GetColor();
+    if (const engine::RectTransform* talk = panel_talk ? engine::RectTransform::Of(*panel_talk) : nullptr) {
+        talkSize = talk->SizeDelta();
+        talkFoot = talk->AnchoredPosition().y - talkSize.y / 2;
+    }
+    if (const engine::RectTransform* arrow = RectOf(img_arrow_down.Get())) arrowAt = arrow->AnchoredPosition();
+    SetResting(!panel_talk || !panel_talk->ActiveSelf());
+}
+
+void RoleFeelTalkPanel::LateUpdate() {
+    KeepOnScreen();
 }
 
 void RoleFeelTalkPanel::SetTalkShown(bool shown) {
     if (panel_talk) panel_talk->SetActive(shown);
+    SetResting(!shown);
+}
+
+// The whole line decides the bubble's size, so the typing fills a bubble that already fits it.
+void RoleFeelTalkPanel::SizeToLine(const std::string& talk) {
+    engine::RectTransform* talkRect = panel_talk ? engine::RectTransform::Of(*panel_talk) : nullptr;
+    engine::RectTransform* textRect = RectOf(text_talk.Get());
+    if (!talkRect || !textRect || !text_talk) return;
+    text_talk->SetText(talk);
+    const float widest = text_talk->PreferredWidth();
+    const float size = static_cast<float>(text_talk->FontSize());
+    const float lines = std::max(1.0f, std::ceil(widest / MaxLineWidth));
+    // Even lines, with a character's room to spare, so the last one is never a lone character.
+    const float lineWidth = lines > 1 ? std::ceil(widest / lines) + size : widest + 2;
+    const float lineHeight = engine::FontMetrics::Current().LineHeight(size);
+    const engine::Vector2 padding = talkSize - textRect->SizeDelta();
+    const engine::Vector2 bubble{std::max(kMinBubbleWidth, lineWidth + padding.x),
+                                 std::max(talkSize.y, lines * lineHeight + padding.y)};
+    textRect->SetSizeDelta({lineWidth, lines * lineHeight});
+    talkRect->SetSizeDelta(bubble);
+    if (engine::RectTransform* bg = RectOf(bg_talk.Get())) bg->SetSizeDelta(bubble);
+    talkShift = 0;
+    talkRect->SetAnchoredPosition({0, talkFoot + bubble.y / 2});
+    if (engine::RectTransform* arrow = RectOf(img_arrow_down.Get()))
+        arrow->SetAnchoredPosition({arrowAt.x, arrowAt.y - (bubble.y - talkSize.y) / 2});
+    text_talk->SetText({});
+    KeepOnScreen();
+}
+
+// Slides the bubble (not its pointer) back inside the camera's view, as far as the pointer allows.
+void RoleFeelTalkPanel::KeepOnScreen() {
+    engine::RectTransform* talkRect = panel_talk ? engine::RectTransform::Of(*panel_talk) : nullptr;
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!talkRect || !camera || !panel_talk->ActiveSelf()) return;
+    const float scale = GetTransform().LossyScale().x;
+    if (scale == 0) return;
+    const engine::Rect view = camera->WorldView();
+    const float half = talkRect->SizeDelta().x / 2;
+    const float centre = GetTransform().Position().x; // the pointer's x, where the bubble stands unshifted
+    const float reach = std::abs(half * scale);
+    float shift = 0; // world units
+    if (centre - reach < view.x + kScreenMargin) shift = view.x + kScreenMargin - (centre - reach);
+    if (centre + reach > view.x + view.width - kScreenMargin)
+        shift = view.x + view.width - kScreenMargin - centre - reach;
+    const float room = std::max(0.0f, half - kArrowRoom);
+    const float canvasShift = std::clamp(shift / scale, -room, room);
+    if (canvasShift == talkShift) return;
+    talkShift = canvasShift;
+    talkRect->SetAnchoredPosition({canvasShift, talkRect->AnchoredPosition().y});
+    if (engine::RectTransform* arrow = RectOf(img_arrow_down.Get()))
+        arrow->SetAnchoredPosition({arrowAt.x - canvasShift, arrow->AnchoredPosition().y});
 }
 
 void RoleFeelTalkPanel::SetFeelShown(bool shown) {
@@ -67,6 +148,7 @@ void RoleFeelTalkPanel::ShowFeeling(EmRoleFeelType feelType) {
 
 void RoleFeelTalkPanel::ShowTalk(const std::string& talk, bool isRed) {
     SetTalkShown(true);
+    SizeToLine(talk);
     if (bg_talk) bg_talk->SetSprite(isRed ? "panel_red_1" : "panel_d_");
     if (img_arrow_down) img_arrow_down->SetColor(isRed ? RedArrow : color_arrow);
     if (text_talk) {

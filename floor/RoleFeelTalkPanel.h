@@ -3,8 +3,12 @@
 // bubble with the wanted product, the angry icon or the soothing icon.
 // - ShowTalk types the line over 1 s of unscaled time (colour tags whole); red: the "panel_red_1" background and
 //   a pink pointer, else "panel_d_" and the pointer's own colour.
+// - The speech bubble takes the size of its whole line before the typing starts: one line up to MaxLineWidth,
+//   else as many lines as it needs, of even lengths, growing upward from its pointer. While it shows it slides
+//   sideways to stay on the screen, as far as keeps its pointer under it; the pointer stays over the figure.
 // - ShowFeeling: only angry and anfu have an icon; the other feelings show an empty feeling bubble.
 #include "engine/math/Color.h"
+#include "engine/math/Vector.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "floor/EmRoleFeelType.h"
@@ -22,6 +26,7 @@ template <class T> class ComponentFields;
 class RoleFeelTalkPanel : public engine::Behaviour {
 public:
     static constexpr float TypeSeconds = 1;
+    static constexpr float MaxLineWidth = 240; // the bubble's canvas units (100 a world unit)
     static constexpr engine::Color RedArrow{1, 0.4745098f, 0.4745098f, 1};
 
     engine::Ref<engine::Text> text_talk;
@@ -44,9 +49,17 @@ public:
 
 protected:
     void Awake() override;
+    void LateUpdate() override;
 
 private:
+    void SizeToLine(const std::string& talk);
+    void KeepOnScreen();
     void SetTalkShown(bool shown);
     void SetFeelShown(bool shown);
     static void Switch(const engine::Ref<engine::SpriteFrameAnimation>& icon, bool on);
+
+    // The talk bubble as the template lays it out: its size, where its foot stands, the pointer's place.
+    engine::Vector2 talkSize, arrowAt;
+    float talkFoot = 0;
+    float talkShift = 0; // canvas units the bubble stands aside to stay on the screen
 };

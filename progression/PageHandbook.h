@@ -22,7 +22,7 @@ public:
     static constexpr int UnitPage = 1;
     static constexpr int ManagerPage = 2;
     static constexpr int Columns = 3;
-    static constexpr float CellWidth = 180;
+    static constexpr float CellWidth = 194;
     static constexpr float CellHeight = 230;
 
     engine::Ref<engine::ScrollRect> scrollRect;

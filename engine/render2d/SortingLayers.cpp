@@ -11,8 +11,9 @@ namespace engine {
 
 namespace {
 
-constexpr std::array<std::string_view, 8> kLayers = {"Default", "2D_floor",  "2D",     "ui_effect_middle",
-                                                     "UI",      "otherPage", "yanhua", "Top"};
+// The showcases' layer lies over the interface and its pages: a celebration dims everything under it.
+constexpr std::array<std::string_view, 8> kLayers = {"Default",   "2D_floor",         "2D",     "UI",
+                                                     "otherPage", "ui_effect_middle", "yanhua", "Top"};
 
 int Find(std::string_view name) {
     for (std::size_t i = 0; i < kLayers.size(); ++i) {

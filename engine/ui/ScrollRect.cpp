@@ -2,6 +2,8 @@
 
 #include "engine/res/ComponentFields.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Scrollbar.h"
 
@@ -105,6 +107,7 @@ void ScrollRect::Clamp() {
     const Rect contentRect = ContentBounds(), view = ViewBounds();
     Vector2 delta;
     for (int axis = 0; axis < 2; ++axis) {
+        if (!(axis == 0 ? horizontal : vertical)) continue; // a fixed axis keeps where its layout put it
         AxisOf(delta, axis) = ClampOffset(Axis(contentRect.Min(), axis), Axis(contentRect.Max(), axis),
                                           Axis(view.Min(), axis), Axis(view.Max(), axis), axis);
     }
@@ -162,6 +165,16 @@ void ScrollRect::SetAxis(int axis, float position) {
     Vector2 delta;
     AxisOf(delta, axis) = targetMin - Axis(contentRect.Min(), axis);
     MoveContent(delta);
+}
+
+void ScrollRect::Update() {
+    const auto* events = GetWorld().FindSystem<EventSystem>();
+    if (!events || events->Pointer().scroll == 0 || (!vertical && !horizontal)) return;
+    const GameObject* hit = events->Raycast(events->Pointer().position);
+    if (!hit || !hit->GetTransform().IsChildOf(GetTransform())) return;
+    const float step = events->Pointer().scroll * WheelStep;
+    MoveContent(vertical ? Vector2{0, -step} : Vector2{step, 0});
+    Clamp();
 }
 
 void ScrollRect::MoveContent(Vector2 viewportDelta) {

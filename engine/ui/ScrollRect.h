@@ -1,11 +1,14 @@
 #pragma once
 // ScrollRect: a content rect moved inside a viewport by dragging, kept in bounds (clamped).
-// - Only enabled axes move. Where the content is larger than the viewport it may not leave a gap at either
-//   edge; where it is smaller it sits at the left or top edge.
+// - Only enabled axes move and are kept in bounds. Where the content is larger than the viewport it may not leave a
+//   gap at either edge; where it is smaller it sits at the left or top edge.
 // - normalizedPosition: 0..1 on each axis, x 0 = left end shown, y 1 = top end shown (the usual list
 //   start). Setting it clamps to 0..1.
 // - Linked scrollbars show the position and the visible share, and scroll the content when moved.
 // - The viewport is its own rect unless set; the content is normally the viewport's child.
+// - The mouse wheel over the list (the pointer's hit is the rect or inside it) moves it WheelStep viewport units a
+//   notch, towards its start (its top; its left for a list that only scrolls sideways) for a notch away from the
+//   player; kept in bounds.
 #include "engine/math/Rect.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
@@ -19,6 +22,8 @@ class Scrollbar;
 
 class ScrollRect : public Behaviour, public DragHandler {
 public:
+    static constexpr float WheelStep = 120;
+
     RectTransform* Content() const;
     void SetContent(RectTransform* content);
     RectTransform* Viewport() const;
@@ -52,6 +57,7 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
 
 private:
     void SetAxis(int axis, float position);

@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -475,6 +476,75 @@ TEST_F(FactoryItemTest, ALevelUpSparklesOnceOnEveryShownFigureOfThatLineOnly) {
         for (engine::ParticleSystem* system : systems)
             EXPECT_TRUE(system->IsStopped()) << "it plays once";
     }
+}
+
+// Factory 1's floor with three waiters shown, as the shipped floors have them, started; the waiter line's events
+// recorded in the order they go out.
+class WaiterChangeTest : public testing::Test {
+protected:
+    WaiterChangeTest()
+        : floors(std::map<std::string, std::string>{
+              {"json/scene", R"({"itemList": [{"id": 1, "name": "f1", "name_waiter": "跑堂"}]})"}}),
+          floor(floors.AddFloor(1, {11, 12, 13})) {
+        for (int i = 0; i < 3; ++i) {
+            engine::GameObject& object = floors.economy.game.world.GetWorld().CreateGameObject(
+                "waiter_" + std::to_string(i + 1), &floor.factoryLayer->GetTransform());
+            floor.waiterList.emplace_back(&object.AddComponent<WaiterController>());
+        }
+        floors.StepFloors(0.02);
+        listeners.push_back(
+            floors.economy.game.bus.AddListener(ObserverConfig::waiter_change_check_condition, [this](const int& fid) {
+                events.push_back("14_1 " + std::to_string(fid));
+            }));
+        listeners.push_back(
+            floors.economy.game.bus.AddListener(ObserverConfig::mainLine_notice_over, [this](const int& quest) {
+                events.push_back("36_1 " + std::to_string(quest));
+            }));
+    }
+
+    void SetLevelAndChange(int level) {
+        floors.economy.Factory(1).SetCurWaiterLevel(level);
+        floor.waiterChange(1);
+    }
+
+    std::vector<bool> Shown() const {
+        std::vector<bool> shown;
+        for (const auto& waiter : floor.waiterList)
+            shown.push_back(waiter->GetGameObject().ActiveSelf());
+        return shown;
+    }
+
+    FloorFixture floors;
+    FactoryItem& floor;
+    std::vector<std::string> events;
+    std::vector<Subscription> listeners;
+};
+
+// Waiters past the line's count leave service; one that comes into service is shown large with the factory's word
+// for waiters, the quest hears of it at once and the unlock conditions when the showcase ends. A change that brings
+// nobody new tells the conditions at once.
+TEST_F(WaiterChangeTest, ANewWaiterComesWithItsShowcaseAndTheOthersBeyondTheCountLeaveService) {
+    SetLevelAndChange(2);
+    EXPECT_EQ(Shown(), (std::vector<bool>{true, true, false}));
+    EXPECT_TRUE(floor.waiterList[2]->IsPaused());
+    EXPECT_FALSE(floor.waiterList[1]->IsPaused());
+    EXPECT_EQ(events, std::vector<std::string>{"14_1 1"});
+    EXPECT_EQ(ShownShowcase(), nullptr) << "waiters shown from the start come without a showcase";
+
+    events.clear();
+    SetLevelAndChange(3);
+    EXPECT_EQ(Shown(), (std::vector<bool>{true, true, true}));
+    const FullScreenEffect* showcase = ShownShowcase();
+    ASSERT_NE(showcase, nullptr);
+    EXPECT_EQ(showcase->text_title->GetText(), "解锁新跑堂");
+    EXPECT_EQ(events, std::vector<std::string>{"36_1 40"});
+    floors.StepFloors(3);
+    EXPECT_EQ(events, (std::vector<std::string>{"36_1 40", "14_1 1"}));
+
+    events.clear();
+    SetLevelAndChange(3);
+    EXPECT_EQ(events, std::vector<std::string>{"14_1 1"});
+    EXPECT_EQ(ShownShowcase(), nullptr);
 }
 
 TEST_F(FactoryItemTest, UnlockingShowsTheFloorOpensItsUnlockedStationsAndDropsTheLockPanel) {

@@ -1,9 +1,11 @@
 #include "progression/PageRank.h"
 
+#include "core/GeneralUtils.h"
 #include "core/ObserverConfig.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "progression/EAchievementType.h"
 #include "progression/EnGuideStage.h"
@@ -11,9 +13,13 @@
 #include "progression/PageRankBuyRemind.h"
 #include "progression/RankItem.h"
 #include "tests/progression/ProgressionFixture.h"
+#include "tests/support/GameSession.h"
+#include "tests/support/ScreenTap.h"
+#include "ui/pages/PageManager.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -171,6 +177,37 @@ TEST(PageRank, TheReminderLeadsToTheFirstRivalToBuyOut) {
     EXPECT_FALSE(page->IsClose);
     EXPECT_TRUE(page->GetRankItem(4)->CheckRedDot()) << "丙, fourth, is the first row to buy out";
     EXPECT_FALSE(page->GetRankItem(2)->CheckRedDot());
+}
+
+// On the shipped ladder, the reminder's way to the ladder ends with the row to buy out in view, whatever the list's
+// layout when the page first opens.
+TEST(PageRank, TheReminderScrollsTheShippedLadderToTheRivalToBuyOut) {
+    GameSession game(GameSession::Options()
+                         .Stored("KELMAR2_guideStep", 11)
+                         .Stored("KELMAR2_isReceiveDailyLoginReward", 1)
+                         .Stored("KELMAR2_totalCoin_0", std::string("2|5")));
+    game.PlayToMainScene();
+    ASSERT_EQ(game.ActiveScene(), "MainScene");
+    ForgetPageRequests();
+    auto* remind = dynamic_cast<PageRankBuyRemind*>(
+        PageManager::Instance()->ShowPage_noPool("PageRankBuyRemind", {std::string("王小摊")}));
+    ASSERT_NE(remind, nullptr);
+    game.Play(2);
+    EXPECT_EQ(
+        testing_support::TapOn(game.GetWorld(), *remind->btn_goRank->TargetGraphic(), [&game] { game.Play(0.1); }), "");
+    game.Play(1.5);
+    auto* page = dynamic_cast<PageRank*>(PageManager::Instance()->GetPage_name("PageRank"));
+    ASSERT_NE(page, nullptr);
+    const RankItem* rival = nullptr;
+    for (const auto& item : page->rankItems) {
+        if (item && item->CheckRedDot() && !rival) rival = item.Get();
+    }
+    ASSERT_NE(rival, nullptr);
+    const engine::Vector3 row = GeneralUtils::GetWidgetWorldPoint(*engine::RectTransform::Of(rival->GetGameObject()));
+    const engine::Vector3 viewCentre = GeneralUtils::GetWidgetWorldPoint(*page->viewPointTransform);
+    const float halfView =
+        page->viewPointTransform->Size().y * page->viewPointTransform->GetTransform().LossyScale().y / 2;
+    EXPECT_LT(std::abs(row.y - viewCentre.y), halfView) << "the row of " << rival->index << " is out of view";
 }
 
 // At the ladder lesson the page shows rival 20's detail after its first frame and tells the tutorial; its close

@@ -124,6 +124,13 @@ const std::vector<Damage>& Damages() {
         {"DecorationFigureThatNeverBlinks", 4,
          [](Json& f) { NodeAt(f, "factoryLayer/decorations/deco_2")["template"] = "Prefab/Role/Car_car_1"; },
          "floor 4: (root): FactoryItem.stageShowObjList: template 'Prefab/Role/Car_car_1' has no Blink"},
+        {"ChefShippedHidden", 3,
+         [](Json& f) { NodeAt(f, "factoryLayer/units/unit_7/panel_chef/chef_2")["active"] = false; },
+         "floor 3: factoryLayer/units/unit_7/panel_chef/chef_2: UnitItem.chefList: ships hidden "
+         "('factoryLayer/units/unit_7/panel_chef/chef_2' is not active)"},
+        {"WaitersShippedHidden", 6, [](Json& f) { NodeAt(f, "factoryLayer/waiters")["active"] = false; },
+         "floor 6: factoryLayer/waiters/waiter_3: FactoryItem.waiterList: ships hidden ('factoryLayer/waiters' is not "
+         "active)"},
         {"FarmStationWithoutPen", 5,
          [](Json& f) { ComponentAt(f, "factoryLayer/units/unit_13", "UnitItem1").erase("unitAnimalController"); },
          "floor 5: factoryLayer/units/unit_13: UnitItem1.unitAnimalController: not set"},

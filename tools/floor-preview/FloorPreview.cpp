@@ -3,11 +3,9 @@
 #include "app/GameSetup.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/backend/RunLoop.h"
-#include "engine/backend/sdl/DrawListPainter.h"
 #include "engine/backend/sdl/FontLocator.h"
 #include "engine/backend/sdl/Letterbox.h"
 #include "engine/backend/sdl/SdlLibraries.h"
-#include "engine/backend/sdl/SdlPainter.h"
 #include "engine/components/ArmatureComponent.h"
 #include "engine/components/ArmatureSystem.h"
 #include "engine/components/EngineComponents.h"
@@ -24,12 +22,10 @@
 #include "engine/time/WallClock.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/ui/DrawList.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-
-#include <SDL2/SDL_image.h>
+#include "tools/common/ScreenPicture.h"
 
 #include <cmath>
 
@@ -279,24 +275,8 @@ bool DrawFloor(const PreviewOptions& options, std::string& failure) {
     for (int frame = 0; frame < std::max(1, static_cast<int>(options.seconds * fps)); ++frame)
         loop.Frame(1.0 / fps);
 
-    const int width = static_cast<int>(engine::designWidth), height = static_cast<int>(engine::designHeight);
-    engine::SurfaceHandle surface{SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)};
-    engine::RendererHandle renderer{surface ? SDL_CreateSoftwareRenderer(surface.get()) : nullptr};
-    if (!renderer) {
-        failure = SDL_GetError();
-        return false;
-    }
-    engine::PrimitiveList primitives;
-    engine::AddDrawItems(engine::DrawList::Build(world).Items(), atlas, options.resources, primitives);
-    engine::SdlPainter painter(renderer.get(), engine::FindTextFont({}));
-    painter.Paint(primitives, engine::Letterbox(width, height));
-    SDL_RenderPresent(renderer.get());
-    std::filesystem::create_directories(options.out.parent_path());
-    if (IMG_SavePNG(surface.get(), options.out.c_str()) != 0) {
-        failure = "cannot write " + options.out.string();
-        return false;
-    }
-    return true;
+    return tooldocs::WriteScreenPicture(world, atlas, options.resources, engine::FindTextFont({}), options.out,
+                                        failure);
 }
 
 } // namespace floorpreview

@@ -19,10 +19,10 @@ namespace {
 constexpr const char* kLockCardTemplate = "Prefab/UI/FactoryLockCard";
 constexpr int kSwatch = 8; // pixels: a plain fill, sized by the floor
 constexpr int kGuestKinds = 8;
-constexpr int kChefs = 2;        // per station: the second shows with enough chef levels
 constexpr int kWaiters = 3;      // per floor: the most a waiter level switches on
 constexpr int kLockOrder = 20;   // over every piece of the premises
 constexpr float kMascotY = 2.1f; // behind the counters, between the chefs
+constexpr float kRoadLineBelowKerb = 0.45f;
 
 // The car factory's staff: engineers make its cars, salespeople in suits sell them.
 constexpr int kEngineerKind = 3;
@@ -69,12 +69,16 @@ private:
         });
         for (std::size_t k = 0; k < units.size(); ++k)
             top.push_back(Shelf(k, 2.6f - half));
+        // The street from the floor's foot up to the kerb, where the vehicles stop; its middle line shows between
+        // the kerb and the upgrade buttons.
+        const float kerb = g.kerbY + half;
         Json bottom = Json::array({
-            Node("street", {0, 0.95f}, Json::array({Sprite("floor_street", {g.width, 1.9f}, kFloorLayer, 2)})),
-            Node("curb", {0, 1.9f}, Json::array({Sprite("floor_curb", {g.width, 0.14f}, kFloorLayer, 3)})),
+            Node("street", {0, kerb / 2}, Json::array({Sprite("floor_street", {g.width, kerb}, kFloorLayer, 2)})),
+            Node("curb", {0, kerb}, Json::array({Sprite("floor_curb", {g.width, 0.14f}, kFloorLayer, 3)})),
         });
         for (int i = 0; i < 7; ++i) {
-            bottom.push_back(Node("road_line_" + std::to_string(i + 1), {-4.2f + 1.4f * static_cast<float>(i), 0.7f},
+            bottom.push_back(Node("road_line_" + std::to_string(i + 1),
+                                  {-4.2f + 1.4f * static_cast<float>(i), kerb - kRoadLineBelowKerb},
                                   Json::array({Sprite("floor_road_line", {0.6f, 0.07f}, kFloorLayer, 3)})));
         }
         return Node(
@@ -224,9 +228,9 @@ private:
             chefs.push_back(path + "/panel_chef/" + chef);
             Json chefNode = Node(chef, {sx * g.chefDx, g.chefY - g.stationY},
                                  Json::array({{{"type", "ChefController"}, {"index", side + 1}}}));
+            // Shipped shown, as the waiters are: the station hides those not in service when it starts, so only a
+            // chef that comes into service later has a showcase.
             chefNode["template"] = ChefTemplatePath(ChefKind());
-            // A station shows its first chef from the start; the second comes with the chef levels.
-            if (side == 1) chefNode["active"] = false;
             chefPanel.push_back(std::move(chefNode));
             const std::string look = "look_" + std::to_string(side + 1);
             looks.push_back(path + "/" + look);
@@ -386,7 +390,7 @@ private:
             plant(3, -2.9f),
             plant(4, 2.9f),
             flat(5, {0, 3.38f}, "deco_lamp", {0.8f, 0.22f}, 6),
-            flat(6, {0, -0.6f}, "deco_rug", {2.6f, 0.55f}, 4),
+            flat(6, {0, g.waiterRestY}, "deco_rug", {2.6f, 0.55f}, 4),
         });
         return Node("decorations", {}, Json::array(), std::move(decorations));
     }
@@ -401,10 +405,10 @@ private:
             point("pos_npc_stock", Mirror({2.75f, 0.2f}, dir)),
             point("pos_npc_rank", Mirror({-2.75f, 0.2f}, dir)),
             point("pos_npc_braxil", Mirror({1.1f, 0.2f}, dir)),
-            point("pos_npc_tousu", Mirror({-0.55f, -2.75f}, dir)),
-            point("pos_npc_touzi_1", Mirror({2.55f, -3.15f}, dir)),
-            point("pos_npc_touzi_2", Mirror({1.85f, -3.3f}, dir)),
-            point("pos_npc_touzi_3", Mirror({0.4f, -3.3f}, dir)),
+            point("pos_npc_tousu", Mirror({-0.55f, g.exitNode.y - 0.1f}, dir)),
+            point("pos_npc_touzi_1", Mirror({2.55f, g.carY + 0.05f}, dir)),
+            point("pos_npc_touzi_2", Mirror({1.85f, g.carY - 0.03f}, dir)),
+            point("pos_npc_touzi_3", Mirror({0.4f, g.carY - 0.03f}, dir)),
         };
     }
 

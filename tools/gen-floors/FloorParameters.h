@@ -3,6 +3,8 @@
 // from, the shape of its exit line) and the geometry all floors share.
 // - Floor coordinates are the floor's own: x across the 6.4-unit-wide screen, y up from the floor's middle;
 //   every point lies at depth 0.
+// - Everything a guest walks through lies above y = -1.76, where the interface's bottom panels begin (the income
+//   panel over the upgrade buttons over the menu); the street runs from the kerb at kerbY down under them.
 // - A floor whose guests come from the left (enterDir -1) is the mirror image of one whose guests come from
 //   the right: entry, exit, leave point and the visitors' stands swap sides; the stations keep their order.
 #include <array>
@@ -35,13 +37,14 @@ struct FloorGeometry {
     float keyDx = 0.45f;
     float takeAwayY = 0.8f;
     float frontY = 0;     // the walkway in front of the counters
-    float aisleY = -1.2f; // the walkway across the floor
-    Point enter{0.9f, -2.3f};
-    Point lookStart{0.45f, -1.85f};
-    Point exitNode{-1.3f, -2.35f};
-    Point out{-1.6f, -3.0f};
-    float boardY = -3.1f;
-    float carY = -3.2f;         // the vehicles come along the front of the shop, above the interface's bottom panels
+    float aisleY = -0.8f; // the walkway across the floor
+    Point enter{0.9f, -1.35f};
+    Point lookStart{0.45f, -1.05f};
+    Point exitNode{-1.3f, -1.15f};
+    Point out{-1.6f, -1.5f};
+    float boardY = -1.6f;
+    float kerbY = -1.75f;
+    float carY = -1.65f;        // the vehicles pull up at the kerb, just above the interface's bottom panels
     float stationScale = 0.8f;  // the stations' figures
     float stationBaseY = -0.6f; // where the station's base stands, from its middle
     float stationTopY = 0.45f;  // where its sign stands
@@ -49,8 +52,8 @@ struct FloorGeometry {
     float chefDx = 0.55f, chefY = 1.8f;
     Point model{0, 1.85f}; // where a dispatched manager stands: behind the counter, between its chefs
     float orderDx = 0.75f, orderY = 1.05f;
-    float waiterRestY = -0.55f;
-    Point leave{3.7f, -1.2f};
+    float waiterRestY = -0.42f;
+    Point leave{3.7f, -0.8f};
 };
 
 const std::array<FloorTheme, 10>& Themes();

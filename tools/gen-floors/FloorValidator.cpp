@@ -14,6 +14,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <utility>
 
 namespace genfloors {
 
@@ -42,6 +43,7 @@ public:
         CheckAnchors();
         CheckWalkway();
         CheckStations();
+        CheckStaffShown();
         CheckLookSpots();
         CheckKeySpots();
         CheckGuests();
@@ -229,6 +231,32 @@ private:
             const int unitID = Node(*node).value("unitID", 0);
             if (unitID > 0 && !StationPath(unitID))
                 Problem(node->path, "MainNode.unitID", fmt::format("unit {} has no station on the floor", unitID));
+        }
+    }
+
+    // The floor hides at its start the chefs and waiters not in service; one that ships hidden would come into
+    // service with its showcase at every start.
+    void CheckStaffShown() {
+        std::vector<std::pair<const TreeNode*, std::string>> staff;
+        for (const TreeNode* station : stations) {
+            for (const TreeNode* chef :
+                 List(station->path, *tree.Component(*station, "UnitItem"), "UnitItem", "chefList", "ChefController"))
+                staff.emplace_back(chef, "UnitItem.chefList");
+        }
+        for (const TreeNode* waiter : List("", *factory, "FactoryItem", "waiterList", "WaiterController"))
+            staff.emplace_back(waiter, "FactoryItem.waiterList");
+        for (const auto& [node, field] : staff) {
+            if (const TreeNode* hidden = HiddenAtOrAbove(*node))
+                Problem(node->path, field, fmt::format("ships hidden ('{}' is not active)", hidden->path));
+        }
+    }
+
+    // The node itself or its nearest ancestor that the template leaves inactive; null when all are shown.
+    const TreeNode* HiddenAtOrAbove(const TreeNode& node) const {
+        for (std::string path = node.path;; path = path.substr(0, path.rfind('/'))) {
+            const TreeNode* at = tree.Find(path);
+            if (at && !at->json->value("active", true)) return at;
+            if (path.find('/') == std::string::npos) return nullptr;
         }
     }
 

@@ -4,14 +4,9 @@
 #include "core/GlobalConfig.h"
 #include "economy/FactoryItem.h"
 #include "economy/FactoryManager.h"
-#include "engine/components/AudioSystem.h"
-#include "engine/platform/Random.h"
 #include "engine/time/LocalDateTime.h"
 
-#include <fmt/format.h>
-
 #include <stdexcept>
-#include <unistd.h>
 
 namespace soak {
 
@@ -28,40 +23,23 @@ std::unique_ptr<engine::SqlitePrefsStore> StoreWith(const std::filesystem::path&
 
 } // namespace
 
-ScratchFolder::ScratchFolder()
-    : path(std::filesystem::temp_directory_path() / fmt::format("kelmar2-soak-{}", ::getpid())) {
-    std::filesystem::remove_all(path);
-    std::filesystem::create_directories(path);
-}
-
-ScratchFolder::~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-}
-
 SoakGame::SoakGame(const std::filesystem::path& resourcesRoot, const FloorLevels& levels, std::uint64_t seed, int fps)
-    : settings(engine::Settings::Load(resourcesRoot / "settings.json")),
-      store(StoreWith(folder.path / "prefs.sqlite", levels)), clock(engine::LocalDateTime{2024, 3, 15, 9, 30, 0}),
-      host(GameSetup::DesktopHostConfigFrom(settings, folder.path), [this] { return clock.Now().Format(); }),
-      setup(settings, resourcesRoot, *store, host), world(clock), loop(world, backend, &clock),
+    : store(StoreWith(folder.path / "prefs.sqlite", levels)),
+      game(resourcesRoot, *store, folder.path, engine::LocalDateTime{2024, 3, 15, 9, 30, 0}, seed),
       frameSeconds(1.0 / fps) {
-    engine::Random::Global().Seed(seed);
-    engine::AudioSystem::Install(world, engine::MakeHeadlessAudio(resourcesRoot));
-    setup.Install(world, nullptr, [this](double unscaled) { host.Tick(unscaled); });
+    engine::World& world = game.World();
     engine::GameObject& player = world.CreateGameObject("HeadlessPlayer");
     world.DontDestroyOnLoad(player);
     player.AddComponent<HeadlessPlayer>(kNoReports);
     GlobalConfig::isStopNoInScreenFactory = false;
-    setup.Start(world);
+    game.Start();
 }
 
-SoakGame::~SoakGame() {
-    world.Quit();
-}
+SoakGame::~SoakGame() = default;
 
 void SoakGame::PlayToMainScene() {
     for (int frame = 0; frame < kMaxLoadingFrames; ++frame) {
-        const bool inMainScene = world.Scenes().ActiveSceneName() == "MainScene";
+        const bool inMainScene = game.World().Scenes().ActiveSceneName() == "MainScene";
         Frame(); // in the main scene: its Start
         if (inMainScene) return;
     }

@@ -7,14 +7,9 @@
 // - PlayToMainScene runs frames until the main scene is in and started (throws std::runtime_error if it never
 //   comes); Frame runs one frame of 1/fps s.
 // - The scratch folder goes with the game.
-#include "app/GameSetup.h"
-#include "engine/backend/HeadlessBackend.h"
-#include "engine/backend/RunLoop.h"
-#include "engine/platform/DesktopHost.h"
-#include "engine/platform/Settings.h"
-#include "engine/scene/World.h"
 #include "engine/store/SqlitePrefsStore.h"
-#include "engine/time/WallClock.h"
+#include "tools/common/HeadlessGame.h"
+#include "tools/common/ScratchFolder.h"
 #include "tools/soak/FloorLevels.h"
 
 #include <cstdint>
@@ -26,16 +21,6 @@ class FactoryItem;
 
 namespace soak {
 
-class ScratchFolder {
-public:
-    ScratchFolder();
-    ~ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    const std::filesystem::path path;
-};
-
 class SoakGame {
 public:
     SoakGame(const std::filesystem::path& resourcesRoot, const FloorLevels& levels, std::uint64_t seed, int fps);
@@ -44,22 +29,16 @@ public:
     SoakGame& operator=(const SoakGame&) = delete;
 
     void PlayToMainScene();
-    void Frame() { loop.Frame(frameSeconds); }
+    void Frame() { game.Loop().Frame(frameSeconds); }
     double FrameSeconds() const { return frameSeconds; }
-    ObserverManager& Bus() { return setup.Bus(); }
+    ObserverManager& Bus() { return game.Bus(); }
     // The ten floors of the main scene, in factory order (fewer if some are missing).
     std::vector<FactoryItem*> Floors() const;
 
 private:
-    ScratchFolder folder;
-    engine::Settings settings;
+    tooldocs::ScratchFolder folder{"soak"};
     std::unique_ptr<engine::SqlitePrefsStore> store;
-    engine::ManualWallClock clock;
-    engine::DesktopHost host;
-    GameSetup setup;
-    engine::HeadlessBackend backend;
-    engine::World world;
-    engine::RunLoop loop;
+    tooldocs::HeadlessGame game;
     double frameSeconds;
 };
 

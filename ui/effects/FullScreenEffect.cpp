@@ -13,6 +13,7 @@
 #include "engine/res/ComponentFields.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/tween/Property.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -54,6 +55,24 @@ void PutOn(engine::SortingGroup* group, const char* layer, std::optional<int> or
 engine::SortingGroup& GroupOn(engine::GameObject& object) {
     if (auto* group = object.GetComponent<engine::SortingGroup>()) return *group;
     return object.AddComponent<engine::SortingGroup>();
+}
+
+// The figure's scale and place, tweened under the showcase's own key: the figure's own work stopping the tweens on
+// it (a waiter sent back to serve walks off) cannot cut the showcase short and leave the figure half enlarged.
+engine::Property<engine::Vector3> ScaleOf(const engine::Object& showcase,
+                                          const engine::Ref<engine::Transform>& figure) {
+    return {engine::TweenKey(showcase), [figure] { return figure ? figure->LocalScale() : engine::Vector3{}; },
+            [figure](const engine::Vector3& scale) {
+                if (figure) figure->SetLocalScale(scale);
+            }};
+}
+
+engine::Property<engine::Vector3> PlaceOf(const engine::Object& showcase,
+                                          const engine::Ref<engine::Transform>& figure) {
+    return {engine::TweenKey(showcase), [figure] { return figure ? figure->Position() : engine::Vector3{}; },
+            [figure](const engine::Vector3& place) {
+                if (figure) figure->SetPosition(place);
+            }};
 }
 
 } // namespace
@@ -273,15 +292,22 @@ void FullScreenEffect::PlayEffect_2dActor(engine::GameObject& actor, engine::Vec
     if (decoration) decoration->ToCenter();
 
     engine::Ref<FullScreenEffect> self(this);
-    auto sequence = engine::Tweens().CreateSequence();
-    sequence.Append(engine::DOScale(figure, kHeldScale, kStepSeconds))
+    const engine::Ref<engine::Transform> held(&figure);
+    const engine::Vector3 place{targetPos.x, targetPos.y, 0};
+    engine::TweenManager& tweens = engine::Tweens();
+    auto sequence = tweens.CreateSequence();
+    sequence.Append(tweens.To(ScaleOf(*this, held), {kHeldScale, kHeldScale, kHeldScale}, kStepSeconds))
         .AppendInterval(kHoldSeconds)
-        .Append(engine::DOScale(figure, 1.0f, kStepSeconds))
-        .Join(engine::DOMove(figure, {targetPos.x, targetPos.y, 0}, kStepSeconds));
+        .Append(tweens.To(ScaleOf(*this, held), {1, 1, 1}, kStepSeconds))
+        .Join(tweens.To(PlaceOf(*this, held), place, kStepSeconds));
     if (img_light) sequence.Join(engine::DOScale(img_light->GetTransform(), 0.0f, kStepSeconds));
     if (img_bg) sequence.Append(DOFade(*img_bg, 0, kFadeSeconds));
     sequence
-        .AppendCallback([self, lifted, completeCallback = std::move(completeCallback)] {
+        .AppendCallback([self, held, place, lifted, completeCallback = std::move(completeCallback)] {
+            if (held) {
+                held->SetLocalScale({1, 1, 1});
+                held->SetPosition(place);
+            }
             lifted->Restore();
             if (self) self->End(completeCallback);
         })

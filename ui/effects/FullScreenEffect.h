@@ -9,6 +9,8 @@
 // - completeCallback runs once, at the end, before the showcase goes back to its pool. With no picture to
 //   show it runs at once.
 // - A figure that goes away during the showcase is not touched again; the showcase still ends and calls back.
+// - The figure's enlargement runs under the showcase's own tweens: whatever stops the tweens on the figure meanwhile,
+//   it ends at its place at scale 1.
 #include "engine/math/Vector.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"

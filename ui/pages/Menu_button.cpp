@@ -16,6 +16,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/UiTweens.h"
@@ -68,6 +69,32 @@ void Menu_button::Describe(engine::ComponentFields<Menu_button>& fields) {
 void Menu_button::Awake() {
     if (!rectTransform) rectTransform = engine::RectTransform::Of(GetGameObject());
     if (btn) btn->AddListener([this] { OnClick(); });
+}
+
+void Menu_button::Start() {
+    if (OpeningFactory() == 0) return;
+    if (ObserverManager* bus = ObserverManager::Instance())
+        unlocks = bus->AddListener(ObserverConfig::factory_unlock, [this](const int&) { ShowLocked(); });
+    ShowLocked();
+}
+
+int Menu_button::OpeningFactory() const {
+    switch (btnType) {
+    case emMenuButtonType::sieve:
+        return ScratchCardFactory;
+    case emMenuButtonType::busnessWar:
+        return BusinessWarFactory;
+    default:
+        return 0;
+    }
+}
+
+void Menu_button::ShowLocked() {
+    if (!layer) return;
+    const bool locked = CurrentFactory() < OpeningFactory();
+    for (engine::Image* image : layer->GetGameObject().GetComponentsInChildren<engine::Image>(true)) {
+        if (!obj_redDot || !image->GetTransform().IsChildOf(obj_redDot->GetTransform())) image->SetGray(locked);
+    }
 }
 
 std::string Menu_button::LockedText(int factoryId) {

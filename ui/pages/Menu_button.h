@@ -8,6 +8,9 @@
 // - Open and Close stretch or squeeze `layer` (scale x 1 or 0, size 60 × 74 or 0 × 74) over 0.5 s of unscaled
 //   time, the button's slot following the layer so the bar re-flows at every step; a new call restarts them from
 //   where they are.
+// - A feature still locked looks it: its button draws grey (its red dot aside) until the factory that opens it is
+//   the scene's current one, checked when the button starts and at every factory unlock.
+#include "core/ObserverManager.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 
@@ -36,6 +39,7 @@ public:
     engine::Ref<engine::RectTransform> layer;
     engine::Ref<engine::Button> btn;
     bool isPlaying = false;
+    Subscription unlocks;
 
     void OnClick();
     void Open();
@@ -51,8 +55,12 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
 
 private:
+    // The factory that has to be the current one for the button's feature to open; 0 for none.
+    int OpeningFactory() const;
+    void ShowLocked();
     void Animate(float scaleX, float width);
     void Reflow();
     void OnClickSieve();

@@ -281,7 +281,9 @@ void SdlPainter::DrawPlaceholder(const PictureQuad& picture, const Letterbox& le
 void SdlPainter::Draw(const TextBlock& block, const Letterbox& letterbox) {
     const float scale = letterbox.Scale();
     if (scale <= 0.0f) return;
-    const int pixelSize = std::max(1, static_cast<int>(std::lround(block.fontSize * scale)));
+    // Under a window pixel (a label scaled to nothing) the text is not drawn; a 1-pixel font would leave a dot.
+    const int pixelSize = static_cast<int>(std::lround(block.fontSize * scale));
+    if (pixelSize < 1) return;
     std::vector<std::vector<Segment>> lines(1);
     for (const TextRun& run : block.runs) {
         std::string_view rest = run.text;

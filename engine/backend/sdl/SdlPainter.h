@@ -5,7 +5,8 @@
 // - Pictures wholly off the design screen are skipped, their files not even loaded.
 // - Pictures are cached by file (SVG ones drawn at the window's scale, and their grey and silhouette looks with them),
 // in-memory pictures by id
-//   and version, texts and glyph strips by (text, pixel size); the font size scales with the window.
+//   and version, texts and glyph strips by (text, pixel size); the font size scales with the window, and a text
+//   under one window pixel is not drawn.
 #include "engine/backend/sdl/Letterbox.h"
 #include "engine/backend/sdl/PictureCache.h"
 #include "engine/backend/sdl/PixelTextureCache.h"

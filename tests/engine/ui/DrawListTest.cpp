@@ -72,7 +72,7 @@ TEST_F(DrawListTest, SortsByLayerThenOrderThenHierarchy) {
     uitest::MakeImage(world, overlay.GetGameObject(), "overlayImage");
 
     EXPECT_THAT(Names(), ::testing::ElementsAre("floorTile", "guestHigh", "guestLow", "sameOrderFirst",
-                                                "sameOrderSecond", "effect", "pageBack", "pageFront", "overlayImage"));
+                                                "sameOrderSecond", "pageBack", "pageFront", "effect", "overlayImage"));
 }
 
 TEST_F(DrawListTest, ANestedCanvasThatOverridesSortingLeavesItsParentsPlace) {

@@ -1,6 +1,10 @@
 #include "engine/ui/ScrollRect.h"
 
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerEvents.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Scrollbar.h"
+#include "engine/ui/UiSystem.h"
 #include "tests/engine/ui/UiTestSupport.h"
 #include "tests/support/TestWorld.h"
 
@@ -65,6 +69,44 @@ TEST_F(ScrollRectTest, DragsAreClampedAndOnlyMoveEnabledAxes) {
     EXPECT_EQ(content.AnchoredPosition(), (Vector2{0, 600}));
     drag({300, 600}, {300, 0});
     EXPECT_EQ(content.AnchoredPosition(), (Vector2{0, 0}));
+}
+
+// A list that only scrolls up and down keeps its place across, narrower than the view and off its left edge.
+TEST_F(ScrollRectTest, ADisabledAxisIsNotClamped) {
+    scroll.SetHorizontal(false);
+    content.SetSizeDelta({200, 1000});
+    content.SetAnchoredPosition({100, 0});
+    scroll.OnBeginDrag({{300, 600}, {300, 600}, {}});
+    scroll.OnDrag({{300, 900}, {300, 600}, {0, 300}});
+    scroll.OnEndDrag({{300, 900}, {300, 600}, {}});
+    EXPECT_EQ(content.AnchoredPosition(), (Vector2{100, 300}));
+    scroll.Clamp();
+    EXPECT_EQ(content.AnchoredPosition(), (Vector2{100, 300}));
+}
+
+// The wheel moves the list under the pointer a step a notch, in bounds; a list elsewhere or covered stays.
+TEST_F(ScrollRectTest, TheWheelScrollsTheListUnderThePointer) {
+    engine::PointerState pointer;
+    engine::InstallUi(world, [&pointer] {
+        engine::PointerState now = pointer;
+        pointer.scroll = 0;
+        return now;
+    });
+    auto& back = uitest::MakeImage(world, viewport.GetGameObject(), "Back", {}, {400, 400});
+    const Vector2 overList = back.Rect().ScreenPoint();
+    const auto turn = [&](Vector2 at, float notches) {
+        pointer = {at, false, false, false, notches};
+        test.RunFrames(1);
+        return content.AnchoredPosition().y;
+    };
+    EXPECT_EQ(turn(overList, -1), engine::ScrollRect::WheelStep) << "a notch towards the player goes down the list";
+    EXPECT_EQ(turn(overList, -10), 600) << "as far as the list goes";
+    EXPECT_EQ(turn(overList, 2), 600 - 2 * engine::ScrollRect::WheelStep);
+    EXPECT_EQ(turn(overList + Vector2{0, 400}, -1), 600 - 2 * engine::ScrollRect::WheelStep) << "not over the list";
+    auto& cover = uitest::MakeImage(world, canvas.GetGameObject(), "Cover", {}, {720, 1280});
+    EXPECT_EQ(turn(overList, -1), 600 - 2 * engine::ScrollRect::WheelStep) << "under something drawn over it";
+    cover.GetGameObject().SetActive(false);
+    EXPECT_EQ(turn(overList, -1), 600 - engine::ScrollRect::WheelStep);
 }
 
 TEST_F(ScrollRectTest, ALinkedScrollbarFollowsAndDrives) {

@@ -2,6 +2,7 @@
 
 #include "economy/FactoryStageObjFix.h"
 #include "engine/components/ArmatureComponent.h"
+#include "engine/components/TweenSystem.h"
 #include "engine/render2d/Camera.h"
 #include "engine/render2d/SortingGroup.h"
 #include "engine/render2d/SpriteRenderer.h"
@@ -253,6 +254,25 @@ TEST_F(FullScreenEffectTest, ADecorationsPiecesGatherOnTheCentreLineAndSpreadBac
 
     EXPECT_NEAR(group.objs[0]->LocalPosition().x, -1, 1e-4);
     EXPECT_NEAR(group.objs[1]->LocalPosition().x, 1, 1e-4);
+}
+
+// A figure's own work may stop the tweens on it while it is shown (a waiter told to serve again walks off): the
+// showcase still ends with the figure at its place and its scale, never half enlarged.
+TEST_F(FullScreenEffectTest, AFigureWhoseOwnTweensStopStillEndsAtItsPlaceAndScale) {
+    engine::GameObject& figure = SortedFigure();
+    figure.GetTransform().SetPosition({-2, 1, 0});
+    effects->PlayFullScreenEffect_2dActor(figure, {-2, 1}, "解锁新服务员", {});
+    // While it grows, while it holds, while it flies back.
+    for (const double wait : {0.5, 1.1, 0.6}) {
+        game.world.Step(wait);
+        engine::Tweens().KillTarget(engine::TweenKey(figure.GetTransform()));
+    }
+    game.world.Step(2);
+    EXPECT_EQ(ShownShowcase(), nullptr);
+    EXPECT_EQ(figure.GetTransform().LocalScale().x, 1);
+    EXPECT_EQ(figure.GetTransform().LocalScale().y, 1);
+    EXPECT_NEAR(figure.GetTransform().Position().x, -2, 1e-4);
+    EXPECT_NEAR(figure.GetTransform().Position().y, 1, 1e-4);
 }
 
 TEST_F(FullScreenEffectTest, AFigureThatGoesAwayStillEndsTheShowcase) {

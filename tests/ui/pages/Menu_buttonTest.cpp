@@ -4,6 +4,8 @@
 #include "core/GlobalData.h"
 #include "core/ObserverConfig.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "sidegames/BattleManager.h"
 #include "tests/sidegames/BattleFixture.h"
 #include "tests/support/GameFixture.h"
@@ -94,6 +96,36 @@ TEST(Menu_button, EachButtonOpensItsPageOrSaysWhatUnlocksIt) {
         if (c.contest >= 0) {
             EXPECT_EQ(std::get<int>(PageRequests().at(0).args.at(0)), c.contest);
         }
+    }
+}
+
+// Scratch cards and the business war look locked (grey, their red dots still red) until the factory that opens them
+// is reached, and light up with its unlock.
+TEST(Menu_button, AFeatureStillLockedDrawsGreyUntilItsFactoryOpens) {
+    GameFixture game;
+    game.tables.files["json/scene"] = kScene;
+    game.StartGame();
+    GlobalData::SetGuideStage(11);
+    GameManager::CurGameSceneData->SetCurFactoryID(2);
+    game.world.RunFrames(1);
+    const auto grey = [](emMenuButtonType type) {
+        Menu_button& button = Button(type);
+        std::vector<bool> looks;
+        for (const engine::Image* image : button.layer->GetGameObject().GetComponentsInChildren<engine::Image>(true))
+            looks.push_back(image->Gray());
+        return looks;
+    };
+    const std::vector<bool> lit{false, false, false};  // face, icon, red dot
+    const std::vector<bool> locked{true, true, false}; // the dot keeps its red
+    EXPECT_EQ(grey(emMenuButtonType::shop), lit);
+    EXPECT_EQ(grey(emMenuButtonType::sieve), locked);
+    EXPECT_EQ(grey(emMenuButtonType::busnessWar), locked);
+
+    for (const int fid : {3, 4}) {
+        GameManager::CurGameSceneData->SetCurFactoryID(fid);
+        game.bus.Broadcast(ObserverConfig::factory_unlock, fid);
+        EXPECT_EQ(grey(emMenuButtonType::sieve), lit) << "factory " << fid;
+        EXPECT_EQ(grey(emMenuButtonType::busnessWar), fid >= 4 ? lit : locked) << "factory " << fid;
     }
 }
 

@@ -1,6 +1,8 @@
 #include "ui/pages/Panel_menu.h"
 
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/DrawList.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/support/GameFixture.h"
@@ -46,6 +48,36 @@ TEST(Panel_menu, CollapsingKeepsTheFirstButtonShowingADotElseTheFirstButton) {
         for (const auto& button : bar.menuBtnList)
             EXPECT_FALSE(button->isPlaying);
     }
+}
+
+// The arrow as the window paints it: a text's characters (the window never mirrors a text), an image's sprite and
+// whether it is mirrored.
+std::vector<std::string> ArrowLook(TestWorld& world, const engine::RectTransform& arrow) {
+    std::vector<std::string> look;
+    for (const engine::DrawItem& item : engine::DrawList::Build(world.GetWorld()).Items()) {
+        if (!item.source || !item.source->GetTransform().IsChildOf(arrow.GetTransform())) continue;
+        if (&item.source->GetGameObject() == &arrow.GetGameObject()) continue; // the button's plate
+        if (item.kind == engine::DrawKind::Text) {
+            for (const engine::TextRun& run : item.runs)
+                look.push_back("text " + run.text);
+        } else {
+            look.push_back(item.sprite + (item.flipX ? " mirrored" : ""));
+        }
+    }
+    return look;
+}
+
+TEST(Panel_menu, TheArrowPointsTheOtherWayOnceTheMenuIsClosed) {
+    GameFixture game;
+    game.StartGame();
+    Panel_menu& bar = *PageMain::Instance->panel_menu;
+    const std::vector<std::string> open = ArrowLook(game.world, *bar.btn_arrow);
+    ASSERT_FALSE(open.empty());
+
+    bar.OnClick_arrow();
+    game.world.Step(0.6);
+
+    EXPECT_NE(ArrowLook(game.world, *bar.btn_arrow), open);
 }
 
 TEST(Panel_menu, TheArrowDuringAnAnimationTurnsItBackFromWhereItIs) {

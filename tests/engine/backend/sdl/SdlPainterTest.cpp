@@ -202,6 +202,16 @@ TEST(SdlPainterScale, FontSizeIsInDesignPixelsWhateverTheWindow) {
     EXPECT_NEAR(small, full, 4.0f); // the same in design pixels
 }
 
+// A label scaled down to nothing (a folded panel's) has a font size under a window pixel: it leaves no dot.
+TEST_F(SdlPainterTest, TextSmallerThanAWindowPixelDrawsNothing) {
+    for (const float size : {0.0f, 0.4f}) {
+        SCOPED_TRACE(size);
+        target.Paint({Text({300.0f, 600.0f, 120.0f, 40.0f}, {{"去收购", white}}, size, HorizontalAlign::Center,
+                           VerticalAlign::Middle)});
+        EXPECT_EQ(target.Find({0.0f, 0.0f, 720.0f, 1280.0f}, testing_support::Lit).count, 0);
+    }
+}
+
 TEST_F(SdlPainterTest, StaticTextIsRenderedOnceAndATintRendersNothingNew) {
     const auto frame = [](Color color) {
         return PrimitiveList{Text({40.0f, 100.0f, 640.0f, 200.0f}, {{"金币", color}, {"123", white}})};

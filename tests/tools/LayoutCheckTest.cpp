@@ -1,0 +1,143 @@
+#include "tools/layout-check/LayoutVisit.h"
+
+#include "tests/tools/ToolProcess.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::string Listed(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    return text;
+}
+
+Json& Child(Json& node, const std::string& name) {
+    for (Json& child : node["children"])
+        if (child.value("name", "") == name) return child;
+    ADD_FAILURE() << "no node " << name;
+    return node;
+}
+
+Json& At(Json& root, const std::vector<std::string>& path) {
+    Json* node = &root;
+    for (const std::string& name : path)
+        node = &Child(*node, name);
+    return *node;
+}
+
+Json& Component(Json& node, const std::string& type) {
+    for (Json& component : node["components"])
+        if (component.value("type", "") == type) return component;
+    ADD_FAILURE() << "no component " << type << " on " << node.value("name", "");
+    return node;
+}
+
+void Edit(const std::filesystem::path& file, const std::function<void(Json&)>& change) {
+    Json document = Json::parse(std::ifstream(file));
+    change(document);
+    std::ofstream(file) << document.dump(2);
+}
+
+} // namespace
+
+// Every screen of the shipped game keeps the layout rules: the tutorial, the ten floors open and locked, the menu,
+// a toast, the celebrations and every page.
+TEST(LayoutCheck, TheShippedScreensKeepEveryRule) {
+    const layoutcheck::VisitResult result = layoutcheck::CheckLayouts(tooltest::ShippedResources(), {});
+    EXPECT_GE(result.screens, 80);
+    EXPECT_EQ(Listed(result.findings), "");
+}
+
+// Each kind of damage to a copy of the shipped files is found on the screen that shows it.
+TEST(LayoutCheck, ADamagedCopyIsCaughtOnTheScreenThatShowsIt) {
+    struct Damage {
+        const char* name;
+        const char* file;
+        std::function<void(Json&)> change;
+        const char* screen;
+        std::vector<std::string> found; // parts of one finding
+    };
+    const std::vector<std::string> hud{"Canvas", "PageMain"};
+    const auto main = [&hud](std::vector<std::string> path) {
+        path.insert(path.begin(), hud.begin(), hud.end());
+        return path;
+    };
+    const Damage damages[] = {
+        {"a text moved off the screen",
+         "Prefab/UI/MainUI.json",
+         [&](Json& ui) {
+             Json& rect = Component(At(ui, main({"panel_top", "coin", "text_coin"})), "RectTransform");
+             rect["offsetMin"] = {462, 0};
+             rect["offsetMax"] = {390, 0};
+         },
+         "floor 1",
+         {"text 'MainScene/MainUI/Canvas/PageMain/panel_top/coin/text_coin'", "runs off the screen"}},
+        {"a panel moved over another",
+         "Prefab/UI/MainUI.json",
+         [&](Json& ui) {
+             Component(At(ui, main({"starPanel"})), "RectTransform")["anchoredPosition"] = {10, -240};
+         },
+         "floor 1",
+         {"PageMain/panel_speed", "lies over 'MainScene/MainUI/Canvas/PageMain/starPanel"}},
+        {"the upgrade buttons back over the floor",
+         "Prefab/UI/UpgradePanel.json",
+         [](Json& panel) {
+             Component(panel, "RectTransform")["anchoredPosition"] = {0, 300};
+         },
+         "floor 1",
+         {"the floor's walkway node", "lies under 'MainScene/MainUI/Canvas/PageMain/panel_bottom/panel_upgrade'"}},
+        {"a waiter drawn larger than the others",
+         "Prefab/Role/Waiter_2.json",
+         [](Json& waiter) {
+             waiter["scale"] = {1.5, 1.5, 1};
+         },
+         "floor 1",
+         {"waiter '", "is drawn at 1.50 times the scale of the other waiters"}},
+        {"a list narrower than its rows",
+         "Prefab/UI/Page/PageHandbook.json",
+         [](Json& page) {
+             Component(At(page, {"panel", "scroll"}), "RectTransform")["sizeDelta"] = {540, 840};
+         },
+         "page PageHandbook",
+         {"PageHandbook/panel/scroll/viewport/content/HandbookItem' is cut at its side by the list"}},
+        {"a celebration under the main screen",
+         "Prefab/UI/Effect/AssetsBeyondEffect.json",
+         [](Json& effect) {
+             auto& components = effect["components"];
+             for (auto at = components.begin(); at != components.end(); ++at) {
+                 if (at->value("type", "") == "Canvas") {
+                     components.erase(at);
+                     return;
+                 }
+             }
+         },
+         "wealth overtaking",
+         {"AssetsBeyondEffect'", "covers the screen but draws beneath"}},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        const tooltest::TableCopy copy(
+            "layout", {"Prefab", "Scenes", "atlas", "json", "language", "skeleton", "sound", "settings.json"});
+        Edit(copy.Root() / damage.file, damage.change);
+        const layoutcheck::VisitResult result = layoutcheck::CheckLayouts(copy.Root(), {damage.screen, {}});
+        ASSERT_GE(result.screens, 1);
+        bool found = false;
+        for (const std::string& finding : result.findings) {
+            bool all = finding.starts_with(std::string(damage.screen) + ": ");
+            for (const std::string& part : damage.found)
+                all = all && finding.find(part) != std::string::npos;
+            found = found || all;
+        }
+        EXPECT_TRUE(found) << Listed(result.findings);
+    }
+}

@@ -1,0 +1,250 @@
+#include "tools/layout-check/LayoutRules.h"
+
+#include "engine/render2d/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/DrawList.h"
+#include "engine/ui/FontMetrics.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Utf8.h"
+#include "tools/layout-check/FloorRules.h"
+#include "tools/layout-check/ScreenElements.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <set>
+#include <string_view>
+#include <utility>
+
+namespace layoutcheck {
+
+namespace {
+
+constexpr float kScreenWidth = engine::Canvas::kDesignScreen.x;
+constexpr float kScreenHeight = engine::Canvas::kDesignScreen.y;
+constexpr float kSlack = 2;          // screen units a box may pass its limit by (rounding, outlines)
+constexpr float kMinOverlap = 3;     // screen units two boxes must share on both axes to count as overlapping
+constexpr float kBadgeShare = 0.25f; // a picture at most this share of another's area is a badge on it
+constexpr float kBadgeSize = 40;     // so is a picture at most this big either way
+constexpr float kPointerRoom = 30;   // screen units from a side within which a bubble's pointer leaves its bubble
+
+// Elements meant to lie over one another although neither holds the other: parts of their objects' paths (empty:
+// any element), the lower one's first.
+struct MeantOverlap {
+    std::string_view lower, upper, reason;
+};
+constexpr MeantOverlap kMeantOverlaps[] = {
+    {"PageMain/panel_top/coin/icon_coin", "", "the coin counter's icon swells for a moment as coins land on it"},
+    {"", "PageMain/panel_top/coin/icon_coin", "the coin counter's icon swells for a moment as coins land on it"},
+    {"PageMain/panel_happy/icon_happy", "", "the reputation icon swells for a moment as a heart lands on it"},
+    {"PageFactoryPass/panel/light_", "", "the pass page's light rays turn behind everything on it"},
+    {"PageRankBuy/panel_bg/img_pic", "PageRankBuy/panel_bg/plate",
+     "the rival's name plate tags the foot of its portrait"},
+    {"PageRankBuy/panel_bg/rt_huatong", "PageRankBuy/panel_bg/plate",
+     "the microphone rises from behind the name plate"},
+};
+
+bool Matches(const std::string& path, std::string_view part) {
+    return part.empty() || path.find(part) != std::string::npos;
+}
+
+bool Meant(const std::string& lower, const std::string& upper) {
+    return std::ranges::any_of(kMeantOverlaps, [&](const MeantOverlap& meant) {
+        return Matches(lower, meant.lower) && Matches(upper, meant.upper);
+    });
+}
+
+bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
+    return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&
+           inner.x + inner.width <= outer.x + outer.width + kSlack &&
+           inner.y + inner.height <= outer.y + outer.height + kSlack;
+}
+
+float Area(const engine::Rect& box) {
+    return box.width * box.height;
+}
+
+// A picture small beside the other, or small outright: a dot, a tick, a lock on a corner.
+bool Badge(const Element& small, const Element& large) {
+    return !small.text && (Area(small.box) <= kBadgeShare * Area(large.box) ||
+                           (small.box.width <= kBadgeSize && small.box.height <= kBadgeSize));
+}
+
+// Inside one panel: one element within the other (a frame round a picture, a label on its plate), or a badge.
+bool Decorates(const Element& lower, const Element& upper) {
+    return Inside(upper.box, lower.box) || Inside(lower.box, upper.box) || Badge(upper, lower) || Badge(lower, upper);
+}
+
+bool Overlapping(const engine::Rect& a, const engine::Rect& b) {
+    const engine::Rect shared = engine::Rect::Intersection(a, b);
+    return shared.width >= kMinOverlap && shared.height >= kMinOverlap;
+}
+
+std::string Quoted(const Element& element) {
+    return element.text ? fmt::format("'{}' (\"{}\")", PathOf(*element.object), element.text->VisibleText())
+                        : fmt::format("'{}'", PathOf(*element.object));
+}
+
+class Findings {
+public:
+    void Add(std::string key, std::string line) {
+        if (keys.insert(std::move(key)).second) lines.push_back(std::move(line));
+    }
+    std::vector<std::string> Take() { return std::move(lines); }
+
+private:
+    std::set<std::string> keys;
+    std::vector<std::string> lines;
+};
+
+// ---- texts
+
+// A bubble in the world slides to stay on the screen as far as its pointer lets it: one whose figure stands at the
+// screen's side (walking in or out) goes with it.
+bool PointsOnScreen(const Element& element) {
+    const engine::Camera* camera = engine::Camera::Main();
+    const engine::Canvas* canvas = element.object->GetComponentInParent<engine::Canvas>();
+    if (!camera || !canvas) return true;
+    const float x = camera->WorldToScreen(canvas->GetTransform().Position()).x;
+    return x >= kPointerRoom && x <= kScreenWidth - kPointerRoom;
+}
+
+std::string VisibleOf(const engine::TextLine& line) {
+    std::string shown;
+    for (const auto& run : line.runs)
+        shown += run.text;
+    return shown;
+}
+
+void CheckText(const Element& element, Findings& findings) {
+    const engine::Text& text = *element.text;
+    const engine::Rect drawn = TextBox(*element.item, text);
+    const engine::Rect& box = element.item->rect;
+    const std::string name = Quoted(element);
+    if (!text.Wrap() && drawn.width > box.width + kSlack)
+        findings.Add(name, fmt::format("text {} is {:.0f} wide in a box {:.0f} wide", name, drawn.width, box.width));
+    if (drawn.height > box.height + kSlack) {
+        findings.Add(name, fmt::format("text {} needs {} lines, more than its box {:.0f} high holds", name,
+                                       text.Lines().size(), box.height));
+    }
+    const auto lines = text.Lines();
+    // A bubble in the world types its line in: only its settled look counts, which its own sizing keeps whole.
+    if (element.layer != Layer::World && lines.size() > 1 && engine::DecodeUtf8(VisibleOf(lines.back())).size() == 1) {
+        findings.Add(name + " widow", fmt::format("text {} leaves one character alone on its last line", name));
+    }
+    if (element.clipped || (element.layer == Layer::World && !PointsOnScreen(element))) return;
+    if (drawn.x < -kSlack || drawn.y < -kSlack || drawn.x + drawn.width > kScreenWidth + kSlack ||
+        drawn.y + drawn.height > kScreenHeight + kSlack) {
+        findings.Add(name + " screen",
+                     fmt::format("text {} runs off the screen (x {:.0f} to {:.0f}, y {:.0f} to {:.0f})", name, drawn.x,
+                                 drawn.x + drawn.width, drawn.y, drawn.y + drawn.height));
+    }
+}
+
+// ---- lists
+
+// The scroll view whose viewport holds the element, if any.
+const engine::ScrollRect* ListOf(const Element& element) {
+    for (const engine::Transform* at = element.object->GetTransform().Parent(); at; at = at->Parent()) {
+        const auto* list = at->GetGameObject().GetComponent<engine::ScrollRect>();
+        const engine::RectTransform* view = list ? list->Viewport() : nullptr;
+        if (view && element.object->GetTransform().IsChildOf(view->GetTransform())) return list;
+    }
+    return nullptr;
+}
+
+// A list's mask may cut its rows along the way it scrolls (they come into view); a cut across it hides part of every
+// row for good.
+void CheckListCut(const Element& element, Findings& findings) {
+    if (!element.clipped) return;
+    const engine::ScrollRect* list = ListOf(element);
+    if (!list) return;
+    const engine::Rect &box = element.box, &whole = element.whole;
+    const bool side = box.x > whole.x + kSlack || box.x + box.width < whole.x + whole.width - kSlack;
+    const bool ends = box.y > whole.y + kSlack || box.y + box.height < whole.y + whole.height - kSlack;
+    const std::string listPath = PathOf(list->GetGameObject());
+    if (side && !list->Horizontal()) {
+        findings.Add("cut " + listPath, fmt::format("{} is cut at its side by the list '{}', which scrolls only up "
+                                                    "and down",
+                                                    Quoted(element), listPath));
+    }
+    if (ends && !list->Vertical()) {
+        findings.Add("cut " + listPath, fmt::format("{} is cut at its top or foot by the list '{}', which scrolls only "
+                                                    "sideways",
+                                                    Quoted(element), listPath));
+    }
+}
+
+// ---- overlaps
+
+// The two objects' branches below the object that holds both, naming the pair of things that overlap.
+std::pair<const engine::GameObject*, const engine::GameObject*> Branches(const engine::GameObject& a,
+                                                                         const engine::GameObject& b) {
+    const engine::GameObject* left = &a;
+    for (const engine::Transform* at = &a.GetTransform(); at; at = at->Parent()) {
+        if (b.GetTransform().IsChildOf(*at)) break;
+        left = &at->GetGameObject();
+    }
+    const engine::GameObject* right = &b;
+    for (const engine::Transform* at = &b.GetTransform(); at; at = at->Parent()) {
+        if (a.GetTransform().IsChildOf(*at)) break;
+        right = &at->GetGameObject();
+    }
+    return {left, right};
+}
+
+bool Counts(const Element& element) {
+    return element.layer != Layer::World;
+}
+
+void CheckPair(const Element& lower, const Element& upper, Findings& findings) {
+    if (!Overlapping(lower.box, upper.box)) return;
+    if (IsAncestor(*lower.object, *upper.object) || IsAncestor(*upper.object, *lower.object)) return;
+    const bool sameRoot = lower.root == upper.root;
+    if (upper.layer == Layer::Cover && !sameRoot) return;
+    if (sameRoot && !upper.laidOut) return;
+    if (sameRoot && lower.panel == upper.panel && Decorates(lower, upper)) return;
+    const std::string lowerPath = PathOf(*lower.object), upperPath = PathOf(*upper.object);
+    if (Meant(lowerPath, upperPath)) return;
+    const auto [left, right] = Branches(*lower.object, *upper.object);
+    const std::string key = PathOf(*left) + " | " + PathOf(*right);
+    if (lower.layer == Layer::Cover && upper.layer != Layer::Cover) {
+        findings.Add(key, fmt::format("{} covers the screen but draws beneath {}", Quoted(lower), Quoted(upper)));
+        return;
+    }
+    findings.Add(key, fmt::format("{} lies over {}", Quoted(upper), Quoted(lower)));
+}
+
+} // namespace
+
+std::vector<std::string> CheckScreen(engine::World& world, const ScreenChecks& checks) {
+    const engine::DrawList list = engine::DrawList::Build(world);
+    const std::vector<Element> elements = ScreenElementsOf(list.Items());
+    Findings findings;
+    for (const Element& element : elements) {
+        if (element.text) CheckText(element, findings);
+        CheckListCut(element, findings);
+    }
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        if (!Counts(elements[i])) continue;
+        for (std::size_t j = i + 1; j < elements.size(); ++j) {
+            if (Counts(elements[j])) CheckPair(elements[i], elements[j], findings);
+        }
+    }
+    std::vector<std::string> lines = findings.Take();
+    if (checks.floorInView) {
+        for (std::string& line : FloorOutOfView(world, elements))
+            lines.push_back(std::move(line));
+    }
+    if (checks.figures) {
+        for (std::string& line : FiguresOffScale(world))
+            lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+} // namespace layoutcheck

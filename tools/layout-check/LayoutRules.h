@@ -1,0 +1,36 @@
+#pragma once
+// LayoutRules: what a screen must keep, read from what the window would draw now (the draw list) and the scene.
+// - Texts: the lines as drawn fit their box (wrapped lines in its height, unwrapped ones in its width too), a
+//   wrapped text leaves no single character alone on its last line, and texts lie on the 720 × 1280 screen (texts a
+//   scroll view's mask cuts are left to the scroll view).
+// - Lists: a scroll view's mask cuts its rows only along the way it scrolls, never across (a row's side in a list
+//   that scrolls up and down).
+// - Interface elements are the shown images and texts of the screen's canvases and of a locked floor's card; a
+//   text counts by its drawn lines. An element may lie over its ancestors; over anything not its own when it
+//   belongs to a covering layer (a page, an effect, a toast, the news bar, the tutorial, the swipe hint, a hand);
+//   and, inside one panel (a child of the main screen, a page or the card), when one holds the other wholly or one is
+//   a small picture (a badge). The parts of effects and other moving covers may cross one another. Any other
+//   overlap is a finding, and so is a covering layer drawn beneath an element of the screen it overlaps. The pairs
+//   meant to overlap otherwise are listed in LayoutRules.cpp with their reason.
+// - Floor: the shown floor's stations, look spots, walkway nodes and the first places of its lines are not under an
+//   opaque element of the main screen.
+// - Figures: every shown figure of a kind (guests, waiters, chefs, visitors, managers, mascots) is drawn at one
+//   scale; not checked while a showcase enlarges one.
+// - Each finding is one line naming the objects by their paths; one per pair of panels, text or figure.
+#include <string>
+#include <vector>
+
+namespace engine {
+class World;
+}
+
+namespace layoutcheck {
+
+struct ScreenChecks {
+    bool floorInView = true;
+    bool figures = true;
+};
+
+std::vector<std::string> CheckScreen(engine::World& world, const ScreenChecks& checks);
+
+} // namespace layoutcheck

@@ -1,0 +1,283 @@
+#include "tools/layout-check/LayoutVisit.h"
+
+#include "core/BigNumber.h"
+#include "economy/FactoryItem.h"
+#include "economy/FactoryManager.h"
+#include "economy/SceneSilder.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "floor/WaiterController.h"
+#include "sidegames/Panel_braxil.h"
+#include "tools/layout-check/LayoutGame.h"
+#include "tools/layout-check/LayoutRules.h"
+#include "ui/effects/EffectManager.h"
+#include "ui/pages/FlyMsgManager.h"
+#include "ui/pages/PageArgs.h"
+#include "ui/pages/PageMain.h"
+#include "ui/pages/PageManager.h"
+#include "ui/pages/Panel_menu.h"
+
+#include <algorithm>
+#include <functional>
+#include <map>
+
+namespace layoutcheck {
+
+namespace {
+
+constexpr int kFactories = 10;
+constexpr int kTutorialOver = 11;
+constexpr int kTutorialStages[] = {1, 3, 5, 9, 10};
+constexpr double kPageSettleSeconds = 3; // a page slides in, then types its lines
+
+// ---- saves
+
+std::vector<StoredValue> TutorialAt(int stage) {
+    return {{"KELMAR2_guideStep", stage}};
+}
+
+// The tutorial over, today's sign-in claimed, factories 1 to `open` open and busy, the last of them the current one.
+std::vector<StoredValue> PlayingWith(int open) {
+    std::vector<StoredValue> save{{"KELMAR2_guideStep", kTutorialOver},
+                                  {"KELMAR2_isReceiveDailyLoginReward", 1},
+                                  {"KELMAR2_curFactoryID_0", open},
+                                  {"KELMAR2_Coin_0", std::string("5|9")}};
+    // The novice gift's quarter of an hour ran out long before a second factory opens.
+    if (open > 1) save.push_back({"KELMAR2_noviceGiftBagCountdown", 0});
+    const auto id = [](int number) { return std::to_string(number) + "_0"; };
+    for (int fid = 1; fid <= open; ++fid) {
+        save.push_back({"KELMAR2_FactoryData_isUnlock_" + id(fid), 1});
+        for (const auto& [line, level] : {std::pair{"Chef", 12}, {"Waiter", 12}, {"Guest", 10}})
+            save.push_back({std::string("KELMAR2_cur") + line + "Level_" + id(fid), level});
+        for (int k = 0; k < 3; ++k) {
+            const int uid = 3 * fid - 2 + k;
+            save.push_back({"KELMAR2_UnitData_level_" + id(uid), 12 - 3 * k});
+            save.push_back({"KELMAR2_UnitData_isUnlock_" + id(uid), 1});
+        }
+    }
+    return save;
+}
+
+// ---- pages
+
+std::vector<std::string> PageTemplates(const std::filesystem::path& resourcesRoot) {
+    std::vector<std::string> pages;
+    for (const auto& entry : std::filesystem::directory_iterator(resourcesRoot / "Prefab/UI/Page")) {
+        const std::string name = entry.path().stem().string();
+        if (entry.path().extension() == ".json" && name != "PageLoading") pages.push_back(name);
+    }
+    std::sort(pages.begin(), pages.end());
+    return pages;
+}
+
+// Arguments of the kinds each page reads, with values a player meets.
+PageArgs ArgsFor(const std::string& page) {
+    static const std::map<std::string, PageArgs> args{
+        {"PageFactoryProfitUpTip", {std::string("甜心奶茶店"), 0.5}},
+        {"PageManagerInfo", {1101}},
+        {"PageManagerPaiqian", {1}},
+        {"PageManagerStarUpgrade", {1101, 10, 20}},
+        {"PageNewFunction", {3}},
+        {"PagePaiqian", {1101}},
+        {"PageGetTitle", {2}},
+        {"PageRankBuy", {20}},
+        {"PageRankBuyRemind", {std::string("李二宝")}},
+        {"PageBattle2", {0}},
+        {"PageBattle3", {0}},
+        {"PageBraxilResult", {BigNumber(52720)}},
+        {"PageNPCTuchao", {1}},
+        {"PageStockResult", {BigNumber(1200000), BigNumber(1800000)}},
+        {"PageZhuboResult", {BigNumber(2430000), BigNumber(3000000)}},
+        {"PageCoinNotEnough", {BigNumber(1123190)}},
+        {"PageOfflineProfit", {BigNumber(1123190), 10800}},
+        {"PageUniversalTip", {std::string("规模越来越大啦，请继续努力超越排行榜上的富豪，获得行业第一！")}},
+        {"PageMap", {false}},
+    };
+    const auto found = args.find(page);
+    return found == args.end() ? PageArgs{} : found->second;
+}
+
+// ---- the visit
+
+class Visit {
+public:
+    Visit(const std::filesystem::path& resourcesRoot, const VisitOptions& options)
+        : root(resourcesRoot), options(options) {}
+
+    void Tutorial() {
+        for (const int stage : kTutorialStages) {
+            const std::string name = "tutorial stage " + std::to_string(stage);
+            if (!Wants(name)) continue;
+            LayoutGame game(root, TutorialAt(stage));
+            if (!Enter(game, name)) continue;
+            game.Play(3);
+            Check(game, name);
+        }
+    }
+
+    void Locked() {
+        std::vector<std::string> names;
+        for (int fid = 2; fid <= kFactories; ++fid)
+            names.push_back("locked floor " + std::to_string(fid));
+        if (!WantsAny(names)) return;
+        LayoutGame game(root, PlayingWith(1));
+        if (!Enter(game, "locked floors")) return;
+        CallTheVip(game);
+        for (int fid = 2; fid <= kFactories; ++fid)
+            ShowFloor(game, fid, names[static_cast<std::size_t>(fid - 2)], 1.5);
+    }
+
+    void Playing() {
+        std::vector<std::string> names;
+        for (int fid = 1; fid <= kFactories; ++fid)
+            names.push_back("floor " + std::to_string(fid));
+        const std::vector<std::string> pages = PageTemplates(root);
+        std::vector<std::string> all = names;
+        for (const char* screen :
+             {"bottom menu collapsed", "reward toast", "wealth overtaking", "figure showcase", "picture showcase"})
+            all.push_back(screen);
+        for (const std::string& page : pages)
+            all.push_back("page " + page);
+        if (!WantsAny(all)) return;
+        LayoutGame game(root, PlayingWith(kFactories));
+        if (!Enter(game, "open floors")) return;
+        CallTheVip(game);
+        for (int fid = 1; fid <= kFactories; ++fid)
+            ShowFloor(game, fid, names[static_cast<std::size_t>(fid - 1)], 6);
+        ShowFloor(game, 1, "", 1);
+        Menu(game);
+        Toast(game);
+        Celebrations(game);
+        for (const std::string& page : pages)
+            Page(game, page);
+    }
+
+    VisitResult Take() { return std::move(result); }
+
+private:
+    bool Wants(const std::string& name) const { return name.find(options.only) != std::string::npos; }
+    bool WantsAny(const std::vector<std::string>& names) const {
+        return std::ranges::any_of(names, [this](const std::string& name) { return Wants(name); });
+    }
+
+    bool Enter(LayoutGame& game, const std::string& what) {
+        if (game.PlayToMainScene()) return true;
+        result.findings.push_back(what + ": the game never reached its main scene");
+        return false;
+    }
+
+    void Check(LayoutGame& game, const std::string& name, ScreenChecks checks = {}) {
+        ++result.screens;
+        for (const std::string& finding : CheckScreen(game.World(), checks))
+            result.findings.push_back(name + ": " + finding);
+        if (options.looked) options.looked(name, game.World());
+    }
+
+    // The VIP customer's icon at the screen's edge, as when the VIP is due.
+    static void CallTheVip(LayoutGame& game) {
+        if (auto* vip = game.World().FindObjectOfType<Panel_braxil>()) vip->ShowBraxilUI();
+    }
+
+    static void ClosePages() {
+        if (PageManager* pages = PageManager::Instance()) pages->CloseAllPopPage();
+    }
+
+    // Slides to the floor, plays on with no page open, then checks it under `name` (nothing when empty).
+    void ShowFloor(LayoutGame& game, int fid, const std::string& name, double seconds) {
+        if (!name.empty() && !Wants(name)) return;
+        if (auto* slider = game.World().FindObjectOfType<SceneSilder>()) slider->DirectMoveTo(fid - 1);
+        ClosePages();
+        game.Play(seconds);
+        ClosePages();
+        game.Play(0.5);
+        if (!name.empty()) Check(game, name);
+    }
+
+    void Menu(LayoutGame& game) {
+        const std::string name = "bottom menu collapsed";
+        Panel_menu* menu = PageMain::Instance ? PageMain::Instance->panel_menu.Get() : nullptr;
+        if (!Wants(name) || !menu) return;
+        menu->OnClick_arrow();
+        game.Play(1);
+        Check(game, name);
+        menu->OnClick_arrow();
+        game.Play(1);
+    }
+
+    void Toast(LayoutGame& game) {
+        const std::string name = "reward toast";
+        FlyMsgManager* toasts = FlyMsgManager::Instance();
+        if (!Wants(name) || !toasts) return;
+        toasts->OnReceiveFlyText("恭喜您获得了|coin#2000", FlyMsgManager::Delay);
+        game.Play(0.5);
+        Check(game, name);
+        game.Play(FlyMsgManager::Delay + 1.5);
+    }
+
+    void Celebrations(LayoutGame& game) {
+        EffectManager* effects = EffectManager::Instance();
+        if (!effects) return;
+        const ScreenChecks celebration{.floorInView = false, .figures = false};
+        if (Wants("wealth overtaking")) {
+            effects->PlayAssetsBeyondEffect({});
+            game.Play(1);
+            Check(game, "wealth overtaking", celebration);
+            game.Play(6);
+        }
+        if (Wants("figure showcase")) {
+            if (engine::GameObject* waiter = AWaiter()) {
+                const engine::Vector3 at = waiter->GetTransform().Position();
+                effects->PlayFullScreenEffect_2dActor(*waiter, {at.x, at.y}, "解锁新店员", {});
+                game.Play(1.2);
+                Check(game, "figure showcase", celebration);
+                game.Play(3);
+            }
+        }
+        if (Wants("picture showcase")) {
+            effects->PlayFullScreenEffect("icon_product_1_2", nullptr, "升级至棉花糖", {});
+            game.Play(1.2);
+            Check(game, "picture showcase", celebration);
+            game.Play(3);
+        }
+    }
+
+    static engine::GameObject* AWaiter() {
+        FactoryManager* factories = FactoryManager::Instance();
+        auto* floor = factories ? dynamic_cast<FactoryItem*>(factories->GetFactoryItem(1)) : nullptr;
+        if (!floor) return nullptr;
+        for (const auto& waiter : floor->waiterList) {
+            if (waiter && waiter->GetGameObject().ActiveInHierarchy()) return &waiter->GetGameObject();
+        }
+        return nullptr;
+    }
+
+    void Page(LayoutGame& game, const std::string& page) {
+        const std::string name = "page " + page;
+        PageManager* pages = PageManager::Instance();
+        if (!Wants(name) || !pages) return;
+        if (!pages->ShowPage_noPool(page, ArgsFor(page))) {
+            result.findings.push_back(name + ": the page does not open");
+            return;
+        }
+        game.Play(kPageSettleSeconds);
+        Check(game, name, {.floorInView = false});
+        ClosePages();
+        game.Play(0.6);
+    }
+
+    std::filesystem::path root;
+    VisitOptions options;
+    VisitResult result;
+};
+
+} // namespace
+
+VisitResult CheckLayouts(const std::filesystem::path& resourcesRoot, const VisitOptions& options) {
+    Visit visit(resourcesRoot, options);
+    visit.Tutorial();
+    visit.Locked();
+    visit.Playing();
+    return visit.Take();
+}
+
+} // namespace layoutcheck

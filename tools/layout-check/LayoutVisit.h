@@ -1,0 +1,36 @@
+#pragma once
+// LayoutVisit: the screens the layout check looks at, each set up on the game as a player reaches it, and what the
+// rules find there (LayoutRules.h), one line per finding, prefixed with the screen's name.
+// - "tutorial stage N": a new save at tutorial stages 1, 3, 5, 9 and 10, a few seconds in.
+// - "locked floor N": factories 2 to 10 locked, each shown with its card.
+// - "floor N": all ten factories open and busy (units and staff at middling levels), each shown after a while of
+//   play; then "bottom menu collapsed", "reward toast", the celebrations ("wealth overtaking", "figure showcase",
+//   "picture showcase") and every page the resources have a template for ("page PageShop" ...), each opened with
+//   arguments of its kind.
+// - VisitOptions.only keeps the screens whose name contains it (all when empty); a game is only started for the
+//   screens kept. A game that never reaches its main scene is a finding.
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class World;
+}
+
+namespace layoutcheck {
+
+struct VisitOptions {
+    std::string only;
+    // Called with each screen after it is checked (for pictures of it); may be empty.
+    std::function<void(const std::string& screen, engine::World& world)> looked;
+};
+
+struct VisitResult {
+    int screens = 0;
+    std::vector<std::string> findings;
+};
+
+VisitResult CheckLayouts(const std::filesystem::path& resourcesRoot, const VisitOptions& options);
+
+} // namespace layoutcheck
