@@ -229,9 +229,12 @@ TEST(PurchaseKill, KillsAtRandomInstantsNeverLeaveALevelWithoutItsPaymentNorAMan
     double largestGap = 0;
     int afterPurchases = 0;
     Books before;
-    // Each start reports what the kill before it left; the last one only reports.
+    // Each start reports what the kill before it left; the last one only reports. A kill comes within 12 ms after
+    // `lead`, which follows the start-up's pace: it grows after a kill that found no new level and shrinks after
+    // one that found some, so kills fall among the purchases on a loaded machine as on an idle one.
+    int lead = 3000;
     for (int kill = 0; kill <= kKills; ++kill) {
-        const auto after = std::chrono::microseconds(kill == kKills ? 0 : instants.Range(3000, 15000));
+        const auto after = std::chrono::microseconds(kill == kKills ? 0 : lead + instants.Range(0, 12000));
         const std::string line = testing_support::ReportThenKill(
             [&save, kill](int report) { Play(save, report, static_cast<std::uint64_t>(kill)); }, after);
         ASSERT_FALSE(line.empty()) << "start " << kill << " reported nothing";
@@ -242,7 +245,9 @@ TEST(PurchaseKill, KillsAtRandomInstantsNeverLeaveALevelWithoutItsPaymentNorAMan
         EXPECT_EQ(books.managersTwice, 0) << "start " << kill;
         EXPECT_GE(books.manned, before.manned) << "start " << kill;
         EXPECT_GE(books.levels, before.levels) << "start " << kill;
-        afterPurchases += books.levels > before.levels;
+        const bool bought = books.levels > before.levels;
+        afterPurchases += bought;
+        lead = bought ? std::max(3000, lead - 2000) : std::min(60000, lead + 3000);
         before = books;
     }
     std::printf("purchase kills: %d kills, %d starts, %d after new levels, %d levels bought, %d units manned, "
