@@ -28,6 +28,7 @@ WindowedRun::~WindowedRun() {
 std::unique_ptr<WindowedRun> WindowedRun::Open(const LaunchOptions& options, const GameSetup& setUp,
                                                const WindowExtras& extras) {
     std::unique_ptr<WindowedRun> run(new WindowedRun(ManualClockFor(options)));
+    run->takesScreenshot = !options.screenshot.empty();
     SdlBackendConfig config;
     config.fontFile = extras.fontFile;
     config.painter = DrawListFramePainter(options.resourcesDir);
@@ -48,7 +49,8 @@ std::unique_ptr<WindowedRun> WindowedRun::Open(const LaunchOptions& options, con
 
 bool WindowedRun::Frame() {
     if (loop->Frame(backend->FrameSeconds())) return true;
-    if (const auto refusal = ProgramExit::Refusal(); refusal && !refusalShown) {
+    // A screenshot run has nobody to read the line and close its card: it ends at once.
+    if (const auto refusal = ProgramExit::Refusal(); refusal && !refusalShown && !takesScreenshot) {
         refusalShown = true;
         backend->ShowMessage(*refusal);
     }

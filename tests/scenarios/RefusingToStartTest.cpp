@@ -1,4 +1,5 @@
 // The program refuses to start, in one line and with exit code 2, when it cannot run as asked, and writes nothing.
+#include "tests/engine/backend/sdl/XvfbDisplay.h"
 #include "tests/support/GameProgram.h"
 #include "tests/support/OtherRunningCopy.h"
 #include "tests/support/TempFolder.h"
@@ -71,6 +72,12 @@ TEST(RefusingToStart, ABadCommandLineIsOnePlainLineAndNothingIsWritten) {
         {"--screenshot shot.png --frames 0", R"(--frames: "0" is not a whole number from 1 to 2147483647)"},
         {"--frames 3", "--frames requires --screenshot"},
         {"--headless --bogus", "The following argument was not expected: --bogus"},
+        {"--headless --save \"\"", "--save: the name is empty"},
+        {"--screenshot \"\"", "--screenshot: the name is empty"},
+        {"--headless --settings \"\"", "--settings: the name is empty"},
+        {"--headless --resources \"\"", "--resources: the name is empty"},
+        {"--headless=0 --seconds 5", "--headless takes no value: write --headless alone"},
+        {"--headless=-1", "--headless takes no value: write --headless alone"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments);
@@ -85,6 +92,23 @@ TEST(RefusingToStart, WithoutADisplayTheWindowIsRefusedBeforeTheSaveIsMade) {
     ExpectOneLine(program.Run("", "env -u DISPLAY -u WAYLAND_DISPLAY"),
                   "No display found; run with --headless for the game without a window.");
     EXPECT_FALSE(std::filesystem::exists(program.DataFolder()));
+}
+
+// Nobody is there to close the line's card: a screenshot run ends at once, as a headless one does.
+TEST(RefusingToStart, AScreenshotRunThatIsRefusedEndsAtOnce) {
+    const testing_support::XvfbDisplay display;
+    if (!display.Started()) GTEST_SKIP() << display.Failure();
+    const TempFolder folder;
+    const auto save = folder / "prefs.sqlite";
+    testing_support::OtherRunningCopy holder(save);
+    ASSERT_TRUE(holder.Holds());
+    const GameProgram program;
+    const ProgramRun run =
+        program.Run("--screenshot " + Quoted(folder / "shot.png") + " --frames 5 --save " + Quoted(save),
+                    "timeout 60 env DISPLAY=" + display.Name() + " SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy");
+    EXPECT_EQ(run.exitCode, 2) << run.output;
+    EXPECT_NE(run.output.find("it is in use by another running copy of the game"), std::string::npos) << run.output;
+    EXPECT_FALSE(std::filesystem::exists(folder / "shot.png"));
 }
 
 TEST(RefusingToStart, HelpIsShownAndSaysWhatTheTimeScaleDoes) {
