@@ -46,6 +46,10 @@ std::string GameSceneData::Key(std::string_view name) const {
     return std::string(name) + std::to_string(gameSceneID);
 }
 
+std::string GameSceneData::CurFactoryIDKey(int gameSceneID) {
+    return GameSceneData(gameSceneID).Key(kCurFactoryID);
+}
+
 void GameSceneData::Init() {
     coin = LocalSave::LoadData_BigNumber(Key(kCoin), BigNumber(kDefaultCoin));
     totalCoin = LocalSave::LoadData_BigNumber(Key(kTotalCoin), BigNumber());

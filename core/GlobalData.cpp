@@ -287,6 +287,7 @@ bool GlobalData::IsMusic() { return profile.isMusic; }
 void GlobalData::SetIsMusic(bool value) { Set(&P::isMusic, value); }
 int GlobalData::CurGameSceneID() { return profile.curGameSceneID; }
 void GlobalData::SetCurGameSceneID(int value) { Set(&P::curGameSceneID, value); }
+std::string_view GlobalData::CurGameSceneIDKey() { return FieldOf(&P::curGameSceneID).key; }
 const std::string& GlobalData::UserID() { return profile.userId; }
 void GlobalData::SetUserID(const std::string& value) { Set(&P::userId, value); }
 int GlobalData::Diamond() { return profile.diamond; }

@@ -73,6 +73,8 @@ public:
     static void SetIsMusic(bool value);
     static int CurGameSceneID();
     static void SetCurGameSceneID(int value);
+    // Its key, for a look at a save before the profile is loaded.
+    static std::string_view CurGameSceneIDKey();
     static const std::string& UserID();
     static void SetUserID(const std::string& value);
     static int Diamond();
