@@ -1,6 +1,7 @@
 #include "engine/backend/WindowedRun.h"
 
 #include "engine/audio/SdlMixerAudioBackend.h"
+#include "engine/backend/QuitSignals.h"
 #include "engine/backend/sdl/DrawListPainter.h"
 #include "engine/components/AudioSystem.h"
 #include "engine/platform/ProgramExit.h"
@@ -29,6 +30,8 @@ std::unique_ptr<WindowedRun> WindowedRun::Open(const LaunchOptions& options, con
                                                const WindowExtras& extras) {
     std::unique_ptr<WindowedRun> run(new WindowedRun(ManualClockFor(options)));
     run->takesScreenshot = !options.screenshot.empty();
+    // Before SDL starts, so that its own handlers of SIGINT and SIGTERM stay out and SIGHUP quits as they do.
+    QuitSignals::Watch();
     SdlBackendConfig config;
     config.fontFile = extras.fontFile;
     config.painter = DrawListFramePainter(options.resourcesDir);

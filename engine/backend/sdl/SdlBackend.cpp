@@ -1,5 +1,6 @@
 #include "engine/backend/sdl/SdlBackend.h"
 
+#include "engine/backend/QuitSignals.h"
 #include "engine/backend/sdl/AdvertCard.h"
 #include "engine/backend/sdl/FontLocator.h"
 #include "engine/backend/sdl/MessageCard.h"
@@ -97,6 +98,7 @@ SdlBackend::SdlBackend(Input& input, SdlBackendConfig config, std::unique_ptr<Sd
 
 void SdlBackend::PollEvents() {
     input.BeginFrame();
+    if (QuitSignals::Received()) quit = true;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {

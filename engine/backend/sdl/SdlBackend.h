@@ -8,7 +8,7 @@
 //   The wheel reaches Input as scroll notches.
 // - The window's font measures the interface's text while the backend lives.
 // - The game has focus while its window has the keyboard focus and is not minimised. Closing the window
-//   (or SIGINT) is a quit request.
+//   (or a signal of QuitSignals, once watched) is a quit request.
 // - Present paints what the frame painter lists (and the advert card on top while one plays), then holds
 //   the frame rate at 60 (a few frames a second while away).
 // - With a screenshot file set, the picture of frame N is saved, the game quits, and frames are exactly
