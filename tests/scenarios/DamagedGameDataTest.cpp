@@ -1,4 +1,4 @@
-// Game data the game can do without, damaged, is logged and the game plays on: it never aborts.
+// Game data the game can do without, damaged, is logged once and the game plays on: it never aborts.
 #include "tests/support/GameProgram.h"
 #include "tests/support/TempFolder.h"
 
@@ -40,17 +40,18 @@ void Rewrite(const std::filesystem::path& file, const std::function<void(Json&)>
     std::ofstream(file) << json.dump();
 }
 
-// Some line of the output holds both texts.
-bool LineHolds(const std::string& output, const std::string& first, const std::string& second) {
+// The lines of the output that hold both texts.
+int LinesHolding(const std::string& output, const std::string& first, const std::string& second) {
     std::istringstream lines(output);
+    int holding = 0;
     for (std::string line; std::getline(lines, line);)
-        if (line.find(first) != std::string::npos && line.find(second) != std::string::npos) return true;
-    return false;
+        holding += line.find(first) != std::string::npos && line.find(second) != std::string::npos;
+    return holding;
 }
 
 } // namespace
 
-TEST(DamagedGameData, AFieldOfTheWrongKindInATemplateOrAnAtlasIsLoggedAndTheGamePlays) {
+TEST(DamagedGameData, AFieldOfTheWrongKindInATemplateOrAnAtlasIsLoggedOnceAndTheGamePlays) {
     const struct {
         const char* file;
         std::function<void(Json&)> damage;
@@ -78,7 +79,7 @@ TEST(DamagedGameData, AFieldOfTheWrongKindInATemplateOrAnAtlasIsLoggedAndTheGame
         const ProgramRun run = GameProgram().Run("--headless --seconds 30 --seed 3 --resources " + Quoted(copy));
 
         EXPECT_EQ(run.exitCode, 0) << run.output;
-        EXPECT_TRUE(LineHolds(run.output, c.file + std::string(": "), c.line)) << run.output;
+        EXPECT_EQ(LinesHolding(run.output, c.file + std::string(": "), c.line), 1) << "said once\n" << run.output;
         EXPECT_NE(run.output.find("headless: 30 s, scene MainScene"), std::string::npos) << run.output;
     }
 }
