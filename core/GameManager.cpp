@@ -14,6 +14,9 @@
 #include "ui/effects/EffectManager.h"
 #include "ui/pages/FlyMsgManager.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <tuple>
 
@@ -148,7 +151,10 @@ void GameManager::AddCoin(const BigNumber& coin, bool isTotal, bool isPlayFlyCoi
 }
 
 void GameManager::AddDiamond(int diamond, bool isPlayFlyDiamond, bool isFlyMsg, bool is2D, engine::GameObject* origin) {
-    GlobalData::SetDiamond(GlobalData::Diamond() + diamond);
+    // Saturates: a sum past the int range would wrap into a debt.
+    const std::int64_t sum = static_cast<std::int64_t>(GlobalData::Diamond()) + diamond;
+    GlobalData::SetDiamond(static_cast<int>(
+        std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
     if (isPlayFlyDiamond) {
         if (EffectManager* effects = EffectManager::Instance())
             effects->PlayFlyDiamond_UI(effects->diamondFlyTarget.Get(), origin, is2D);

@@ -164,13 +164,19 @@ void Save(const Field& field, const std::string& value) {
     LocalSave::SaveData_string(std::string(field.key), value);
 }
 
+// Every count and stage of the profile is 0 or more; the scene id has a check of its own (OnSceneChange).
+LocalSave::Range RangeOf(const Field& field) {
+    const auto* member = std::get_if<int P::*>(&field.member);
+    return member && *member == &P::curGameSceneID ? LocalSave::Range{} : LocalSave::NotNegative;
+}
+
 void Load(const Field& field) {
     const std::string key(field.key);
     std::visit(
         [&](auto P::*member) {
             using T = std::remove_reference_t<decltype(profile.*member)>;
             if constexpr (std::is_same_v<T, int>)
-                profile.*member = LocalSave::LoadData_int(key, field.defaultValue);
+                profile.*member = LocalSave::LoadData_int(key, field.defaultValue, RangeOf(field));
             else if constexpr (std::is_same_v<T, bool>)
                 profile.*member = LocalSave::LoadData_bool(key, field.defaultValue != 0);
             else
