@@ -29,10 +29,6 @@ constexpr float kToastDelay = 2;
 
 const ProcessReset reset(&GameManager::Reset);
 
-auto CalendarDate(const engine::LocalDateTime& at) {
-    return std::tie(at.year, at.month, at.day);
-}
-
 std::string GainToast(std::string_view iconTag, const std::string& amount) {
     return LanguageManager::GetLanguageString(LanguageManager::GetLanguageString("恭喜您获得了") +
                                               std::string(iconTag) + amount);
@@ -125,10 +121,10 @@ void GameManager::Enter_HandleOfflineTime() {
 }
 
 void GameManager::HandleDaily(const std::function<void(bool isDaily)>& ac) {
-    const std::string& leaveTime = GlobalData::LeaveTime();
-    if (leaveTime.empty()) return;
-    const auto left = engine::LocalDateTime::Parse(leaveTime);
-    ac(!left || GlobalData::StartTime.SameDay(*left));
+    if (GlobalData::LeaveTime().empty()) return;
+    // A new day is a date after the latest one seen: a clock set back never opens a day again.
+    const auto latest = GlobalData::LatestSeen();
+    ac(!latest || !GlobalData::StartTime.LaterDay(*latest));
 }
 
 void GameManager::handleCrossDay() {
@@ -208,18 +204,21 @@ void GameManager::Update() {
 
 void GameManager::CheckClock() {
     const engine::LocalDateTime now = GetWorld().Clock().Now();
-    if (lastTime == engine::LocalDateTime::Min()) lastTime = now;
+    if (lastTime == engine::LocalDateTime::Min()) lastTime = std::max(now, GlobalData::LatestSeen().value_or(now));
     if (now < lastTime) {
-        engine::Log::Warn("GameManager: the clock went back from {} to {}; noon and day are checked from now on",
-                          lastTime.Format(), now.Format());
-        lastTime = now;
+        if (!clockBehind)
+            engine::Log::Warn("GameManager: the clock is back at {}, before {}, the latest moment seen; noon and day "
+                              "wait until it passes that",
+                              now.Format(), lastTime.Format());
+        clockBehind = true;
         return;
     }
+    clockBehind = false;
     if (lastTime.hour <= 11 && now.hour >= 12) {
         OnCrossDailyOr12.Emit();
         Announce(ObserverConfig::online_cross_12);
     }
-    if (CalendarDate(now) > CalendarDate(lastTime)) {
+    if (now.LaterDay(lastTime)) {
         handleCrossDay();
         GlobalData::GameSceneData_main.HandleCrossDay();
         OnDayPass.Emit();
@@ -227,6 +226,7 @@ void GameManager::CheckClock() {
         Announce(ObserverConfig::online_cross_daily);
     }
     lastTime = now;
+    GlobalData::NoteSeen(now);
 }
 
 void GameManager::StampLeaveTimes() {
@@ -235,8 +235,11 @@ void GameManager::StampLeaveTimes() {
         engine::Log::Info("GameManager: no game scene entered yet; the leave times stay as they were");
         return;
     }
-    if (CurGameSceneData) CurGameSceneData->SetLeaveGameSceneTime(GetWorld().Clock().Now().Format());
-    GlobalData::SetLeaveTime(GetWorld().Clock().Now().Format());
+    // Never before the latest moment seen: a stay played on a clock set back does not make its time count twice.
+    const engine::LocalDateTime now = GetWorld().Clock().Now();
+    const std::string left = std::max(now, GlobalData::LatestSeen().value_or(now)).Format();
+    if (CurGameSceneData) CurGameSceneData->SetLeaveGameSceneTime(left);
+    GlobalData::SetLeaveTime(left);
 }
 
 void GameManager::OnApplicationFocus(bool hasFocus) {

@@ -43,6 +43,7 @@ struct GlobalData::Profile {
     std::string userId;
     int diamond = 0;
     std::string leaveTime;
+    std::string latestTime;
     int guideStep = 0;
     std::string nickname;
     int curMainLineID = 0;
@@ -100,6 +101,7 @@ constexpr auto kFields = std::to_array<Field>({
     {"KELMAR2_userId",                       &P::userId},
     {"KELMAR2_money",                        &P::diamond,                      0},
     {"KELMAR2_leaveTime",                    &P::leaveTime},
+    {"KELMAR2_latestTime",                   &P::latestTime},
     {"KELMAR2_guideStep",                    &P::guideStep,                    0},
     {"KELMAR2_nickname",                     &P::nickname},
     {"KELMAR2_curMainLineID",                &P::curMainLineID,                10},
@@ -299,6 +301,7 @@ void GlobalData::SetUserID(const std::string& value) { Set(&P::userId, value); }
 int GlobalData::Diamond() { return profile.diamond; }
 const std::string& GlobalData::LeaveTime() { return profile.leaveTime; }
 void GlobalData::SetLeaveTime(const std::string& value) { Set(&P::leaveTime, value); }
+const std::string& GlobalData::LatestTime() { return profile.latestTime; }
 int GlobalData::GuideStage() { return profile.guideStep; }
 void GlobalData::SetGuideStage(int value) { Set(&P::guideStep, value); }
 const std::string& GlobalData::Nickname() { return profile.nickname; }
@@ -373,6 +376,18 @@ void GlobalData::SetDailyViewADNum(int value) { Set(&P::dailyViewADNum, value); 
 bool GlobalData::IsNewUser() { return profile.isNewUser; }
 void GlobalData::SetIsNewUser(bool value) { Set(&P::isNewUser, value); }
 // clang-format on
+
+std::optional<engine::LocalDateTime> GlobalData::LatestSeen() {
+    const auto latest = engine::LocalDateTime::Parse(profile.latestTime);
+    const auto left = engine::LocalDateTime::Parse(profile.leaveTime);
+    if (latest && left) return std::max(*latest, *left);
+    return latest ? latest : left;
+}
+
+void GlobalData::NoteSeen(const engine::LocalDateTime& at) {
+    const auto latest = LatestSeen();
+    if (!latest || at > *latest) Set(&P::latestTime, at.Format());
+}
 
 void GlobalData::SetDiamond(int value) {
     if (value < profile.diamond) {

@@ -82,6 +82,12 @@ public:
     static void SetDiamond(int value);
     static const std::string& LeaveTime();
     static void SetLeaveTime(const std::string& value);
+    // The latest wall-clock moment the game has seen, kept across runs: a clock set back changes nothing until it
+    // passes it. LatestSeen is the later of it and the leave time (nothing when neither reads as a date);
+    // NoteSeen stores a later moment, and nothing else.
+    static const std::string& LatestTime();
+    static std::optional<engine::LocalDateTime> LatestSeen();
+    static void NoteSeen(const engine::LocalDateTime& at);
     static int GuideStage();
     static void SetGuideStage(int value);
     static const std::string& Nickname();

@@ -67,7 +67,7 @@ void MainScene::Enter() {
 
 void MainScene::HandleCross12(const std::function<void(bool crossed)>& ac) const {
     const auto stay = ReadStay();
-    ac(!stay || (stay->start.hour >= 12 && stay->leave.hour <= 11));
+    ac(!stay || (stay->start > stay->leave && stay->start.hour >= 12 && stay->leave.hour <= 11));
 }
 
 // The factory manager is called directly: entry runs before its Start, where it joins the clock's signal.
