@@ -5,6 +5,7 @@
 #include "app/HeadlessPlayer.h"
 #include "core/GameSceneData.h"
 #include "core/GlobalData.h"
+#include "core/LanguageManager.h"
 #include "engine/platform/DesktopHost.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Notifications.h"
@@ -13,6 +14,7 @@
 #include "engine/store/SqlitePrefsStore.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 namespace {
@@ -40,6 +42,13 @@ std::filesystem::path SavePathOf(const engine::LaunchOptions& options) {
 EssentialFiles::Played PlayedBy(const engine::PrefsStore& store) {
     const int scene = store.GetInt(std::string(GlobalData::CurGameSceneIDKey()), 0);
     return {scene, store.GetInt(GameSceneData::CurFactoryIDKey(scene), 1)};
+}
+
+// Shown texts pass through the game's translation hook, the advert stand-in's as every other.
+engine::AdvertCaption AdvertCaptionOf(double secondsLeft) {
+    const int seconds = static_cast<int>(std::ceil(std::max(0.0, secondsLeft)));
+    return {LanguageManager::GetLanguageString("广告"),
+            fmt::format("{} {}", seconds, LanguageManager::GetLanguageString("秒"))};
 }
 
 void SeedRandom(const engine::LaunchOptions& options) {
@@ -100,8 +109,10 @@ void DesktopGame::SetUp(engine::World& world, const engine::LaunchOptions& optio
 
 engine::WindowExtras DesktopGame::Extras() const {
     return {.fontFile = settings.GetString("fonts.cjk"),
-            .advertSecondsLeft = [this]() -> std::optional<double> {
-                return session ? session->host.AdvertSecondsLeft() : std::nullopt;
+            .advertCard = [this]() -> std::optional<engine::AdvertCaption> {
+                const auto left = session ? session->host.AdvertSecondsLeft() : std::nullopt;
+                if (!left) return std::nullopt;
+                return AdvertCaptionOf(*left);
             },
             .showMessage = {}};
 }

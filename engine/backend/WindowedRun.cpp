@@ -37,7 +37,7 @@ std::unique_ptr<WindowedRun> WindowedRun::Open(const LaunchOptions& options, con
     config.painter = DrawListFramePainter(options.resourcesDir);
     config.screenshotFile = options.screenshot;
     config.screenshotFrame = options.screenshotFrames;
-    config.advertSecondsLeft = extras.advertSecondsLeft;
+    config.advertCard = extras.advertCard;
     config.showMessage = extras.showMessage;
     run->backend = SdlBackend::Open(run->input, std::move(config));
     if (!run->backend) return nullptr;

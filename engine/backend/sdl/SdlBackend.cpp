@@ -111,9 +111,10 @@ void SdlBackend::PollEvents() {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
         case SDL_MOUSEMOTION:
-            OnMouse(event);
+            if (!AdvertTakesTheMouse()) OnMouse(event);
             break;
         case SDL_MOUSEWHEEL:
+            if (AdvertTakesTheMouse()) break;
             input.FeedScroll(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.preciseY
                                                                              : event.wheel.preciseY);
             break;
@@ -175,6 +176,20 @@ void SdlBackend::OnMouse(const SDL_Event& event) {
         input.FeedPointerUp(mousePointer, pointerAt);
 }
 
+std::optional<AdvertCaption> SdlBackend::AdvertShown() const {
+    return config.advertCard ? config.advertCard() : std::nullopt;
+}
+
+bool SdlBackend::AdvertTakesTheMouse() {
+    if (!AdvertShown()) return false;
+    if (pointerHeld) {
+        input.FeedPointerMove(mousePointer, offScreen);
+        input.FeedPointerUp(mousePointer, offScreen);
+        pointerHeld = false;
+    }
+    return true;
+}
+
 void SdlBackend::ToggleFullscreen() {
     const bool full = (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     if (SDL_SetWindowFullscreen(window.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
@@ -233,9 +248,7 @@ void SdlBackend::ShowMessageInWindow(const std::string& line) {
 void SdlBackend::Present(World& world) {
     primitives.clear();
     if (config.painter) config.painter(world, primitives);
-    if (config.advertSecondsLeft) {
-        if (const auto left = config.advertSecondsLeft()) AddAdvertCard(primitives, *left);
-    }
+    if (const auto caption = AdvertShown()) AddAdvertCard(primitives, *caption);
     painter->Paint(primitives, CurrentLetterbox());
     ++presented;
     const bool takingScreenshot = !config.screenshotFile.empty();

@@ -11,6 +11,8 @@
 //   (or a signal of QuitSignals, once watched) is a quit request.
 // - Present paints what the frame painter lists (and the advert card on top while one plays), then holds
 //   the frame rate at 60 (a few frames a second while away).
+// - The advert card is modal, as the phone's full-screen advert is: while it shows, the mouse (buttons, moves and
+//   wheel) reaches nothing beneath it, and a press held as it appears is let go off screen, clicking nothing.
 // - With a screenshot file set, the picture of frame N is saved, the game quits, and frames are exactly
 //   1/60 s long, so pictures of the same run match.
 // - SaveFrame saves the picture of the last presented frame at any time, and the game goes on.
@@ -20,6 +22,7 @@
 // - Screen() is the design size: every position the game sees is in design pixels.
 //   Present's primitives, though, are in design pixels from the top left (see Primitives).
 #include "engine/backend/Backend.h"
+#include "engine/backend/Launch.h"
 #include "engine/backend/sdl/FramePacer.h"
 #include "engine/backend/sdl/Letterbox.h"
 #include "engine/backend/sdl/Primitives.h"
@@ -47,7 +50,7 @@ struct SdlBackendConfig {
     std::string screenshotFile;     // empty: no screenshot
     int screenshotFrame = 1;
     FramePainter painter;
-    std::function<std::optional<double>()> advertSecondsLeft;
+    std::function<std::optional<AdvertCaption>()> advertCard;
     std::function<void(const std::string& line)> showMessage; // empty: SDL's message box
 };
 
@@ -79,6 +82,9 @@ private:
 
     void OnWindowEvent(const SDL_WindowEvent& event);
     void OnMouse(const SDL_Event& event);
+    std::optional<AdvertCaption> AdvertShown() const;
+    // True while the advert card takes the mouse; a press held as it comes is let go off screen.
+    bool AdvertTakesTheMouse();
     void ToggleFullscreen();
 
     Input& input;
