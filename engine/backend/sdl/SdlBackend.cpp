@@ -130,14 +130,17 @@ void SdlBackend::PollEvents() {
 void SdlBackend::OnWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
-        keyboardFocus = false;
+        // The release may come to another window.
         if (pointerHeld) {
             input.FeedPointerUp(mousePointer, pointerAt);
             pointerHeld = false;
         }
         break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED:
-        keyboardFocus = true;
+    case SDL_WINDOWEVENT_HIDDEN:
+        hidden = true;
+        break;
+    case SDL_WINDOWEVENT_SHOWN:
+        hidden = false;
         break;
     case SDL_WINDOWEVENT_LEAVE:
         // Nothing stays hovered by a mouse that went elsewhere.
@@ -197,7 +200,7 @@ void SdlBackend::ToggleFullscreen() {
 }
 
 bool SdlBackend::HasFocus() const {
-    return keyboardFocus && !minimised;
+    return !hidden && !minimised;
 }
 
 bool SdlBackend::QuitRequested() const {

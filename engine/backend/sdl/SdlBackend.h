@@ -7,7 +7,8 @@
 //   lifts the pointer where it was; the mouse leaving the window unpressed moves the pointer off screen.
 //   The wheel reaches Input as scroll notches.
 // - The window's font measures the interface's text while the backend lives.
-// - The game has focus while its window has the keyboard focus and is not minimised. Closing the window
+// - The game has focus (the phone's foreground) while its window is shown and not minimised: a window that only
+//   lost the keyboard focus to another plays on; minimised or hidden, the player has left. Closing the window
 //   (or a signal of QuitSignals, once watched) is a quit request.
 // - Present paints what the frame painter lists (and the advert card on top while one plays), then holds
 //   the frame rate at 60 (a few frames a second while away).
@@ -98,7 +99,7 @@ private:
     PrimitiveList primitives;
     double frameSeconds = 1.0 / 60.0;
     int presented = 0;
-    bool keyboardFocus = true; // a window manager may never send the first focus event
+    bool hidden = false;
     bool minimised = false;
     bool pointerHeld = false;
     ScreenPoint pointerAt;
