@@ -2,9 +2,11 @@
 // the game's language.
 #include "core/GameManager.h"
 #include "core/GlobalData.h"
+#include "engine/backend/sdl/Letterbox.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "tests/support/ScreenPixels.h"
 #include "tests/support/WindowTest.h"
 #include "ui/boosts/PageDouble.h"
 #include "ui/pages/PageManager.h"
@@ -49,6 +51,18 @@ TEST_F(AdvertStandIn, ItsCaptionIsInTheGamesLanguage) {
     ASSERT_TRUE(caption);
     EXPECT_EQ(caption->title, "广告");
     EXPECT_EQ(caption->countdown, "2 秒");
+    // Drawn with the game's font: dark strokes on the card's light middle.
+    Frames(*run, 1);
+    const engine::SurfaceHandle shot = Screenshot(*run, "advert_card.png");
+    ASSERT_TRUE(shot);
+    const engine::Letterbox box = run->Window().CurrentLetterbox();
+    int strokes = 0;
+    const engine::WindowPoint from = box.ToWindow({210.0f, 500.0f});
+    const engine::WindowPoint to = box.ToWindow({510.0f, 780.0f});
+    for (int y = static_cast<int>(from.y); y < static_cast<int>(to.y); ++y)
+        for (int x = static_cast<int>(from.x); x < static_cast<int>(to.x); ++x)
+            strokes += testing_support::PixelAt(shot.get(), x, y).r < 100;
+    EXPECT_GT(strokes, 200);
 }
 
 // A tap beneath the card once closed the page, and the reward was lost.
