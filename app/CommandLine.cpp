@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
+#include <string_view>
 
 namespace {
 
@@ -64,14 +65,17 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
     CLI::App cli{"kelmar2: an idle business game"};
     engine::LaunchOptions options;
     std::string seconds, seed, clock, timeScale, frames, resources;
-    auto* headless = cli.add_flag("--headless", options.headless, "Run without a window");
+    // A flag takes no value: "--headless=0" would read as a window run that still asks for headless flags.
+    auto* headless = cli.add_flag("--headless", options.headless, "Run without a window")->disable_flag_override();
     auto* secondsGiven = cli.add_option("--seconds", seconds, "Headless: seconds of game time to run, then exit")
                              ->type_name("NUMBER")
                              ->needs(headless);
-    cli.add_option("--save", options.savePath, "The save file to use")->type_name("FILE");
-    cli.add_option("--resources", resources, "The folder of game data (found beside the program without it)")
-        ->type_name("FOLDER");
-    cli.add_option("--settings", options.settingsFile, "A settings file merged over the defaults")->type_name("FILE");
+    auto* saveGiven = cli.add_option("--save", options.savePath, "The save file to use")->type_name("FILE");
+    auto* resourcesGiven =
+        cli.add_option("--resources", resources, "The folder of game data (found beside the program without it)")
+            ->type_name("FOLDER");
+    auto* settingsGiven = cli.add_option("--settings", options.settingsFile, "A settings file merged over the defaults")
+                              ->type_name("FILE");
     auto* seedGiven =
         cli.add_option("--seed", seed, "Seed of the random source, for a run that replays (without it: a new one)")
             ->type_name("N");
@@ -92,6 +96,10 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
     CommandLine result;
     try {
         cli.parse(argc, argv);
+        for (auto* named : {saveGiven, resourcesGiven, settingsGiven, screenshot}) {
+            if (named->count() && named->as<std::string>().empty())
+                throw Refusal(fmt::format("{}: the name is empty", named->get_name()));
+        }
         if (secondsGiven->count()) options.seconds = Decimal("--seconds", seconds, 0, MaxSeconds);
         if (timeScaleGiven->count()) options.timeScale = Decimal("--time-scale", timeScale, MinTimeScale, MaxTimeScale);
         if (seedGiven->count())
@@ -103,6 +111,11 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
         result.options = options;
     } catch (const CLI::Success&) {
         result.text = cli.help();
+    } catch (const CLI::ArgumentMismatch& error) {
+        // The library's own words for a value on the flag name no flag a player would write.
+        const bool flagValue = std::string_view(error.what()).ends_with("disallowed flag override");
+        result.text = flagValue ? "--headless takes no value: write --headless alone" : error.what();
+        result.exitCode = engine::ProgramExit::Refused;
     } catch (const CLI::ParseError& error) {
         result.text = error.what();
         result.exitCode = engine::ProgramExit::Refused;

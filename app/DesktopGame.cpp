@@ -1,8 +1,11 @@
 #include "app/DesktopGame.h"
 
-#include "app/FirstSceneCheck.h"
+#include "app/EssentialFiles.h"
 #include "app/GameSetup.h"
 #include "app/HeadlessPlayer.h"
+#include "core/GameSceneData.h"
+#include "core/GlobalData.h"
+#include "core/LanguageManager.h"
 #include "engine/platform/DesktopHost.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Notifications.h"
@@ -11,6 +14,7 @@
 #include "engine/store/SqlitePrefsStore.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 namespace {
@@ -32,6 +36,19 @@ double ReportSeconds(const engine::LaunchOptions& options) {
 
 std::filesystem::path SavePathOf(const engine::LaunchOptions& options) {
     return options.savePath.empty() ? engine::DefaultPrefsPath() : std::filesystem::path(options.savePath);
+}
+
+// Read straight from the store: the profile is loaded only once the game runs.
+EssentialFiles::Played PlayedBy(const engine::PrefsStore& store) {
+    const int scene = store.GetInt(std::string(GlobalData::CurGameSceneIDKey()), 0);
+    return {scene, store.GetInt(GameSceneData::CurFactoryIDKey(scene), 1)};
+}
+
+// Shown texts pass through the game's translation hook, the advert stand-in's as every other.
+engine::AdvertCaption AdvertCaptionOf(double secondsLeft) {
+    const int seconds = static_cast<int>(std::ceil(std::max(0.0, secondsLeft)));
+    return {LanguageManager::GetLanguageString("广告"),
+            fmt::format("{} {}", seconds, LanguageManager::GetLanguageString("秒"))};
 }
 
 void SeedRandom(const engine::LaunchOptions& options) {
@@ -65,10 +82,19 @@ DesktopGame::DesktopGame(const engine::LaunchOptions& options)
 DesktopGame::~DesktopGame() = default;
 
 void DesktopGame::SetUp(engine::World& world, const engine::LaunchOptions& options, engine::Input& input) {
-    auto store = std::make_unique<engine::SqlitePrefsStore>(SavePathOf(options));
+    const EssentialFiles essentials(options.resourcesDir);
+    if (auto problem = essentials.Problem()) return engine::ProgramExit::Refuse(*problem);
+    const std::filesystem::path savePath = SavePathOf(options);
+    // A save not made yet plays the first floor: checked before the save is made, so a refusal leaves none.
+    std::error_code noFile;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(savePath, noFile))) {
+        if (auto problem = essentials.Problem(EssentialFiles::Played{})) return engine::ProgramExit::Refuse(*problem);
+    }
+    auto store = std::make_unique<engine::SqlitePrefsStore>(savePath);
     if (const auto& why = store->Unusable()) {
         return engine::ProgramExit::Refuse(fmt::format("The save {} cannot be used: {}", store->Path().string(), *why));
     }
+    if (auto problem = essentials.Problem(PlayedBy(*store))) return engine::ProgramExit::Refuse(*problem);
     SeedRandom(options);
     session = std::make_unique<Session>(settings, options.resourcesDir, std::move(store));
     session->game.Install(world, PointerOf(input), [this](double unscaled) { session->host.Tick(unscaled); });
@@ -78,14 +104,15 @@ void DesktopGame::SetUp(engine::World& world, const engine::LaunchOptions& optio
         world.DontDestroyOnLoad(player);
         player.AddComponent<HeadlessPlayer>(ReportSeconds(options));
     }
-    world.AddSystem<FirstSceneCheck>(engine::SystemPhase::Input, world, options.resourcesDir);
     session->game.Start(world);
 }
 
 engine::WindowExtras DesktopGame::Extras() const {
     return {.fontFile = settings.GetString("fonts.cjk"),
-            .advertSecondsLeft = [this]() -> std::optional<double> {
-                return session ? session->host.AdvertSecondsLeft() : std::nullopt;
+            .advertCard = [this]() -> std::optional<engine::AdvertCaption> {
+                const auto left = session ? session->host.AdvertSecondsLeft() : std::nullopt;
+                if (!left) return std::nullopt;
+                return AdvertCaptionOf(*left);
             },
             .showMessage = {}};
 }

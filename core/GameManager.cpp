@@ -17,6 +17,9 @@
 #include "ui/effects/EffectManager.h"
 #include "ui/pages/FlyMsgManager.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <tuple>
 
@@ -28,10 +31,6 @@ constexpr std::string_view kSubScene = "SubScene";
 constexpr float kToastDelay = 2;
 
 const ProcessReset reset(&GameManager::Reset);
-
-auto CalendarDate(const engine::LocalDateTime& at) {
-    return std::tie(at.year, at.month, at.day);
-}
 
 std::string GainToast(std::string_view iconTag, const std::string& amount) {
     return LanguageManager::GetLanguageString(LanguageManager::GetLanguageString("恭喜您获得了") +
@@ -127,10 +126,10 @@ void GameManager::Enter_HandleOfflineTime() {
 }
 
 void GameManager::HandleDaily(const std::function<void(bool isDaily)>& ac) {
-    const std::string& leaveTime = GlobalData::LeaveTime();
-    if (leaveTime.empty()) return;
-    const auto left = engine::LocalDateTime::Parse(leaveTime);
-    ac(!left || GlobalData::StartTime.SameDay(*left));
+    if (GlobalData::LeaveTime().empty()) return;
+    // A new day is a date after the latest one seen: a clock set back never opens a day again.
+    const auto latest = GlobalData::LatestSeen();
+    ac(!latest || !GlobalData::StartTime.LaterDay(*latest));
 }
 
 void GameManager::handleCrossDay() {
@@ -155,7 +154,10 @@ void GameManager::AddCoin(const BigNumber& coin, bool isTotal, bool isPlayFlyCoi
 }
 
 void GameManager::AddDiamond(int diamond, bool isPlayFlyDiamond, bool isFlyMsg, bool is2D, engine::GameObject* origin) {
-    GlobalData::SetDiamond(GlobalData::Diamond() + diamond);
+    // Saturates: a sum past the int range would wrap into a debt.
+    const std::int64_t sum = static_cast<std::int64_t>(GlobalData::Diamond()) + diamond;
+    GlobalData::SetDiamond(static_cast<int>(
+        std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
     if (isPlayFlyDiamond) {
         if (EffectManager* effects = EffectManager::Instance())
             effects->PlayFlyDiamond_UI(effects->diamondFlyTarget.Get(), origin, is2D);
@@ -209,18 +211,21 @@ void GameManager::Update() {
 
 void GameManager::CheckClock() {
     const engine::LocalDateTime now = GetWorld().Clock().Now();
-    if (lastTime == engine::LocalDateTime::Min()) lastTime = now;
+    if (lastTime == engine::LocalDateTime::Min()) lastTime = std::max(now, GlobalData::LatestSeen().value_or(now));
     if (now < lastTime) {
-        engine::Log::Warn("GameManager: the clock went back from {} to {}; noon and day are checked from now on",
-                          lastTime.Format(), now.Format());
-        lastTime = now;
+        if (!clockBehind)
+            engine::Log::Warn("GameManager: the clock is back at {}, before {}, the latest moment seen; noon and day "
+                              "wait until it passes that",
+                              now.Format(), lastTime.Format());
+        clockBehind = true;
         return;
     }
+    clockBehind = false;
     if (lastTime.hour <= 11 && now.hour >= 12) {
         OnCrossDailyOr12.Emit();
         Announce(ObserverConfig::online_cross_12);
     }
-    if (CalendarDate(now) > CalendarDate(lastTime)) {
+    if (now.LaterDay(lastTime)) {
         handleCrossDay();
         GlobalData::GameSceneData_main.HandleCrossDay();
         OnDayPass.Emit();
@@ -228,6 +233,7 @@ void GameManager::CheckClock() {
         Announce(ObserverConfig::online_cross_daily);
     }
     lastTime = now;
+    GlobalData::NoteSeen(now);
 }
 
 void GameManager::StampLeaveTimes() {
@@ -236,8 +242,11 @@ void GameManager::StampLeaveTimes() {
         engine::Log::Info("GameManager: no game scene entered yet; the leave times stay as they were");
         return;
     }
-    if (CurGameSceneData) CurGameSceneData->SetLeaveGameSceneTime(GetWorld().Clock().Now().Format());
-    GlobalData::SetLeaveTime(GetWorld().Clock().Now().Format());
+    // Never before the latest moment seen: a stay played on a clock set back does not make its time count twice.
+    const engine::LocalDateTime now = GetWorld().Clock().Now();
+    const std::string left = std::max(now, GlobalData::LatestSeen().value_or(now)).Format();
+    if (CurGameSceneData) CurGameSceneData->SetLeaveGameSceneTime(left);
+    GlobalData::SetLeaveTime(left);
 }
 
 void GameManager::OnApplicationFocus(bool hasFocus) {

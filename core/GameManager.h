@@ -3,10 +3,14 @@
 // - Init starts the services, loads the tables and the profile and picks the scene state, once per process.
 // - The clock runs on unscaled time once the scene driver allows it (IsHandleOffline) and never on the loading
 //   screen: every 10 s it reads the wall clock and announces noon (online_cross_12) and a new calendar day
-//   (online_cross_daily, after the daily resets), noon first. The first check and a clock set back fire nothing.
+//   (online_cross_daily, after the daily resets), noon first, and notes the moment as the latest seen. The first
+//   check fires nothing; a clock behind the latest moment seen (in this run or a run before) fires nothing until
+//   it passes it, logged once.
+// - A new day at entry is a date after the latest moment seen (GlobalData::LatestSeen).
 // - Unused assets are released every 180 s of unscaled play, never during the frenzy.
-// - Focus loss and quit stamp the leave times, but only once a game scene has been entered in this process, so
-//   a focus loss on the loading screen never overwrites the last stay's times.
+// - Focus loss and quit stamp the leave times, with the moment or, on a clock set back, the latest moment seen;
+//   only once a game scene has been entered in this process, so a focus loss on the loading screen never
+//   overwrites the last stay's times.
 // - The managers of the factories and of the daily tasks join the clock through the two signals, each listener
 //   holding its own Connection: OnCrossDailyOr12 at noon and at a new day (after OnDayPass), OnDayPass at a new
 //   day. The scene driver's day check raises OnDayPass too, and calls the factory manager itself: entry comes
@@ -93,6 +97,7 @@ private:
 
     double time_unload = 0;
     engine::LocalDateTime lastTime = engine::LocalDateTime::Min();
+    bool clockBehind = false;
     std::shared_ptr<engine::AsyncOperation> request;
     bool hasEnteredGameScene = false;
     Subscription sceneChange;

@@ -7,6 +7,7 @@
 #include "floor/ReputationTable.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -46,23 +47,27 @@ std::string GameSceneData::Key(std::string_view name) const {
     return std::string(name) + std::to_string(gameSceneID);
 }
 
+std::string GameSceneData::CurFactoryIDKey(int gameSceneID) {
+    return GameSceneData(gameSceneID).Key(kCurFactoryID);
+}
+
 void GameSceneData::Init() {
     coin = LocalSave::LoadData_BigNumber(Key(kCoin), BigNumber(kDefaultCoin));
     totalCoin = LocalSave::LoadData_BigNumber(Key(kTotalCoin), BigNumber());
-    happy = LocalSave::LoadData_int(Key(kHappy), GlobalConfig::HappyDefult);
-    chaozuoStage = LocalSave::LoadData_int(Key(kChaozuoStage), 0);
+    happy = LocalSave::LoadData_int(Key(kHappy), GlobalConfig::HappyDefult, {0, MaxHappy});
+    chaozuoStage = LocalSave::LoadData_int(Key(kChaozuoStage), 0, LocalSave::NotNegative);
     TakeReputationRow();
-    adsNum = LocalSave::LoadData_int(Key(kAdsNum), 0);
+    adsNum = LocalSave::LoadData_int(Key(kAdsNum), 0, LocalSave::NotNegative);
     leaveGameSceneTime = LocalSave::LoadData_string(Key(kLeaveSceneTime), "");
-    curFactoryID = LocalSave::LoadData_int(Key(kCurFactoryID), 1);
-    curTitleID = TitleOrFirst(LocalSave::LoadData_int(Key(kCurTitleID), 1));
-    curStarNum = LocalSave::LoadData_int(Key(kCurStarNum), 0);
-    doubleTime = LocalSave::LoadData_int(Key(kDoubleTime), 0);
-    mishuTime = LocalSave::LoadData_int(Key(kMishuTime), 0);
+    curFactoryID = LocalSave::LoadData_int(Key(kCurFactoryID), 1, {1, std::numeric_limits<int>::max()});
+    curTitleID = TitleOrFirst(LocalSave::LoadData_int(Key(kCurTitleID), 1, LocalSave::NotNegative));
+    curStarNum = LocalSave::LoadData_int(Key(kCurStarNum), 0, LocalSave::NotNegative);
+    doubleTime = LocalSave::LoadData_int(Key(kDoubleTime), 0, LocalSave::NotNegative);
+    mishuTime = LocalSave::LoadData_int(Key(kMishuTime), 0, LocalSave::NotNegative);
 }
 
 void GameSceneData::LoadDaily() {
-    dailyTaskNum = LocalSave::LoadData_int(Key(kDailyTaskNum), 0);
+    dailyTaskNum = LocalSave::LoadData_int(Key(kDailyTaskNum), 0, LocalSave::NotNegative);
     isReceiveDailyTask = LocalSave::LoadData_bool(Key(kIsReceiveDailyTask), false);
 }
 

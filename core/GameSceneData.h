@@ -53,6 +53,8 @@ public:
     void SetMishuTime(int value);
     int CurFactoryID() const { return curFactoryID; }
     void SetCurFactoryID(int value);
+    // Its key in the scene `gameSceneID`, for a look at a save before the profile is loaded.
+    static std::string CurFactoryIDKey(int gameSceneID);
     const std::string& LeaveGameSceneTime() const { return leaveGameSceneTime; }
     void SetLeaveGameSceneTime(const std::string& value);
 

@@ -19,7 +19,7 @@ bool GameSceneDriver::IsSameDayOnResume(const std::string& leaveTime, const engi
                                         const engine::LocalDateTime& now, bool clockRan) {
     const auto leave = engine::LocalDateTime::Parse(leaveTime);
     if (!leave || clockRan) return true;
-    return leave->SameDay(now) && stayStart.SameDay(*leave);
+    return !now.LaterDay(*leave) && !leave->LaterDay(stayStart);
 }
 
 void GameSceneDriver::Awake() {
@@ -47,7 +47,7 @@ std::optional<GameSceneDriver::Stay> GameSceneDriver::ReadStay() const {
 
 void GameSceneDriver::HandleDaily(const std::function<void(bool isDaily)>& ac) const {
     const auto stay = ReadStay();
-    ac(!stay || stay->start.SameDay(stay->leave));
+    ac(!stay || !stay->start.LaterDay(stay->leave));
 }
 
 void GameSceneDriver::Enter_HandleDaily() {
@@ -71,7 +71,9 @@ void GameSceneDriver::HandleOfflineTime(bool, const std::function<void()>& ac) {
 }
 
 void GameSceneDriver::Enter_HandleOfflineTime(bool isLogin) {
-    HandleOfflineTime(isLogin, [] {
+    HandleOfflineTime(isLogin, [this] {
+        // Seen once the time away is counted from the moment seen before it.
+        if (const auto start = engine::LocalDateTime::Parse(state.StartGameSceneTime())) GlobalData::NoteSeen(*start);
         if (GameManager* manager = GameManager::Instance()) {
             manager->time = ClockAfterOffline;
             manager->IsHandleOffline = true;

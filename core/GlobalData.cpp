@@ -43,6 +43,7 @@ struct GlobalData::Profile {
     std::string userId;
     int diamond = 0;
     std::string leaveTime;
+    std::string latestTime;
     int guideStep = 0;
     std::string nickname;
     int curMainLineID = 0;
@@ -100,6 +101,7 @@ constexpr auto kFields = std::to_array<Field>({
     {"KELMAR2_userId",                       &P::userId},
     {"KELMAR2_money",                        &P::diamond,                      0},
     {"KELMAR2_leaveTime",                    &P::leaveTime},
+    {"KELMAR2_latestTime",                   &P::latestTime},
     {"KELMAR2_guideStep",                    &P::guideStep,                    0},
     {"KELMAR2_nickname",                     &P::nickname},
     {"KELMAR2_curMainLineID",                &P::curMainLineID,                10},
@@ -164,13 +166,19 @@ void Save(const Field& field, const std::string& value) {
     LocalSave::SaveData_string(std::string(field.key), value);
 }
 
+// Every count and stage of the profile is 0 or more; the scene id has a check of its own (OnSceneChange).
+LocalSave::Range RangeOf(const Field& field) {
+    const auto* member = std::get_if<int P::*>(&field.member);
+    return member && *member == &P::curGameSceneID ? LocalSave::Range{} : LocalSave::NotNegative;
+}
+
 void Load(const Field& field) {
     const std::string key(field.key);
     std::visit(
         [&](auto P::*member) {
             using T = std::remove_reference_t<decltype(profile.*member)>;
             if constexpr (std::is_same_v<T, int>)
-                profile.*member = LocalSave::LoadData_int(key, field.defaultValue);
+                profile.*member = LocalSave::LoadData_int(key, field.defaultValue, RangeOf(field));
             else if constexpr (std::is_same_v<T, bool>)
                 profile.*member = LocalSave::LoadData_bool(key, field.defaultValue != 0);
             else
@@ -287,11 +295,13 @@ bool GlobalData::IsMusic() { return profile.isMusic; }
 void GlobalData::SetIsMusic(bool value) { Set(&P::isMusic, value); }
 int GlobalData::CurGameSceneID() { return profile.curGameSceneID; }
 void GlobalData::SetCurGameSceneID(int value) { Set(&P::curGameSceneID, value); }
+std::string_view GlobalData::CurGameSceneIDKey() { return FieldOf(&P::curGameSceneID).key; }
 const std::string& GlobalData::UserID() { return profile.userId; }
 void GlobalData::SetUserID(const std::string& value) { Set(&P::userId, value); }
 int GlobalData::Diamond() { return profile.diamond; }
 const std::string& GlobalData::LeaveTime() { return profile.leaveTime; }
 void GlobalData::SetLeaveTime(const std::string& value) { Set(&P::leaveTime, value); }
+const std::string& GlobalData::LatestTime() { return profile.latestTime; }
 int GlobalData::GuideStage() { return profile.guideStep; }
 void GlobalData::SetGuideStage(int value) { Set(&P::guideStep, value); }
 const std::string& GlobalData::Nickname() { return profile.nickname; }
@@ -366,6 +376,18 @@ void GlobalData::SetDailyViewADNum(int value) { Set(&P::dailyViewADNum, value); 
 bool GlobalData::IsNewUser() { return profile.isNewUser; }
 void GlobalData::SetIsNewUser(bool value) { Set(&P::isNewUser, value); }
 // clang-format on
+
+std::optional<engine::LocalDateTime> GlobalData::LatestSeen() {
+    const auto latest = engine::LocalDateTime::Parse(profile.latestTime);
+    const auto left = engine::LocalDateTime::Parse(profile.leaveTime);
+    if (latest && left) return std::max(*latest, *left);
+    return latest ? latest : left;
+}
+
+void GlobalData::NoteSeen(const engine::LocalDateTime& at) {
+    const auto latest = LatestSeen();
+    if (!latest || at > *latest) Set(&P::latestTime, at.Format());
+}
 
 void GlobalData::SetDiamond(int value) {
     if (value < profile.diamond) {

@@ -73,6 +73,8 @@ public:
     static void SetIsMusic(bool value);
     static int CurGameSceneID();
     static void SetCurGameSceneID(int value);
+    // Its key, for a look at a save before the profile is loaded.
+    static std::string_view CurGameSceneIDKey();
     static const std::string& UserID();
     static void SetUserID(const std::string& value);
     static int Diamond();
@@ -80,6 +82,12 @@ public:
     static void SetDiamond(int value);
     static const std::string& LeaveTime();
     static void SetLeaveTime(const std::string& value);
+    // The latest wall-clock moment the game has seen, kept across runs: a clock set back changes nothing until it
+    // passes it. LatestSeen is the later of it and the leave time (nothing when neither reads as a date);
+    // NoteSeen stores a later moment, and nothing else.
+    static const std::string& LatestTime();
+    static std::optional<engine::LocalDateTime> LatestSeen();
+    static void NoteSeen(const engine::LocalDateTime& at);
     static int GuideStage();
     static void SetGuideStage(int value);
     static const std::string& Nickname();

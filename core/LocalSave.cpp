@@ -4,6 +4,9 @@
 #include "core/NumberText.h"
 #include "engine/store/MemoryPrefsStore.h"
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 constexpr int kMantissaDigits = 15;
@@ -56,16 +59,47 @@ void LocalSave::DeleteKeys(const std::vector<std::string>& keys) {
 }
 
 void LocalSave::LogUnreadable(const std::string& key, const std::string& text) {
-    engine::Log::Warn("LocalSave: stored value of \"{}\" is unreadable (\"{}\"), using the default", key, text);
+    LogDamage(key, fmt::format("is unreadable (\"{}\")", text));
 }
+
+void LocalSave::LogDamage(const std::string& key, const std::string& what) {
+    engine::Log::Warn("LocalSave: stored value of \"{}\" {}, using the default", key, what);
+}
+
+// A getter gives its fallback for another type: one that gives back neither of two fallbacks found the type.
+std::optional<std::string> LocalSave::StoredText(const std::string& key) {
+    const std::string first = Store().GetString(key, "a");
+    if (first != "a" || Store().GetString(key, "b") == "a") return first;
+    LogDamage(key, "is not a text");
+    return std::nullopt;
+}
+
+namespace {
+
+std::optional<int> StoredInt(const engine::PrefsStore& store, const std::string& key) {
+    const int first = store.GetInt(key, 0);
+    if (first != 0 || store.GetInt(key, 1) == 0) return first;
+    return std::nullopt;
+}
+
+std::optional<float> StoredFloat(const engine::PrefsStore& store, const std::string& key) {
+    const float first = store.GetFloat(key, 0.0f);
+    if (first != 0.0f || store.GetFloat(key, 1.0f) == 0.0f) return first;
+    return std::nullopt;
+}
+
+} // namespace
 
 void LocalSave::SaveData_bool(const std::string& key, bool data) {
     SaveData_int(key, data ? 1 : 0);
 }
 
 bool LocalSave::LoadData_bool(const std::string& key, bool defult) {
-    // A value of another type is damage: the fallback hands the default back.
-    return Store().GetInt(key, defult ? 1 : 0) == 1;
+    if (!Store().HasKey(key)) return defult;
+    const auto stored = StoredInt(Store(), key);
+    if (stored && (*stored == 0 || *stored == 1)) return *stored == 1;
+    LogDamage(key, stored ? fmt::format("({}) is not 0 or 1", *stored) : std::string("is not 0 or 1"));
+    return defult;
 }
 
 void LocalSave::SaveData_int(const std::string& key, int data) {
@@ -73,8 +107,18 @@ void LocalSave::SaveData_int(const std::string& key, int data) {
     Flush();
 }
 
-int LocalSave::LoadData_int(const std::string& key, int defult) {
-    return Store().HasKey(key) ? Store().GetInt(key, defult) : defult;
+int LocalSave::LoadData_int(const std::string& key, int defult, Range range) {
+    if (!Store().HasKey(key)) return defult;
+    const auto stored = StoredInt(Store(), key);
+    if (!stored) {
+        LogDamage(key, "is not a whole number");
+        return defult;
+    }
+    if (*stored < range.min || *stored > range.max) {
+        LogDamage(key, fmt::format("({}) is outside {} to {}", *stored, range.min, range.max));
+        return defult;
+    }
+    return *stored;
 }
 
 void LocalSave::SaveData_float(const std::string& key, float data) {
@@ -83,7 +127,10 @@ void LocalSave::SaveData_float(const std::string& key, float data) {
 }
 
 float LocalSave::LoadData_float(const std::string& key, float defult) {
-    return Store().HasKey(key) ? Store().GetFloat(key, defult) : defult;
+    if (!Store().HasKey(key)) return defult;
+    if (const auto stored = StoredFloat(Store(), key)) return *stored;
+    LogDamage(key, "is not a number");
+    return defult;
 }
 
 void LocalSave::SaveData_long(const std::string& key, int64_t data) {
@@ -92,9 +139,10 @@ void LocalSave::SaveData_long(const std::string& key, int64_t data) {
 
 int64_t LocalSave::LoadData_long(const std::string& key, int64_t defult) {
     if (!Store().HasKey(key)) return defult;
-    const std::string text = Store().GetString(key);
-    if (const auto value = NumberText::ParseInt64(text)) return *value;
-    LogUnreadable(key, text);
+    const auto text = StoredText(key);
+    if (!text) return defult;
+    if (const auto value = NumberText::ParseInt64(*text)) return *value;
+    LogUnreadable(key, *text);
     return defult;
 }
 
@@ -104,9 +152,10 @@ void LocalSave::SaveData_double(const std::string& key, double data) {
 
 double LocalSave::LoadData_double(const std::string& key, double defult) {
     if (!Store().HasKey(key)) return defult;
-    const std::string text = Store().GetString(key);
-    if (const auto value = NumberText::ParseDouble(text)) return *value;
-    LogUnreadable(key, text);
+    const auto text = StoredText(key);
+    if (!text) return defult;
+    if (const auto value = NumberText::ParseDouble(*text)) return *value;
+    LogUnreadable(key, *text);
     return defult;
 }
 
@@ -115,7 +164,8 @@ void LocalSave::SaveData_string(const std::string& key, const std::string& data)
 }
 
 std::string LocalSave::LoadData_string(const std::string& key, const std::string& defult) {
-    return Store().HasKey(key) ? Store().GetString(key, defult) : defult;
+    if (!Store().HasKey(key)) return defult;
+    return StoredText(key).value_or(defult);
 }
 
 void LocalSave::SaveData_BigNumber(const std::string& key, const BigNumber& data) {
@@ -124,10 +174,10 @@ void LocalSave::SaveData_BigNumber(const std::string& key, const BigNumber& data
 
 BigNumber LocalSave::LoadData_BigNumber(const std::string& key, const BigNumber& defult) {
     if (!Store().HasKey(key)) return defult;
-    const std::string text = Store().GetString(key);
-    if (text.empty()) return defult;
-    if (const auto value = ParseBigNumberText(text)) return *value;
-    LogUnreadable(key, text);
+    const auto text = StoredText(key);
+    if (!text) return defult;
+    if (const auto value = ParseBigNumberText(*text)) return *value;
+    LogUnreadable(key, *text);
     return defult;
 }
 
@@ -145,5 +195,11 @@ std::optional<BigNumber> LocalSave::ParseBigNumberText(const std::string& text) 
     const auto level = NumberText::ParseInt32(std::string_view(text).substr(separator + 1));
     // Amounts are never negative, so a stored one is damage too; reading it as zero would hide that.
     if (!mantissa || !level || *mantissa < 0) return std::nullopt;
+    // Nor can an amount whose level, once its mantissa is brought into [1, 10), leaves the level's range.
+    if (*mantissa > 0) {
+        const auto normalised = static_cast<int64_t>(*level) + static_cast<int64_t>(std::floor(std::log10(*mantissa)));
+        if (normalised < std::numeric_limits<int32_t>::min() || normalised > std::numeric_limits<int32_t>::max())
+            return std::nullopt;
+    }
     return BigNumber(*mantissa, *level);
 }

@@ -2,7 +2,9 @@
 // LocalSave: the one way into the preference store for every value kept between runs.
 // - Every save flushes the store at once, except inside a OneCommit: the saves made while one lives are flushed
 //   together when the outermost one goes, so a killed process keeps all of them or none.
-// - A load gives the caller's default when the store has no such key, or holds another type there.
+// - A load gives the caller's default when the store has no such key. A stored value that is damage gives the
+//   default too, with one log line naming the key: another type than the load's, an int outside the caller's
+//   range, a bool stored as anything but 0 or 1, an empty text where an amount or a record belongs.
 // - Encodings: bool as int 1 or 0 (only 1 reads true); long and double as decimal text; a BigNumber as
 //   mantissa (at most 15 significant digits, plain notation), "|", level; a record as a JSON object.
 // - Number texts use "." whatever the machine's locale.
@@ -15,12 +17,22 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
 
+// The ints a load accepts; others are damage.
+struct StoredRange {
+    int min = std::numeric_limits<int>::min();
+    int max = std::numeric_limits<int>::max();
+};
+
 class LocalSave {
 public:
+    using Range = StoredRange;
+    static constexpr Range NotNegative{0, std::numeric_limits<int>::max()};
+
     // Holds the flushes of the saves made while it lives to one, made when the outermost one is destroyed.
     class OneCommit {
     public:
@@ -38,7 +50,7 @@ public:
     static void SaveData_bool(const std::string& key, bool data);
     static bool LoadData_bool(const std::string& key, bool defult);
     static void SaveData_int(const std::string& key, int data);
-    static int LoadData_int(const std::string& key, int defult);
+    static int LoadData_int(const std::string& key, int defult, Range range = {});
     static void SaveData_float(const std::string& key, float data);
     static float LoadData_float(const std::string& key, float defult);
     static void SaveData_long(const std::string& key, int64_t data);
@@ -64,6 +76,9 @@ private:
     static void Flush();
     static void SaveText(const std::string& key, const std::string& text);
     static void LogUnreadable(const std::string& key, const std::string& text);
+    static void LogDamage(const std::string& key, const std::string& what);
+    // The text stored at `key`; nothing, logged, when another type is stored there. The key must be present.
+    static std::optional<std::string> StoredText(const std::string& key);
 };
 
 template <typename T> void LocalSave::SaveData_object(const std::string& key, const std::optional<T>& jsonData) {
@@ -76,8 +91,13 @@ template <typename T> void LocalSave::SaveData_object(const std::string& key, co
 
 template <typename T> std::optional<T> LocalSave::LoadData_object(const std::string& key) {
     if (!Store().HasKey(key)) return std::nullopt;
-    const std::string text = Store().GetString(key);
-    if (text.empty()) return std::nullopt;
+    const auto stored = StoredText(key);
+    if (!stored) return std::nullopt;
+    const std::string& text = *stored;
+    if (text.empty()) {
+        LogDamage(key, "is empty");
+        return std::nullopt;
+    }
     const auto json = nlohmann::json::parse(text, nullptr, false);
     if (!json.is_discarded()) {
         try {

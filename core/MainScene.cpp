@@ -17,6 +17,7 @@
 #include "ui/pages/PageManager.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string_view>
 
 namespace {
@@ -66,7 +67,7 @@ void MainScene::Enter() {
 
 void MainScene::HandleCross12(const std::function<void(bool crossed)>& ac) const {
     const auto stay = ReadStay();
-    ac(!stay || (stay->start.hour >= 12 && stay->leave.hour <= 11));
+    ac(!stay || (stay->start > stay->leave && stay->start.hour >= 12 && stay->leave.hour <= 11));
 }
 
 // The factory manager is called directly: entry runs before its Start, where it joins the clock's signal.
@@ -87,7 +88,8 @@ void MainScene::OnDaily(bool isDaily) {
 void MainScene::OnTimeAway(int s, int ds) {
     if (GuagualeManager* scratch = GuagualeManager::Instance()) scratch->HandleOffline(s);
     if (BattleManager* war = BattleManager::Instance()) war->HandleOffline(s);
-    const int capped = std::min(s, GlobalData::OfflineProfitTime() * 60);
+    // In 64 bits: a cap of more than about 68 years of minutes would wrap below zero as seconds.
+    const int capped = static_cast<int>(std::min<std::int64_t>(s, std::int64_t{GlobalData::OfflineProfitTime()} * 60));
     const int doubled = std::min(ds, capped);
     FactoryManager* factories = FactoryManager::Instance();
     if (!factories) return;

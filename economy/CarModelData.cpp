@@ -28,7 +28,7 @@ std::string CarModelData::Key(std::string_view prefix) const {
 }
 
 void CarModelData::Load() {
-    collectNum = LocalSave::LoadData_int(Key(kCollectNum), 0);
+    collectNum = LocalSave::LoadData_int(Key(kCollectNum), 0, LocalSave::NotNegative);
     modelLevel = Clamped(LocalSave::LoadData_int(Key(kModelLevel), 1));
 }
 

@@ -8,6 +8,7 @@
 #include "economy/FactoryManager.h"
 
 #include <fmt/format.h>
+#include <limits>
 
 namespace {
 
@@ -32,9 +33,11 @@ std::string FactoryData::Key(std::string_view prefix) const {
 }
 
 void FactoryData::Load() {
-    curChefLevel = LocalSave::LoadData_int(Key(kCurChefLevel), 1);
-    curWaiterLevel = LocalSave::LoadData_int(Key(kCurWaiterLevel), 1);
-    curGuestLevel = LocalSave::LoadData_int(Key(kCurGuestLevel), 1);
+    // Staff levels start at 1; a level above a table's top counts as the top.
+    constexpr LocalSave::Range kStaffLevels{1, std::numeric_limits<int>::max()};
+    curChefLevel = LocalSave::LoadData_int(Key(kCurChefLevel), 1, kStaffLevels);
+    curWaiterLevel = LocalSave::LoadData_int(Key(kCurWaiterLevel), 1, kStaffLevels);
+    curGuestLevel = LocalSave::LoadData_int(Key(kCurGuestLevel), 1, kStaffLevels);
     isUnlock = LocalSave::LoadData_bool(Key(kIsUnlock), UnlockedAtStart(FactoryID));
     totalFactoryCoin = LocalSave::LoadData_BigNumber(Key(kTotalFactoryCoin), BigNumber::Zero);
     isPlayPassProcess = LocalSave::LoadData_bool(Key(kIsPlayPassProcess), false);

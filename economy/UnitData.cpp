@@ -1,6 +1,7 @@
 #include "economy/UnitData.h"
 
 #include "core/Announce.h"
+#include "core/GlobalConfig.h"
 #include "core/GlobalData.h"
 #include "core/LocalSave.h"
 #include "core/ObserverConfig.h"
@@ -27,9 +28,9 @@ std::string UnitData::Key(std::string_view prefix) const {
 }
 
 void UnitData::Load() {
-    level = LocalSave::LoadData_int(Key(kLevel), 0);
+    level = LocalSave::LoadData_int(Key(kLevel), 0, {0, GlobalConfig::UnitLevelLimit});
     isUnlock = LocalSave::LoadData_bool(Key(kIsUnlock), false);
-    carModelID = LocalSave::LoadData_int(Key(kCarModelID), 0);
+    carModelID = LocalSave::LoadData_int(Key(kCarModelID), 0, LocalSave::NotNegative);
     if (!isUnlock && FactoryUnitTable::Instance().GetInFactoryIndex(UnitID) == 0) SetIsUnlock(true);
 }
 

@@ -5,6 +5,7 @@
 #include "core/LocalSave.h"
 #include "progression/RankTable.h"
 
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -42,7 +43,7 @@ void RankData::Load() {
     } else if (const RankInfo* row = RankTable::Instance().GetRankInfo(id)) {
         coinNum = LocalSave::LoadData_BigNumber(CoinNumKey(id), BigNumber(row->num));
     }
-    coinRank = LocalSave::LoadData_int(CoinRankKey(id), id);
+    coinRank = LocalSave::LoadData_int(CoinRankKey(id), id, {1, std::numeric_limits<int>::max()});
     isSaled_coin = LocalSave::LoadData_bool(IsSaledKey(id), false);
 }
 

@@ -45,6 +45,12 @@ void RankManager::Init() {
     if (!table.IsLoaded()) table.Load();
     rivalCount = static_cast<int>(table.Rows().size());
     rankList.clear();
+    if (rivalCount == 0) {
+        // The player is the entry after the last rival: with none it would be entry 1, and its wealth would be
+        // stored under rival 1's key, for good.
+        engine::Log::Error("RankManager: the rank table has no rows; there is no wealth ladder in this run");
+        return;
+    }
     for (int id = 1; id <= rivalCount + 1; ++id) {
         rankList.emplace_back(id, rivalCount);
         rankList.back().Load();

@@ -1,6 +1,7 @@
 #pragma once
 // RankManager: the wealth ladder of the main scene, the player among the rivals of the rank table.
 // - Init builds the entries (rivals 1..N, then the player as N + 1) and sorts them; before it there is no ladder.
+//   A rank table without rows makes no ladder at all (logged): nothing is built, sorted or stored.
 // - Every change of the lifetime coins re-sorts: richer first, by a stable sort, so entries of equal wealth keep
 //   their previous order (at Init, their stored order). Each entry's place is stored when it changes.
 // - A climb after the tutorial names the rival now just below the player, once, however many places were won.

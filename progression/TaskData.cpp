@@ -26,9 +26,9 @@ std::optional<int> ParseWhole(std::string_view text) {
 } // namespace
 
 void TaskData::Load() {
-    curProgress = LocalSave::LoadData_int(Key("curProgress", id), 0);
+    curProgress = LocalSave::LoadData_int(Key("curProgress", id), 0, LocalSave::NotNegative);
     isReceive = LocalSave::LoadData_bool(Key("isReceive", id), false);
-    taskNeed = LocalSave::LoadData_int(Key("taskNeed", id), 0);
+    taskNeed = LocalSave::LoadData_int(Key("taskNeed", id), 0, LocalSave::NotNegative);
     if (taskNeed == 0) CountTaskNeed();
 }
 

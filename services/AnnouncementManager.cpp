@@ -8,6 +8,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -58,8 +59,14 @@ void AnnouncementManager::Awake() {
     const engine::Settings& settings = GameContext::GetSettings();
     const std::string base = settings.GetString("server.configBaseUrl");
     if (!base.empty()) announcementURL = base + std::string(SysConfigPath);
-    const double seconds = settings.GetDouble("server.timeoutSeconds", DefaultTimeoutSeconds);
-    timeout = std::chrono::milliseconds(static_cast<long long>(seconds * 1000));
+    double seconds = settings.GetDouble("server.timeoutSeconds", DefaultTimeoutSeconds);
+    // Beyond these the request either never has a chance or holds the start screen for good.
+    if (!(seconds >= MinTimeoutSeconds && seconds <= MaxTimeoutSeconds)) {
+        engine::Log::Warn("AnnouncementManager: server.timeoutSeconds {} is not from {} to {}; {} s are used", seconds,
+                          MinTimeoutSeconds, MaxTimeoutSeconds, DefaultTimeoutSeconds);
+        seconds = DefaultTimeoutSeconds;
+    }
+    timeout = std::chrono::milliseconds(std::llround(seconds * 1000));
 }
 
 void AnnouncementManager::RequestAnnouncement(std::function<void(const std::string& announcement)> ac) {
@@ -106,8 +113,9 @@ void AnnouncementManager::OnReply(const std::string& body, const std::function<v
     const VersionItem& version = result->data.version;
     FCMIsOpen = result->data.switches.antiAddiction;
     Announcement_version = version.ver;
-    engine::Log::Info("----AnnouncementManager data:{},{},{},{}", engine::Application::Version(), version.ver,
-                      version.msg, version.act);
+    engine::Log::Info("----AnnouncementManager data:{},{},{},{}", engine::Application::Version(),
+                      HTTPAPIUtils::Excerpt(version.ver), HTTPAPIUtils::Excerpt(version.msg),
+                      HTTPAPIUtils::Excerpt(version.act));
     if (version.ver.empty() || compareVersion(version.ver, engine::Application::Version()) != 1) {
         ac("");
         return;

@@ -3,8 +3,8 @@
 // - RequestAnnouncement asks "<server.configBaseUrl>/api/sysconfig?appid=10002&channel=daze" once and calls its
 //   callback exactly once on every path: with the notice when the server knows a newer version, else with "".
 // - No server set, a refused address, a connection error, an error status, the time-out (server.timeoutSeconds,
-//   10 s by default), a reply that does not parse and an invalid one (ret not 0) are logged, change no switch and
-//   answer "".
+//   10 s by default; a value outside 0.1 to 60 s is logged and the default used), a reply that does not parse and
+//   an invalid one (ret not 0) are logged, change no switch and answer "". Server texts are logged cut short.
 // - Only HTTPS is sent, with certificate checks; plain HTTP only to a loopback address.
 // - The answer is dropped once this manager is gone.
 #include "core/SingletonMoonBehaviour.h"
@@ -21,6 +21,8 @@ public:
     static constexpr std::string_view SysConfigPath = "/api/sysconfig?appid=10002&channel=";
     static constexpr std::string_view Channel = "daze";
     static constexpr double DefaultTimeoutSeconds = 10;
+    static constexpr double MinTimeoutSeconds = 0.1;
+    static constexpr double MaxTimeoutSeconds = 60;
 
     static std::string AnnouncementMsg;
     static bool IsForceUpdata;

@@ -55,5 +55,6 @@ void ExceptionHandler::Handler(const std::string& logString, const std::string& 
     oldErrorMessage = text;
     GeneralUtils::SendEMail(text);
     if (IsQuitWhenException) engine::ProgramExit::Quit(QuitExitCode);
-    engine::Log::Info("Exception:<{}({})>{}", logString, type, stackTrace);
+    // The error itself is already in the log; its echo is for whoever reads the details.
+    engine::Log::Debug("Exception:<{}({})>{}", logString, type, stackTrace);
 }

@@ -4,8 +4,8 @@
 //   each is handled on the main thread, in the order written.
 // - An error the same as the last one handled, or of the same length (a repeat with other details), is
 //   dropped; any other is kept as the last, handed to the error report (GeneralUtils::SendEMail, which sends
-//   nothing), logged once as a plain line, and, with IsQuitWhenException, ends the run after the frame with
-//   exit code 1.
+//   nothing), echoed once as a plain debug line (the error is already in the log: at the usual level it shows
+//   once), and, with IsQuitWhenException, ends the run after the frame with exit code 1.
 // - The first instance is kept across scene loads.
 #include "core/SingletonMoonBehaviour.h"
 #include "engine/platform/Log.h"

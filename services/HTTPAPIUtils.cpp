@@ -36,11 +36,19 @@ bool HTTPAPIUtils::MaySend(const std::string& url) {
     return parsed->secure || host == "127.0.0.1" || host == "localhost" || host == "[::1]" || host == "::1";
 }
 
+std::string_view HTTPAPIUtils::Excerpt(std::string_view text) {
+    if (text.size() <= kQuotedReplyLength) return text;
+    std::size_t end = kQuotedReplyLength;
+    // UTF-8 continuation bytes are 10xxxxxx: step back to the start of the character cut.
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    return text.substr(0, end);
+}
+
 std::optional<nlohmann::json> HTTPAPIUtils::ParseObject(std::string_view text) {
     auto json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded() || !json.is_object()) {
-        engine::Log::Error("HTTPAPIUtils: the reply is not a JSON object: \"{}\"",
-                           text.substr(0, std::min(text.size(), kQuotedReplyLength)));
+        engine::Log::Error("HTTPAPIUtils: the reply is not a JSON object: \"{}\"", Excerpt(text));
         return std::nullopt;
     }
     return json;

@@ -1,6 +1,7 @@
 #include "engine/audio/SdlMixerAudioBackend.h"
 
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/audio/QuietAlsa.h"
 #include "engine/platform/Log.h"
 
 #include <SDL2/SDL.h>
@@ -33,6 +34,7 @@ int MixerVolume(float volume) {
 } // namespace
 
 std::unique_ptr<SdlMixerAudioBackend> SdlMixerAudioBackend::Open(std::filesystem::path resourcesRoot) {
+    const QuietAlsa quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Info("no audio ({}): the game plays without sound", SDL_GetError());
         return nullptr;

@@ -1,22 +1,13 @@
 #include "engine/backend/HeadlessBackend.h"
 
-#include <atomic>
-#include <csignal>
+#include "engine/backend/QuitSignals.h"
 
 namespace engine {
-
-namespace {
-std::atomic<bool> signalled{false};
-
-extern "C" void OnQuitSignal(int) {
-    signalled = true;
-}
-} // namespace
 
 HeadlessBackend::HeadlessBackend(ScreenSize screen) : screen(screen) {}
 
 void HeadlessBackend::PollEvents() {
-    if (signalled) quit = true;
+    if (QuitSignals::Received()) quit = true;
 }
 
 bool HeadlessBackend::HasFocus() const {
@@ -52,8 +43,7 @@ std::int64_t HeadlessBackend::PresentedFrames() const {
 }
 
 void HeadlessBackend::WatchSignals() {
-    std::signal(SIGINT, OnQuitSignal);
-    std::signal(SIGTERM, OnQuitSignal);
+    QuitSignals::Watch();
 }
 
 } // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
 // HeadlessBackend: no window. Focus, quit and the screen size are set by hand (tests) and by signals (a
-// headless run ends on SIGINT or SIGTERM once WatchSignals was called).
+// headless run ends on SIGINT, SIGTERM or SIGHUP once WatchSignals was called: QuitSignals).
 #include "engine/backend/Backend.h"
 
 #include <cstdint>
@@ -22,7 +22,7 @@ public:
     void SetScreen(ScreenSize size);
     std::int64_t PresentedFrames() const;
 
-    // Routes SIGINT and SIGTERM to a quit request.
+    // Routes SIGINT, SIGTERM and SIGHUP to a quit request.
     static void WatchSignals();
 
 private:

@@ -42,11 +42,17 @@ struct LaunchOptions {
 // it). A game that cannot start says so through ProgramExit::Refuse.
 using GameSetup = std::function<void(World& world, const LaunchOptions& options, Input& input)>;
 
+// The advert card's two lines, in the game's language: what plays, and the time left.
+struct AdvertCaption {
+    std::string title;
+    std::string countdown;
+};
+
 // What the window shows beyond the game's own frame.
 struct WindowExtras {
     std::filesystem::path fontFile; // the configured CJK font; empty: an installed one
-    // Seconds left of the advert being shown, or nothing: the window draws the advert card meanwhile.
-    std::function<std::optional<double>()> advertSecondsLeft;
+    // The caption of the advert being shown, or nothing: the window draws the advert card meanwhile.
+    std::function<std::optional<AdvertCaption>()> advertCard;
     // Shows a refusal's line to the player; empty: a message box over the window.
     std::function<void(const std::string& line)> showMessage;
 };

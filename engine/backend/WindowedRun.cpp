@@ -1,6 +1,7 @@
 #include "engine/backend/WindowedRun.h"
 
 #include "engine/audio/SdlMixerAudioBackend.h"
+#include "engine/backend/QuitSignals.h"
 #include "engine/backend/sdl/DrawListPainter.h"
 #include "engine/components/AudioSystem.h"
 #include "engine/platform/ProgramExit.h"
@@ -28,12 +29,15 @@ WindowedRun::~WindowedRun() {
 std::unique_ptr<WindowedRun> WindowedRun::Open(const LaunchOptions& options, const GameSetup& setUp,
                                                const WindowExtras& extras) {
     std::unique_ptr<WindowedRun> run(new WindowedRun(ManualClockFor(options)));
+    run->takesScreenshot = !options.screenshot.empty();
+    // Before SDL starts, so that its own handlers of SIGINT and SIGTERM stay out and SIGHUP quits as they do.
+    QuitSignals::Watch();
     SdlBackendConfig config;
     config.fontFile = extras.fontFile;
     config.painter = DrawListFramePainter(options.resourcesDir);
     config.screenshotFile = options.screenshot;
     config.screenshotFrame = options.screenshotFrames;
-    config.advertSecondsLeft = extras.advertSecondsLeft;
+    config.advertCard = extras.advertCard;
     config.showMessage = extras.showMessage;
     run->backend = SdlBackend::Open(run->input, std::move(config));
     if (!run->backend) return nullptr;
@@ -48,7 +52,8 @@ std::unique_ptr<WindowedRun> WindowedRun::Open(const LaunchOptions& options, con
 
 bool WindowedRun::Frame() {
     if (loop->Frame(backend->FrameSeconds())) return true;
-    if (const auto refusal = ProgramExit::Refusal(); refusal && !refusalShown) {
+    // A screenshot run has nobody to read the line and close its card: it ends at once.
+    if (const auto refusal = ProgramExit::Refusal(); refusal && !refusalShown && !takesScreenshot) {
         refusalShown = true;
         backend->ShowMessage(*refusal);
     }

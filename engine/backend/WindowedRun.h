@@ -4,7 +4,8 @@
 //   screenshot, the advert card, the way to show a refusal), then the world on the system clock or the manual one
 //   `clock` asks for, with the window's sound, and lets `setUp` fill it. Nothing (logged) when no window opens.
 // - Frame runs one frame as long as the last one really took; false once the window or the game asked to quit.
-//   When the game refused to go on, the window shows the refusal's line first, once.
+//   When the game refused to go on, the window shows the refusal's line first, once (a screenshot run, with
+//   nobody to read it, ends at once).
 // - Going away tells the world to quit.
 #include "engine/backend/Launch.h"
 #include "engine/backend/RunLoop.h"
@@ -44,6 +45,7 @@ private:
     std::optional<World> world;
     std::optional<RunLoop> loop;
     bool refusalShown = false;
+    bool takesScreenshot = false;
 };
 
 } // namespace engine

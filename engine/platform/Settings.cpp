@@ -144,14 +144,22 @@ bool Settings::Has(std::string_view path) const {
     return Find(path) != nullptr;
 }
 
-std::string Settings::GetString(std::string_view path, const std::string& fallback) const {
+const json* Settings::FindKind(std::string_view path, bool (json::*isKind)() const noexcept, const char* kind) const {
     const json* value = Find(path);
-    return value && value->is_string() ? value->get<std::string>() : fallback;
+    if (!value || (value->*isKind)()) return value;
+    if (wrongKinds.insert(std::string(path)).second)
+        Log::Warn("settings: {} should be {}; its built-in value is used", path, kind);
+    return nullptr;
+}
+
+std::string Settings::GetString(std::string_view path, const std::string& fallback) const {
+    const json* value = FindKind(path, &json::is_string, "a text");
+    return value ? value->get<std::string>() : fallback;
 }
 
 int Settings::GetInt(std::string_view path, int fallback) const {
-    const json* value = Find(path);
-    if (!value || !value->is_number_integer()) return fallback;
+    const json* value = FindKind(path, &json::is_number_integer, "a whole number");
+    if (!value) return fallback;
     if (value->is_number_unsigned()) {
         const auto number = value->get<std::uint64_t>();
         return number <= static_cast<std::uint64_t>(std::numeric_limits<int>::max()) ? static_cast<int>(number)
@@ -164,13 +172,13 @@ int Settings::GetInt(std::string_view path, int fallback) const {
 }
 
 double Settings::GetDouble(std::string_view path, double fallback) const {
-    const json* value = Find(path);
-    return value && value->is_number() ? value->get<double>() : fallback;
+    const json* value = FindKind(path, &json::is_number, "a number");
+    return value ? value->get<double>() : fallback;
 }
 
 bool Settings::GetBool(std::string_view path, bool fallback) const {
-    const json* value = Find(path);
-    return value && value->is_boolean() ? value->get<bool>() : fallback;
+    const json* value = FindKind(path, &json::is_boolean, "true or false");
+    return value ? value->get<bool>() : fallback;
 }
 
 const std::vector<std::string>& Settings::SecretPaths() {

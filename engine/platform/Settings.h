@@ -7,11 +7,13 @@
 // - A file is read only when it is a regular file of at most 64 KiB holding a JSON object nested at most 32 deep;
 //   anything else (missing, a folder, a device, too large, too deep, broken) gets one log line, and the defaults
 //   (or, for the defaults file, every getter's fallback) apply. Reading never throws.
-// - Getters take a dotted path ("sim.ads") and return the fallback for an absent path or another type.
+// - Getters take a dotted path ("sim.ads") and return the fallback for an absent path or another type; a value of
+//   another type (the shipped file's own included) is logged once per path.
 // - Secret values (SecretPaths) are never logged: Describe() masks them, and no log line carries a value.
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,8 +43,12 @@ public:
 private:
     explicit Settings(nlohmann::json values);
     const nlohmann::json* Find(std::string_view path) const;
+    // The value at `path` when `isKind` holds for it; another kind is logged (once per path) as not `kind`.
+    const nlohmann::json* FindKind(std::string_view path, bool (nlohmann::json::*isKind)() const noexcept,
+                                   const char* kind) const;
 
     nlohmann::json values;
+    mutable std::set<std::string, std::less<>> wrongKinds;
 };
 
 } // namespace engine

@@ -11,6 +11,8 @@ namespace {
 
 SpriteAtlas* current = nullptr;
 
+constexpr float kPixelsPerUnit = 100;
+
 std::optional<SpriteBorder> ReadBorder(const nlohmann::json& value, Vector2 size) {
     if (!value.is_array() || value.size() != 4) return std::nullopt;
     float sides[4];
@@ -41,8 +43,12 @@ std::optional<Sprite> ReadSprite(const std::string& name, const nlohmann::json& 
         else
             Log::Warn("atlas {}: sprite '{}' has a bad colour; grey used", source, name);
     }
-    if (const auto picture = entry.find("picture"); picture != entry.end() && picture->is_string())
-        sprite.picture = picture->get<std::string>();
+    if (const auto picture = entry.find("picture"); picture != entry.end()) {
+        if (picture->is_string())
+            sprite.picture = picture->get<std::string>();
+        else
+            Log::Warn("atlas {}: sprite '{}' names no picture file; a placeholder is drawn", source, name);
+    }
     if (const auto border = entry.find("border"); border != entry.end()) {
         if (const auto read = ReadBorder(*border, sprite.size))
             sprite.border = *read;
@@ -51,6 +57,14 @@ std::optional<Sprite> ReadSprite(const std::string& name, const nlohmann::json& 
                       name);
     }
     return sprite;
+}
+
+float PixelsPerUnit(const nlohmann::json& file, std::string_view source) {
+    const auto found = file.find("pixelsPerUnit");
+    if (found == file.end()) return kPixelsPerUnit;
+    if (found->is_number() && found->get<float>() > 0) return found->get<float>();
+    Log::Warn("atlas {}: pixelsPerUnit {} is not a positive number; {} used", source, found->dump(), kPixelsPerUnit);
+    return kPixelsPerUnit;
 }
 
 } // namespace
@@ -77,11 +91,19 @@ bool SpriteAtlas::AddFile(std::string_view text, std::string_view source) {
         Log::Error("atlas {}: not an atlas file (no \"sprites\" object); no sprites read", source);
         return false;
     }
-    const float pixelsPerUnit = json.value("pixelsPerUnit", 100.0f);
-    for (const auto& [name, entry] : list->items()) {
-        if (auto sprite = ReadSprite(name, entry, pixelsPerUnit > 0 ? pixelsPerUnit : 100.0f, source))
-            Add(std::move(*sprite));
+    // Read whole before any is added: a file that fails half-way adds nothing, as a missing one.
+    std::vector<Sprite> read;
+    try {
+        const float pixelsPerUnit = PixelsPerUnit(json, source);
+        for (const auto& [name, entry] : list->items()) {
+            if (auto sprite = ReadSprite(name, entry, pixelsPerUnit, source)) read.push_back(std::move(*sprite));
+        }
+    } catch (const nlohmann::json::exception& error) {
+        Log::Error("atlas {}: damaged ({}); no sprites read", source, error.what());
+        return false;
     }
+    for (Sprite& sprite : read)
+        Add(std::move(sprite));
     return true;
 }
 

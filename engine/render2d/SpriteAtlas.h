@@ -6,7 +6,8 @@
 //   sprite's colour with its name). The border (pixels, default none) is what a sliced image keeps
 //   unstretched; a bad one is logged and left out.
 // - Find returns null for a missing sprite and logs each missing name once.
-// - A broken file or entry is logged and skipped; the sprites read so far stay.
+// - A broken entry or setting is logged and skipped (a bad pixelsPerUnit is 100); a file that is not an atlas, or
+//   fails to read at all, is logged and adds no sprite, as a missing one. Sprites of earlier files stay.
 // - The most recently created atlas is the current one (images and sprite renderers resolve names there);
 //   destroying it brings back the one before. With none alive, Current() is an empty atlas.
 #include "engine/math/Color.h"

@@ -67,30 +67,69 @@ std::shared_ptr<const TemplateNode> Templates::Parse(std::string_view text, cons
         Log::Error("template {}: not valid JSON; nothing built", source);
         return nullptr;
     }
-    auto root = ParseNode(json, source, "");
-    return root ? std::make_shared<const TemplateNode>(std::move(*root)) : nullptr;
+    try {
+        auto root = ParseNode(json, source, "", 0);
+        return root ? std::make_shared<const TemplateNode>(std::move(*root)) : nullptr;
+    } catch (const nlohmann::json::exception& error) {
+        // Every field is read with its kind checked; this is the net under that, so a slip costs the file, not
+        // the run.
+        Log::Error("template {}: damaged ({}); nothing built", source, error.what());
+        return nullptr;
+    }
+}
+
+template <class T>
+std::optional<T> Templates::Field(const nlohmann::json& json, const char* key, const char* kind,
+                                  const std::string& source, const std::string& path) {
+    const auto found = json.find(key);
+    if (found == json.end()) return std::nullopt;
+    T value{};
+    if (ReadValue(*found, value)) return value;
+    Report(fmt::format("template {}: node '{}': \"{}\" is not {}; ignored", source, path, key, kind));
+    return std::nullopt;
+}
+
+const nlohmann::json& Templates::List(const nlohmann::json& json, const char* key, const std::string& source,
+                                      const std::string& path) {
+    static const nlohmann::json none = nlohmann::json::array();
+    const auto found = json.find(key);
+    if (found == json.end()) return none;
+    if (found->is_array()) return *found;
+    Report(fmt::format("template {}: node '{}': \"{}\" is not a list; ignored", source, path, key));
+    return none;
 }
 
 std::optional<TemplateNode> Templates::ParseNode(const nlohmann::json& json, const std::string& source,
-                                                 const std::string& where) {
+                                                 const std::string& where, int depth) {
     if (!json.is_object()) {
         Log::Error("template {}: node under '{}' is not an object; skipped", source, where);
         return std::nullopt;
     }
-    TemplateNode node;
-    if (json.contains("template") && json["template"].is_string()) {
-        node.prefabPath = json["template"].get<std::string>();
-        node.prefab = Include(node.prefabPath, source, PathOf(where, json.value("name", node.prefabPath)));
+    if (depth > MaxDepth) {
+        Report(
+            fmt::format("template {}: nodes under '{}' nest deeper than {} levels; left out", source, where, MaxDepth));
+        return std::nullopt;
     }
-    node.name = json.value("name", node.prefab ? node.prefab->name : std::string("GameObject"));
+    TemplateNode node;
+    // Until the name is known, the node is told by its place.
+    const std::string unnamed = where.empty() ? std::string("(root)") : PathOf(where, "?");
+    const auto name = Field<std::string>(json, "name", "a text", source, unnamed);
+    if (const auto prefab =
+            Field<std::string>(json, "template", "a text", source, name ? PathOf(where, *name) : unnamed)) {
+        node.prefabPath = *prefab;
+        node.prefab = Include(node.prefabPath, source, PathOf(where, name.value_or(node.prefabPath)));
+    }
+    node.name = name.value_or(node.prefab ? node.prefab->name : std::string("GameObject"));
     const std::string path = PathOf(where, node.name);
-    node.active = json.value("active", node.prefab ? node.prefab->active : true);
-    if (json.contains("tag") && json["tag"].is_string()) node.tag = json["tag"].get<std::string>();
-    if (json.contains("position")) node.position = ReadPoint(json["position"], 0.0f);
-    if (json.contains("scale")) node.scale = ReadPoint(json["scale"], 1.0f);
-    if (json.contains("rotation") && json["rotation"].is_number()) node.rotation = json["rotation"].get<float>();
-    for (const auto& entry : json.value("components", nlohmann::json::array())) {
-        const std::string typeName = entry.is_object() ? entry.value("type", std::string()) : std::string();
+    node.active =
+        Field<bool>(json, "active", "true or false", source, path).value_or(node.prefab ? node.prefab->active : true);
+    node.tag = Field<std::string>(json, "tag", "a text", source, path);
+    if (json.contains("position")) node.position = Point(json["position"], 0.0f, "position", source, path);
+    if (json.contains("scale")) node.scale = Point(json["scale"], 1.0f, "scale", source, path);
+    node.rotation = Field<float>(json, "rotation", "a number", source, path);
+    for (const auto& entry : List(json, "components", source, path)) {
+        std::string typeName;
+        if (entry.is_object()) ReadValue(entry.value("type", nlohmann::json()), typeName);
         const ComponentType* type = registry.Find(typeName);
         if (!type) {
             Log::Error("template {}: node '{}': unknown component type '{}'; left out", source, path, typeName);
@@ -102,10 +141,17 @@ std::optional<TemplateNode> Templates::ParseNode(const nlohmann::json& json, con
         }
         node.components.push_back({type, entry});
     }
-    for (const auto& child : json.value("children", nlohmann::json::array())) {
-        if (auto parsed = ParseNode(child, source, path)) node.children.push_back(std::move(*parsed));
+    for (const auto& child : List(json, "children", source, path)) {
+        if (auto parsed = ParseNode(child, source, path, depth + 1)) node.children.push_back(std::move(*parsed));
     }
     return node;
+}
+
+std::optional<Vector3> Templates::Point(const nlohmann::json& json, float missingZ, const char* key,
+                                        const std::string& source, const std::string& path) {
+    if (auto point = ReadPoint(json, missingZ)) return point;
+    Report(fmt::format("template {}: node '{}': \"{}\" is not [x, y] or [x, y, z]; ignored", source, path, key));
+    return std::nullopt;
 }
 
 void Templates::Build(const TemplateNode& tree, GameObject& root, const std::string& source) {

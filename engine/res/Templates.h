@@ -11,7 +11,9 @@
 //   itself, directly or not, is refused (logged) and the node is built without it.
 // - A missing file, broken JSON, an unknown type or setting, a bad value, a missing node or a node without
 //   the bound component is logged (once per template and problem); the rest of the tree is built and the
-//   field stays empty.
+//   field stays empty. A node's own fields of the wrong kind ("name": 5) are logged and left at their defaults;
+//   nodes nested deeper than MaxDepth are left out. A file whose reading fails anyway is logged as damaged and
+//   builds nothing, as a missing one.
 // - Parsed templates are cached by path, failures too.
 #include "engine/res/ComponentRegistry.h"
 #include "engine/scene/World.h"
@@ -50,6 +52,8 @@ struct TemplateNode {
 
 class Templates {
 public:
+    static constexpr int MaxDepth = 64;
+
     using Loader = std::function<std::optional<std::string>(const std::string& path)>;
 
     explicit Templates(Loader load, const ComponentRegistry& registry = ComponentRegistry::Global());
@@ -75,7 +79,16 @@ private:
     };
 
     std::optional<TemplateNode> ParseNode(const nlohmann::json& json, const std::string& source,
-                                          const std::string& where);
+                                          const std::string& where, int depth);
+    // The node's field `key` when it is there and reads as T; another kind is reported as not `kind`.
+    template <class T>
+    std::optional<T> Field(const nlohmann::json& json, const char* key, const char* kind, const std::string& source,
+                           const std::string& path);
+    // The node's list `key`; empty when absent, and when not a list (reported).
+    const nlohmann::json& List(const nlohmann::json& json, const char* key, const std::string& source,
+                               const std::string& path);
+    std::optional<Vector3> Point(const nlohmann::json& json, float missingZ, const char* key, const std::string& source,
+                                 const std::string& path);
     void BuildNode(const TemplateNode& node, GameObject& object, const std::string& source,
                    std::vector<PendingBinding>& bindings);
     void ApplyPart(const TemplateNode::Part& part, GameObject& object, const std::string& source,

@@ -129,7 +129,10 @@ std::optional<std::string> PrefsDatabase::WhyNotWritable() const {
     };
     // The journal is a file beside the save: the folder must take new files.
     if (!writable(folder, W_OK | X_OK)) return fmt::format("its folder {} is read-only", folder.string());
-    if (std::filesystem::exists(path, error) && !writable(path, R_OK | W_OK)) return "it is read-only";
+    const auto status = std::filesystem::status(path, error);
+    // SQLite would write its journal beside a device or a folder, and then fail on it.
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) return "it is not a regular file";
+    if (std::filesystem::exists(status) && !writable(path, R_OK | W_OK)) return "it is read-only";
     return std::nullopt;
 }
 

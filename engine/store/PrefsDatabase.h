@@ -3,8 +3,8 @@
 // - Opening checks the file (it opens, it is a store of this game, integrity_check is ok); a file that fails
 //   is moved aside as "<name>.broken-<n>" with its WAL and a fresh store is created in its place.
 // - A file this game may not use is left exactly as it is, and the store then has no file: Unusable() says why
-//   (read-only, its folder read-only, in use by another running copy, written by a newer version, or it cannot
-//   be opened at all). Nothing is logged: whoever opened it decides what that means.
+//   (not a regular file, read-only, its folder read-only, in use by another running copy, written by a newer
+//   version, or it cannot be opened at all). Nothing is logged: whoever opened it decides what that means.
 // - The file is locked exclusively from opening to closing (no lock calls per commit).
 // - Writes go into one transaction, begun at the first write after a Commit().
 // - The first failing write or commit is logged; from then on the file is "out of step" and writes are skipped

@@ -6,9 +6,10 @@
 // - A file that is not a store (garbage bytes, another layout, a failed integrity check) is moved aside as
 //   "<name>.broken-<n>", never deleted, and a fresh store begins; a missing parent folder is created.
 // - The file is held exclusively while the store is open.
-// - A file the game may not use is not touched: a read-only file or folder, a file held by another running copy,
-//   a file written by a newer version of the game, a path that cannot be opened. Unusable() then says why, for the
-//   program to refuse to start; the store keeps its values in memory only.
+// - A file the game may not use is not touched: one that is not a regular file (a device, a folder), a read-only
+//   file or folder, a file held by another running copy, a file written by a newer version of the game, a path
+//   that cannot be opened. Unusable() then says why, for the program to refuse to start; the store keeps its
+//   values in memory only.
 // - A failing write (disk full, I/O error) is logged once and the value stays in memory; the next
 //   Save() writes the whole store again, so nothing set since is lost once the disk takes writes again.
 // - Floats are kept as their bit pattern, so every float (NaN, -0, denormals) reads back exactly.

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <tuple>
 
 namespace engine {
 
@@ -120,6 +121,10 @@ std::int64_t LocalDateTime::SecondsBetween(const LocalDateTime& from, const Loca
 
 bool LocalDateTime::SameDay(const LocalDateTime& other) const {
     return year == other.year && month == other.month && day == other.day;
+}
+
+bool LocalDateTime::LaterDay(const LocalDateTime& other) const {
+    return std::tie(year, month, day) > std::tie(other.year, other.month, other.day);
 }
 
 } // namespace engine

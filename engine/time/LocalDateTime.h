@@ -33,6 +33,8 @@ struct LocalDateTime {
     LocalDateTime AddSeconds(std::int64_t seconds) const;
     static std::int64_t SecondsBetween(const LocalDateTime& from, const LocalDateTime& to);
     bool SameDay(const LocalDateTime& other) const;
+    // This date (year, month, day) comes after the other's.
+    bool LaterDay(const LocalDateTime& other) const;
 
     auto operator<=>(const LocalDateTime&) const = default;
 };

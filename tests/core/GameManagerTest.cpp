@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <string>
 #include <vector>
 
@@ -200,6 +202,17 @@ TEST_F(GameManagerTest, DiamondsFlyToTheirCounterAndToastAndALossPlaysTheSound) 
     EXPECT_EQ(audio.Played(), std::vector<std::string>{"sound/diamond"});
     EXPECT_EQ(ActiveEffects("FlyDiamond"), 1);
     EXPECT_EQ(ShownToasts(), (std::vector<ShownToast>{{"恭喜您获得了", "", "10"}}));
+}
+
+// 2147483647 + 20 once showed -2147483629: a grant must never turn the diamonds into a debt.
+TEST_F(GameManagerTest, DiamondsSaturateAtTheEndsOfTheirRange) {
+    Start();
+    GlobalData::SetDiamond(std::numeric_limits<int>::max() - 5);
+    GameManager::AddDiamond(20, false, false, false, nullptr);
+    EXPECT_EQ(GlobalData::Diamond(), std::numeric_limits<int>::max());
+    GameManager::AddDiamond(std::numeric_limits<int>::min(), false, false, false, nullptr);
+    GameManager::AddDiamond(std::numeric_limits<int>::min(), false, false, false, nullptr);
+    EXPECT_EQ(GlobalData::Diamond(), std::numeric_limits<int>::min());
 }
 
 TEST(GameManagerEnter, DayCheckLoadsOrResetsTheDailyCountersByTheLeaveDay) {

@@ -322,11 +322,13 @@ TEST_F(GlobalDataTest, DamagedStoredValueOfEachTypeReadsAsItsDefault) {
     EXPECT_EQ(Store().GetString("KELMAR2_userId"), GlobalData::UserID());
 }
 
-TEST_F(GlobalDataTest, OnlyOneReadsAsTrue) {
+TEST_F(GlobalDataTest, OnlyOneReadsAsTrueAndAnotherIntIsDamage) {
     Store().SetInt("KELMAR2_ISSOUND", 7);
+    Store().SetInt("KELMAR2_ISMUSIC", 0);
     Store().SetInt("KELMAR2_isGuideManager", 1);
     GlobalData::Init();
-    EXPECT_FALSE(GlobalData::IsSound());
+    EXPECT_TRUE(GlobalData::IsSound()) << "its default";
+    EXPECT_FALSE(GlobalData::IsMusic());
     EXPECT_TRUE(GlobalData::IsGuideManager());
 }
 

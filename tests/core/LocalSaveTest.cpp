@@ -90,11 +90,17 @@ TEST_F(LocalSaveTest, EverySaveStoresItsEncodingAndFlushes) {
     }
 }
 
+// 0 and 1 are all the game writes; any other int is damage, as text is.
 TEST_F(LocalSaveTest, BoolReadsTrueOnlyForOneAndADamagedValueAsTheDefault) {
     store.SetInt("two", 2);
     store.SetInt("one", 1);
+    store.SetInt("zero", 0);
     store.SetString("text", "1");
-    EXPECT_FALSE(LocalSave::LoadData_bool("two", true));
+    engine::LogCapture log;
+    EXPECT_TRUE(LocalSave::LoadData_bool("two", true));
+    EXPECT_FALSE(LocalSave::LoadData_bool("two", false));
+    EXPECT_TRUE(log.Contains("stored value of \"two\" (2) is not 0 or 1, using the default"));
+    EXPECT_FALSE(LocalSave::LoadData_bool("zero", true));
     EXPECT_TRUE(LocalSave::LoadData_bool("one", false));
     EXPECT_TRUE(LocalSave::LoadData_bool("text", true));
     EXPECT_FALSE(LocalSave::LoadData_bool("text", false));

@@ -3,13 +3,18 @@
 
 #include "core/GlobalData.h"
 #include "core/LocalSave.h"
+#include "engine/platform/Log.h"
 #include "engine/store/MemoryPrefsStore.h"
+#include "engine/store/SqlitePrefsStore.h"
 #include "tests/economy/Amounts.h"
 #include "tests/progression/ProgressionFixture.h"
+#include "tests/support/TempFolder.h"
 #include "ui/effects/EffectManager.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <variant>
@@ -84,6 +89,37 @@ TEST(RankManager, ClimbAnnouncesOnceNamingTheRivalJustBelow) {
         for (int place = 1; place <= 5; ++place)
             EXPECT_EQ(f.ranks->GetRankData_rank(place)->ID(), c.ladder[place - 1]);
     }
+}
+
+// With no rows the player would be entry 1 and its lifetime total stored as rival 1's wealth, which later runs
+// with the table back would keep.
+TEST(RankManager, ARunWithoutRankRowsStoresNothingThatARunWithTheShippedTableReads) {
+    const testing_support::TempFolder folder;
+    const auto save = folder / "prefs.sqlite";
+    {
+        engine::LogCapture log;
+        ProgressionFixture f(std::make_unique<engine::SqlitePrefsStore>(save), R"({"itemList": []})");
+        f.ranks->Init();
+        f.SetTotal("777");
+        EXPECT_TRUE(f.ranks->RankList().empty());
+        EXPECT_EQ(f.ranks->GetMyRankData(), nullptr);
+        EXPECT_EQ(f.ranks->GetMyCoinRank(), 0);
+        EXPECT_TRUE(log.Contains("the rank table has no rows"));
+    }
+    {
+        const engine::SqlitePrefsStore store(save);
+        EXPECT_FALSE(store.HasKey("KELMAR2_coinNum_1_0"));
+        EXPECT_FALSE(store.HasKey("KELMAR2_coinRank_1_0"));
+    }
+    std::ifstream file(std::string(KELMAR2_SOURCE_DIR) + "/resources/json/rank.json");
+    const std::string shipped{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    ProgressionFixture f(std::make_unique<engine::SqlitePrefsStore>(save), shipped.c_str());
+    f.ranks->Init();
+    const RankInfo* first = RankTable::Instance().GetRankInfo(1);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(f.ranks->GetRankData_id(1)->CoinNum(), BigNumber(first->num));
+    EXPECT_EQ(f.ranks->GetMyRankData()->ID(), static_cast<int>(RankTable::Instance().Rows().size()) + 1);
+    EXPECT_TRUE(AmountNear(f.ranks->GetMyRankData()->CoinNum(), 777));
 }
 
 TEST(RankManager, ClimbDuringTheTutorialOnlyAsksTheQuestsToCheck) {

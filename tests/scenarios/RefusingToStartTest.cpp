@@ -1,10 +1,15 @@
 // The program refuses to start, in one line and with exit code 2, when it cannot run as asked, and writes nothing.
+#include "tests/engine/backend/sdl/XvfbDisplay.h"
 #include "tests/support/GameProgram.h"
 #include "tests/support/OtherRunningCopy.h"
 #include "tests/support/TempFolder.h"
 
+#include "engine/store/SqlitePrefsStore.h"
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -71,6 +76,12 @@ TEST(RefusingToStart, ABadCommandLineIsOnePlainLineAndNothingIsWritten) {
         {"--screenshot shot.png --frames 0", R"(--frames: "0" is not a whole number from 1 to 2147483647)"},
         {"--frames 3", "--frames requires --screenshot"},
         {"--headless --bogus", "The following argument was not expected: --bogus"},
+        {"--headless --save \"\"", "--save: the name is empty"},
+        {"--screenshot \"\"", "--screenshot: the name is empty"},
+        {"--headless --settings \"\"", "--settings: the name is empty"},
+        {"--headless --resources \"\"", "--resources: the name is empty"},
+        {"--headless=0 --seconds 5", "--headless takes no value: write --headless alone"},
+        {"--headless=-1", "--headless takes no value: write --headless alone"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments);
@@ -87,6 +98,23 @@ TEST(RefusingToStart, WithoutADisplayTheWindowIsRefusedBeforeTheSaveIsMade) {
     EXPECT_FALSE(std::filesystem::exists(program.DataFolder()));
 }
 
+// Nobody is there to close the line's card: a screenshot run ends at once, as a headless one does.
+TEST(RefusingToStart, AScreenshotRunThatIsRefusedEndsAtOnce) {
+    const testing_support::XvfbDisplay display;
+    if (!display.Started()) GTEST_SKIP() << display.Failure();
+    const TempFolder folder;
+    const auto save = folder / "prefs.sqlite";
+    testing_support::OtherRunningCopy holder(save);
+    ASSERT_TRUE(holder.Holds());
+    const GameProgram program;
+    const ProgramRun run =
+        program.Run("--screenshot " + Quoted(folder / "shot.png") + " --frames 5 --save " + Quoted(save),
+                    "timeout 60 env DISPLAY=" + display.Name() + " SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy");
+    EXPECT_EQ(run.exitCode, 2) << run.output;
+    EXPECT_NE(run.output.find("it is in use by another running copy of the game"), std::string::npos) << run.output;
+    EXPECT_FALSE(std::filesystem::exists(folder / "shot.png"));
+}
+
 TEST(RefusingToStart, HelpIsShownAndSaysWhatTheTimeScaleDoes) {
     const ProgramRun run = GameProgram().Run("--help");
     EXPECT_EQ(run.exitCode, 0);
@@ -94,7 +122,7 @@ TEST(RefusingToStart, HelpIsShownAndSaysWhatTheTimeScaleDoes) {
     EXPECT_EQ(run.output.find("game time per real second"), std::string::npos) << run.output;
 }
 
-TEST(RefusingToStart, MissingOrBrokenGameDataAreNamed) {
+TEST(RefusingToStart, MissingOrBrokenGameDataAreNamedInOneLineAndNothingIsWritten) {
     using Damage = std::function<void(const std::filesystem::path& copy)>;
     const auto remove = [](const char* file) {
         return [file](const auto& copy) { std::filesystem::remove(copy / file); };
@@ -114,6 +142,12 @@ TEST(RefusingToStart, MissingOrBrokenGameDataAreNamed) {
     };
     const char* scene = "Scenes/LoadingScene.json";
     const char* page = "Prefab/UI/Page/PageLoading.json";
+    const char* mainScene = "Scenes/MainScene.json";
+    const char* floor = "Prefab/Floor/Factory_1.json";
+    const char* units = "json/sceneUnit.json";
+    const char* waiters = "json/waiter.json";
+    const char* mainScreen = "Prefab/UI/MainUI.json";
+    const char* tutorial = "Prefab/UI/Guide.json";
     const struct {
         const char* name;
         Damage damage;
@@ -132,6 +166,14 @@ TEST(RefusingToStart, MissingOrBrokenGameDataAreNamed) {
         {"half a loading page", truncate(page), page, "does not build the loading page"},
         {"a page without its start button", replace(page, R"("btn_begin")", R"("btn_gone")"), page,
          "does not build the loading page and its start button"},
+        {"half a main scene", truncate(mainScene), mainScene, "does not build the main scene"},
+        {"a main scene without its driver", replace(mainScene, R"("type": "MainScene")", R"("type": "Nothing")"),
+         mainScene, "does not build the main scene"},
+        {"no floor on show", remove(floor), floor, "does not build the floor on show"},
+        {"half the units", truncate(units), units, "holds no rows of the production units"},
+        {"no waiters", remove(waiters), waiters, "holds no rows of the waiters' levels"},
+        {"no main screen", remove(mainScreen), mainScreen, "does not build the main screen"},
+        {"half a tutorial", truncate(tutorial), tutorial, "does not build the tutorial"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -141,10 +183,58 @@ TEST(RefusingToStart, MissingOrBrokenGameDataAreNamed) {
         c.damage(copy);
         const GameProgram program;
         const ProgramRun run = program.Run("--headless --seconds 5 --resources " + Quoted(copy));
-        EXPECT_EQ(run.exitCode, 2) << run.output;
+        ExpectOneLine(run, c.line);
         EXPECT_NE(run.output.find((copy / c.named).string()), std::string::npos) << run.output;
-        EXPECT_NE(run.output.find(c.line), std::string::npos) << run.output;
-        EXPECT_EQ(run.output.find("headless: "), std::string::npos) << run.output;
+        EXPECT_FALSE(std::filesystem::exists(program.DataFolder())) << "no save, no reminders";
+    }
+}
+
+// The floor a save shows first is the one it needs; the others may wait until the player gets there.
+TEST(RefusingToStart, ASaveIsRefusedWhenTheFloorItShowsIsMissingAndLeftByteForByte) {
+    const TempFolder folder;
+    const auto save = folder / "saves" / "prefs.sqlite";
+    ASSERT_EQ(GameProgram().Run("--headless --seconds 5 --seed 7 --save " + Quoted(save)).exitCode, 0);
+    {
+        engine::SqlitePrefsStore store(save);
+        store.SetInt("KELMAR2_curFactoryID_0", 3);
+    }
+    const auto copy = folder / "resources";
+    std::filesystem::copy(kResources, copy, std::filesystem::copy_options::recursive);
+    std::filesystem::remove(copy / "Prefab/Floor/Factory_3.json");
+    const auto before = Snapshot(save.parent_path());
+
+    const ProgramRun refused =
+        GameProgram().Run("--headless --seconds 5 --resources " + Quoted(copy) + " --save " + Quoted(save));
+    ExpectOneLine(refused, (copy / "Prefab/Floor/Factory_3.json").string() + " does not build the floor on show");
+    EXPECT_EQ(Snapshot(save.parent_path()), before);
+
+    std::filesystem::copy_file(kResources / "Prefab/Floor/Factory_3.json", copy / "Prefab/Floor/Factory_3.json");
+    std::filesystem::remove(copy / "Prefab/Floor/Factory_5.json");
+    EXPECT_EQ(
+        GameProgram().Run("--headless --seconds 5 --resources " + Quoted(copy) + " --save " + Quoted(save)).exitCode,
+        0);
+}
+
+// SQLite would put its journal beside the path and then fail on it.
+TEST(RefusingToStart, ASavePathThatIsNoFileIsRefusedAndNothingIsMadeBesideIt) {
+    const TempFolder folder;
+    const struct {
+        const char* name;
+        std::function<bool(const std::filesystem::path&)> make;
+    } cases[] = {
+        {"folder", [](const auto& path) { return std::filesystem::create_directory(path); }},
+        {"pipe", [](const auto& path) { return mkfifo(path.c_str(), 0600) == 0; }},
+        {"device", [](const auto& path) { return mknod(path.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto save = folder / c.name;
+        if (!c.make(save)) continue; // a device needs the right to make one
+        const auto before = Snapshot(folder.Path());
+        const ProgramRun run = GameProgram().Run("--headless --seconds 5 --save " + Quoted(save));
+        ExpectOneLine(run, "The save " + save.string() + " cannot be used: it is not a regular file");
+        EXPECT_EQ(Snapshot(folder.Path()), before);
+        EXPECT_FALSE(std::filesystem::exists(save.string() + "-journal"));
     }
 }
 

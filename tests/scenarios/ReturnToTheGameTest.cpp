@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <variant>
 
@@ -97,6 +98,24 @@ TEST(ReturnToTheGame, TheTimeAwayPaysAtOnceOrIsOfferedUnderTheCap) {
         ASSERT_NE(GameManager::Instance(), nullptr);
         EXPECT_TRUE(GameManager::Instance()->IsHandleOffline);
     }
+}
+
+// A cap of 35791395 minutes or more once wrapped below zero as seconds, and ten years away offered nothing.
+TEST(ReturnToTheGame, ALongAbsenceUnderAHugeCapIsPricedWhole) {
+    GameSession game(GameSession::Options()
+                         .Stored("KELMAR2_guideStep", kTutorialOver)
+                         .Stored("KELMAR2_offlineProfitTime", std::numeric_limits<int>::max()));
+    game.PlayToMainScene();
+    FactoryManager& factories = EarningFactories();
+    constexpr std::int64_t kTenYears = 10LL * 365 * 24 * 3600;
+
+    game.Away(kTenYears);
+
+    const auto pages = OfflinePages();
+    ASSERT_EQ(pages.size(), 1u);
+    ASSERT_EQ(pages[0].args.size(), 2u);
+    EXPECT_EQ(std::get<int>(pages[0].args[1]), kTenYears);
+    EXPECT_EQ(std::get<BigNumber>(pages[0].args[0]), factories.GetOfflineProfit(kTenYears, 0));
 }
 
 // The clock resets the day at midnight while the game is played; a return later that day is the same day.

@@ -2,6 +2,7 @@
 
 #include "core/GameContext.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Log.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/TestWorld.h"
 
@@ -104,6 +105,26 @@ TEST(AnnouncementManager, EveryReplyIsAnsweredOnceAndOnlyAValidOneSetsTheSwitch)
     }
 }
 
+// The server picks the length of what it sends; the log keeps a line's worth of it, cut between characters.
+TEST(AnnouncementManager, ALongNoticeIsShownWholeAndLoggedCutShort) {
+    std::string notice;
+    while (notice.size() < 50000)
+        notice += "新版本";
+    testsupport::LoopbackHttpServer server;
+    server.Reply("/api/sysconfig", 200,
+                 R"({"ret": 0, "data": {"version": {"ver": "99.0.0", "msg": ")" + notice + R"("}}})");
+    engine::LogCapture log;
+    Request request(server.Url(""));
+    const auto answers = request.Ask();
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0], notice);
+    for (const std::string& line : log.Lines()) {
+        EXPECT_LT(line.size(), 400u);
+        EXPECT_EQ(line.find("\xef\xbf\xbd"), std::string::npos) << "no character cut in half";
+    }
+    EXPECT_TRUE(log.Contains("----AnnouncementManager data:"));
+}
+
 TEST(AnnouncementManager, NoServerOrAnAddressItMayNotAskIsAnsweredWithoutARequest) {
     for (const char* base : {"", "http://example.com", "ftp://127.0.0.1", "not an address"}) {
         SCOPED_TRACE(base);
@@ -122,6 +143,25 @@ TEST(AnnouncementManager, AServerThatNeverAnswersIsAConnectionErrorAtTheTimeOut)
     const auto answers = request.Ask();
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers[0], "");
+}
+
+TEST(AnnouncementManager, ATimeOutOutsideItsRangeIsLoggedAndTenSecondsAreWaited) {
+    const struct {
+        double seconds;
+        std::chrono::milliseconds waited;
+    } cases[] = {{0.3, std::chrono::milliseconds(300)}, {60, std::chrono::seconds(60)},
+                 {-1, std::chrono::seconds(10)},        {0.05, std::chrono::seconds(10)},
+                 {1e9, std::chrono::seconds(10)},       {1e308, std::chrono::seconds(10)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        engine::LogCapture log;
+        const engine::Settings settings = engine::Settings::FromJson({{"server", {{"timeoutSeconds", c.seconds}}}});
+        const GameContext context({.settings = &settings});
+        TestWorld world;
+        auto& manager = world.GetWorld().CreateGameObject("Global").AddComponent<AnnouncementManager>();
+        EXPECT_EQ(manager.Timeout(), c.waited);
+        EXPECT_EQ(log.Contains("server.timeoutSeconds"), c.waited == std::chrono::seconds(10));
+    }
 }
 
 TEST(AnnouncementManager, WaitsTenSecondsWhenNoTimeOutIsSet) {

@@ -13,13 +13,16 @@
 
 namespace {
 
+// The handler's echo is a debug line.
 struct ExceptionHandlerTest : ::testing::Test {
+    ExceptionHandlerTest() { engine::Log::SetLevel(engine::LogLevel::Debug); }
     TestWorld world;
     ExceptionHandler& handler = world.GetWorld().CreateGameObject("Global").AddComponent<ExceptionHandler>();
 
     ~ExceptionHandlerTest() override {
         engine::MainThreadQueue::Instance().Drain();
         engine::ProgramExit::Clear();
+        engine::Log::SetLevel(engine::LogLevel::Info);
     }
 };
 

@@ -225,11 +225,13 @@ private:
                                         : item.gray ? TextureLook::Gray
                                                     : TextureLook::Own;
         const Color color = look.Of(item.gray ? Gray(Faded(item)) : Faded(item));
+        const Vector2 atlasSize = sprite ? sprite->size : Vector2{};
         if (item.hasMesh) {
             if (item.indices.empty()) return;
             auto mesh = OwnTriangles<TriangleMesh>(item, file.empty() && sprite ? sprite->color : Color{}, look);
             mesh.file = file;
             mesh.look = textureLook;
+            mesh.atlasSize = atlasSize;
             Push(std::move(mesh));
             return;
         }
@@ -244,6 +246,7 @@ private:
             auto mesh = SlicedPicture(item, *sprite, color);
             mesh.file = file;
             mesh.look = textureLook;
+            mesh.atlasSize = atlasSize;
             Push(std::move(mesh));
             return;
         }
@@ -251,12 +254,14 @@ private:
         if (filled && item.fillMethod == FillMethod::Radial360) {
             auto fan = RadialFan(item, rect, placeholder && sprite ? Times(color, box) : color, file);
             fan.look = textureLook;
+            fan.atlasSize = atlasSize;
             Push(std::move(fan));
             return;
         }
         if (filled) CutToFill(item, rect, part);
         PictureQuad quad{rect, file, item.sprite, color, rotation, part};
         quad.look = textureLook;
+        quad.atlasSize = atlasSize;
         if (sprite) {
             quad.placeholderColor = box;
             quad.labelled = !look.shape && (sprite->size.x > plainFillSize || sprite->size.y > plainFillSize);

@@ -2,6 +2,8 @@
 
 #include "engine/platform/Log.h"
 
+#include <SDL2/SDL_ttf.h>
+
 #include <system_error>
 
 namespace engine {
@@ -14,6 +16,16 @@ bool IsFile(const std::filesystem::path& path) {
 }
 
 } // namespace
+
+bool OpensAsFont(const std::filesystem::path& file) {
+    if (!IsFile(file)) return false;
+    // The library counts its users, so this works whether or not the window has it open.
+    if (TTF_Init() != 0) return false;
+    TTF_Font* font = TTF_OpenFont(file.c_str(), 12);
+    if (font) TTF_CloseFont(font);
+    TTF_Quit();
+    return font != nullptr;
+}
 
 const std::vector<std::filesystem::path>& StandardFontPaths() {
     static const std::vector<std::filesystem::path> paths{
@@ -28,11 +40,12 @@ const std::vector<std::filesystem::path>& StandardFontPaths() {
 std::optional<std::filesystem::path> FindTextFont(const std::filesystem::path& configured,
                                                   const std::vector<std::filesystem::path>& candidates) {
     if (!configured.empty()) {
-        if (IsFile(configured)) return configured;
-        Log::Warn("font \"{}\" (fonts.cjk) does not exist; looking for an installed one", configured.string());
+        if (OpensAsFont(configured)) return configured;
+        Log::Warn("font \"{}\" (fonts.cjk) {}; looking for an installed one", configured.string(),
+                  IsFile(configured) ? "is not a font that opens" : "does not exist");
     }
     for (const auto& candidate : candidates) {
-        if (IsFile(candidate)) return candidate;
+        if (OpensAsFont(candidate)) return candidate;
     }
     return std::nullopt;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // FontLocator: which font file draws the game's text, Chinese included.
-// - The configured file (the `fonts.cjk` setting) wins when it exists; one that does not is logged and skipped.
-// - Otherwise the first existing file of the standard CJK font paths of Debian-like systems, then a Latin
-//   font as a last resort; nothing when none exists.
+// - The configured file (the `fonts.cjk` setting) wins when it opens as a font; one that does not exist, or is
+//   damaged, is logged and skipped alike.
+// - Otherwise the first file that opens of the standard CJK font paths of Debian-like systems, then a Latin
+//   font as a last resort; nothing when none does.
 #include <filesystem>
 #include <optional>
 #include <vector>
@@ -10,6 +11,8 @@
 namespace engine {
 
 const std::vector<std::filesystem::path>& StandardFontPaths();
+// The file is a font SDL_ttf opens.
+bool OpensAsFont(const std::filesystem::path& file);
 
 std::optional<std::filesystem::path>
 FindTextFont(const std::filesystem::path& configured,

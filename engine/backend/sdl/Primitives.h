@@ -9,6 +9,7 @@
 // - Pictures are drawn in a look: as they are, in grey (their lightness, alpha kept), or as their
 //   silhouette (white, alpha kept), which the colour then tints into a one-colour shape.
 #include "engine/math/Color.h"
+#include "engine/math/Vector.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Texture2D.h"
 
@@ -59,6 +60,7 @@ struct PictureQuad {
     Color placeholderColor{0.6f, 0.6f, 0.6f, 1.0f};
     bool labelled = true;
     TextureLook look = TextureLook::Own;
+    Vector2 atlasSize{}; // the picture's atlas entry in pixels; zero: none
 };
 
 // A picture made in memory, uploaded again whenever its version changes.
@@ -96,6 +98,7 @@ struct TriangleMesh {
     std::vector<std::uint32_t> indices;
     std::string file;
     TextureLook look = TextureLook::Own;
+    Vector2 atlasSize{}; // the picture's atlas entry in pixels; zero: none
 };
 
 // A text's glyph cells as triangles: a vertex's u is k + the fraction across the k-th glyph's cell, v the

@@ -1,5 +1,6 @@
 #include "engine/backend/sdl/SdlBackend.h"
 
+#include "engine/backend/QuitSignals.h"
 #include "engine/backend/sdl/AdvertCard.h"
 #include "engine/backend/sdl/FontLocator.h"
 #include "engine/backend/sdl/MessageCard.h"
@@ -97,6 +98,7 @@ SdlBackend::SdlBackend(Input& input, SdlBackendConfig config, std::unique_ptr<Sd
 
 void SdlBackend::PollEvents() {
     input.BeginFrame();
+    if (QuitSignals::Received()) quit = true;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
@@ -109,9 +111,10 @@ void SdlBackend::PollEvents() {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
         case SDL_MOUSEMOTION:
-            OnMouse(event);
+            if (!AdvertTakesTheMouse()) OnMouse(event);
             break;
         case SDL_MOUSEWHEEL:
+            if (AdvertTakesTheMouse()) break;
             input.FeedScroll(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.preciseY
                                                                              : event.wheel.preciseY);
             break;
@@ -127,14 +130,17 @@ void SdlBackend::PollEvents() {
 void SdlBackend::OnWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
-        keyboardFocus = false;
+        // The release may come to another window.
         if (pointerHeld) {
             input.FeedPointerUp(mousePointer, pointerAt);
             pointerHeld = false;
         }
         break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED:
-        keyboardFocus = true;
+    case SDL_WINDOWEVENT_HIDDEN:
+        hidden = true;
+        break;
+    case SDL_WINDOWEVENT_SHOWN:
+        hidden = false;
         break;
     case SDL_WINDOWEVENT_LEAVE:
         // Nothing stays hovered by a mouse that went elsewhere.
@@ -173,6 +179,20 @@ void SdlBackend::OnMouse(const SDL_Event& event) {
         input.FeedPointerUp(mousePointer, pointerAt);
 }
 
+std::optional<AdvertCaption> SdlBackend::AdvertShown() const {
+    return config.advertCard ? config.advertCard() : std::nullopt;
+}
+
+bool SdlBackend::AdvertTakesTheMouse() {
+    if (!AdvertShown()) return false;
+    if (pointerHeld) {
+        input.FeedPointerMove(mousePointer, offScreen);
+        input.FeedPointerUp(mousePointer, offScreen);
+        pointerHeld = false;
+    }
+    return true;
+}
+
 void SdlBackend::ToggleFullscreen() {
     const bool full = (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     if (SDL_SetWindowFullscreen(window.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
@@ -180,7 +200,7 @@ void SdlBackend::ToggleFullscreen() {
 }
 
 bool SdlBackend::HasFocus() const {
-    return keyboardFocus && !minimised;
+    return !hidden && !minimised;
 }
 
 bool SdlBackend::QuitRequested() const {
@@ -231,9 +251,7 @@ void SdlBackend::ShowMessageInWindow(const std::string& line) {
 void SdlBackend::Present(World& world) {
     primitives.clear();
     if (config.painter) config.painter(world, primitives);
-    if (config.advertSecondsLeft) {
-        if (const auto left = config.advertSecondsLeft()) AddAdvertCard(primitives, *left);
-    }
+    if (const auto caption = AdvertShown()) AddAdvertCard(primitives, *caption);
     painter->Paint(primitives, CurrentLetterbox());
     ++presented;
     const bool takingScreenshot = !config.screenshotFile.empty();

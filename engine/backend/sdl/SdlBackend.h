@@ -7,10 +7,13 @@
 //   lifts the pointer where it was; the mouse leaving the window unpressed moves the pointer off screen.
 //   The wheel reaches Input as scroll notches.
 // - The window's font measures the interface's text while the backend lives.
-// - The game has focus while its window has the keyboard focus and is not minimised. Closing the window
-//   (or SIGINT) is a quit request.
+// - The game has focus (the phone's foreground) while its window is shown and not minimised: a window that only
+//   lost the keyboard focus to another plays on; minimised or hidden, the player has left. Closing the window
+//   (or a signal of QuitSignals, once watched) is a quit request.
 // - Present paints what the frame painter lists (and the advert card on top while one plays), then holds
 //   the frame rate at 60 (a few frames a second while away).
+// - The advert card is modal, as the phone's full-screen advert is: while it shows, the mouse (buttons, moves and
+//   wheel) reaches nothing beneath it, and a press held as it appears is let go off screen, clicking nothing.
 // - With a screenshot file set, the picture of frame N is saved, the game quits, and frames are exactly
 //   1/60 s long, so pictures of the same run match.
 // - SaveFrame saves the picture of the last presented frame at any time, and the game goes on.
@@ -20,6 +23,7 @@
 // - Screen() is the design size: every position the game sees is in design pixels.
 //   Present's primitives, though, are in design pixels from the top left (see Primitives).
 #include "engine/backend/Backend.h"
+#include "engine/backend/Launch.h"
 #include "engine/backend/sdl/FramePacer.h"
 #include "engine/backend/sdl/Letterbox.h"
 #include "engine/backend/sdl/Primitives.h"
@@ -47,7 +51,7 @@ struct SdlBackendConfig {
     std::string screenshotFile;     // empty: no screenshot
     int screenshotFrame = 1;
     FramePainter painter;
-    std::function<std::optional<double>()> advertSecondsLeft;
+    std::function<std::optional<AdvertCaption>()> advertCard;
     std::function<void(const std::string& line)> showMessage; // empty: SDL's message box
 };
 
@@ -79,6 +83,9 @@ private:
 
     void OnWindowEvent(const SDL_WindowEvent& event);
     void OnMouse(const SDL_Event& event);
+    std::optional<AdvertCaption> AdvertShown() const;
+    // True while the advert card takes the mouse; a press held as it comes is let go off screen.
+    bool AdvertTakesTheMouse();
     void ToggleFullscreen();
 
     Input& input;
@@ -92,7 +99,7 @@ private:
     PrimitiveList primitives;
     double frameSeconds = 1.0 / 60.0;
     int presented = 0;
-    bool keyboardFocus = true; // a window manager may never send the first focus event
+    bool hidden = false;
     bool minimised = false;
     bool pointerHeld = false;
     ScreenPoint pointerAt;

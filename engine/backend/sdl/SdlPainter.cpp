@@ -158,8 +158,8 @@ void SdlPainter::Submit(Mesh& mesh, SDL_Texture* texture) {
                        mesh.indices.data(), static_cast<int>(mesh.indices.size()));
 }
 
-SDL_Texture* SdlPainter::Picture(const std::string& file, TextureLook look) {
-    return file.empty() ? nullptr : looks.Find(pictures.Find(file), look);
+SDL_Texture* SdlPainter::Picture(const std::string& file, TextureLook look, Vector2 atlasSize) {
+    return file.empty() ? nullptr : looks.Find(pictures.Find(file, atlasSize), look);
 }
 
 void SdlPainter::Draw(const FilledRect& fill, const Letterbox& letterbox) {
@@ -190,7 +190,7 @@ void SdlPainter::Draw(const OutlinedRect& outline, const Letterbox& letterbox) {
 
 void SdlPainter::Draw(const PictureQuad& picture, const Letterbox& letterbox) {
     if (OffScreen(picture.rect)) return; // nor is its picture loaded
-    SDL_Texture* texture = Picture(picture.file, picture.look);
+    SDL_Texture* texture = Picture(picture.file, picture.look, picture.atlasSize);
     if (!texture) {
         DrawPlaceholder(picture, letterbox);
         return;
@@ -214,7 +214,7 @@ void SdlPainter::Draw(const PixelQuad& picture, const Letterbox& letterbox) {
 }
 
 void SdlPainter::Draw(const TriangleMesh& triangles, const Letterbox& letterbox) {
-    SDL_Texture* texture = Picture(triangles.file, triangles.look);
+    SDL_Texture* texture = Picture(triangles.file, triangles.look, triangles.atlasSize);
     Mesh mesh;
     for (const MeshVertex& vertex : triangles.vertices) {
         const WindowPoint at = letterbox.ToWindow({vertex.x, vertex.y});

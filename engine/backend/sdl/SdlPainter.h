@@ -45,7 +45,7 @@ private:
     void Draw(const GlyphMesh& glyphs, const Letterbox& letterbox);
     void DrawPlaceholder(const PictureQuad& picture, const Letterbox& letterbox);
     void Submit(Mesh& mesh, SDL_Texture* texture = nullptr);
-    SDL_Texture* Picture(const std::string& file, TextureLook look);
+    SDL_Texture* Picture(const std::string& file, TextureLook look, Vector2 atlasSize);
 
     SDL_Renderer* renderer;
     PictureCache pictures;

@@ -145,6 +145,19 @@ TEST_F(SettingsTest, GetterFallsBackForAnAbsentPathOrAnotherType) {
     EXPECT_EQ(Settings().GetString("s", "empty"), "empty");
 }
 
+// The user's file is checked against the shipped one as it is merged; the shipped one is checked as it is read.
+TEST_F(SettingsTest, AShippedValueOfAnotherKindIsLoggedOnceAndTheBuiltInValueUsed) {
+    const Settings settings =
+        Settings::Load(UserFile(R"({"server": {"timeoutSeconds": "ten"}, "sim": {"ads": 5}})", "defaults.json"));
+    EXPECT_EQ(settings.GetDouble("server.timeoutSeconds", 10), 10);
+    EXPECT_EQ(settings.GetDouble("server.timeoutSeconds", 10), 10);
+    EXPECT_EQ(settings.GetString("sim.ads", "success"), "success");
+    ASSERT_EQ(log.Problems().size(), 2u);
+    EXPECT_NE(log.Problems()[0].find("settings: server.timeoutSeconds should be a number; its built-in value is used"),
+              std::string::npos);
+    EXPECT_NE(log.Problems()[1].find("settings: sim.ads should be a text"), std::string::npos);
+}
+
 TEST_F(SettingsTest, DescribeMasksEverySecretAndNoLogLineHoldsOne) {
     json secrets = json::object();
     int n = 0;

@@ -160,6 +160,23 @@ TEST_F(TemplatesTest, MissingOrBrokenTemplatesBuildNothingAndAreLoggedOnce) {
     EXPECT_TRUE(log.Contains("template inline: not valid JSON"));
 }
 
+// A tree is read and built by recursion: a file nested without end is cut, not a stack overflow.
+TEST_F(TemplatesTest, NodesNestedPastTheLimitAreLeftOut) {
+    std::string text;
+    constexpr int kLevels = 100000;
+    for (int i = 0; i < kLevels; ++i)
+        text += R"({"children": [)";
+    for (int i = 0; i < kLevels; ++i)
+        text += "]}";
+    const auto tree = templates.Parse(text, "deep");
+    ASSERT_NE(tree, nullptr);
+    int depth = 0;
+    for (const engine::TemplateNode* node = tree.get(); !node->children.empty(); node = &node->children.front())
+        ++depth;
+    EXPECT_EQ(depth, engine::Templates::MaxDepth);
+    EXPECT_TRUE(log.Contains("nest deeper than 64 levels; left out"));
+}
+
 TEST_F(TemplatesTest, AClassWithoutATableStillInstantiates) {
     registry.Register<engine::Behaviour>("PlainBehaviour");
     const auto tree = templates.Parse(R"({"name": "Plain", "components": [{"type": "PlainBehaviour"}]})", "inline");

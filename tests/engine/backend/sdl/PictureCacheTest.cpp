@@ -4,6 +4,7 @@
 #include "tests/engine/backend/sdl/SoftwareTarget.h"
 #include "tests/support/TempFolder.h"
 
+#include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -56,6 +57,40 @@ TEST_F(PictureCacheTest, APictureThatWillNotLoadIsLoggedOnceAndStaysMissing) {
     EXPECT_EQ(std::count_if(log.Lines().begin(), log.Lines().end(),
                             [](const std::string& line) { return line.find("absent.png") != std::string::npos; }),
               1);
+}
+
+// A damaged picture's header sets what decoding it costs (30000 x 30000 is 3.6 GB of pixels): what its atlas entry
+// allows is checked first.
+TEST_F(PictureCacheTest, APictureLargerThanItsAtlasEntryAllowsIsRefusedUnread) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 32, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_EQ(IMG_SavePNG(surface, (folder / "tile.png").c_str()), 0);
+    SDL_FreeSurface(surface);
+    // The header of a PNG claiming 30000 x 30000, and nothing after it.
+    std::ofstream(folder / "huge.png", std::ios::binary)
+        << std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x75\x30\0\0\x75\x30", 24);
+    std::ofstream(folder / "wide.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="200000" height="20"/>)";
+    std::ofstream(folder / "other.png", std::ios::binary) << "GIF89a not a png";
+    const struct {
+        const char* file;
+        Vector2 atlasSize;
+        bool loads;
+        const char* line;
+    } cases[] = {
+        {"tile.png", {16, 8}, true, nullptr}, // four times its entry: the most a picture may be
+        {"box.svg", {}, true, nullptr},       // no entry: up to MaxSide
+        {"tile.png", {15, 8}, false, "claims 64 x 32 pixels, more than 60 x 32"},
+        {"huge.png", {720, 1280}, false, "claims 30000 x 30000 pixels"},
+        {"huge.png", {}, false, "claims 30000 x 30000 pixels, more than 8192 x 8192"},
+        {"wide.svg", {100, 20}, false, "claims 200000 x 20 pixels"},
+        {"other.png", {64, 32}, false, "is not a PNG or SVG picture"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        LogCapture log;
+        PictureCache fresh{target.Renderer()};
+        EXPECT_EQ(fresh.Find((folder / c.file).string(), c.atlasSize) != nullptr, c.loads);
+        if (c.line) EXPECT_TRUE(log.Contains(c.line)) << (log.Lines().empty() ? "" : log.Lines().front());
+    }
 }
 
 } // namespace

@@ -13,8 +13,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "tests/engine/backend/sdl/XvfbDisplay.h"
-#include "tests/support/GameProgram.h"
 #include "tests/engine/ui/UiTestSupport.h"
+#include "tests/support/GameProgram.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/ScreenPixels.h"
 #include "tests/support/TempFolder.h"
@@ -315,7 +315,8 @@ TEST_F(SdlWindowTest, AClickOnTheButtonReachesItsHandlerInDesignPixels) {
     EXPECT_NEAR(handler.clickedAt->y, 1280.0f - centre.y, windowPixel);
 }
 
-TEST_F(SdlWindowTest, LosingFocusOrMinimisingIsAwayAndClosingIsQuit) {
+// A desktop window that only lost the keyboard to another plays on; minimised or hidden, the player has left.
+TEST_F(SdlWindowTest, MinimisingOrHidingIsAwayLosingTheKeyboardIsNotAndClosingIsQuit) {
     auto backend = OpenWindow();
     ASSERT_NE(backend, nullptr);
     backend->PollEvents();
@@ -324,8 +325,9 @@ TEST_F(SdlWindowTest, LosingFocusOrMinimisingIsAwayAndClosingIsQuit) {
         bool focus;
     };
     const Step steps[] = {
-        {SDL_WINDOWEVENT_FOCUS_LOST, false}, {SDL_WINDOWEVENT_FOCUS_GAINED, true}, {SDL_WINDOWEVENT_MINIMIZED, false},
-        {SDL_WINDOWEVENT_FOCUS_LOST, false}, {SDL_WINDOWEVENT_RESTORED, false},    {SDL_WINDOWEVENT_FOCUS_GAINED, true},
+        {SDL_WINDOWEVENT_FOCUS_LOST, true},    {SDL_WINDOWEVENT_FOCUS_GAINED, true}, {SDL_WINDOWEVENT_MINIMIZED, false},
+        {SDL_WINDOWEVENT_FOCUS_LOST, false},   {SDL_WINDOWEVENT_RESTORED, true},     {SDL_WINDOWEVENT_HIDDEN, false},
+        {SDL_WINDOWEVENT_FOCUS_GAINED, false}, {SDL_WINDOWEVENT_SHOWN, true},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(static_cast<int>(step.event));

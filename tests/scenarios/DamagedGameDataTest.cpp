@@ -1,0 +1,85 @@
+// Game data the game can do without, damaged, is logged once and the game plays on: it never aborts.
+#include "tests/support/GameProgram.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+namespace {
+
+using testing_support::GameProgram;
+using testing_support::ProgramRun;
+using testing_support::Quoted;
+using testing_support::TempFolder;
+using Json = nlohmann::json;
+
+const std::filesystem::path kResources = std::filesystem::path(KELMAR2_SOURCE_DIR) / "resources";
+
+// The shipped resources as links, so that one file can be replaced without copying the rest.
+void LinkResources(const std::filesystem::path& to) {
+    std::filesystem::create_directories(to);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(kResources)) {
+        const auto target = to / std::filesystem::relative(entry.path(), kResources);
+        if (entry.is_directory())
+            std::filesystem::create_directory(target);
+        else
+            std::filesystem::create_symlink(entry.path(), target);
+    }
+}
+
+void Rewrite(const std::filesystem::path& file, const std::function<void(Json&)>& damage) {
+    Json json = Json::parse(std::ifstream(file));
+    damage(json);
+    std::filesystem::remove(file);
+    std::ofstream(file) << json.dump();
+}
+
+// The lines of the output that hold both texts.
+int LinesHolding(const std::string& output, const std::string& first, const std::string& second) {
+    std::istringstream lines(output);
+    int holding = 0;
+    for (std::string line; std::getline(lines, line);)
+        holding += line.find(first) != std::string::npos && line.find(second) != std::string::npos;
+    return holding;
+}
+
+} // namespace
+
+TEST(DamagedGameData, AFieldOfTheWrongKindInATemplateOrAnAtlasIsLoggedOnceAndTheGamePlays) {
+    const struct {
+        const char* file;
+        std::function<void(Json&)> damage;
+        const char* line; // logged on a line naming the file
+    } cases[] = {
+        {"Scenes/LoadingScene", [](Json& j) { j["name"] = 5; }, R"(node '(root)': "name" is not a text)"},
+        {"Scenes/MainScene", [](Json& j) { j["name"] = 5; }, R"(node '(root)': "name" is not a text)"},
+        {"Prefab/Floor/Factory_1", [](Json& j) { j["active"] = "yes"; }, R"("active" is not true or false)"},
+        {"Prefab/Role/Chef_1", [](Json& j) { j["children"] = 5; }, R"("children" is not a list)"},
+        {"Prefab/Role/Waiter_1", [](Json& j) { j["position"] = "here"; }, R"("position" is not [x, y] or [x, y, z])"},
+        {"Prefab/Role/Guest_1", [](Json& j) { j["components"][0]["type"] = 7; }, "unknown component type ''"},
+        {"Prefab/UI/Guide", [](Json& j) { j["children"][0]["name"] = 5; }, R"(node 'Guide/?': "name" is not a text)"},
+        {"Prefab/UI/FactoryLockCard", [](Json& j) { j["template"] = 3; }, R"("template" is not a text)"},
+        {"atlas/default", [](Json& j) { j["pixelsPerUnit"] = "100"; },
+         "pixelsPerUnit \"100\" is not a positive number"},
+        {"atlas/pictures", [](Json& j) { j["sprites"].begin().value()["picture"] = 5; }, "' names no picture file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const TempFolder folder;
+        const auto copy = folder / "resources";
+        LinkResources(copy);
+        Rewrite(copy / (std::string(c.file) + ".json"), c.damage);
+
+        const ProgramRun run = GameProgram().Run("--headless --seconds 30 --seed 3 --resources " + Quoted(copy));
+
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(LinesHolding(run.output, c.file + std::string(": "), c.line), 1) << "said once\n" << run.output;
+        EXPECT_NE(run.output.find("headless: 30 s, scene MainScene"), std::string::npos) << run.output;
+    }
+}
