@@ -19,10 +19,10 @@
 #include "core/GameSceneData.h"
 #include "core/ObserverManager.h"
 #include "core/SingletonMoonBehaviour.h"
+#include "engine/base/Signal.h"
 #include "engine/coro/AsyncOperation.h"
 #include "engine/coro/Wait.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Signal.h"
 #include "engine/time/LocalDateTime.h"
 
 #include <functional>

@@ -14,7 +14,7 @@
 // - Two descriptors may share an id text with different argument types: a listener of the second kind is refused
 //   (logged) while listeners of the first are registered, and a broadcast of the other kind reaches nobody.
 // - Main thread only.
-#include "engine/scene/Connection.h"
+#include "engine/base/Connection.h"
 
 #include <cstddef>
 #include <functional>

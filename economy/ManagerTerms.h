@@ -8,7 +8,7 @@
 //   another's.
 // - A dispatched manager without a record prices its unit as if none were there.
 #include "core/BigNumber.h"
-#include "engine/scene/Connection.h"
+#include "engine/base/Connection.h"
 
 #include <optional>
 

@@ -11,9 +11,9 @@
 //   it is active; other kinds do not listen.
 // - A pointer lifted on it is a tap, unless the pointer is over the interface, the floors are sliding or a page
 //   is open. The tap opens its kind's page by name; the investor, tipster and host then leave the floor.
+#include "engine/base/Connection.h"
 #include "engine/coro/Coroutine.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/scene/Connection.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Vector.h"
 #include "engine/ui/PointerEvents.h"

@@ -8,9 +8,9 @@
 // - A carrying waiter whose guest's spot no longer exists drops its holds and its product, and logs it.
 // - WaiterAniAction plays its animation and ends when it completes, or at the latest after `timeout` seconds of
 //   game time (off screen the animation never plays, so its end would never come).
+#include "engine/base/Connection.h"
 #include "engine/bt/Shared.h"
 #include "engine/bt/Task.h"
-#include "engine/scene/Connection.h"
 #include "engine/scene/Ref.h"
 
 #include <string>

@@ -7,9 +7,9 @@
 // - Moves are position tweens on the transform; the pop-in (Show) is a scale tween under its own key, so
 //   wandering or a hand-off never leaves an animal part-grown. ResetForPool clears every tween, the callback
 //   and the timers before the animal goes back to its pool.
+#include "engine/base/Connection.h"
 #include "engine/coro/Coroutine.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/scene/Connection.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Vector.h"
 

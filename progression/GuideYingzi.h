@@ -7,8 +7,8 @@
 // - The natural end runs the completion, then sends "Story_end", once. Jump (the skip) drops the completion,
 //   stops both halves and the caption, and sends "Story_end" then "Story_jump"; a completion arriving after it
 //   (or after the end) changes nothing.
+#include "engine/base/Connection.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/scene/Connection.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/TweenHandle.h"
 

@@ -51,7 +51,7 @@ void AddSprites(const engine::GameObject& target, WorldBounds& bounds) {
 void AddArmatures(const engine::GameObject& target, WorldBounds& bounds) {
     for (const engine::ArmatureComponent* armature : target.GetComponentsInChildren<engine::ArmatureComponent>(true)) {
         const engine::Transform& at = armature->GetTransform();
-        for (const engine::ArmaturePart& part :
+        for (const engine::SpritePart& part :
              engine::ArmatureParts(armature->GetArmature(), engine::SpriteAtlas::Current())) {
             for (const engine::Vector2& corner : part.corners)
                 bounds.Add(at.TransformPoint({corner.x, corner.y, 0}));

@@ -10,8 +10,8 @@
 // - The host's advert messages reach the agent while the manager lives; none reaches it once it is gone.
 // - Main thread only.
 #include "core/SingletonMoonBehaviour.h"
+#include "engine/base/Connection.h"
 #include "engine/platform/HostBridge.h"
-#include "engine/scene/Connection.h"
 #include "services/AdVideoAgentBase.h"
 
 #include <memory>

@@ -5,8 +5,8 @@
 //   initialises first).
 // - The host's result message OnHandleFCMResult is forwarded to the agent while the manager lives.
 #include "core/SingletonMoonBehaviour.h"
+#include "engine/base/Connection.h"
 #include "engine/platform/HostBridge.h"
-#include "engine/scene/Connection.h"
 #include "services/FcmAgentBase.h"
 
 #include <functional>

@@ -2,7 +2,7 @@
 // BraxilFigure: the VIP customer built straight from his figure "npc_braxil", for a floor whose visitors offer no
 // body of their own: the armature on the floor's sorting, the payments' point above his waist, no bubble (his
 // lines are dropped). Recycle destroys the object.
-#include "engine/scene/Connection.h"
+#include "engine/base/Connection.h"
 #include "engine/scene/Ref.h"
 #include "sidegames/BraxilVisitor.h"
 

@@ -1,22 +1,26 @@
 #include "engine/components/ArmatureComponent.h"
 
+#include "engine/components/ArmatureParts.h"
 #include "engine/components/ArmatureSystem.h"
 #include "engine/res/ComponentFields.h"
 #include "engine/scene/World.h"
 
 namespace engine {
 
-ArmatureComponent::ArmatureComponent()
-    : Behaviour(ComponentKind::Armature), system(&ArmatureSystem::Of(World::Current())), armature(system->Registry()) {
+ArmatureComponent::ArmatureComponent() : system(&ArmatureSystem::Of(World::Current())), armature(system->Registry()) {
     armature.WatchPlaying(this);
 }
 
 ArmatureComponent::ArmatureComponent(const ArmatureComponent& other)
-    : Behaviour(other), system(&ArmatureSystem::Of(other.GetWorld())), armature(system->Registry()),
+    : SpritePartsRenderer(other), system(&ArmatureSystem::Of(other.GetWorld())), armature(system->Registry()),
       skeleton(other.skeleton), startAnimation(other.startAnimation), sortingLayerName(other.sortingLayerName),
       sortingOrder(other.sortingOrder), color(other.color) {
     armature.WatchPlaying(this);
     if (other.armature.IsBuilt()) armature.Build(other.armature.DataName(), other.armature.ArmatureName());
+}
+
+std::vector<SpritePart> ArmatureComponent::Parts(const SpriteAtlas& atlas) const {
+    return ArmatureParts(armature, atlas);
 }
 
 void ArmatureComponent::OnEnable() {

@@ -9,18 +9,19 @@
 // - Drawn like a sprite renderer at its layer and order (parts in slot order, at skeleton pixels / 100 in the
 //   object's space), tinted by the colour; under a canvas in the canvas's units.
 #include "engine/math/Color.h"
-#include "engine/scene/Behaviour.h"
+#include "engine/render2d/SpritePartsRenderer.h"
 #include "engine/skeleton/Armature.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace engine {
 
 template <class T> class ComponentFields;
 class ArmatureSystem;
 
-class ArmatureComponent : public Behaviour, private ArmaturePlayWatcher {
+class ArmatureComponent : public SpritePartsRenderer, private ArmaturePlayWatcher {
 public:
     // Skeleton pixels per unit of the object's space.
     static constexpr double kPixelsPerUnit = 100.0;
@@ -31,11 +32,13 @@ public:
     Armature& GetArmature() { return armature; }
     const Armature& GetArmature() const { return armature; }
 
-    const std::string& SortingLayerName() const { return sortingLayerName; }
+    // The pose's parts, as ArmatureParts gives them.
+    std::vector<SpritePart> Parts(const SpriteAtlas& atlas) const override;
+    const std::string& SortingLayerName() const override { return sortingLayerName; }
     void SetSortingLayerName(std::string name) { sortingLayerName = std::move(name); }
-    int SortingOrder() const { return sortingOrder; }
+    int SortingOrder() const override { return sortingOrder; }
     void SetSortingOrder(int order) { sortingOrder = order; }
-    Color GetColor() const { return color; }
+    Color GetColor() const override { return color; }
     void SetColor(Color value) { color = value; }
 
     static void Describe(ComponentFields<ArmatureComponent>& fields);

@@ -4,10 +4,8 @@
 //   at ArmatureComponent::kPixelsPerUnit to a unit). Parts whose sprite the atlas lacks are left out.
 // - Corners go lower-left, upper-left, upper-right, lower-right of the sprite as drawn (a mirrored part has
 //   them mirrored).
-#include "engine/math/Vector.h"
+#include "engine/render2d/SpritePartsRenderer.h"
 
-#include <array>
-#include <string>
 #include <vector>
 
 namespace engine {
@@ -15,12 +13,6 @@ namespace engine {
 class Armature;
 class SpriteAtlas;
 
-struct ArmaturePart {
-    std::string sprite;
-    std::array<Vector2, 4> corners;
-    float alpha = 1.0f;
-};
-
-std::vector<ArmaturePart> ArmatureParts(const Armature& armature, const SpriteAtlas& atlas);
+std::vector<SpritePart> ArmatureParts(const Armature& armature, const SpriteAtlas& atlas);
 
 } // namespace engine

@@ -4,7 +4,7 @@
 // - When an object or a component goes, every tween keyed on it is killed without completing, so no tween
 //   writes to a destroyed target. Tweens on scene things are keyed by TweenKey(thing).
 // - Added to a world on first use (Of, Tweens).
-#include "engine/scene/Signal.h"
+#include "engine/base/Signal.h"
 #include "engine/scene/System.h"
 #include "engine/tween/TweenManager.h"
 

@@ -6,7 +6,7 @@
 // - A message reaches every live subscription for its name; a subscription ends when its object goes, so a
 //   manager or page that is gone is never called.
 // - Implementations never log secrets (passwords, keys, user names).
-#include "engine/scene/Connection.h"
+#include "engine/base/Connection.h"
 
 #include <functional>
 #include <map>

@@ -39,7 +39,15 @@ private:
 
 // The kinds the per-frame passes (drawing, layout) look for. A component names its kind once, when made,
 // so that a pass sorts an object's components with one look at each instead of a failed cast per type.
-enum class ComponentKind : std::uint8_t { Other, Interface, Sprite, Particles, Armature, SortingGroup, RectTransform };
+enum class ComponentKind : std::uint8_t {
+    Other,
+    Interface,
+    Sprite,
+    Particles,
+    SpriteParts,
+    SortingGroup,
+    RectTransform
+};
 
 // A final type whose instances alone carry the kind it names as kOwnKind: its searches need no cast.
 template <class T>

@@ -18,12 +18,12 @@
 //     8. LateUpdate
 //     9. AfterLateUpdate systems
 //    10. end of frame: EndOfFrame waits, deferred destroys, pending scene loads
+#include "engine/base/Signal.h"
 #include "engine/coro/CoroutineScheduler.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/scene/Signal.h"
 #include "engine/scene/System.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/Vector.h"

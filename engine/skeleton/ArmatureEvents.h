@@ -4,7 +4,7 @@
 //   safely outlive the armature.
 // - Dispatch runs over the listeners present when it began: one removed meanwhile is not called,
 //   one added meanwhile waits for the next event.
-#include "engine/scene/Connection.h"
+#include "engine/base/Connection.h"
 
 #include <cstdint>
 #include <functional>

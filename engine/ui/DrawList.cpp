@@ -1,12 +1,11 @@
 #include "engine/ui/DrawList.h"
 
-#include "engine/components/ArmatureComponent.h"
-#include "engine/components/ArmatureParts.h"
 #include "engine/render2d/Camera.h"
 #include "engine/render2d/ParticleSystem.h"
 #include "engine/render2d/SortingGroup.h"
 #include "engine/render2d/SortingLayers.h"
 #include "engine/render2d/SpriteAtlas.h"
+#include "engine/render2d/SpritePartsRenderer.h"
 #include "engine/render2d/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -106,7 +105,7 @@ struct Found {
     const SortingGroup* sortingGroup = nullptr; // the first, enabled or not
     std::vector<const SpriteRenderer*> sprites;
     std::vector<const ParticleSystem*> particles;
-    std::vector<const ArmatureComponent*> armatures;
+    std::vector<const SpritePartsRenderer*> partRenderers;
 };
 
 // What one build works in, kept from frame to frame so that a frame allocates little.
@@ -138,7 +137,7 @@ public:
         else
             AddSprites(object, sequence, context);
         AddParticles(sequence, context);
-        AddArmatures(object, sequence, context);
+        AddParts(object, sequence, context);
         ClipChildren(object, context);
         const Transform& transform = object.GetTransform();
         for (std::size_t i = 0; i < transform.ChildCount(); ++i)
@@ -163,7 +162,7 @@ private:
         found.sortingGroup = nullptr;
         found.sprites.clear();
         found.particles.clear();
-        found.armatures.clear();
+        found.partRenderers.clear();
         for (const auto& component : object.Components())
             SortOne(*component);
     }
@@ -182,8 +181,8 @@ private:
         case ComponentKind::Particles:
             found.particles.push_back(static_cast<const ParticleSystem*>(&component));
             break;
-        case ComponentKind::Armature:
-            found.armatures.push_back(static_cast<const ArmatureComponent*>(&component));
+        case ComponentKind::SpriteParts:
+            found.partRenderers.push_back(static_cast<const SpritePartsRenderer*>(&component));
             break;
         case ComponentKind::RectTransform:
         case ComponentKind::Other:
@@ -385,18 +384,18 @@ private:
         item.clip = context.clip;
     }
 
-    // Each part a sprite, in slot order at the armature's place.
-    void AddArmatures(const GameObject& object, std::int64_t sequence, const Context& context) {
+    // Each part a sprite, in the renderer's order at its place.
+    void AddParts(const GameObject& object, std::int64_t sequence, const Context& context) {
         if (!context.canvas && !camera) return;
         const Transform& transform = object.GetTransform();
-        for (const ArmatureComponent* armature : found.armatures) {
-            if (!armature->Enabled()) continue;
+        for (const SpritePartsRenderer* renderer : found.partRenderers) {
+            if (!renderer->Enabled()) continue;
             const KeyPart place = context.canvas
                                       ? KeyPart{0, 0, 0, sequence}
-                                      : WorldPart(armature->SortingLayerName(), armature->SortingOrder(), sequence);
+                                      : WorldPart(renderer->SortingLayerName(), renderer->SortingOrder(), sequence);
             const std::size_t unit = Nest(context.unit, place);
             std::int64_t index = 0;
-            for (const ArmaturePart& part : ArmatureParts(armature->GetArmature(), SpriteAtlas::Current())) {
+            for (const SpritePart& part : renderer->Parts(SpriteAtlas::Current())) {
                 std::array<Vector2, 4> screen;
                 for (std::size_t i = 0; i < screen.size(); ++i) {
                     const Vector3 world = transform.TransformPoint({part.corners[i].x, part.corners[i].y, 0});
@@ -406,18 +405,18 @@ private:
                 DrawItem& item = NewItem(unit, {0, 0, 0, index++});
                 item.kind = DrawKind::Sprite;
                 item.inWorld = !context.canvas || !context.canvasOnScreen;
-                item.source = Ref<Component>(const_cast<ArmatureComponent*>(armature));
+                item.source = Ref<Component>(const_cast<SpritePartsRenderer*>(renderer));
                 item.rect = geometry.rect;
                 item.rotation = geometry.rotation;
                 item.flipX = geometry.flipX;
                 item.alpha = context.group.alpha;
                 item.clip = context.clip;
                 item.sprite = part.sprite;
-                item.color = armature->GetColor();
+                item.color = renderer->GetColor();
                 item.color.a *= part.alpha;
                 if (!context.canvas) {
-                    item.sortingLayer = armature->SortingLayerName();
-                    item.sortingOrder = armature->SortingOrder();
+                    item.sortingLayer = renderer->SortingLayerName();
+                    item.sortingOrder = renderer->SortingOrder();
                 }
                 Settle(item, context);
             }

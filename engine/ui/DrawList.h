@@ -11,7 +11,7 @@
 // - Paint with `color` (the item's colour × tint) and `alpha` (the canvas groups' product): final alpha is
 //   color.a × alpha. `clip`, when set, is the screen rect the item is cut to.
 // - World sprites and particles map through the main camera; with no camera they are left out.
-// - An armature component draws as its parts, each a Sprite item, in slot order at the armature's place: its
+// - A sprite parts renderer (an armature) draws as its parts, each a Sprite item, in its order at its place: its
 //   sorting layer and order in the world, its hierarchy place under a canvas.
 // - `vertices` / `indices` are set only for graphics with mesh hooks (`hasMesh`): paint those triangles
 //   instead, even when there are none. A text's triangles are its glyph cells, `glyphs` their characters.

@@ -18,8 +18,8 @@
 //   the oldest posted state in place of the source's, until none is left.
 // - IsPointerOverUI: the top-most hit is the interface's (a screen canvas), not the world's.
 // - OnAnyPress: told of every press, wherever it lands, before its handlers are.
+#include "engine/base/Signal.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/Signal.h"
 #include "engine/scene/System.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/PointerEvents.h"

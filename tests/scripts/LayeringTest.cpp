@@ -5,17 +5,27 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <optional>
+#include <sstream>
 #include <string>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-testing_support::ProgramRun Layering(const fs::path& root) {
+testing_support::ProgramRun Layering(const fs::path& root, const std::string& option = "") {
     return testing_support::RunProgram("bash " +
                                        testing_support::Quoted(fs::path(KELMAR2_SOURCE_DIR) / "scripts" / "layering") +
-                                       " " + testing_support::Quoted(root));
+                                       " " + option + testing_support::Quoted(root));
+}
+
+// The tree's counts between the folders above core become its record, as after `scripts/layering --record`.
+void Record(const fs::path& root) {
+    const testing_support::ProgramRun run = Layering(root, "--record ");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_EQ(run.output, "");
 }
 
 void Write(const fs::path& file, const std::string& text) {
@@ -23,10 +33,10 @@ void Write(const fs::path& file, const std::string& text) {
     std::ofstream(file) << text;
 }
 
+// A count that fell since the record prints a note and passes.
 TEST(Layering, TheTreeAsItStandsKeepsEveryRule) {
     const testing_support::ProgramRun run = Layering(KELMAR2_SOURCE_DIR);
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_EQ(run.output, "");
 }
 
 TEST(Layering, AnEngineFileIncludingAGameHeaderFailsTheCheckOfTheRealTree) {
@@ -35,6 +45,7 @@ TEST(Layering, AnEngineFileIncludingAGameHeaderFailsTheCheckOfTheRealTree) {
         fs::create_directories(copy / folder);
         fs::copy(fs::path(KELMAR2_SOURCE_DIR) / folder, copy / folder, fs::copy_options::recursive);
     }
+    Record(copy.Path());
     ASSERT_EQ(Layering(copy.Path()).exitCode, 0);
     Write(copy / "engine/scene/Throwaway.h", "#pragma once\n#include \"core/GameManager.h\"\n");
 
@@ -58,6 +69,13 @@ TEST(Layering, EachRuleNamesTheIncludeThatBreaksIt) {
         {"an engine file includes the assembly",
          {{"engine/a/A.cpp", "#include \"app/GameSetup.h\"\n"}},
          "engine/a/A.cpp:1: the engine includes \"app/GameSetup.h\" of the game\n"},
+        {"every engine module may include the base, the base only itself",
+         {{"engine/platform/A.h", "#include \"engine/base/Signal.h\"\n"},
+          {"engine/base/Signal.h", "#include \"engine/base/Connection.h\"\n#include <functional>\n"}},
+         ""},
+        {"the base includes another engine module",
+         {{"engine/base/Signal.h", "#pragma once\n#include \"engine/scene/Object.h\"\n"}},
+         "engine/base/Signal.h:2: the engine's base includes \"engine/scene/Object.h\" of another engine module\n"},
         {"a core header includes economy",
          {{"core/A.h", "#pragma once\n#include \"economy/FactoryData.h\"\n"}},
          "core/A.h:2: a core header includes \"economy/FactoryData.h\" from above core\n"},
@@ -95,12 +113,143 @@ TEST(Layering, EachRuleNamesTheIncludeThatBreaksIt) {
     };
     for (const Case& c : cases) {
         testing_support::TempFolder tree;
+        Record(tree.Path());
         for (const auto& [path, text] : c.files)
             Write(tree / path, text);
 
         const testing_support::ProgramRun run = Layering(tree.Path());
 
         EXPECT_EQ(run.exitCode, c.output.empty() ? 0 : 1) << c.name << "\n" << run.output;
+        EXPECT_EQ(run.output, c.output) << c.name;
+    }
+}
+
+// Above core: the tree is recorded with the files before, then checked with the files after (an empty text
+// empties the file), then recorded again, which it then passes.
+TEST(Layering, ACountBetweenFoldersAboveCoreMayFallButNotRise) {
+    struct Case {
+        const char* name;
+        std::map<std::string, std::string> before, after;
+        int exitCode;
+        std::string output;
+    };
+    const Case cases[] = {
+        {"an include up into the interface",
+         {{"economy/A.cpp", "#include \"economy/A.h\"\n#include \"ui/pages/Page.h\"\n"}},
+         {{"economy/A.cpp", "#include \"economy/A.h\"\n#include \"ui/pages/Page.h\"\n#include \"ui/Tweens.h\"\n"}},
+         1,
+         "economy -> ui: found 2, recorded 1; all of them, as no commit of the record tells which are new:\n"
+         "  economy/A.cpp:2: #include \"ui/pages/Page.h\"\n"
+         "  economy/A.cpp:3: #include \"ui/Tweens.h\"\n"},
+        {"a pair recorded at none, from a subfolder to a subfolder",
+         {},
+         {{"ui/pages/Page.h", "#pragma once\n#include \"sidegames/cards/Card.h\"\n"}},
+         1,
+         "ui -> sidegames: found 1, recorded 0; all of them, as no commit of the record tells which are new:\n"
+         "  ui/pages/Page.h:2: #include \"sidegames/cards/Card.h\"\n"},
+        {"an include gone",
+         {{"floor/F.cpp", "#include \"ui/A.h\"\n"}},
+         {{"floor/F.cpp", ""}},
+         0,
+         "note: floor -> ui: found 0, recorded 1; lower the record with scripts/layering --record\n"},
+        {"an include moved from one pair to another",
+         {{"floor/F.cpp", "#include \"ui/A.h\"\n"}},
+         {{"floor/F.cpp", ""}, {"progression/P.cpp", "#include \"ui/A.h\"\n"}},
+         1,
+         "note: floor -> ui: found 0, recorded 1; lower the record with scripts/layering --record\n"
+         "progression -> ui: found 1, recorded 0; all of them, as no commit of the record tells which are new:\n"
+         "  progression/P.cpp:1: #include \"ui/A.h\"\n"},
+        {"includes into core, and those of the assembly, the tools and the tests, are not counted",
+         {},
+         {{"economy/A.h", "#include \"core/BigNumber.h\"\n"},
+          {"app/Setup.cpp", "#include \"ui/A.h\"\n#include \"economy/A.h\"\n"},
+          {"tools/soak/main.cpp", "#include \"economy/A.h\"\n"},
+          {"tests/economy/ATest.cpp", "#include \"ui/A.h\"\n"}},
+         0,
+         ""},
+    };
+    for (const Case& c : cases) {
+        testing_support::TempFolder tree;
+        for (const auto& [path, text] : c.before)
+            Write(tree / path, text);
+        Record(tree.Path());
+        for (const auto& [path, text] : c.after)
+            Write(tree / path, text);
+
+        const testing_support::ProgramRun run = Layering(tree.Path());
+
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.name << "\n" << run.output;
+        EXPECT_EQ(run.output, c.output) << c.name;
+        Record(tree.Path());
+        const testing_support::ProgramRun again = Layering(tree.Path());
+        EXPECT_EQ(again.exitCode, 0) << c.name << "\n" << again.output;
+        EXPECT_EQ(again.output, "") << c.name;
+    }
+}
+
+// In a git checkout, a rise names only the includes its folder's files gained since the record was committed.
+TEST(Layering, ARiseNamesTheIncludesAddedSinceTheRecordWasCommitted) {
+    testing_support::TempFolder tree;
+    Write(tree / "economy/A.cpp", "#include \"ui/A.h\"\n");
+    Write(tree / "economy/B.h", "#pragma once\n#include \"ui/B.h\"\n");
+    Record(tree.Path());
+    const std::string git = "git -C " + testing_support::Quoted(tree.Path()) + " ";
+    const testing_support::ProgramRun commit = testing_support::RunProgram(
+        git + "init -q && " + git + "add -A && " + git +
+        "-c user.name=test -c user.email=test@example.invalid -c commit.gpgsign=false commit -qm record");
+    ASSERT_EQ(commit.exitCode, 0) << commit.output;
+    Write(tree / "economy/A.cpp", "#include \"ui/C.h\"\n#include \"ui/A.h\"\n");
+    Write(tree / "economy/sub/N.h", "#include \"ui/A.h\"\n");
+
+    const testing_support::ProgramRun run = Layering(tree.Path());
+
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.output, "economy -> ui: found 4, recorded 2; added since the record:\n"
+                          "  economy/A.cpp:1: #include \"ui/C.h\"\n"
+                          "  economy/sub/N.h:1: #include \"ui/A.h\"\n");
+}
+
+// A record it cannot read fails the check, naming the line; a pair it lacks is not taken as none.
+TEST(Layering, ADamagedRecordIsNamed) {
+    struct Case {
+        const char* name;
+        std::function<std::optional<std::string>(std::string)> damage; // the record's new text, or none
+        std::string output;
+    };
+    const auto replace = [](std::string from, std::string to) {
+        return [from, to](std::string text) -> std::optional<std::string> {
+            return text.replace(text.find(from), from.size(), to);
+        };
+    };
+    const Case cases[] = {
+        {"no record", [](std::string) -> std::optional<std::string> { return std::nullopt; },
+         "scripts/layering.counts: missing; record the includes between the folders above core with scripts/layering "
+         "--record\n"},
+        {"a pair with core", [](std::string text) -> std::optional<std::string> { return text + "economy core 3\n"; },
+         "scripts/layering.counts:33: \"economy core 3\" is not two folders above core and a count\n"},
+        {"a pair twice", [](std::string text) -> std::optional<std::string> { return text + "floor ui 7\n"; },
+         "scripts/layering.counts:33: \"floor ui 7\" records floor -> ui a second time\n"},
+        {"a count that is not a number", replace("economy ui 1\n", "economy ui many\n"),
+         "scripts/layering.counts:4: \"economy ui many\" is not two folders above core and a count\n"
+         "economy -> ui: found 1, and no record; re-record with scripts/layering --record\n"},
+        {"a pair left out", replace("economy ui 1\n", ""),
+         "economy -> ui: found 1, and no record; re-record with scripts/layering --record\n"},
+    };
+    for (const Case& c : cases) {
+        testing_support::TempFolder tree;
+        Write(tree / "economy/A.cpp", "#include \"ui/A.h\"\n");
+        Record(tree.Path());
+        const fs::path counts = tree / "scripts/layering.counts";
+        std::ostringstream recorded;
+        recorded << std::ifstream(counts).rdbuf();
+        if (const auto damaged = c.damage(recorded.str()))
+            Write(counts, *damaged);
+        else
+            fs::remove(counts);
+
+        const testing_support::ProgramRun run = Layering(tree.Path());
+
+        EXPECT_EQ(run.exitCode, 1) << c.name;
         EXPECT_EQ(run.output, c.output) << c.name;
     }
 }

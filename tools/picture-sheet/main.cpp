@@ -108,8 +108,8 @@ std::vector<double> SampleTimes(const engine::AnimationData& animation) {
 }
 
 // The parts of the armature at one moment of one animation, in skeleton pixels.
-std::vector<engine::ArmaturePart> PoseAt(const engine::SkeletonRegistry& registry, const engine::SpriteAtlas& atlas,
-                                         const std::string& data, const std::string& animation, double time) {
+std::vector<engine::SpritePart> PoseAt(const engine::SkeletonRegistry& registry, const engine::SpriteAtlas& atlas,
+                                       const std::string& data, const std::string& animation, double time) {
     engine::Armature armature(registry);
     armature.Build(data);
     armature.Play(animation, 1);

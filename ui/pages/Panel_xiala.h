@@ -3,8 +3,8 @@
 // sliding 250 down, each over 1 s of real time and again for ever, with a line of text, until it is tapped.
 // - It catches no touch: the first press anywhere ends it (OnClickSelf) and goes on to what lies beneath, so the
 //   swipe it asks for scrolls and a tap on the unlock button it lies over unlocks.
+#include "engine/base/Connection.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/scene/Connection.h"
 #include "engine/scene/Ref.h"
 #include "ui/effects/EffectParts.h"
 

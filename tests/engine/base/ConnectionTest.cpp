@@ -1,6 +1,6 @@
-#include "engine/scene/Connection.h"
+#include "engine/base/Connection.h"
 
-#include "engine/scene/Signal.h"
+#include "engine/base/Signal.h"
 
 #include <gtest/gtest.h>
 

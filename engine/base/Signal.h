@@ -4,7 +4,7 @@
 // - Emit calls a snapshot: listeners connected during an emit wait for the next one, listeners
 //   disconnected during an emit are not called.
 // - A Connection may outlive its Signal.
-#include "engine/scene/Connection.h"
+#include "engine/base/Connection.h"
 
 #include <cstdint>
 #include <functional>

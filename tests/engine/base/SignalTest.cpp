@@ -1,4 +1,4 @@
-#include "engine/scene/Signal.h"
+#include "engine/base/Signal.h"
 
 #include <gtest/gtest.h>
 
