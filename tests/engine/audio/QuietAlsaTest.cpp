@@ -42,5 +42,7 @@ TEST(QuietAlsa, OpeningSoundThroughAlsaWritesNoLineOfAlsaItself) {
     const std::string written = StandardError(
         folder / "stderr.txt", [&] { opened = engine::SdlMixerAudioBackend::Open(folder.Path()) != nullptr; });
     EXPECT_EQ(written.find("ALSA lib"), std::string::npos) << written;
-    if (!opened) EXPECT_TRUE(log.Contains("no audio device"));
+    if (!opened) {
+        EXPECT_TRUE(log.Contains("no audio device"));
+    }
 }

@@ -89,7 +89,9 @@ TEST_F(PictureCacheTest, APictureLargerThanItsAtlasEntryAllowsIsRefusedUnread) {
         LogCapture log;
         PictureCache fresh{target.Renderer()};
         EXPECT_EQ(fresh.Find((folder / c.file).string(), c.atlasSize) != nullptr, c.loads);
-        if (c.line) EXPECT_TRUE(log.Contains(c.line)) << (log.Lines().empty() ? "" : log.Lines().front());
+        if (c.line) {
+            EXPECT_TRUE(log.Contains(c.line)) << (log.Lines().empty() ? "" : log.Lines().front());
+        }
     }
 }
 
