@@ -26,7 +26,9 @@ struct ManagerLesson {
         : game(std::move(options)) {
         game.PlayToMainScene(3000);
         game.Play(1);
-        if (CarModelManager* managers = CarModelManager::Instance()) managers->AddModel(1);
+        // The shipped table's first manager: a made-up id would start the lesson with nobody to dispatch.
+        CarModelManager* managers = CarModelManager::Instance();
+        if (managers && !managers->carModelDataList.empty()) managers->AddModel(managers->carModelDataList.front().ID);
     }
 
     GuideManager& Guide() { return *GuideManager::Instance(); }
