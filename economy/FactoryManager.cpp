@@ -44,7 +44,7 @@ bool AtLimit(const StaffLevelTable& table, int fid, int level) {
 
 void FactoryManager::Init() {
     factoryDataList.clear();
-    for (int id = 1; id <= FactoryCount; ++id) {
+    for (int id = 1; id <= FactoryTable::FactoryCount; ++id) {
         factoryDataList.emplace_back(id);
         factoryDataList.back().Load();
     }
@@ -213,6 +213,6 @@ void FactoryManager::AdvanceCredit(FactoryData& data, double unscaledDelta) {
 }
 
 void FactoryManager::CheckGameIsOver() {
-    if (!FactoryIsOver(FactoryCount)) return;
+    if (!FactoryIsOver(FactoryTable::FactoryCount)) return;
     if (PageManager* pages = PageManager::Instance()) pages->ShowPage("PageGameOverTip");
 }

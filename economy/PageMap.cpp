@@ -83,7 +83,7 @@ void PageMap::PlaceRoleOn(int fid) {
 }
 
 void PageMap::RoleMove(int targetFatoryID) {
-    if (targetFatoryID < 2 || targetFatoryID > 10 || !img_role) return;
+    if (targetFatoryID < 2 || targetFatoryID > FactoryTable::FactoryCount || !img_role) return;
     const auto path = getPath(targetFatoryID);
     if (path.size() != 3) return;
     PlaceRoleOn(targetFatoryID - 1);

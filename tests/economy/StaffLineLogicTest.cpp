@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <functional>
 
 namespace {
@@ -89,13 +91,14 @@ TEST(StaffLineLogic, APaidTapPaysRaisesTheLevelAndAnnouncesInOrder) {
 
 TEST(StaffLineLogic, AtTheLastFactoryTheEndOfTheGameIsCheckedOnce) {
     UpgradeButtonsFixture game;
-    game.economy.Factory(10).Unlock();
-    game.economy.Scene().SetCurShowFactoryID(10);
+    const int last = EconomyFixture::LastFactory;
+    game.economy.Factory(last).Unlock();
+    game.economy.Scene().SetCurShowFactoryID(last);
     game.Announce();
     game.Coins(1e6);
     game.sent.clear();
     game.Button<ChefLogic>("staff/chef")->OnClickUpgrade();
-    EXPECT_EQ(game.sent, (std::vector<std::string>{"6", "12:10", "32:4,1", "36", "54"}));
+    EXPECT_EQ(game.sent, (std::vector<std::string>{"6", fmt::format("12:{}", last), "32:4,1", "36", "54"}));
 }
 
 TEST(StaffLineLogic, ShortOfCoinsTheShortagePageOpensAndTheTutorialStillAdvances) {

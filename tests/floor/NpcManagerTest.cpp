@@ -1,9 +1,10 @@
-// The special visitors' timetable, their taps and their bodies, on small floors of factories 1 to 10 with the
+// The special visitors' timetable, their taps and their bodies, on a small floor for every factory with the
 // shipped visitor templates and figures, on the test world's manual clock.
 #include "floor/NpcManager.h"
 #include "core/GameManager.h"
 #include "core/GameSceneData.h"
 #include "core/GlobalData.h"
+#include "economy/FactoryTable.h"
 #include "economy/SceneSilder.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/components/ArmatureComponent.h"
@@ -59,7 +60,7 @@ protected:
         engine::World& world = World();
         engine::ArmatureSystem::Of(world).Registry().LoadDirectory(GameSession::ResourcesRoot() / "skeleton");
         sound = &floors.economy.game.AddSoundController({"sound/oh", "sound/heng", "sound/en"});
-        for (int fid = 1; fid <= 10; ++fid)
+        for (int fid = 1; fid <= FactoryTable::FactoryCount; ++fid)
             AddAnchors(*floorList.emplace_back(&floors.AddFloor(fid, {})));
         engine::GameObject& object = world.CreateGameObject("npcs");
         manager = &object.AddComponent<NpcManager>();
