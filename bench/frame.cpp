@@ -41,6 +41,7 @@
 #include "tools/soak/FloorLevels.h"
 #include "tools/soak/SoakGame.h"
 #include "ui/effects/EffectManager.h"
+#include "ui/pages/PageConfig.h"
 #include "ui/pages/PageManager.h"
 
 #include <benchmark/benchmark.h>
@@ -210,7 +211,8 @@ void UiFrame(benchmark::State& state) {
     const engine::TextResources resources(std::filesystem::path(KELMAR2_SOURCE_DIR) / "resources");
     const engine::TextResources fixtures(std::filesystem::path(KELMAR2_SOURCE_DIR) / "tests/support/fixtures/ui");
     engine::Templates templates([&](const std::string& path) {
-        return path == "Prefab/UI/Page/PageShop" ? fixtures.Load("PageShop") : resources.Load(path);
+        const std::string shop = std::string(PageManager::TemplatePath) + std::string(PageConfig::PageShop);
+        return path == shop ? fixtures.Load(PageConfig::PageShop) : resources.Load(path);
     });
     GameContext context({.templates = &templates});
     engine::ManualWallClock clock(engine::LocalDateTime{2024, 3, 15, 9, 30, 0});
@@ -221,7 +223,7 @@ void UiFrame(benchmark::State& state) {
     templates.Instantiate(world, "Prefab/UI/MainUI");
     engine::RunLoop loop(world, backend, &clock);
     loop.Frame(kFrameSeconds);
-    PageManager::Instance()->ShowPage("PageShop");
+    PageManager::Instance()->ShowPage(PageConfig::PageShop);
     EffectManager& effects = *EffectManager::Instance();
     bool flying = false;
     const auto launch = [&] {

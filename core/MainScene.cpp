@@ -14,6 +14,7 @@
 #include "services/AnnouncementManager.h"
 #include "sidegames/BattleManager.h"
 #include "sidegames/GuagualeManager.h"
+#include "ui/pages/PageConfig.h"
 #include "ui/pages/PageManager.h"
 
 #include <algorithm>
@@ -56,12 +57,12 @@ void MainScene::Init() {
 void MainScene::Enter() {
     if (GlobalData::GuideStage() < GuideOverStep) return;
     PageManager* pages = PageManager::Instance();
-    if (!AnnouncementManager::AnnouncementMsg.empty() && pages) pages->ShowPage("PageAnnouncement");
+    if (!AnnouncementManager::AnnouncementMsg.empty() && pages) pages->ShowPage(PageConfig::PageAnnouncement);
     Enter_HandleDaily();
     Enter_HandleOfflineTime(true);
     if (GlobalData::LoginRewardDay() < SignInTable::Instance().SigninMaxDay() &&
         !GlobalData::IsReceiveDailyLoginReward() && pages)
-        pages->ShowPage("PageLoginReward");
+        pages->ShowPage(PageConfig::PageLoginReward);
 }
 
 void MainScene::HandleCross12(const std::function<void(bool crossed)>& ac) const {
@@ -95,7 +96,8 @@ void MainScene::OnTimeAway(int s, int ds) {
     if (!(profit > BigNumber())) return;
     if (capped > PaidAtOnceSeconds) {
         PageManager* pages = PageManager::Instance();
-        if (GlobalData::GuideStage() >= GuideOverStep && pages) pages->ShowPage("PageOfflineProfit", {profit, capped});
+        if (GlobalData::GuideStage() >= GuideOverStep && pages)
+            pages->ShowPage(PageConfig::PageOfflineProfit, {profit, capped});
         return;
     }
     if (GameManager::CurGameSceneData) GameManager::AddCoin(profit, true, false, false, false, nullptr);

@@ -5,6 +5,7 @@
 #include "core/GlobalData.h"
 #include "economy/FactoryManager.h"
 #include "engine/platform/Log.h"
+#include "ui/pages/PageConfig.h"
 #include "ui/pages/PageManager.h"
 
 bool CoinPurchase::Pay(const BigNumber& cost) {
@@ -25,9 +26,10 @@ void CoinPurchase::ShowCoinNotEnough() {
     PageManager* pages = PageManager::Instance();
     if (!pages) return;
     if (GlobalData::DailyCoinNotEnoughReceiveNum() >= GlobalConfig::DailyCoinNotEnoughNumMax) {
-        pages->ShowPage("PageCoinNotEnough");
+        pages->ShowPage(PageConfig::PageCoinNotEnough);
         return;
     }
     const FactoryManager* factories = FactoryManager::Instance();
-    pages->ShowPage("PageCoinNotEnough", {factories ? factories->GetIncome(SponsorSeconds) : BigNumber::Zero});
+    pages->ShowPage(PageConfig::PageCoinNotEnough,
+                    {factories ? factories->GetIncome(SponsorSeconds) : BigNumber::Zero});
 }

@@ -11,6 +11,7 @@
 #include "economy/IFactoryFloor.h"
 #include "economy/StaffLevelTable.h"
 #include "engine/scene/World.h"
+#include "ui/pages/PageConfig.h"
 #include "ui/pages/PageManager.h"
 
 #include <algorithm>
@@ -214,5 +215,5 @@ void FactoryManager::AdvanceCredit(FactoryData& data, double unscaledDelta) {
 
 void FactoryManager::CheckGameIsOver() {
     if (!FactoryIsOver(FactoryTable::FactoryCount)) return;
-    if (PageManager* pages = PageManager::Instance()) pages->ShowPage("PageGameOverTip");
+    if (PageManager* pages = PageManager::Instance()) pages->ShowPage(PageConfig::PageGameOverTip);
 }

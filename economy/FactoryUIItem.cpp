@@ -23,6 +23,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/effects/EffectManager.h"
+#include "ui/pages/PageConfig.h"
 
 #include <algorithm>
 
@@ -107,15 +108,15 @@ void FactoryUIItem::OnRefreshed() {
         if (data->IsPlayPassProcess()) return;
         data->SetIsPlayPassProcess(true);
         if (EffectManager* effects = EffectManager::Instance())
-            effects->PlayAssetsBeyondEffect([] { ShowPageNow("PageFactoryPass"); });
+            effects->PlayAssetsBeyondEffect([] { ShowPageNow(PageConfig::PageFactoryPass); });
         else
-            ShowPageNow("PageFactoryPass");
+            ShowPageNow(PageConfig::PageFactoryPass);
         return;
     }
     if (btn_unlock) btn_unlock->SetInteractable(false);
     if (!data->IsTipRank && UnitAndFunIsUnlock() && !itemIsUnlock(Key::rankBuy)) {
         data->IsTipRank = true;
-        ShowPageQueued("PageUniversalTip", {Tr(RankTip)});
+        ShowPageQueued(PageConfig::PageUniversalTip, {Tr(RankTip)});
     }
 }
 
@@ -180,7 +181,7 @@ void FactoryUIItem::OnClickUnlock() {
     if (!data || data->IsUnlock() || !CheckIsCanUnlock()) return;
     data->Unlock();
     Announce(ObserverConfig::factory_unlock, factoryID);
-    ShowPageNow("PageMap", {true});
+    ShowPageNow(PageConfig::PageMap, {true});
     Announce(ObserverConfig::mainLine_check);
     GlobalData::SetDailyCoinNotEnoughReceiveNum(0);
     Click();

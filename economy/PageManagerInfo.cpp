@@ -115,7 +115,7 @@ bool PageManagerInfo::Open(const PageArgs& args) {
     if (ObserverManager* bus = ObserverManager::Instance())
         paiqianRefresh =
             bus->AddListener(ObserverConfig::manager_pai_qian_refresh, this, &PageManagerInfo::OnPaiqianRefresh);
-    managerID = GetPageArg<int>(args, 0, "PageManagerInfo").value_or(0);
+    managerID = GetPageArg<int>(args, 0, PageConfig::PageManagerInfo).value_or(0);
     const CarModelData* data = Record(managerID);
     const CarModelInfo* row = data ? CarModelTable::Instance().GetCarModelInfo(managerID) : nullptr;
     if (!row) {

@@ -13,13 +13,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "ui/pages/PageConfig.h"
 #include "ui/pages/PageManager.h"
 
 namespace {
 
 constexpr engine::Vector2 kTopOnTallScreens{0, 0};
 constexpr engine::Vector2 kTopOtherwise{0, 40};
-constexpr const char* kNewFactoryPage = "PageNewFactoryContent";
 
 } // namespace
 
@@ -120,7 +120,7 @@ engine::Coroutine PageMap::CloseAfterTheWalk() {
     co_await engine::WaitForSeconds(CloseDelaySeconds);
     ShowCloseButton(true);
     Close(false);
-    if (PageManager* pages = PageManager::Instance()) pages->ShowPage_noPool(kNewFactoryPage);
+    if (PageManager* pages = PageManager::Instance()) pages->ShowPage_noPool(PageConfig::PageNewFactoryContent);
 }
 
 engine::Transform* PageMap::getFactoryIcon(int fid) const {

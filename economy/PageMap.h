@@ -33,7 +33,6 @@ class MapFactoryIcon;
 
 class PageMap : public PageBase {
 public:
-    static constexpr const char* PageName = "PageMap";
     static constexpr float RoleMoveSeconds = 2;
     static constexpr int PathResolution = 10;
     static constexpr double CloseDelaySeconds = 1;

@@ -21,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "floor/NpcManager.h"
 #include "ui/UiTweens.h"
+#include "ui/pages/PageConfig.h"
 #include "ui/pages/PageWrap.h"
 
 #include <algorithm>
@@ -134,7 +135,7 @@ void PageNewFactoryContent::Close(bool isEnableObserverClose) {
     const int f = CurrentFactory();
     if (f >= 2 && f <= 4) {
         PageBase::Close(false);
-        ShowPageNow("PageNewFunction", {f - 1});
+        ShowPageNow(PageConfig::PageNewFunction, {f - 1});
     } else {
         PageBase::Close(isEnableObserverClose);
         PageNewFunction::ShowFiveStarOnce();

@@ -19,10 +19,12 @@
 #include "floor/RoleArmatureInfo.h"
 #include "floor/RoleFeelTalkPanel.h"
 #include "floor/RoleInScreen.h"
+#include "ui/pages/PageConfig.h"
 #include "ui/pages/PageManager.h"
 
 #include <cmath>
 #include <optional>
+#include <string_view>
 
 namespace {
 
@@ -31,7 +33,7 @@ constexpr const char* kWalk = "walk";
 constexpr const char* kFrameStart = "start";
 
 struct TapAnswer {
-    const char* page;
+    std::string_view page;
     std::optional<EnSound> sound;
     bool leaves; // the visitor goes when its page opens
 };
@@ -40,15 +42,15 @@ struct TapAnswer {
 std::optional<TapAnswer> AnswerOf(EmNPCType type) {
     switch (type) {
     case EmNPCType::touzi:
-        return TapAnswer{"PageInvestor", EnSound::oh, true};
+        return TapAnswer{PageConfig::PageInvestor, EnSound::oh, true};
     case EmNPCType::tousu:
-        return TapAnswer{"PageComplaint", EnSound::heng, false};
+        return TapAnswer{PageConfig::PageComplaint, EnSound::heng, false};
     case EmNPCType::rank:
-        return TapAnswer{"PageNPCTuchao", EnSound::en, false};
+        return TapAnswer{PageConfig::PageNPCTuchao, EnSound::en, false};
     case EmNPCType::stock:
-        return TapAnswer{"PageStockGetReward", EnSound::en, true};
+        return TapAnswer{PageConfig::PageStockGetReward, EnSound::en, true};
     case EmNPCType::zhibo:
-        return TapAnswer{"PageZhubo", EnSound::oh, true};
+        return TapAnswer{PageConfig::PageZhubo, EnSound::oh, true};
     case EmNPCType::braxil:
         break;
     }

@@ -368,7 +368,7 @@ void GuideManager::EndGuide() {
     PageManager* pages = PageManager::Instance();
     if (pages && GlobalData::LoginRewardDay() < SignInTable::Instance().SigninMaxDay() &&
         !GlobalData::IsReceiveDailyLoginReward())
-        pages->ShowPage("PageLoginReward");
+        pages->ShowPage(PageConfig::PageLoginReward);
     if (NpcManager* npcs = NpcManager::Instance()) npcs->ShowRankNpc();
 }
 
@@ -479,7 +479,7 @@ void GuideManager::OnHandleSubStep(EnGuideInStep subStep) {
     case EnGuideInStep::tap_continue: {
         AnalyticsManager::Track("Guide_19");
         const PageManager* pages = PageManager::Instance();
-        const PageBase* rank = pages ? pages->GetPage_name("PageRank") : nullptr;
+        const PageBase* rank = pages ? pages->GetPage_name(PageConfig::PageRank) : nullptr;
         Spotlight(rank ? FindNode(rank->GetGameObject().GetTransform(), "btn_close") : nullptr);
         return;
     }

@@ -10,8 +10,6 @@ class Text;
 
 class PageBraxilResult : public OfferPage {
 public:
-    static constexpr const char* PageName = "PageBraxilResult";
-
     engine::Ref<engine::Text> text_reward;
     BigNumber reward;
 

@@ -10,6 +10,7 @@
 #include "tests/economy/EconomyFixture.h"
 #include "tests/economy/FloorFixture.h"
 #include "ui/pages/GameUI.h"
+#include "ui/pages/PageConfig.h"
 
 #include <gtest/gtest.h>
 
@@ -261,8 +262,8 @@ TEST(FactoryManager, GameOverPageNeedsEveryLineAtItsTopAndThreeTopUnits) {
         economy.game.bus.Broadcast(ObserverConfig::check_game_is_over);
         economy.game.bus.Broadcast(ObserverConfig::check_game_is_over);
 
-        const std::vector<std::string> shownTwice{"PageGameOverTip", "PageGameOverTip"};
-        EXPECT_EQ(PageRequestNames(), c.shown ? shownTwice : std::vector<std::string>{});
+        const PageNameList shownTwice{PageConfig::PageGameOverTip, PageConfig::PageGameOverTip};
+        EXPECT_EQ(PageRequestNames(), c.shown ? shownTwice : PageNameList{});
     }
 }
 

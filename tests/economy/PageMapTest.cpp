@@ -6,6 +6,7 @@
 #include "engine/platform/Log.h"
 #include "engine/ui/ScrollRect.h"
 #include "tests/economy/EconomyFixture.h"
+#include "ui/pages/PageConfig.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@ constexpr std::size_t kIcons = FactoryTable::FactoryCount;
 class PageMapTest : public testing::Test {
 protected:
     PageMapTest() {
-        page = dynamic_cast<PageMap*>(PageManager::Instance()->GetPage(PageMap::PageName));
+        page = dynamic_cast<PageMap*>(PageManager::Instance()->GetPage(PageConfig::PageMap));
         economy.game.world.RunFrames(1);
     }
 
@@ -96,8 +97,8 @@ TEST_F(PageMapTest, AfterAnUnlockTheMarkerWalksToTheNewFactoryAndTheNewFactoryPa
     economy.game.world.Step(1.1);
     EXPECT_FALSE(page->IsShown());
     EXPECT_TRUE(page->btn_close->GetGameObject().ActiveSelf());
-    EXPECT_EQ(PageRequestNames(), std::vector<std::string>{"PageNewFactoryContent"});
-    EXPECT_TRUE(economy.pages->GetPageIsActive("PageNewFactoryContent"));
+    EXPECT_EQ(PageRequestNames(), PageNameList{PageConfig::PageNewFactoryContent});
+    EXPECT_TRUE(economy.pages->GetPageIsActive(PageConfig::PageNewFactoryContent));
 }
 
 TEST_F(PageMapTest, TheRoadIntoAFactoryIsItsIconAndTwoControlPoints) {

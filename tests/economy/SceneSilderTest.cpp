@@ -10,6 +10,7 @@
 #include "engine/ui/UiSystem.h"
 #include "progression/GuideManager.h"
 #include "tests/economy/EconomyFixture.h"
+#include "ui/pages/PageConfig.h"
 
 #include <gtest/gtest.h>
 
@@ -245,7 +246,7 @@ TEST(SceneSilder, TouchesWaitForTheTutorialsEndAndThePagesToClose) {
         SCOPED_TRACE(c.name);
         SliderFixture fixture;
         GlobalData::SetGuideStage(c.guideStep);
-        if (c.pageOpen) fixture.economy.pages->ShowPage("PageShop");
+        if (c.pageOpen) fixture.economy.pages->ShowPage(PageConfig::PageShop);
         GameManager::IsCrizying = c.frenzy;
         // The scene's guide, its manager lesson running or not.
         fixture.economy.game.world.GetWorld().CreateGameObject("Guide").AddComponent<GuideManager>().IsGuideManagerIng =

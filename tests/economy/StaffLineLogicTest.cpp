@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "tests/economy/UpgradeButtonsFixture.h"
 #include "tests/support/GameUi.h"
+#include "ui/pages/PageConfig.h"
 #include "ui/widgets/FuncButton.h"
 
 #include <gtest/gtest.h>
@@ -108,7 +109,7 @@ TEST(StaffLineLogic, ShortOfCoinsTheShortagePageOpensAndTheTutorialStillAdvances
     game.Coins(1);
     game.Button<WaiterLogic>("staff/waiter")->OnClickUpgrade();
     EXPECT_EQ(game.economy.Factory(1).CurWaiterLevel(), 1);
-    EXPECT_EQ(PageRequestNames(), std::vector<std::string>{"PageCoinNotEnough"});
+    EXPECT_EQ(PageRequestNames(), PageNameList{PageConfig::PageCoinNotEnough});
     EXPECT_EQ(GlobalData::GuideStage(), 7);
     GlobalData::SetGuideStage(11);
 }

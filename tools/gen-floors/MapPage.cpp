@@ -2,6 +2,7 @@
 
 #include "economy/FactoryTable.h"
 #include "tools/gen-floors/FloorParameters.h"
+#include "ui/pages/PageConfig.h"
 
 #include <array>
 #include <string>
@@ -168,7 +169,7 @@ Json BuildMapPage(const FloorTable& table) {
                                               {{"type", "Image"}, {"sprite", "btn_close"}},
                                               {{"type", "Button"}}})),
         }));
-    return Element("PageMap",
+    return Element(std::string(PageConfig::PageMap),
                    Json::array({Stretched(),
                                 {{"type", "Image"}, {"color", "#1d2b3aff"}},
                                 {{"type", "PageMap"},

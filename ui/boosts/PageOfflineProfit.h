@@ -17,7 +17,6 @@ template <class T> class ComponentFields;
 
 class PageOfflineProfit : public PageBase {
 public:
-    static constexpr const char* PageName = "PageOfflineProfit";
     static constexpr int DoubleDiamonds = 60;
 
     engine::Ref<engine::Text> text_time_limit;

@@ -20,6 +20,7 @@
 #include "ui/boosts/panel_crizy.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/pages/PageBase.h"
+#include "ui/pages/PageConfig.h"
 #include "ui/pages/PageManager.h"
 
 #include <algorithm>
@@ -95,7 +96,7 @@ void Panel_star::OnClick_begin() {
     }
     isTipHotSale = true;
     PageManager* pages = PageManager::Instance();
-    PageBase* reminder = pages ? pages->ShowPage_noPool("PageHotSaleRemind") : nullptr;
+    PageBase* reminder = pages ? pages->ShowPage_noPool(PageConfig::PageHotSaleRemind) : nullptr;
     if (!reminder) {
         engine::Log::Warn("Panel_star: no double-profit reminder to show; the hot sale starts at once");
         begin();
@@ -208,7 +209,7 @@ void Panel_star::StopCrixy() {
     running = false;
     if (EffectManager* effects = EffectManager::Instance()) effects->StopCrizyEffect();
     SetTimeScale(GetWorld(), 1);
-    if (PageManager* pages = PageManager::Instance()) pages->ShowPage("PageHotSale");
+    if (PageManager* pages = PageManager::Instance()) pages->ShowPage(PageConfig::PageHotSale);
 }
 
 void Panel_star::ShowPulse(bool shown) {
