@@ -43,6 +43,7 @@
 #include "ui/effects/EffectManager.h"
 #include "ui/pages/PageConfig.h"
 #include "ui/pages/PageManager.h"
+#include "ui/pages/ShowPage.h"
 
 #include <benchmark/benchmark.h>
 
@@ -223,7 +224,7 @@ void UiFrame(benchmark::State& state) {
     templates.Instantiate(world, "Prefab/UI/MainUI");
     engine::RunLoop loop(world, backend, &clock);
     loop.Frame(kFrameSeconds);
-    PageManager::Instance()->ShowPage(PageConfig::PageShop);
+    ShowPage(PageConfig::PageShop);
     EffectManager& effects = *EffectManager::Instance();
     bool flying = false;
     const auto launch = [&] {

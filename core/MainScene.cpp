@@ -15,7 +15,7 @@
 #include "sidegames/BattleManager.h"
 #include "sidegames/GuagualeManager.h"
 #include "ui/pages/PageConfig.h"
-#include "ui/pages/PageManager.h"
+#include "ui/pages/ShowPage.h"
 
 #include <algorithm>
 #include <string_view>
@@ -56,13 +56,12 @@ void MainScene::Init() {
 
 void MainScene::Enter() {
     if (GlobalData::GuideStage() < GuideOverStep) return;
-    PageManager* pages = PageManager::Instance();
-    if (!AnnouncementManager::AnnouncementMsg.empty() && pages) pages->ShowPage(PageConfig::PageAnnouncement);
+    if (!AnnouncementManager::AnnouncementMsg.empty()) ShowPage(PageConfig::PageAnnouncement);
     Enter_HandleDaily();
     Enter_HandleOfflineTime(true);
     if (GlobalData::LoginRewardDay() < SignInTable::Instance().SigninMaxDay() &&
-        !GlobalData::IsReceiveDailyLoginReward() && pages)
-        pages->ShowPage(PageConfig::PageLoginReward);
+        !GlobalData::IsReceiveDailyLoginReward())
+        ShowPage(PageConfig::PageLoginReward);
 }
 
 void MainScene::HandleCross12(const std::function<void(bool crossed)>& ac) const {
@@ -95,9 +94,7 @@ void MainScene::OnTimeAway(int s, int ds) {
     const BigNumber profit = factories->GetOfflineProfit(capped, doubled);
     if (!(profit > BigNumber())) return;
     if (capped > PaidAtOnceSeconds) {
-        PageManager* pages = PageManager::Instance();
-        if (GlobalData::GuideStage() >= GuideOverStep && pages)
-            pages->ShowPage(PageConfig::PageOfflineProfit, {profit, capped});
+        if (GlobalData::GuideStage() >= GuideOverStep) ShowPage(PageConfig::PageOfflineProfit, {profit, capped});
         return;
     }
     if (GameManager::CurGameSceneData) GameManager::AddCoin(profit, true, false, false, false, nullptr);

@@ -12,7 +12,7 @@
 #include "economy/StaffLevelTable.h"
 #include "engine/scene/World.h"
 #include "ui/pages/PageConfig.h"
-#include "ui/pages/PageManager.h"
+#include "ui/pages/ShowPage.h"
 
 #include <algorithm>
 #include <optional>
@@ -215,5 +215,5 @@ void FactoryManager::AdvanceCredit(FactoryData& data, double unscaledDelta) {
 
 void FactoryManager::CheckGameIsOver() {
     if (!FactoryIsOver(FactoryTable::FactoryCount)) return;
-    if (PageManager* pages = PageManager::Instance()) pages->ShowPage(PageConfig::PageGameOverTip);
+    ShowPage(PageConfig::PageGameOverTip);
 }

@@ -24,6 +24,7 @@
 #include "engine/ui/Text.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/pages/PageConfig.h"
+#include "ui/pages/ShowPage.h"
 
 #include <algorithm>
 
@@ -108,15 +109,15 @@ void FactoryUIItem::OnRefreshed() {
         if (data->IsPlayPassProcess()) return;
         data->SetIsPlayPassProcess(true);
         if (EffectManager* effects = EffectManager::Instance())
-            effects->PlayAssetsBeyondEffect([] { ShowPageNow(PageConfig::PageFactoryPass); });
+            effects->PlayAssetsBeyondEffect([] { ShowPage_noPool(PageConfig::PageFactoryPass); });
         else
-            ShowPageNow(PageConfig::PageFactoryPass);
+            ShowPage_noPool(PageConfig::PageFactoryPass);
         return;
     }
     if (btn_unlock) btn_unlock->SetInteractable(false);
     if (!data->IsTipRank && UnitAndFunIsUnlock() && !itemIsUnlock(Key::rankBuy)) {
         data->IsTipRank = true;
-        ShowPageQueued(PageConfig::PageUniversalTip, {Tr(RankTip)});
+        ShowPage(PageConfig::PageUniversalTip, {Tr(RankTip)});
     }
 }
 
@@ -181,7 +182,7 @@ void FactoryUIItem::OnClickUnlock() {
     if (!data || data->IsUnlock() || !CheckIsCanUnlock()) return;
     data->Unlock();
     Announce(ObserverConfig::factory_unlock, factoryID);
-    ShowPageNow(PageConfig::PageMap, {true});
+    ShowPage_noPool(PageConfig::PageMap, {true});
     Announce(ObserverConfig::mainLine_check);
     GlobalData::SetDailyCoinNotEnoughReceiveNum(0);
     Click();

@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/pages/PageConfig.h"
+#include "ui/pages/ShowPage.h"
 
 #include <algorithm>
 
@@ -70,7 +71,9 @@ void ManagerGroupItem::buildItem() {
         if (!item) continue;
         cell->GetTransform().SetLocalScale({1, 1, 1});
         item->ManagerID = member->id;
-        item->EventClick = [](ManagerItem& tapped) { ShowPageNow(PageConfig::PageManagerInfo, {tapped.ManagerID}); };
+        item->EventClick = [](ManagerItem& tapped) {
+            ShowPage_noPool(PageConfig::PageManagerInfo, {tapped.ManagerID});
+        };
         itemList.emplace_back(item);
     }
 }

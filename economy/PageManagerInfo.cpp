@@ -23,6 +23,7 @@
 #include "ui/effects/EffectManager.h"
 #include "ui/pages/FlyMsgManager.h"
 #include "ui/pages/PageConfig.h"
+#include "ui/pages/ShowPage.h"
 
 #include <charconv>
 #include <fmt/format.h>
@@ -273,7 +274,7 @@ void PageManagerInfo::OnClick_ad() {
 }
 
 void PageManagerInfo::OnClick_change() {
-    ShowPageNow(PageConfig::PagePaiqian, {managerID});
+    ShowPage_noPool(PageConfig::PagePaiqian, {managerID});
     Click();
 }
 

@@ -14,7 +14,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "ui/pages/PageConfig.h"
-#include "ui/pages/PageManager.h"
+#include "ui/pages/ShowPage.h"
 
 namespace {
 
@@ -120,7 +120,7 @@ engine::Coroutine PageMap::CloseAfterTheWalk() {
     co_await engine::WaitForSeconds(CloseDelaySeconds);
     ShowCloseButton(true);
     Close(false);
-    if (PageManager* pages = PageManager::Instance()) pages->ShowPage_noPool(PageConfig::PageNewFactoryContent);
+    ShowPage_noPool(PageConfig::PageNewFactoryContent);
 }
 
 engine::Transform* PageMap::getFactoryIcon(int fid) const {

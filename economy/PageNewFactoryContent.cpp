@@ -23,6 +23,7 @@
 #include "ui/UiTweens.h"
 #include "ui/pages/PageConfig.h"
 #include "ui/pages/PageWrap.h"
+#include "ui/pages/ShowPage.h"
 
 #include <algorithm>
 
@@ -135,7 +136,7 @@ void PageNewFactoryContent::Close(bool isEnableObserverClose) {
     const int f = CurrentFactory();
     if (f >= 2 && f <= 4) {
         PageBase::Close(false);
-        ShowPageNow(PageConfig::PageNewFunction, {f - 1});
+        ShowPage_noPool(PageConfig::PageNewFunction, {f - 1});
     } else {
         PageBase::Close(isEnableObserverClose);
         PageNewFunction::ShowFiveStarOnce();

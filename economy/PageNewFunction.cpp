@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/pages/PageConfig.h"
+#include "ui/pages/ShowPage.h"
 
 using namespace economy_ui;
 
@@ -73,6 +74,6 @@ void PageNewFunction::Close(bool isEnableObserverClose) {
 void PageNewFunction::ShowFiveStarOnce() {
     const GameSceneData* scene = GameManager::CurGameSceneData;
     if (GlobalData::IsShowFiveStar() || !scene || scene->CurFactoryID() <= 2) return;
-    ShowPageNow(PageConfig::PageFiveStar);
+    ShowPage_noPool(PageConfig::PageFiveStar);
     GlobalData::SetIsShowFiveStar(true);
 }

@@ -21,6 +21,7 @@
 #include "floor/RoleInScreen.h"
 #include "ui/pages/PageConfig.h"
 #include "ui/pages/PageManager.h"
+#include "ui/pages/ShowPage.h"
 
 #include <cmath>
 #include <optional>
@@ -252,7 +253,7 @@ void NPC::OnClickPaopao() {
     NpcManager* manager = NpcManager::Instance();
     PageArgs args;
     if (npcType == EmNPCType::rank) args = PageArgs{manager ? manager->GetCurShowNPCRankID() : -1};
-    if (PageManager* pages = PageManager::Instance()) pages->ShowPage_noPool(answer->page, args);
+    ShowPage_noPool(answer->page, args);
     if (answer->leaves && manager) {
         if (npcType == EmNPCType::touzi)
             manager->HandleTouziCick(*this);

@@ -34,6 +34,7 @@
 #include "ui/pages/PageConfig.h"
 #include "ui/pages/PageMain.h"
 #include "ui/pages/PageManager.h"
+#include "ui/pages/ShowPage.h"
 
 #include <algorithm>
 #include <array>
@@ -237,8 +238,7 @@ void GuideManager::guideManager(FactoryItem& item) {
 
 void GuideManager::OnClick_mask_manager() {
     if (!layer_xiaomishu_manager || !layer_xiaomishu_manager->ActiveInHierarchy()) return;
-    if (PageManager* pages = PageManager::Instance())
-        pages->ShowPage_noPool(PageConfig::PageManagerPaiqian, PageArgs{guideManagerUnitID});
+    ShowPage_noPool(PageConfig::PageManagerPaiqian, PageArgs{guideManagerUnitID});
     NextGuideManager();
 }
 
@@ -365,10 +365,9 @@ void GuideManager::OverGuide() {
 
 void GuideManager::EndGuide() {
     OverGuide();
-    PageManager* pages = PageManager::Instance();
-    if (pages && GlobalData::LoginRewardDay() < SignInTable::Instance().SigninMaxDay() &&
+    if (GlobalData::LoginRewardDay() < SignInTable::Instance().SigninMaxDay() &&
         !GlobalData::IsReceiveDailyLoginReward())
-        pages->ShowPage(PageConfig::PageLoginReward);
+        ShowPage(PageConfig::PageLoginReward);
     if (NpcManager* npcs = NpcManager::Instance()) npcs->ShowRankNpc();
 }
 

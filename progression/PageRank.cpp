@@ -21,7 +21,7 @@
 #include "ui/UiTweens.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/pages/PageConfig.h"
-#include "ui/pages/PageManager.h"
+#include "ui/pages/ShowPage.h"
 
 #include <string>
 
@@ -33,7 +33,7 @@ constexpr float kMyPanelSeconds = 0.5f;
 constexpr int kMedalPlaces = 3;
 
 void OpenResult(int rid) {
-    if (PageManager* pages = PageManager::Instance()) pages->ShowPage_noPool(PageConfig::PageRankBuy, {rid});
+    ShowPage_noPool(PageConfig::PageRankBuy, {rid});
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "progression/PageRank.h"
 #include "ui/pages/PageConfig.h"
-#include "ui/pages/PageManager.h"
+#include "ui/pages/ShowPage.h"
 
 #include <fmt/format.h>
 #include <string>
@@ -60,8 +60,7 @@ void PageRankBuyRemind::OnClickClose() {
 
 void PageRankBuyRemind::OnClick_goRank() {
     Close(false);
-    PageManager* pages = PageManager::Instance();
-    auto* rank = pages ? dynamic_cast<PageRank*>(pages->ShowPage_noPool(PageConfig::PageRank)) : nullptr;
+    auto* rank = dynamic_cast<PageRank*>(ShowPage_noPool(PageConfig::PageRank));
     if (rank) rank->MoveToFristCanBuyItem();
     Sound(EnSound::click_btn);
 }

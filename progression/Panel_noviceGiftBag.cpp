@@ -12,6 +12,7 @@
 #include "ui/pages/PageConfig.h"
 #include "ui/pages/PageMain.h"
 #include "ui/pages/PageManager.h"
+#include "ui/pages/ShowPage.h"
 
 void Panel_noviceGiftBag::Describe(engine::ComponentFields<Panel_noviceGiftBag>& fields) {
     fields.Bind("btn_giftBag", &Panel_noviceGiftBag::btn_giftBag)
@@ -78,5 +79,5 @@ void Panel_noviceGiftBag::ShowCountdown() {
 }
 
 void Panel_noviceGiftBag::OnClick_giftBag() {
-    if (PageManager* pages = PageManager::Instance()) pages->ShowPage(PageConfig::PageNoviceGiftBag);
+    ShowPage(PageConfig::PageNoviceGiftBag);
 }

@@ -12,6 +12,7 @@
 #include "ui/pages/FlyMsgManager.h"
 #include "ui/pages/PageConfig.h"
 #include "ui/pages/PageManager.h"
+#include "ui/pages/ShowPage.h"
 
 #include <fmt/format.h>
 
@@ -85,7 +86,7 @@ void RankManager::AnnounceRise(int newRank) {
     Announce(ObserverConfig::userRank_change);
     if (!IsPageShown(PageConfig::PageRank) && CheckRankRedDot())
         Announce(ObserverConfig::redDot_change, kRankRed, true);
-    if (PageManager* pages = PageManager::Instance()) pages->ShowPage(PageConfig::PageRankBuyRemind, {name});
+    ShowPage(PageConfig::PageRankBuyRemind, {name});
 }
 
 std::string RankManager::RivalName(int rid) const {

@@ -14,7 +14,7 @@
 #include "ui/boosts/PageControls.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/pages/PageConfig.h"
-#include "ui/pages/PageManager.h"
+#include "ui/pages/ShowPage.h"
 
 using BattlePageParts::SetPicture;
 using BattlePageParts::SetText;
@@ -102,7 +102,7 @@ void Battle2Page::Choose(int select) {
     BattleManager* war = BattleManager::Instance();
     if (!war || !war->BeginBattle(index, select)) return;
     Close(false);
-    if (PageManager* pages = PageManager::Instance()) pages->ShowPage_noPool(PageConfig::PAGE_BATTLE_3, {index});
+    ShowPage_noPool(PageConfig::PAGE_BATTLE_3, {index});
     if (EffectManager* effects = EffectManager::Instance()) effects->PlaySpendCoinEffec(nullptr, false);
     PageControls::PlayClick();
 }

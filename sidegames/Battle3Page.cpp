@@ -21,7 +21,7 @@
 #include "ui/UiTweens.h"
 #include "ui/boosts/PageControls.h"
 #include "ui/pages/PageConfig.h"
-#include "ui/pages/PageManager.h"
+#include "ui/pages/ShowPage.h"
 
 #include <algorithm>
 #include <vector>
@@ -199,7 +199,7 @@ void Battle3Page::OnClick_receive() {
     if (!war) return;
     war->Settle([this] {
         Close(false);
-        if (PageManager* pages = PageManager::Instance()) pages->ShowPage_noPool(PageConfig::PAGE_BATTLE_4);
+        ShowPage_noPool(PageConfig::PAGE_BATTLE_4);
     });
     PageControls::PlayClick();
 }

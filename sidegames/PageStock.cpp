@@ -21,7 +21,7 @@
 #include "ui/boosts/PageControls.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/pages/PageConfig.h"
-#include "ui/pages/PageManager.h"
+#include "ui/pages/ShowPage.h"
 #include "ui/widgets/ProgressBar.h"
 #include "ui/widgets/UILineDrawer.h"
 
@@ -241,7 +241,7 @@ void PageStock::Over() {
     over = true;
     const PageArgs result{round.Cash(), round.Stake()};
     Close(false);
-    if (PageManager* pages = PageManager::Instance()) pages->ShowPage_noPool(PageConfig::PageStockResult, result);
+    ShowPage_noPool(PageConfig::PageStockResult, result);
     GlobalData::SetTotalStockNum(GlobalData::TotalStockNum() + 1);
     if (ObserverManager* bus = ObserverManager::Instance()) {
         bus->Broadcast(ObserverConfig::check_task, StockTask, 1);

@@ -26,7 +26,7 @@
 #include "ui/decorators/ShakeEffect.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/pages/PageConfig.h"
-#include "ui/pages/PageManager.h"
+#include "ui/pages/ShowPage.h"
 
 #include <cmath>
 
@@ -148,7 +148,7 @@ void Panel_braxil::CloseBraxilUI() {
 void Panel_braxil::OnClick() {
     if (NpcManager::npc_braxil_activating || !schedule.IsIconWaiting()) return;
     CloseBraxilUI();
-    if (PageManager* pages = PageManager::Instance()) pages->ShowPage(PageConfig::PageBraxil);
+    ShowPage(PageConfig::PageBraxil);
     PlaySound(EnSound::datuhao);
 }
 
@@ -223,8 +223,7 @@ void Panel_braxil::SendAway() {
 void Panel_braxil::EndVisit() {
     SendAway();
     schedule.VisitEnded();
-    if (PageManager* pages = PageManager::Instance())
-        pages->ShowPage(PageConfig::PageBraxilResult, {schedule.Reward()});
+    ShowPage(PageConfig::PageBraxilResult, {schedule.Reward()});
 }
 
 void Panel_braxil::OnDisable() {

@@ -10,7 +10,7 @@
 #include "ui/boosts/BoostTime.h"
 #include "ui/boosts/PageControls.h"
 #include "ui/pages/PageConfig.h"
-#include "ui/pages/PageManager.h"
+#include "ui/pages/ShowPage.h"
 
 void PageCoinNotEnough::Describe(engine::ComponentFields<PageCoinNotEnough>& fields) {
     DescribePage(fields);
@@ -67,7 +67,7 @@ bool PageCoinNotEnough::TakePayment() {
 
 void PageCoinNotEnough::OnClick_goShop() {
     Close(false);
-    if (PageManager* pages = PageManager::Instance()) pages->ShowPage_noPool(PageConfig::PageShop);
+    ShowPage_noPool(PageConfig::PageShop);
 }
 
 void PageCoinNotEnough::OnClick_openDouble() {

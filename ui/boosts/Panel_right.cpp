@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "ui/boosts/PageControls.h"
 #include "ui/pages/PageConfig.h"
-#include "ui/pages/PageManager.h"
+#include "ui/pages/ShowPage.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ void CountDown(int seconds, void (GameSceneData::*set)(int), GameSceneData& scen
 }
 
 void OpenPage(std::string_view name, EnSound sound) {
-    if (PageManager* pages = PageManager::Instance()) pages->ShowPage(name);
+    ShowPage(name);
     if (SoundController* player = SoundController::Instance()) player->PlaySound(sound);
 }
 

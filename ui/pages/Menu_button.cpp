@@ -22,15 +22,11 @@
 #include "ui/pages/FlyMsgManager.h"
 #include "ui/pages/PageConfig.h"
 #include "ui/pages/PageMain.h"
-#include "ui/pages/PageManager.h"
+#include "ui/pages/ShowPage.h"
 
 #include <fmt/format.h>
 
 namespace {
-
-void ShowPage(std::string_view page, PageArgs args = {}) {
-    if (PageManager* pages = PageManager::Instance()) pages->ShowPage(page, std::move(args));
-}
 
 void Click() {
     if (SoundController* sound = SoundController::Instance()) sound->PlaySound(EnSound::click_btn);
