@@ -14,6 +14,7 @@
 #include "services/AnnouncementManager.h"
 #include "sidegames/BattleManager.h"
 #include "sidegames/GuagualeManager.h"
+#include "ui/boosts/PageOfflineProfit.h"
 #include "ui/pages/PageConfig.h"
 #include "ui/pages/ShowPage.h"
 
@@ -94,7 +95,7 @@ void MainScene::OnTimeAway(int s, int ds) {
     const BigNumber profit = factories->GetOfflineProfit(capped, doubled);
     if (!(profit > BigNumber())) return;
     if (capped > PaidAtOnceSeconds) {
-        if (GlobalData::GuideStage() >= GuideOverStep) ShowPage(PageConfig::PageOfflineProfit, {profit, capped});
+        if (GlobalData::GuideStage() >= GuideOverStep) ShowPage(PageOfflineProfit::Args{profit, capped});
         return;
     }
     if (GameManager::CurGameSceneData) GameManager::AddCoin(profit, true, false, false, false, nullptr);

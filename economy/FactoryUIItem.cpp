@@ -24,6 +24,7 @@
 #include "engine/ui/Text.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/pages/PageConfig.h"
+#include "ui/pages/PageUniversalTip.h"
 #include "ui/pages/ShowPage.h"
 
 #include <algorithm>
@@ -117,7 +118,7 @@ void FactoryUIItem::OnRefreshed() {
     if (btn_unlock) btn_unlock->SetInteractable(false);
     if (!data->IsTipRank && UnitAndFunIsUnlock() && !itemIsUnlock(Key::rankBuy)) {
         data->IsTipRank = true;
-        ShowPage(PageConfig::PageUniversalTip, {Tr(RankTip)});
+        ShowPage(PageUniversalTip::Args{Tr(RankTip)});
     }
 }
 

@@ -11,6 +11,7 @@
 #include "economy/FactoryUnitManager.h"
 #include "economy/FactoryUnitTable.h"
 #include "economy/ManagerStarItem.h"
+#include "economy/PagePaiqian.h"
 #include "economy/TableText.h"
 #include "engine/platform/Log.h"
 #include "engine/res/ComponentFields.h"
@@ -116,7 +117,7 @@ bool PageManagerInfo::Open(const PageArgs& args) {
     if (ObserverManager* bus = ObserverManager::Instance())
         paiqianRefresh =
             bus->AddListener(ObserverConfig::manager_pai_qian_refresh, this, &PageManagerInfo::OnPaiqianRefresh);
-    managerID = GetPageArg<int>(args, 0, PageConfig::PageManagerInfo).value_or(0);
+    managerID = ArgsFrom<Args>(args).managerID;
     const CarModelData* data = Record(managerID);
     const CarModelInfo* row = data ? CarModelTable::Instance().GetCarModelInfo(managerID) : nullptr;
     if (!row) {
@@ -274,7 +275,7 @@ void PageManagerInfo::OnClick_ad() {
 }
 
 void PageManagerInfo::OnClick_change() {
-    ShowPage_noPool(PageConfig::PagePaiqian, {managerID});
+    ShowPage_noPool(PagePaiqian::Args{managerID});
     Click();
 }
 

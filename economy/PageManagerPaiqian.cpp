@@ -55,7 +55,7 @@ void PageManagerPaiqian::Awake() {
 
 bool PageManagerPaiqian::Open(const PageArgs& args) {
     const bool opened = PageBase::Open(args);
-    unitID = GetPageArg<int>(args, 0, PageConfig::PageManagerPaiqian).value_or(0);
+    unitID = ArgsFrom<Args>(args).unitID;
     const int fid = FactoryUnitTable::Instance().GetUnitInFactoryID(unitID);
     SetText(text_factory_name, fid > 0 ? FactoryName(fid) : "");
     if (unitItem) unitItem->SetData(unitID);

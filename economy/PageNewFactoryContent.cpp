@@ -136,7 +136,7 @@ void PageNewFactoryContent::Close(bool isEnableObserverClose) {
     const int f = CurrentFactory();
     if (f >= 2 && f <= 4) {
         PageBase::Close(false);
-        ShowPage_noPool(PageConfig::PageNewFunction, {f - 1});
+        ShowPage_noPool(PageNewFunction::Args{f - 1});
     } else {
         PageBase::Close(isEnableObserverClose);
         PageNewFunction::ShowFiveStarOnce();

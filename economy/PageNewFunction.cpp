@@ -47,7 +47,7 @@ void PageNewFunction::Awake() {
 
 bool PageNewFunction::Open(const PageArgs& args) {
     const bool opened = PageBase::Open(args);
-    const Topic* topic = TopicOf(GetPageArg<int>(args, 0, PageConfig::PageNewFunction).value_or(0));
+    const Topic* topic = TopicOf(ArgsFrom<Args>(args).topic);
     if (!topic) return opened;
     SetText(text_info, Tr(topic->info));
     SetText(text_btn, Tr(topic->button));

@@ -34,7 +34,7 @@ void PagePaiqian::Start() {
 
 bool PagePaiqian::Open(const PageArgs& args) {
     const bool opened = PageBase::Open(args);
-    managerID = GetPageArg<int>(args, 0, PageConfig::PagePaiqian).value_or(0);
+    managerID = ArgsFrom<Args>(args).managerID;
     for (const auto& item : unitItemList) {
         if (item) item->Refresh();
     }

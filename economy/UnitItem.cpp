@@ -11,6 +11,7 @@
 #include "economy/FactoryTable.h"
 #include "economy/FactoryUnitManager.h"
 #include "economy/FactoryUnitTable.h"
+#include "economy/PageManagerPaiqian.h"
 #include "economy/PageManagerPaiqianResult.h"
 #include "economy/SceneSilder.h"
 #include "economy/StaffLevelTable.h"
@@ -421,7 +422,7 @@ void UnitItem::OnPointerUp(const engine::PointerEventData&) {
     // once (a page asked for now would wait in the queue until the lesson ends).
     if (GuideManager* guide = GuideManager::Instance(); guide && guide->IsGuideManagerIng)
         return guide->OnClick_mask_manager();
-    ShowPage(PageConfig::PageManagerPaiqian, PageArgs{unitID});
+    ShowPage(PageManagerPaiqian::Args{unitID});
 }
 
 // ---- the variants with a top part

@@ -238,7 +238,7 @@ void GuideManager::guideManager(FactoryItem& item) {
 
 void GuideManager::OnClick_mask_manager() {
     if (!layer_xiaomishu_manager || !layer_xiaomishu_manager->ActiveInHierarchy()) return;
-    ShowPage_noPool(PageConfig::PageManagerPaiqian, PageArgs{guideManagerUnitID});
+    ShowPage_noPool(PageManagerPaiqian::Args{guideManagerUnitID});
     NextGuideManager();
 }
 

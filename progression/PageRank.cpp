@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "progression/EAchievementType.h"
 #include "progression/EnGuideStage.h"
+#include "progression/PageRankBuy.h"
 #include "progression/RankItem.h"
 #include "progression/RankManager.h"
 #include "progression/RankTable.h"
@@ -33,7 +34,7 @@ constexpr float kMyPanelSeconds = 0.5f;
 constexpr int kMedalPlaces = 3;
 
 void OpenResult(int rid) {
-    ShowPage_noPool(PageConfig::PageRankBuy, {rid});
+    ShowPage_noPool(PageRankBuy::Args{rid});
 }
 
 } // namespace

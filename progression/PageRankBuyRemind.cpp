@@ -38,7 +38,7 @@ void PageRankBuyRemind::Awake() {
 }
 
 bool PageRankBuyRemind::Open(const PageArgs& args) {
-    const std::string name = GetPageArg<std::string>(args, 0, PageName).value_or("");
+    const std::string name = ArgsFrom<Args>(args).rivalName;
     const std::string talk =
         fmt::format(fmt::runtime(LanguageManager::GetLanguageString(
                         "老板，你的身价已经超过了{0}，快去<color=#ffaa00>排行榜</color>收购他的产业吧！")),

@@ -7,6 +7,7 @@
 #include "core/LocalSave.h"
 #include "core/ObserverConfig.h"
 #include "engine/platform/Log.h"
+#include "progression/PageRankBuyRemind.h"
 #include "progression/RankTable.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/pages/FlyMsgManager.h"
@@ -86,7 +87,7 @@ void RankManager::AnnounceRise(int newRank) {
     Announce(ObserverConfig::userRank_change);
     if (!IsPageShown(PageConfig::PageRank) && CheckRankRedDot())
         Announce(ObserverConfig::redDot_change, kRankRed, true);
-    ShowPage(PageConfig::PageRankBuyRemind, {name});
+    ShowPage(PageRankBuyRemind::Args{name});
 }
 
 std::string RankManager::RivalName(int rid) const {

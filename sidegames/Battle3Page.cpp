@@ -100,7 +100,7 @@ float Battle3Page::BarShare(float income) {
 
 bool Battle3Page::Open(const PageArgs& args) {
     const bool opened = PageBase::Open(args);
-    index = GetPageArg<int>(args, 0, PageName).value_or(-1);
+    index = ArgsFrom<Args>(args).contest;
     BattleManager* war = BattleManager::Instance();
     if (!war || !war->GetBattleData(index)) {
         Close(true);

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "progression/RankTable.h"
+#include "sidegames/Battle2Page.h"
 #include "sidegames/BattleManager.h"
 #include "sidegames/BattlePageParts.h"
 #include "sidegames/BattleTable.h"
@@ -57,6 +58,6 @@ void BattleItem::OnClick_battle() {
         BattlePageParts::Toast("老板你的资金不够啊，还需努力赚钱！");
         return;
     }
-    ShowPage_noPool(PageConfig::PAGE_BATTLE_2, {Index});
+    ShowPage_noPool(Battle2Page::Args{Index});
     PageControls::PlayClick();
 }

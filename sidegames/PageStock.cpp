@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "services/AdVideoManager.h"
+#include "sidegames/PageStockResult.h"
 #include "sidegames/StockPosEffect.h"
 #include "ui/boosts/PageControls.h"
 #include "ui/effects/EffectManager.h"
@@ -239,9 +240,9 @@ void PageStock::Over() {
     const LocalSave::OneCommit commit;
     if (over) return;
     over = true;
-    const PageArgs result{round.Cash(), round.Stake()};
+    const PageStockResult::Args result{round.Cash(), round.Stake()};
     Close(false);
-    ShowPage_noPool(PageConfig::PageStockResult, result);
+    ShowPage_noPool(result);
     GlobalData::SetTotalStockNum(GlobalData::TotalStockNum() + 1);
     if (ObserverManager* bus = ObserverManager::Instance()) {
         bus->Broadcast(ObserverConfig::check_task, StockTask, 1);

@@ -22,6 +22,7 @@
 #include "floor/NpcManager.h"
 #include "sidegames/BraxilFigure.h"
 #include "sidegames/NpcBraxilVisitor.h"
+#include "sidegames/PageBraxilResult.h"
 #include "ui/UiTweens.h"
 #include "ui/decorators/ShakeEffect.h"
 #include "ui/effects/EffectManager.h"
@@ -223,7 +224,7 @@ void Panel_braxil::SendAway() {
 void Panel_braxil::EndVisit() {
     SendAway();
     schedule.VisitEnded();
-    ShowPage(PageConfig::PageBraxilResult, {schedule.Reward()});
+    ShowPage(PageBraxilResult::Args{schedule.Reward()});
 }
 
 void Panel_braxil::OnDisable() {

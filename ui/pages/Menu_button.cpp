@@ -18,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "sidegames/Battle3Page.h"
 #include "ui/UiTweens.h"
 #include "ui/pages/FlyMsgManager.h"
 #include "ui/pages/PageConfig.h"
@@ -121,7 +122,7 @@ void Menu_button::OnClickBusinessWar() {
     if (contest < 0)
         ShowPage(PageConfig::PAGE_BATTLE_1);
     else
-        ShowPage(PageConfig::PAGE_BATTLE_3, {contest});
+        ShowPage(Battle3Page::Args{contest});
     ClearDot(ERedDotType::battle_red);
     Click();
 }
