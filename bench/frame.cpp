@@ -1,10 +1,10 @@
 // The cost of one frame's update (no drawing) in a busy headless world:
-// - 10 floors holding 200 figures in all; each walks a looping yoyo path tween, plays a looping animation and
+// - a floor per factory holding 20 figures each; each walks a looping yoyo path tween, plays a looping animation and
 //   runs a small behaviour tree (repeat: wait half a second, flip a flag);
 // - one screen canvas of 300 interface nodes: rows of images and texts in a column layout, a few buttons.
 // Frames are 1/60 s, run through the run loop on the headless backend after a warm-up of two seconds.
 // "frame_ms=X" is the median frame in milliseconds.
-// The busiest scene: the whole game (the soak's assembly) with all ten factories open and awake, every unit and
+// The busiest scene: the whole game (the soak's assembly) with every factory open and awake, every unit and
 // staff line at its top level, after five minutes of game time have filled the lines and set every waiter and
 // chef to work. "scene_frame_ms=X" is its median frame, update only (headless, nothing drawn).
 // The interface alone: the shipped main screen with a popup open (the window test's shop layout) and a coin burst
@@ -12,6 +12,7 @@
 #include "app/GameComponents.h"
 #include "bench/FrameTimes.h"
 #include "core/GameContext.h"
+#include "economy/FactoryTable.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/backend/RunLoop.h"
 #include "engine/bt/TreeBuilder.h"
@@ -40,7 +41,9 @@
 #include "tools/soak/FloorLevels.h"
 #include "tools/soak/SoakGame.h"
 #include "ui/effects/EffectManager.h"
+#include "ui/pages/PageConfig.h"
 #include "ui/pages/PageManager.h"
+#include "ui/pages/ShowPage.h"
 
 #include <benchmark/benchmark.h>
 
@@ -53,7 +56,7 @@
 
 namespace {
 
-constexpr int kFloors = 10;
+constexpr int kFloors = FactoryTable::FactoryCount;
 constexpr int kFiguresPerFloor = 20;
 constexpr int kRows = 37;
 constexpr double kFrameSeconds = 1.0 / 60.0;
@@ -209,7 +212,8 @@ void UiFrame(benchmark::State& state) {
     const engine::TextResources resources(std::filesystem::path(KELMAR2_SOURCE_DIR) / "resources");
     const engine::TextResources fixtures(std::filesystem::path(KELMAR2_SOURCE_DIR) / "tests/support/fixtures/ui");
     engine::Templates templates([&](const std::string& path) {
-        return path == "Prefab/UI/Page/PageShop" ? fixtures.Load("PageShop") : resources.Load(path);
+        const std::string shop = std::string(PageManager::TemplatePath) + std::string(PageConfig::PageShop);
+        return path == shop ? fixtures.Load(PageConfig::PageShop) : resources.Load(path);
     });
     GameContext context({.templates = &templates});
     engine::ManualWallClock clock(engine::LocalDateTime{2024, 3, 15, 9, 30, 0});
@@ -220,7 +224,7 @@ void UiFrame(benchmark::State& state) {
     templates.Instantiate(world, "Prefab/UI/MainUI");
     engine::RunLoop loop(world, backend, &clock);
     loop.Frame(kFrameSeconds);
-    PageManager::Instance()->ShowPage("PageShop");
+    ShowPage(PageConfig::PageShop);
     EffectManager& effects = *EffectManager::Instance();
     bool flying = false;
     const auto launch = [&] {

@@ -14,7 +14,9 @@
 #include "services/AnnouncementManager.h"
 #include "sidegames/BattleManager.h"
 #include "sidegames/GuagualeManager.h"
-#include "ui/pages/PageManager.h"
+#include "ui/boosts/PageOfflineProfit.h"
+#include "ui/pages/PageConfig.h"
+#include "ui/pages/ShowPage.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -56,13 +58,12 @@ void MainScene::Init() {
 
 void MainScene::Enter() {
     if (GlobalData::GuideStage() < GuideOverStep) return;
-    PageManager* pages = PageManager::Instance();
-    if (!AnnouncementManager::AnnouncementMsg.empty() && pages) pages->ShowPage("PageAnnouncement");
+    if (!AnnouncementManager::AnnouncementMsg.empty()) ShowPage(PageConfig::PageAnnouncement);
     Enter_HandleDaily();
     Enter_HandleOfflineTime(true);
     if (GlobalData::LoginRewardDay() < SignInTable::Instance().SigninMaxDay() &&
-        !GlobalData::IsReceiveDailyLoginReward() && pages)
-        pages->ShowPage("PageLoginReward");
+        !GlobalData::IsReceiveDailyLoginReward())
+        ShowPage(PageConfig::PageLoginReward);
 }
 
 void MainScene::HandleCross12(const std::function<void(bool crossed)>& ac) const {
@@ -96,8 +97,7 @@ void MainScene::OnTimeAway(int s, int ds) {
     const BigNumber profit = factories->GetOfflineProfit(capped, doubled);
     if (!(profit > BigNumber())) return;
     if (capped > PaidAtOnceSeconds) {
-        PageManager* pages = PageManager::Instance();
-        if (GlobalData::GuideStage() >= GuideOverStep && pages) pages->ShowPage("PageOfflineProfit", {profit, capped});
+        if (GlobalData::GuideStage() >= GuideOverStep) ShowPage(PageOfflineProfit::Args{profit, capped});
         return;
     }
     if (GameManager::CurGameSceneData) GameManager::AddCoin(profit, true, false, false, false, nullptr);

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "progression/RankManager.h"
+#include "progression/RankTable.h"
 #include "ui/UiTweens.h"
 
 #include <array>
@@ -47,14 +48,14 @@ void AssetsBeyondEffect::InitData() {
     const GameSceneData* scene = GameManager::CurGameSceneData;
     const int f = scene ? scene->CurFactoryID() : 1;
     RankManager* ranks = RankManager::Instance();
-    const RankData* first = ranks ? ranks->GetRankData_id(21 - 2 * f) : nullptr;
+    const RankData* first = ranks ? ranks->GetRankData_id(RankTable::FactoryRival(f, 1)) : nullptr;
     if (!first || !item_1 || !item_2 || !item_3) {
         Close();
         return;
     }
     engine::Random& random = engine::Random::Global();
     item_1->SetRank(*first, random.Range(0.6f, 0.8f));
-    if (const RankData* second = ranks->GetRankData_id(22 - 2 * f)) {
+    if (const RankData* second = ranks->GetRankData_id(RankTable::FactoryRival(f, 2))) {
         item_3->GetGameObject().SetActive(true);
         item_2->SetRank(*second, random.Range(0.3f, 0.5f));
         myItem = item_3;

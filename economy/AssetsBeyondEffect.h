@@ -1,6 +1,6 @@
 #pragma once
 // AssetsBeyondEffect: the wealth race played when a locked factory's conditions are first all met: the player's bar
-// grows past one or two rivals of the wealth ladder (ids 21 - 2f and 22 - 2f for the current factory f), swapping
+// grows past one or two rivals of the wealth ladder (RankTable::FactoryRival of the current factory), swapping
 // places with each as it passes (0.3 s), then closes and calls back.
 // - Without the first rival it closes at once (the callback still runs); without the second it races one.
 // - It closes only when the player's 5-second roll ends with no rival left; every motion runs on unscaled time.

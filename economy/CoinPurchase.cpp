@@ -5,7 +5,8 @@
 #include "core/GlobalData.h"
 #include "economy/FactoryManager.h"
 #include "engine/platform/Log.h"
-#include "ui/pages/PageManager.h"
+#include "ui/pages/PageConfig.h"
+#include "ui/pages/ShowPage.h"
 
 bool CoinPurchase::Pay(const BigNumber& cost) {
     GameSceneData* scene = GameManager::CurGameSceneData;
@@ -22,12 +23,10 @@ bool CoinPurchase::Pay(const BigNumber& cost) {
 }
 
 void CoinPurchase::ShowCoinNotEnough() {
-    PageManager* pages = PageManager::Instance();
-    if (!pages) return;
     if (GlobalData::DailyCoinNotEnoughReceiveNum() >= GlobalConfig::DailyCoinNotEnoughNumMax) {
-        pages->ShowPage("PageCoinNotEnough");
+        ShowPage(PageConfig::PageCoinNotEnough);
         return;
     }
     const FactoryManager* factories = FactoryManager::Instance();
-    pages->ShowPage("PageCoinNotEnough", {factories ? factories->GetIncome(SponsorSeconds) : BigNumber::Zero});
+    ShowPage(PageConfig::PageCoinNotEnough, {factories ? factories->GetIncome(SponsorSeconds) : BigNumber::Zero});
 }

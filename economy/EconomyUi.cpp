@@ -9,7 +9,6 @@
 #include "engine/ui/Text.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/pages/FlyMsgManager.h"
-#include "ui/pages/PageManager.h"
 
 namespace economy_ui {
 
@@ -19,16 +18,6 @@ std::string Tr(std::string_view text) {
 
 void Click() {
     if (SoundController* sound = SoundController::Instance()) sound->PlaySound(EnSound::click_btn);
-}
-
-PageBase* ShowPageNow(std::string_view name, PageArgs args) {
-    PageManager* pages = PageManager::Instance();
-    return pages ? pages->ShowPage_noPool(name, std::move(args)) : nullptr;
-}
-
-PageBase* ShowPageQueued(std::string_view name, PageArgs args) {
-    PageManager* pages = PageManager::Instance();
-    return pages ? pages->ShowPage(name, std::move(args)) : nullptr;
 }
 
 void Toast(const std::string& text) {

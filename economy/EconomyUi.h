@@ -1,11 +1,10 @@
 #pragma once
 // EconomyUi: the few interface calls the economy's buttons, cards and pages share.
-// - Every call tolerates an absent part (an unbound field, no page manager, no sound): it does nothing then.
+// - Every call tolerates an absent part (an unbound field, no toast manager, no sound): it does nothing then.
 // - Texts shown pass through the translation hook where the caller says so (Tr); sprites come from the atlas by name.
 #include "core/BigNumber.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Ref.h"
-#include "ui/pages/PageArgs.h"
 
 #include <string>
 #include <string_view>
@@ -16,7 +15,6 @@ class Graphic;
 class Image;
 class Text;
 } // namespace engine
-class PageBase;
 
 namespace economy_ui {
 
@@ -28,10 +26,6 @@ inline constexpr engine::Color Red{1, 0, 0, 1};
 
 std::string Tr(std::string_view text);
 void Click();
-// Opens now, whatever else is open.
-PageBase* ShowPageNow(std::string_view name, PageArgs args = {});
-// Opens now or waits behind the open pages.
-PageBase* ShowPageQueued(std::string_view name, PageArgs args = {});
 void Toast(const std::string& text);
 void Spend();
 

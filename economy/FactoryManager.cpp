@@ -11,7 +11,8 @@
 #include "economy/IFactoryFloor.h"
 #include "economy/StaffLevelTable.h"
 #include "engine/scene/World.h"
-#include "ui/pages/PageManager.h"
+#include "ui/pages/PageConfig.h"
+#include "ui/pages/ShowPage.h"
 
 #include <algorithm>
 #include <optional>
@@ -44,7 +45,7 @@ bool AtLimit(const StaffLevelTable& table, int fid, int level) {
 
 void FactoryManager::Init() {
     factoryDataList.clear();
-    for (int id = 1; id <= FactoryCount; ++id) {
+    for (int id = 1; id <= FactoryTable::FactoryCount; ++id) {
         factoryDataList.emplace_back(id);
         factoryDataList.back().Load();
     }
@@ -213,6 +214,6 @@ void FactoryManager::AdvanceCredit(FactoryData& data, double unscaledDelta) {
 }
 
 void FactoryManager::CheckGameIsOver() {
-    if (!FactoryIsOver(FactoryCount)) return;
-    if (PageManager* pages = PageManager::Instance()) pages->ShowPage("PageGameOverTip");
+    if (!FactoryIsOver(FactoryTable::FactoryCount)) return;
+    ShowPage(PageConfig::PageGameOverTip);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// FactoryManager: the economy of the game scene being played: the ten factories' state, the scene's coins per
+// FactoryManager: the economy of the game scene being played: every factory's state, the scene's coins per
 // minute, and the per-second credit of the factories that earn off screen.
 // - CoinSpeed is the sum of the unlocked factories' minute profits, doubled while double time is left. It is
 //   recomputed by Init, by the refresh events it listens to and before pricing offline income, never on a clock.
@@ -15,6 +15,7 @@
 #include "core/ObserverManager.h"
 #include "core/SingletonMoonBehaviour.h"
 #include "economy/FactoryData.h"
+#include "economy/FactoryTable.h"
 #include "engine/scene/Ref.h"
 
 #include <array>
@@ -26,7 +27,6 @@ class IFactoryFloor;
 
 class FactoryManager : public SingletonMoonBehaviour<FactoryManager> {
 public:
-    static constexpr int FactoryCount = 10;
     // Guest-flow levels at which a floor shows its next decoration.
     static constexpr std::array<int, 6> FactoryLevelShowObj{2, 3, 4, 6, 8, 10};
 
@@ -39,7 +39,7 @@ public:
     // A unit station is playing its stage-up animation; unit upgrade taps wait.
     bool isUnitUpgrading = false;
 
-    // Builds and loads the ten factories, makes the highest unlocked one current, computes CoinSpeed.
+    // Builds and loads every factory, makes the highest unlocked one current, computes CoinSpeed.
     void Init();
 
     void CountMinuteProfit();

@@ -1,6 +1,9 @@
 #pragma once
-// FactoryTable: the table "scene", the shown names of the ten factories, looked up by factory id.
-// - A factory id from 1 to 10 without a row is logged once at load; its lookup logs again and gives nothing.
+// FactoryTable: the table "scene", the shown names of the factories, looked up by factory id.
+// - FactoryCount is the one place the number of factories is written: the game, its tools and every list with
+//   an entry per factory take it from here.
+// - A factory id from 1 to FactoryCount without a row is logged once at load; its lookup logs again and gives
+//   nothing.
 #include "core/JsonTable.h"
 #include "core/Singleton.h"
 

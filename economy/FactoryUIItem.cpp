@@ -23,6 +23,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/effects/EffectManager.h"
+#include "ui/pages/PageConfig.h"
+#include "ui/pages/PageUniversalTip.h"
+#include "ui/pages/ShowPage.h"
 
 #include <algorithm>
 
@@ -107,15 +110,15 @@ void FactoryUIItem::OnRefreshed() {
         if (data->IsPlayPassProcess()) return;
         data->SetIsPlayPassProcess(true);
         if (EffectManager* effects = EffectManager::Instance())
-            effects->PlayAssetsBeyondEffect([] { ShowPageNow("PageFactoryPass"); });
+            effects->PlayAssetsBeyondEffect([] { ShowPage_noPool(PageConfig::PageFactoryPass); });
         else
-            ShowPageNow("PageFactoryPass");
+            ShowPage_noPool(PageConfig::PageFactoryPass);
         return;
     }
     if (btn_unlock) btn_unlock->SetInteractable(false);
     if (!data->IsTipRank && UnitAndFunIsUnlock() && !itemIsUnlock(Key::rankBuy)) {
         data->IsTipRank = true;
-        ShowPageQueued("PageUniversalTip", {Tr(RankTip)});
+        ShowPage(PageUniversalTip::Args{Tr(RankTip)});
     }
 }
 
@@ -180,7 +183,7 @@ void FactoryUIItem::OnClickUnlock() {
     if (!data || data->IsUnlock() || !CheckIsCanUnlock()) return;
     data->Unlock();
     Announce(ObserverConfig::factory_unlock, factoryID);
-    ShowPageNow("PageMap", {true});
+    ShowPage_noPool(PageConfig::PageMap, {true});
     Announce(ObserverConfig::mainLine_check);
     GlobalData::SetDailyCoinNotEnoughReceiveNum(0);
     Click();

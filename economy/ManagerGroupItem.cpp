@@ -8,6 +8,7 @@
 #include "economy/CarModelTable.h"
 #include "economy/EconomyUi.h"
 #include "economy/ManagerItem.h"
+#include "economy/PageManagerInfo.h"
 #include "engine/res/ComponentFields.h"
 #include "engine/res/Templates.h"
 #include "engine/scene/GameObject.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/pages/PageConfig.h"
+#include "ui/pages/ShowPage.h"
 
 #include <algorithm>
 
@@ -70,7 +72,7 @@ void ManagerGroupItem::buildItem() {
         if (!item) continue;
         cell->GetTransform().SetLocalScale({1, 1, 1});
         item->ManagerID = member->id;
-        item->EventClick = [](ManagerItem& tapped) { ShowPageNow(PageConfig::PageManagerInfo, {tapped.ManagerID}); };
+        item->EventClick = [](ManagerItem& tapped) { ShowPage_noPool(PageManagerInfo::Args{tapped.ManagerID}); };
         itemList.emplace_back(item);
     }
 }

@@ -16,6 +16,7 @@
 #include "floor/NpcManager.h"
 #include "progression/RankData.h"
 #include "progression/RankManager.h"
+#include "progression/RankTable.h"
 #include "progression/TitleManager.h"
 #include "ui/effects/EffectManager.h"
 
@@ -48,8 +49,8 @@ bool PageFactoryPass::Open(const PageArgs& args) {
     SetPhoto(img_role_1, GeneralUtils::GetSelfPhoto());
     const GameSceneData* scene = GameManager::CurGameSceneData;
     const int f = scene ? scene->CurFactoryID() : 1;
-    const int a = NpcManager::FixRankNpcID(21 - 2 * f);
-    const int b = NpcManager::FixRankNpcID(22 - 2 * f);
+    const int a = NpcManager::FixRankNpcID(RankTable::FactoryRival(f, 1));
+    const int b = NpcManager::FixRankNpcID(RankTable::FactoryRival(f, 2));
     if (armature_rank_1) armature_rank_1->GetArmature().Play();
     if (armature_rank_2) armature_rank_2->GetArmature().Play(fmt::format("{}", a), -1);
     if (armature_rank_3) armature_rank_3->GetArmature().Play(fmt::format("{}", b), -1);

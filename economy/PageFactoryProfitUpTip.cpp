@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/UiTweens.h"
+#include "ui/pages/PageConfig.h"
 
 #include <fmt/format.h>
 
@@ -28,10 +29,9 @@ bool PageFactoryProfitUpTip::Open(const PageArgs& args) {
     const bool opened = PageBase::Open(args);
     if (panel_bg) panel_bg->SetAnchoredPosition({0, HiddenY});
     if (text_tip) text_tip->SetAlpha(0);
-    const std::string name = GetPageArg<std::string>(args, 0, "PageFactoryProfitUpTip").value_or("");
-    const double percent = GetPageArg<double>(args, 1, "PageFactoryProfitUpTip").value_or(0);
-    const std::string talk =
-        fmt::format(fmt::runtime(Tr("老板，你投资的{0}收益率猛增<color=#ffaa00>{1}%</color>。")), name, percent);
+    const Args sent = ArgsFrom<Args>(args);
+    const std::string talk = fmt::format(fmt::runtime(Tr("老板，你投资的{0}收益率猛增<color=#ffaa00>{1}%</color>。")),
+                                         sent.name, sent.percent);
     SetText(text_talk, "");
     up(talk);
     return opened;

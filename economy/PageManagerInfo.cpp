@@ -11,6 +11,7 @@
 #include "economy/FactoryUnitManager.h"
 #include "economy/FactoryUnitTable.h"
 #include "economy/ManagerStarItem.h"
+#include "economy/PagePaiqian.h"
 #include "economy/TableText.h"
 #include "engine/platform/Log.h"
 #include "engine/res/ComponentFields.h"
@@ -23,6 +24,7 @@
 #include "ui/effects/EffectManager.h"
 #include "ui/pages/FlyMsgManager.h"
 #include "ui/pages/PageConfig.h"
+#include "ui/pages/ShowPage.h"
 
 #include <charconv>
 #include <fmt/format.h>
@@ -115,7 +117,7 @@ bool PageManagerInfo::Open(const PageArgs& args) {
     if (ObserverManager* bus = ObserverManager::Instance())
         paiqianRefresh =
             bus->AddListener(ObserverConfig::manager_pai_qian_refresh, this, &PageManagerInfo::OnPaiqianRefresh);
-    managerID = GetPageArg<int>(args, 0, "PageManagerInfo").value_or(0);
+    managerID = ArgsFrom<Args>(args).managerID;
     const CarModelData* data = Record(managerID);
     const CarModelInfo* row = data ? CarModelTable::Instance().GetCarModelInfo(managerID) : nullptr;
     if (!row) {
@@ -273,7 +275,7 @@ void PageManagerInfo::OnClick_ad() {
 }
 
 void PageManagerInfo::OnClick_change() {
-    ShowPageNow(PageConfig::PagePaiqian, {managerID});
+    ShowPage_noPool(PagePaiqian::Args{managerID});
     Click();
 }
 

@@ -10,8 +10,12 @@
 #include "core/BigNumber.h"
 #include "core/ObserverManager.h"
 #include "engine/scene/Ref.h"
+#include "ui/pages/NamedPageArgs.h"
 #include "ui/pages/PageBase.h"
+#include "ui/pages/PageConfig.h"
 
+#include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace engine {
@@ -25,6 +29,12 @@ class ManagerStarItem;
 
 class PageManagerInfo : public PageBase {
 public:
+    struct Args {
+        static constexpr std::string_view Page = PageConfig::PageManagerInfo;
+        int managerID = 0;
+        static constexpr auto Fields() { return std::tuple{&Args::managerID}; }
+    };
+
     engine::Ref<engine::Image> img_photo;
     engine::Ref<engine::Text> text_name;
     engine::Ref<engine::Text> text_level;

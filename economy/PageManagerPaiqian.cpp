@@ -22,6 +22,7 @@
 #include "progression/GuideManager.h"
 #include "ui/UiPool.h"
 #include "ui/pages/PageConfig.h"
+#include "ui/pages/ShowPage.h"
 
 #include <fmt/format.h>
 
@@ -54,7 +55,7 @@ void PageManagerPaiqian::Awake() {
 
 bool PageManagerPaiqian::Open(const PageArgs& args) {
     const bool opened = PageBase::Open(args);
-    unitID = GetPageArg<int>(args, 0, "PageManagerPaiqian").value_or(0);
+    unitID = ArgsFrom<Args>(args).unitID;
     const int fid = FactoryUnitTable::Instance().GetUnitInFactoryID(unitID);
     SetText(text_factory_name, fid > 0 ? FactoryName(fid) : "");
     if (unitItem) unitItem->SetData(unitID);
@@ -129,7 +130,7 @@ void PageManagerPaiqian::OnClick_oneKey() {
     const BigNumber newSpeed = CoinSpeedNow();
     Announce(ObserverConfig::mainLine_notice_over, CarModelManager::ManagerGuideQuestID);
     Close(false);
-    if (auto* result = dynamic_cast<PageManagerPaiqianResult*>(ShowPageNow(PageConfig::PageManagerPaiqianResult)))
+    if (auto* result = dynamic_cast<PageManagerPaiqianResult*>(ShowPage_noPool(PageConfig::PageManagerPaiqianResult)))
         result->SetUI_all(lines, oldSpeed, newSpeed);
     if (GuideManager* guide = GuideManager::Instance()) guide->EndGuideManager();
     Click();

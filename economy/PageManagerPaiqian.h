@@ -6,9 +6,13 @@
 // - The one-key dispatch reads the coins per minute before and after, closes, and opens the result at once.
 #include "core/ZarnObjectPool.h"
 #include "engine/scene/Ref.h"
+#include "ui/pages/NamedPageArgs.h"
 #include "ui/pages/PageBase.h"
+#include "ui/pages/PageConfig.h"
 
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace engine {
@@ -26,6 +30,12 @@ class PaiqianUnitItem;
 
 class PageManagerPaiqian : public PageBase {
 public:
+    struct Args {
+        static constexpr std::string_view Page = PageConfig::PageManagerPaiqian;
+        int unitID = 0;
+        static constexpr auto Fields() { return std::tuple{&Args::unitID}; }
+    };
+
     engine::Ref<engine::GameObject> panel_top_noManager;
     engine::Ref<engine::GameObject> panel_top_manager;
     engine::Ref<engine::GameObject> panel_bottom_noManager;

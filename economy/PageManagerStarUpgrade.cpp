@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/effects/EffectManager.h"
+#include "ui/pages/PageConfig.h"
 
 #include <fmt/format.h>
 
@@ -35,13 +36,14 @@ std::string PageManagerStarUpgrade::PercentText(int percent) {
 
 bool PageManagerStarUpgrade::Open(const PageArgs& args) {
     const bool opened = PageBase::Open(args);
-    const int mid = GetPageArg<int>(args, 0, "PageManagerStarUpgrade").value_or(0);
+    const Args sent = ArgsFrom<Args>(args);
+    const int mid = sent.managerID;
     const CarModelInfo* row = CarModelTable::Instance().GetCarModelInfo(mid);
     SetText(text_model_name, row ? row->nameId : "");
     if (row) SetPhoto(img_model, CarModelManager::GetModelPhoto(mid));
     if (starItem) starItem->Refresh(mid);
-    SetText(text_profit_old, PercentText(GetPageArg<int>(args, 1, "PageManagerStarUpgrade").value_or(0)));
-    SetText(text_profit_new, PercentText(GetPageArg<int>(args, 2, "PageManagerStarUpgrade").value_or(0)));
+    SetText(text_profit_old, PercentText(sent.oldPercent));
+    SetText(text_profit_new, PercentText(sent.newPercent));
     if (EffectManager* effects = EffectManager::Instance()) effects->PlayYanhuaEffect();
     return opened;
 }

@@ -3,7 +3,12 @@
 // manager id, the old and the new profit percent, all ints), with fireworks until it closes.
 // - A percent above 0 reads with a "+"; nothing in the game opens the page yet.
 #include "engine/scene/Ref.h"
+#include "ui/pages/NamedPageArgs.h"
 #include "ui/pages/PageBase.h"
+#include "ui/pages/PageConfig.h"
+
+#include <string_view>
+#include <tuple>
 
 namespace engine {
 class Button;
@@ -15,6 +20,14 @@ class ManagerStarItem;
 
 class PageManagerStarUpgrade : public PageBase {
 public:
+    struct Args {
+        static constexpr std::string_view Page = PageConfig::PageManagerStarUpgrade;
+        int managerID = 0;
+        int oldPercent = 0;
+        int newPercent = 0;
+        static constexpr auto Fields() { return std::tuple{&Args::managerID, &Args::oldPercent, &Args::newPercent}; }
+    };
+
     engine::Ref<engine::Image> img_model;
     engine::Ref<engine::Text> text_model_name;
     engine::Ref<engine::Text> text_profit_old;

@@ -13,13 +13,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "ui/pages/PageManager.h"
+#include "ui/pages/PageConfig.h"
+#include "ui/pages/ShowPage.h"
 
 namespace {
 
 constexpr engine::Vector2 kTopOnTallScreens{0, 0};
 constexpr engine::Vector2 kTopOtherwise{0, 40};
-constexpr const char* kNewFactoryPage = "PageNewFactoryContent";
 
 } // namespace
 
@@ -83,7 +83,7 @@ void PageMap::PlaceRoleOn(int fid) {
 }
 
 void PageMap::RoleMove(int targetFatoryID) {
-    if (targetFatoryID < 2 || targetFatoryID > 10 || !img_role) return;
+    if (targetFatoryID < 2 || targetFatoryID > FactoryTable::FactoryCount || !img_role) return;
     const auto path = getPath(targetFatoryID);
     if (path.size() != 3) return;
     PlaceRoleOn(targetFatoryID - 1);
@@ -120,7 +120,7 @@ engine::Coroutine PageMap::CloseAfterTheWalk() {
     co_await engine::WaitForSeconds(CloseDelaySeconds);
     ShowCloseButton(true);
     Close(false);
-    if (PageManager* pages = PageManager::Instance()) pages->ShowPage_noPool(kNewFactoryPage);
+    ShowPage_noPool(PageConfig::PageNewFactoryContent);
 }
 
 engine::Transform* PageMap::getFactoryIcon(int fid) const {

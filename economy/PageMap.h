@@ -8,7 +8,8 @@
 //   road's cubic Bézier in 2 s of real time, the target lights up, and 1 s of game time later the page closes
 //   and the new-factory page opens at once.
 // - Looking: icons up to the target are lit and the close button shows; the marker stays.
-// - The road into factory f (2 to 10) is the end point, the icon of f, shaped by roleMovePath entries 2(f - 2)
+// - The road into factory f (2 to FactoryCount) is the end point, the icon of f, shaped by roleMovePath entries 2(f -
+// 2)
 //   and 2(f - 2) + 1; a target outside 2..10 does not walk.
 // - It is a page of the page framework (not a popup): it opens and closes as every page does, and its close button
 //   closes it with the announcement.
@@ -32,7 +33,6 @@ class MapFactoryIcon;
 
 class PageMap : public PageBase {
 public:
-    static constexpr const char* PageName = "PageMap";
     static constexpr float RoleMoveSeconds = 2;
     static constexpr int PathResolution = 10;
     static constexpr double CloseDelaySeconds = 1;

@@ -21,7 +21,9 @@
 #include "engine/ui/Text.h"
 #include "floor/NpcManager.h"
 #include "ui/UiTweens.h"
+#include "ui/pages/PageConfig.h"
 #include "ui/pages/PageWrap.h"
+#include "ui/pages/ShowPage.h"
 
 #include <algorithm>
 
@@ -134,7 +136,7 @@ void PageNewFactoryContent::Close(bool isEnableObserverClose) {
     const int f = CurrentFactory();
     if (f >= 2 && f <= 4) {
         PageBase::Close(false);
-        ShowPageNow("PageNewFunction", {f - 1});
+        ShowPage_noPool(PageNewFunction::Args{f - 1});
     } else {
         PageBase::Close(isEnableObserverClose);
         PageNewFunction::ShowFiveStarOnce();

@@ -7,6 +7,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/pages/PageConfig.h"
+#include "ui/pages/ShowPage.h"
 
 using namespace economy_ui;
 
@@ -45,7 +47,7 @@ void PageNewFunction::Awake() {
 
 bool PageNewFunction::Open(const PageArgs& args) {
     const bool opened = PageBase::Open(args);
-    const Topic* topic = TopicOf(GetPageArg<int>(args, 0, "PageNewFunction").value_or(0));
+    const Topic* topic = TopicOf(ArgsFrom<Args>(args).topic);
     if (!topic) return opened;
     SetText(text_info, Tr(topic->info));
     SetText(text_btn, Tr(topic->button));
@@ -72,6 +74,6 @@ void PageNewFunction::Close(bool isEnableObserverClose) {
 void PageNewFunction::ShowFiveStarOnce() {
     const GameSceneData* scene = GameManager::CurGameSceneData;
     if (GlobalData::IsShowFiveStar() || !scene || scene->CurFactoryID() <= 2) return;
-    ShowPageNow("PageFiveStar");
+    ShowPage_noPool(PageConfig::PageFiveStar);
     GlobalData::SetIsShowFiveStar(true);
 }

@@ -3,9 +3,13 @@
 // reputation over two pages, 2 scratch cards, 3 the business war).
 // - Closing opens the rating page once per player, from the third factory on.
 #include "engine/scene/Ref.h"
+#include "ui/pages/NamedPageArgs.h"
 #include "ui/pages/PageBase.h"
+#include "ui/pages/PageConfig.h"
 
 #include <string>
+#include <string_view>
+#include <tuple>
 
 namespace engine {
 class Button;
@@ -16,6 +20,12 @@ template <class T> class ComponentFields;
 
 class PageNewFunction : public PageBase {
 public:
+    struct Args {
+        static constexpr std::string_view Page = PageConfig::PageNewFunction;
+        int topic = 0;
+        static constexpr auto Fields() { return std::tuple{&Args::topic}; }
+    };
+
     static constexpr const char* s1 = "商战系统开放！通过商战可以与排行榜富豪竞争，并获得大量的钞票和口碑！";
     static constexpr const char* s2 = "口碑升级可以获得收益加成，降级则会减少收益。";
     static constexpr const char* s3 =

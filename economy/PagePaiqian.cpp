@@ -7,6 +7,7 @@
 #include "economy/PaiqianUnitItem.h"
 #include "engine/res/ComponentFields.h"
 #include "engine/ui/Button.h"
+#include "ui/pages/PageConfig.h"
 
 using namespace economy_ui;
 
@@ -33,7 +34,7 @@ void PagePaiqian::Start() {
 
 bool PagePaiqian::Open(const PageArgs& args) {
     const bool opened = PageBase::Open(args);
-    managerID = GetPageArg<int>(args, 0, "PagePaiqian").value_or(0);
+    managerID = ArgsFrom<Args>(args).managerID;
     for (const auto& item : unitItemList) {
         if (item) item->Refresh();
     }

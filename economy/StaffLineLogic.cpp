@@ -25,8 +25,6 @@ using namespace economy_ui;
 
 namespace {
 
-constexpr int kLastFactory = 10;
-
 template <class Table> StaffLevelTable& TableOf() {
     return Table::Instance();
 }
@@ -226,7 +224,7 @@ void StaffLineLogic::OnClickUpgrade() {
         Announce(*line.changed, fid);
         Announce(ObserverConfig::check_task, line.task, 1);
         if (line.mainLineCheck) Announce(ObserverConfig::mainLine_check);
-        if (data->FactoryID == kLastFactory) Announce(ObserverConfig::check_game_is_over);
+        if (data->FactoryID == FactoryTable::FactoryCount) Announce(ObserverConfig::check_game_is_over);
         Spend();
     }
     TellTutorial();

@@ -11,6 +11,7 @@
 #include "economy/FactoryTable.h"
 #include "economy/FactoryUnitManager.h"
 #include "economy/FactoryUnitTable.h"
+#include "economy/PageManagerPaiqian.h"
 #include "economy/PageManagerPaiqianResult.h"
 #include "economy/SceneSilder.h"
 #include "economy/StaffLevelTable.h"
@@ -25,6 +26,7 @@
 #include "ui/effects/EffectManager.h"
 #include "ui/pages/PageConfig.h"
 #include "ui/pages/PageManager.h"
+#include "ui/pages/ShowPage.h"
 
 #include <algorithm>
 #include <array>
@@ -403,11 +405,7 @@ void UnitItem::onHandleManagerPaiqianResult(int mid, int uid, const BigNumber& o
     const engine::Ref<ModelController> figure = model;
     effects->PlayFullScreenEffect_2dActor(model->GetGameObject(), {at.x, at.y}, "", [self, figure, mid, uid, oldSpeed] {
         if (self && figure && self->model == figure) self->StandModel(*figure);
-        PageManager* pages = PageManager::Instance();
-        auto* result =
-            pages
-                ? dynamic_cast<PageManagerPaiqianResult*>(pages->ShowPage_noPool(PageConfig::PageManagerPaiqianResult))
-                : nullptr;
+        auto* result = dynamic_cast<PageManagerPaiqianResult*>(ShowPage_noPool(PageConfig::PageManagerPaiqianResult));
         if (result) result->SetUI_single(mid, uid, oldSpeed);
     });
 }
@@ -424,8 +422,7 @@ void UnitItem::OnPointerUp(const engine::PointerEventData&) {
     // once (a page asked for now would wait in the queue until the lesson ends).
     if (GuideManager* guide = GuideManager::Instance(); guide && guide->IsGuideManagerIng)
         return guide->OnClick_mask_manager();
-    if (PageManager* manager = PageManager::Instance())
-        manager->ShowPage(PageConfig::PageManagerPaiqian, PageArgs{unitID});
+    ShowPage(PageManagerPaiqian::Args{unitID});
 }
 
 // ---- the variants with a top part

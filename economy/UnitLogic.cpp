@@ -7,6 +7,7 @@
 #include "core/ObserverConfig.h"
 #include "economy/EconomyUi.h"
 #include "economy/FactoryManager.h"
+#include "economy/FactoryTable.h"
 #include "economy/FactoryUnitManager.h"
 #include "economy/FactoryUnitTable.h"
 #include "economy/UnitSellCoinTable.h"
@@ -28,7 +29,6 @@ using namespace economy_ui;
 namespace {
 
 constexpr int kDailyUnitTask = 2;
-constexpr int kLastFactory = 10;
 constexpr int kFirstUnitGuideStage = 5;
 
 const FactoryData* Factory(int fid) {
@@ -243,7 +243,7 @@ void UnitLogic::AfterUpgrade(const BigNumber& oldPrice) {
     Announce(ObserverConfig::check_task, kDailyUnitTask, 1);
     Announce(ObserverConfig::mainLine_check);
     const GameSceneData* scene = GameManager::CurGameSceneData;
-    if (scene && scene->CurFactoryID() == kLastFactory) Announce(ObserverConfig::check_game_is_over);
+    if (scene && scene->CurFactoryID() == FactoryTable::FactoryCount) Announce(ObserverConfig::check_game_is_over);
     if (GlobalData::GuideStage() == kFirstUnitGuideStage) {
         AnalyticsManager::Track("Guide_10");
         if (GuideManager* guide = GuideManager::Instance()) guide->NextStep();

@@ -19,10 +19,13 @@
 #include "floor/RoleArmatureInfo.h"
 #include "floor/RoleFeelTalkPanel.h"
 #include "floor/RoleInScreen.h"
+#include "ui/pages/PageConfig.h"
 #include "ui/pages/PageManager.h"
+#include "ui/pages/ShowPage.h"
 
 #include <cmath>
 #include <optional>
+#include <string_view>
 
 namespace {
 
@@ -31,7 +34,7 @@ constexpr const char* kWalk = "walk";
 constexpr const char* kFrameStart = "start";
 
 struct TapAnswer {
-    const char* page;
+    std::string_view page;
     std::optional<EnSound> sound;
     bool leaves; // the visitor goes when its page opens
 };
@@ -40,15 +43,15 @@ struct TapAnswer {
 std::optional<TapAnswer> AnswerOf(EmNPCType type) {
     switch (type) {
     case EmNPCType::touzi:
-        return TapAnswer{"PageInvestor", EnSound::oh, true};
+        return TapAnswer{PageConfig::PageInvestor, EnSound::oh, true};
     case EmNPCType::tousu:
-        return TapAnswer{"PageComplaint", EnSound::heng, false};
+        return TapAnswer{PageConfig::PageComplaint, EnSound::heng, false};
     case EmNPCType::rank:
-        return TapAnswer{"PageNPCTuchao", EnSound::en, false};
+        return TapAnswer{PageConfig::PageNPCTuchao, EnSound::en, false};
     case EmNPCType::stock:
-        return TapAnswer{"PageStockGetReward", EnSound::en, true};
+        return TapAnswer{PageConfig::PageStockGetReward, EnSound::en, true};
     case EmNPCType::zhibo:
-        return TapAnswer{"PageZhubo", EnSound::oh, true};
+        return TapAnswer{PageConfig::PageZhubo, EnSound::oh, true};
     case EmNPCType::braxil:
         break;
     }
@@ -250,7 +253,7 @@ void NPC::OnClickPaopao() {
     NpcManager* manager = NpcManager::Instance();
     PageArgs args;
     if (npcType == EmNPCType::rank) args = PageArgs{manager ? manager->GetCurShowNPCRankID() : -1};
-    if (PageManager* pages = PageManager::Instance()) pages->ShowPage_noPool(answer->page, args);
+    ShowPage_noPool(answer->page, args);
     if (answer->leaves && manager) {
         if (npcType == EmNPCType::touzi)
             manager->HandleTouziCick(*this);

@@ -13,11 +13,12 @@
 //   from a player's third), always the tipster in factory 2, else a coin toss; it stays 60 s. With no plays left
 //   the slot holds still, a shown visitor included.
 // - Rival: ShowRankNpc shows the ladder rival of the current factory for 120 s (again: the 120 s restart); there
-//   is none outside factories 1-10.
+//   is none outside factories 1 to FactoryCount.
 // - The daily and lifetime counts are stored as each visitor is shown. Visitors are pooled; a missing template
 //   or an empty body list is logged and shows no visitor.
 #include "core/SingletonMoonBehaviour.h"
 #include "core/ZarnObjectPool.h"
+#include "economy/FactoryTable.h"
 #include "engine/scene/Ref.h"
 #include "floor/EmNPCType.h"
 
@@ -59,7 +60,8 @@ public:
     engine::Ref<NPC> npc_stock;
     float time_stock = 0, time_stock_show = 0, timeSpan_stock = 0;
 
-    static constexpr std::array<int, 10> rankNPC_in_factory_rankID_list{19, 17, 15, 13, 11, 9, 7, 5, 3, 1};
+    static constexpr std::array<int, FactoryTable::FactoryCount> rankNPC_in_factory_rankID_list =
+        std::to_array({19, 17, 15, 13, 11, 9, 7, 5, 3, 1});
     static bool npc_braxil_activating;
 
     void Init();

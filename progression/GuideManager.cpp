@@ -34,6 +34,7 @@
 #include "ui/pages/PageConfig.h"
 #include "ui/pages/PageMain.h"
 #include "ui/pages/PageManager.h"
+#include "ui/pages/ShowPage.h"
 
 #include <algorithm>
 #include <array>
@@ -237,8 +238,7 @@ void GuideManager::guideManager(FactoryItem& item) {
 
 void GuideManager::OnClick_mask_manager() {
     if (!layer_xiaomishu_manager || !layer_xiaomishu_manager->ActiveInHierarchy()) return;
-    if (PageManager* pages = PageManager::Instance())
-        pages->ShowPage_noPool(PageConfig::PageManagerPaiqian, PageArgs{guideManagerUnitID});
+    ShowPage_noPool(PageManagerPaiqian::Args{guideManagerUnitID});
     NextGuideManager();
 }
 
@@ -365,10 +365,9 @@ void GuideManager::OverGuide() {
 
 void GuideManager::EndGuide() {
     OverGuide();
-    PageManager* pages = PageManager::Instance();
-    if (pages && GlobalData::LoginRewardDay() < SignInTable::Instance().SigninMaxDay() &&
+    if (GlobalData::LoginRewardDay() < SignInTable::Instance().SigninMaxDay() &&
         !GlobalData::IsReceiveDailyLoginReward())
-        pages->ShowPage("PageLoginReward");
+        ShowPage(PageConfig::PageLoginReward);
     if (NpcManager* npcs = NpcManager::Instance()) npcs->ShowRankNpc();
 }
 
@@ -479,7 +478,7 @@ void GuideManager::OnHandleSubStep(EnGuideInStep subStep) {
     case EnGuideInStep::tap_continue: {
         AnalyticsManager::Track("Guide_19");
         const PageManager* pages = PageManager::Instance();
-        const PageBase* rank = pages ? pages->GetPage_name("PageRank") : nullptr;
+        const PageBase* rank = pages ? pages->GetPage_name(PageConfig::PageRank) : nullptr;
         Spotlight(rank ? FindNode(rank->GetGameObject().GetTransform(), "btn_close") : nullptr);
         return;
     }

@@ -18,7 +18,6 @@
 
 class PageHandbook : public PageBase {
 public:
-    static constexpr const char* Name = "PageHandbook";
     static constexpr int UnitPage = 1;
     static constexpr int ManagerPage = 2;
     static constexpr int Columns = 3;

@@ -16,7 +16,6 @@
 
 class PageLoginReward : public PageBase {
 public:
-    static constexpr const char* Name = "PageLoginReward";
     static constexpr const char* AdPlacement = "Ad_signin_double";
 
     std::vector<engine::Ref<loginRewardItem>> items;

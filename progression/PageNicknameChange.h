@@ -14,8 +14,6 @@
 
 class PageNicknameChange : public PageBase {
 public:
-    static constexpr const char* Name = "PageNicknameChange";
-
     engine::Ref<engine::Text> text_name;
     engine::Ref<engine::Button> btn_random;
     engine::Ref<engine::Button> btn_ok;

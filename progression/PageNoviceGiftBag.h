@@ -15,7 +15,6 @@
 
 class PageNoviceGiftBag : public PageBase {
 public:
-    static constexpr const char* Name = "PageNoviceGiftBag";
     static constexpr const char* AdPlacement = "Ad_newuser_double";
     static constexpr int IncomeSeconds = 240;
     static constexpr int GiftDiamonds = 50;

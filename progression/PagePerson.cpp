@@ -13,7 +13,7 @@
 #include "progression/RankManager.h"
 #include "ui/pages/FlyMsgManager.h"
 #include "ui/pages/PageConfig.h"
-#include "ui/pages/PageManager.h"
+#include "ui/pages/ShowPage.h"
 
 #include <fmt/format.h>
 
@@ -32,10 +32,6 @@ void OnTap(const engine::Image* image, std::function<void()> tap) {
 
 void ShowSprite(engine::Image* image, const char* sprite) {
     if (image && image->SpriteName() != sprite) image->SetSprite(sprite);
-}
-
-void ShowNow(std::string_view page, PageArgs args = {}) {
-    if (PageManager* pages = PageManager::Instance()) pages->ShowPage_noPool(page, std::move(args));
 }
 
 void SetNumber(engine::Text* text, int value) {
@@ -145,21 +141,21 @@ void PagePerson::OnClick_business() {
         if (FlyMsgManager* toasts = FlyMsgManager::Instance()) toasts->PlayFlyMsg("热卖结束后才能查看", kToastSeconds);
         return;
     }
-    ShowNow(PageConfig::PageMap, PageArgs{false});
+    ShowPage_noPool(PageConfig::PageMap, PageArgs{false});
 }
 
 void PagePerson::OnClick_handbook() {
-    ShowNow(PageConfig::PageHandbook);
+    ShowPage_noPool(PageConfig::PageHandbook);
     PlayClick();
 }
 
 void PagePerson::OnClick_nameChange() {
-    ShowNow(PageConfig::PageNicknameChange);
+    ShowPage_noPool(PageConfig::PageNicknameChange);
     PlayClick();
 }
 
 void PagePerson::OnClick_head() {
     if (++headClickNum < CopyrightTaps) return;
     headClickNum = 0;
-    ShowNow(PageConfig::PageCopyright);
+    ShowPage_noPool(PageConfig::PageCopyright);
 }

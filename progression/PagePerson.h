@@ -14,7 +14,6 @@
 
 class PagePerson : public PageBase {
 public:
-    static constexpr const char* Name = "PagePerson";
     static constexpr int CopyrightTaps = 20;
 
     engine::Ref<engine::Text> text_nickname;

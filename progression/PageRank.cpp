@@ -15,13 +15,14 @@
 #include "engine/ui/Text.h"
 #include "progression/EAchievementType.h"
 #include "progression/EnGuideStage.h"
+#include "progression/PageRankBuy.h"
 #include "progression/RankItem.h"
 #include "progression/RankManager.h"
 #include "progression/RankTable.h"
 #include "ui/UiTweens.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/pages/PageConfig.h"
-#include "ui/pages/PageManager.h"
+#include "ui/pages/ShowPage.h"
 
 #include <string>
 
@@ -33,7 +34,7 @@ constexpr float kMyPanelSeconds = 0.5f;
 constexpr int kMedalPlaces = 3;
 
 void OpenResult(int rid) {
-    if (PageManager* pages = PageManager::Instance()) pages->ShowPage_noPool(PageConfig::PageRankBuy, {rid});
+    ShowPage_noPool(PageRankBuy::Args{rid});
 }
 
 } // namespace

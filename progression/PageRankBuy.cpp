@@ -44,7 +44,7 @@ void PageRankBuy::Describe(engine::ComponentFields<PageRankBuy>& fields) {
 
 bool PageRankBuy::Open(const PageArgs& args) {
     const bool opened = PageBase::Open(args);
-    const int rid = GetPageArg<int>(args, 0, PageName).value_or(0);
+    const int rid = ArgsFrom<Args>(args).rivalID;
     info = RankTable::Instance().GetRankInfo(rid);
     talk = info ? info->speak3 : "";
     if (text_name) text_name->SetText(info ? info->name : "");

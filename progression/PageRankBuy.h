@@ -7,9 +7,13 @@
 // - All its tweens run on unscaled time.
 #include "engine/scene/Ref.h"
 #include "engine/tween/TweenHandle.h"
+#include "ui/pages/NamedPageArgs.h"
 #include "ui/pages/PageBase.h"
+#include "ui/pages/PageConfig.h"
 
 #include <string>
+#include <string_view>
+#include <tuple>
 
 namespace engine {
 class Image;
@@ -22,6 +26,12 @@ class TextScrolllH;
 
 class PageRankBuy : public PageBase {
 public:
+    struct Args {
+        static constexpr std::string_view Page = PageConfig::PageRankBuy;
+        int rivalID = 0;
+        static constexpr auto Fields() { return std::tuple{&Args::rivalID}; }
+    };
+
     static constexpr float HiddenY = -350;
     static constexpr float MicY = 240;
     static constexpr float TipAlpha = 0.5f;

@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "progression/PageRank.h"
 #include "ui/pages/PageConfig.h"
-#include "ui/pages/PageManager.h"
+#include "ui/pages/ShowPage.h"
 
 #include <fmt/format.h>
 #include <string>
@@ -38,7 +38,7 @@ void PageRankBuyRemind::Awake() {
 }
 
 bool PageRankBuyRemind::Open(const PageArgs& args) {
-    const std::string name = GetPageArg<std::string>(args, 0, PageName).value_or("");
+    const std::string name = ArgsFrom<Args>(args).rivalName;
     const std::string talk =
         fmt::format(fmt::runtime(LanguageManager::GetLanguageString(
                         "老板，你的身价已经超过了{0}，快去<color=#ffaa00>排行榜</color>收购他的产业吧！")),
@@ -60,8 +60,7 @@ void PageRankBuyRemind::OnClickClose() {
 
 void PageRankBuyRemind::OnClick_goRank() {
     Close(false);
-    PageManager* pages = PageManager::Instance();
-    auto* rank = pages ? dynamic_cast<PageRank*>(pages->ShowPage_noPool(PageConfig::PageRank)) : nullptr;
+    auto* rank = dynamic_cast<PageRank*>(ShowPage_noPool(PageConfig::PageRank));
     if (rank) rank->MoveToFristCanBuyItem();
     Sound(EnSound::click_btn);
 }

@@ -18,7 +18,6 @@
 
 class PageShop : public PageBase {
 public:
-    static constexpr const char* Name = "PageShop";
     static constexpr int AdsForDiamonds = 5;
     static constexpr int FreeDiamonds = 50;
     static constexpr int DailyBraxil = 8;

@@ -23,7 +23,6 @@
 
 class PageTask : public PageBase {
 public:
-    static constexpr const char* Name = "PageTask";
     static constexpr engine::Vector2 OffScreen{99999, 99999};
 
     std::vector<engine::Ref<TaskItem>> taskItems;

@@ -9,8 +9,10 @@
 #include "progression/PageNoviceGiftBag.h"
 #include "ui/UiTweens.h"
 #include "ui/decorators/HuangDongTiaoEffect.h"
+#include "ui/pages/PageConfig.h"
 #include "ui/pages/PageMain.h"
 #include "ui/pages/PageManager.h"
+#include "ui/pages/ShowPage.h"
 
 void Panel_noviceGiftBag::Describe(engine::ComponentFields<Panel_noviceGiftBag>& fields) {
     fields.Bind("btn_giftBag", &Panel_noviceGiftBag::btn_giftBag)
@@ -63,8 +65,8 @@ void Panel_noviceGiftBag::Update() {
     if (GlobalData::NoviceGiftBagCountdown() > 0) return;
     ClosePanel();
     PageManager* pages = PageManager::Instance();
-    if (pages && pages->GetPageIsActive(PageNoviceGiftBag::Name))
-        if (PageBase* page = pages->GetPage_name(PageNoviceGiftBag::Name)) page->Close(true);
+    if (pages && pages->GetPageIsActive(PageConfig::PageNoviceGiftBag))
+        if (PageBase* page = pages->GetPage_name(PageConfig::PageNoviceGiftBag)) page->Close(true);
 }
 
 bool Panel_noviceGiftBag::Counting() const {
@@ -77,5 +79,5 @@ void Panel_noviceGiftBag::ShowCountdown() {
 }
 
 void Panel_noviceGiftBag::OnClick_giftBag() {
-    if (PageManager* pages = PageManager::Instance()) pages->ShowPage(PageNoviceGiftBag::Name);
+    ShowPage(PageConfig::PageNoviceGiftBag);
 }

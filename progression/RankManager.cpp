@@ -7,14 +7,18 @@
 #include "core/LocalSave.h"
 #include "core/ObserverConfig.h"
 #include "engine/platform/Log.h"
+#include "progression/PageRankBuyRemind.h"
 #include "progression/RankTable.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/pages/FlyMsgManager.h"
+#include "ui/pages/PageConfig.h"
 #include "ui/pages/PageManager.h"
+#include "ui/pages/ShowPage.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -27,7 +31,7 @@ std::string LashCoinKey() {
     return "KELMAR2_rank_lashCoin_" + std::to_string(GlobalData::CurGameSceneID());
 }
 
-bool IsPageShown(const std::string& name) {
+bool IsPageShown(std::string_view name) {
     PageManager* pages = PageManager::Instance();
     return pages && pages->GetPageIsActive(name);
 }
@@ -87,8 +91,9 @@ void RankManager::AnnounceRise(int newRank) {
                                       GlobalData::Nickname(), name, newRank));
     }
     Announce(ObserverConfig::userRank_change);
-    if (!IsPageShown("PageRank") && CheckRankRedDot()) Announce(ObserverConfig::redDot_change, kRankRed, true);
-    if (PageManager* pages = PageManager::Instance()) pages->ShowPage("PageRankBuyRemind", {name});
+    if (!IsPageShown(PageConfig::PageRank) && CheckRankRedDot())
+        Announce(ObserverConfig::redDot_change, kRankRed, true);
+    ShowPage(PageRankBuyRemind::Args{name});
 }
 
 std::string RankManager::RivalName(int rid) const {

@@ -1,9 +1,5 @@
 #include "progression/RankTable.h"
 
-namespace {
-constexpr int kShippedRivals = 20;
-} // namespace
-
 void RankInfo::Read(JsonRow& in, RankInfo& row) {
     in.Read("id", row.id);
     in.Read("name", row.name);
@@ -38,5 +34,5 @@ const RankInfo* RankTable::GetRankInfo(int id) {
 }
 
 int RankTable::GetRankConfigCount() const {
-    return IsLoaded() ? static_cast<int>(Rows().size()) : kShippedRivals;
+    return IsLoaded() ? static_cast<int>(Rows().size()) : ShippedRivals;
 }

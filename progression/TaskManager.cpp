@@ -10,6 +10,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "progression/TaskTable.h"
+#include "ui/pages/PageConfig.h"
 #include "ui/pages/PageManager.h"
 
 #include <algorithm>
@@ -22,7 +23,7 @@ constexpr int kTasksTab = 1;
 
 bool IsTaskPageShown() {
     const PageManager* pages = PageManager::Instance();
-    return pages && pages->GetPageIsActive("PageTask");
+    return pages && pages->GetPageIsActive(PageConfig::PageTask);
 }
 
 void PlaySound(EnSound sound) {

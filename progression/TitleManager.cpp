@@ -5,7 +5,8 @@
 #include "core/GlobalData.h"
 #include "core/ObserverConfig.h"
 #include "engine/platform/Log.h"
-#include "ui/pages/PageManager.h"
+#include "ui/pages/PageConfig.h"
+#include "ui/pages/ShowPage.h"
 
 #include <algorithm>
 
@@ -64,7 +65,7 @@ bool TitleManager::StepUp() {
     Announce(ObserverConfig::title_change);
     if (GlobalData::GuideStage() > kLastGuideStep) {
         owedAwards.insert(newId);
-        if (PageManager* pages = PageManager::Instance()) pages->ShowPage("PageGetTitle", {newId});
+        ShowPage(PageConfig::PageGetTitle, {newId});
     }
     return true;
 }

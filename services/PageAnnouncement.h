@@ -15,8 +15,6 @@ template <class T> class ComponentFields;
 
 class PageAnnouncement : public PageBase {
 public:
-    static constexpr const char* PageName = "PageAnnouncement";
-
     engine::Ref<engine::Text> text_msg;
     engine::Ref<engine::Text> text_btn;
     engine::Ref<engine::Button> btn_ok;

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "progression/RankManager.h"
 #include "progression/RankTable.h"
+#include "sidegames/Battle3Page.h"
 #include "sidegames/BattleManager.h"
 #include "sidegames/BattlePageParts.h"
 #include "sidegames/BattleReport.h"
@@ -14,7 +15,7 @@
 #include "ui/boosts/PageControls.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/pages/PageConfig.h"
-#include "ui/pages/PageManager.h"
+#include "ui/pages/ShowPage.h"
 
 using BattlePageParts::SetPicture;
 using BattlePageParts::SetText;
@@ -58,7 +59,7 @@ void Battle2Page::Awake() {
 
 bool Battle2Page::Open(const PageArgs& args) {
     const bool opened = PageBase::Open(args);
-    index = GetPageArg<int>(args, 0, PageName).value_or(-1);
+    index = ArgsFrom<Args>(args).contest;
     BattleManager* war = BattleManager::Instance();
     const BattleData* data = war ? war->GetBattleData(index) : nullptr;
     if (!data) {
@@ -102,7 +103,7 @@ void Battle2Page::Choose(int select) {
     BattleManager* war = BattleManager::Instance();
     if (!war || !war->BeginBattle(index, select)) return;
     Close(false);
-    if (PageManager* pages = PageManager::Instance()) pages->ShowPage_noPool(PageConfig::PAGE_BATTLE_3, {index});
+    ShowPage_noPool(Battle3Page::Args{index});
     if (EffectManager* effects = EffectManager::Instance()) effects->PlaySpendCoinEffec(nullptr, false);
     PageControls::PlayClick();
 }

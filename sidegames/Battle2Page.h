@@ -5,7 +5,12 @@
 //   "BattlePage.ToLayer2(): " and leaves the rest filled.
 // - Picking an option enters the contest, closes this page and opens the progress page for the same index.
 #include "ui/ImageFit.h"
+#include "ui/pages/NamedPageArgs.h"
 #include "ui/pages/PageBase.h"
+#include "ui/pages/PageConfig.h"
+
+#include <string_view>
+#include <tuple>
 
 namespace engine {
 class Image;
@@ -15,6 +20,12 @@ template <class T> class ComponentFields;
 
 class Battle2Page : public PageBase {
 public:
+    struct Args {
+        static constexpr std::string_view Page = PageConfig::PAGE_BATTLE_2;
+        int contest = -1;
+        static constexpr auto Fields() { return std::tuple{&Args::contest}; }
+    };
+
     engine::Ref<engine::Text> text_rank_name;
     engine::Ref<engine::Text> text_rank_coin;
     engine::Ref<engine::Text> text_rank_info;

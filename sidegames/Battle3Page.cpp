@@ -21,7 +21,7 @@
 #include "ui/UiTweens.h"
 #include "ui/boosts/PageControls.h"
 #include "ui/pages/PageConfig.h"
-#include "ui/pages/PageManager.h"
+#include "ui/pages/ShowPage.h"
 
 #include <algorithm>
 #include <vector>
@@ -100,7 +100,7 @@ float Battle3Page::BarShare(float income) {
 
 bool Battle3Page::Open(const PageArgs& args) {
     const bool opened = PageBase::Open(args);
-    index = GetPageArg<int>(args, 0, PageName).value_or(-1);
+    index = ArgsFrom<Args>(args).contest;
     BattleManager* war = BattleManager::Instance();
     if (!war || !war->GetBattleData(index)) {
         Close(true);
@@ -199,7 +199,7 @@ void Battle3Page::OnClick_receive() {
     if (!war) return;
     war->Settle([this] {
         Close(false);
-        if (PageManager* pages = PageManager::Instance()) pages->ShowPage_noPool(PageConfig::PAGE_BATTLE_4);
+        ShowPage_noPool(PageConfig::PAGE_BATTLE_4);
     });
     PageControls::PlayClick();
 }

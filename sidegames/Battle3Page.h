@@ -9,9 +9,13 @@
 // - The halves slide in from the sides (0.6 s), then the emblem falls in (0.5 s), on unscaled time.
 #include "core/ObserverManager.h"
 #include "ui/ImageFit.h"
+#include "ui/pages/NamedPageArgs.h"
 #include "ui/pages/PageBase.h"
+#include "ui/pages/PageConfig.h"
 
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace engine {
@@ -23,6 +27,12 @@ template <class T> class ComponentFields;
 
 class Battle3Page : public PageBase {
 public:
+    struct Args {
+        static constexpr std::string_view Page = PageConfig::PAGE_BATTLE_3;
+        int contest = -1;
+        static constexpr auto Fields() { return std::tuple{&Args::contest}; }
+    };
+
     static constexpr float SlideSeconds = 0.6f;
     static constexpr float EmblemSeconds = 0.5f;
 

@@ -8,12 +8,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "progression/RankTable.h"
+#include "sidegames/Battle2Page.h"
 #include "sidegames/BattleManager.h"
 #include "sidegames/BattlePageParts.h"
 #include "sidegames/BattleTable.h"
 #include "ui/boosts/PageControls.h"
 #include "ui/pages/PageConfig.h"
-#include "ui/pages/PageManager.h"
+#include "ui/pages/ShowPage.h"
 
 void BattleItem::Describe(engine::ComponentFields<BattleItem>& fields) {
     fields.Setting("Index", &BattleItem::Index)
@@ -57,6 +58,6 @@ void BattleItem::OnClick_battle() {
         BattlePageParts::Toast("老板你的资金不够啊，还需努力赚钱！");
         return;
     }
-    if (PageManager* pages = PageManager::Instance()) pages->ShowPage_noPool(PageConfig::PAGE_BATTLE_2, {Index});
+    ShowPage_noPool(Battle2Page::Args{Index});
     PageControls::PlayClick();
 }

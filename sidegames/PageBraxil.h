@@ -13,7 +13,6 @@ class Text;
 
 class PageBraxil : public OfferPage {
 public:
-    static constexpr const char* PageName = "PageBraxil";
     static constexpr int ReputationGain = 6;
     static constexpr int ReceivedTask = 7;
     static constexpr int ReceivedQuest = 80;

@@ -11,7 +11,7 @@ void PageBraxilResult::Describe(engine::ComponentFields<PageBraxilResult>& field
 
 bool PageBraxilResult::Open(const PageArgs& args) {
     const bool opened = OfferPage::Open(args);
-    reward = GetPageArg<BigNumber>(args, 0, PageName).value_or(BigNumber::Zero);
+    reward = ArgsFrom<Args>(args).reward;
     if (text_reward) text_reward->SetText(reward.ToString());
     if (SoundController* sound = SoundController::Instance()) sound->PlaySound(EnSound::reward);
     return opened;

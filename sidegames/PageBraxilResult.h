@@ -3,6 +3,11 @@
 // for an advert; the close button declines. A missing reward reads as nothing (logged).
 #include "core/BigNumber.h"
 #include "sidegames/OfferPage.h"
+#include "ui/pages/NamedPageArgs.h"
+#include "ui/pages/PageConfig.h"
+
+#include <string_view>
+#include <tuple>
 
 namespace engine {
 class Text;
@@ -10,7 +15,11 @@ class Text;
 
 class PageBraxilResult : public OfferPage {
 public:
-    static constexpr const char* PageName = "PageBraxilResult";
+    struct Args {
+        static constexpr std::string_view Page = PageConfig::PageBraxilResult;
+        BigNumber reward = BigNumber::Zero;
+        static constexpr auto Fields() { return std::tuple{&Args::reward}; }
+    };
 
     engine::Ref<engine::Text> text_reward;
     BigNumber reward;

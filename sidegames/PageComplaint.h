@@ -15,7 +15,6 @@ class Text;
 
 class PageComplaint : public OfferPage {
 public:
-    static constexpr const char* PageName = "PageComplaint";
     static constexpr int PaySeconds = 120;
     static constexpr int ReputationGain = 3;
     static constexpr int SettledTask = 13;

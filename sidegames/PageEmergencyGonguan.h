@@ -14,7 +14,6 @@ class Text;
 
 class PageEmergencyGonguan : public OfferPage {
 public:
-    static constexpr const char* PageName = "PageEmergencyGonguan";
     static constexpr int DailyOffers = 1;
 
     engine::Ref<engine::Image> img_pic;

@@ -22,7 +22,7 @@
 #include "ui/UiTweens.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/pages/PageConfig.h"
-#include "ui/pages/PageManager.h"
+#include "ui/pages/ShowPage.h"
 
 namespace {
 
@@ -239,7 +239,7 @@ void PageGuaguale::Refresh() {
     const GuagualeManager* game = GuagualeManager::Instance();
     if (!game) return;
     if (game->CurRound > GuagualeManager::totalRoundNum) {
-        if (PageManager* pages = PageManager::Instance()) pages->ShowPage_noPool(PageConfig::PageGuagualeReward);
+        ShowPage_noPool(PageConfig::PageGuagualeReward);
         Close(false);
         return;
     }
@@ -280,7 +280,7 @@ void PageGuaguale::Close(bool isEnableObserverClose) {
 
 void PageGuaguale::OnClick_receiveReward() {
     if (!FewerThanTwoTouches(GetWorld()) || IsClose) return;
-    if (PageManager* pages = PageManager::Instance()) pages->ShowPage_noPool(PageConfig::PageGuagualeReward);
+    ShowPage_noPool(PageConfig::PageGuagualeReward);
     Close(false);
     PlayClick();
 }

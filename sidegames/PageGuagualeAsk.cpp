@@ -16,7 +16,7 @@
 #include "sidegames/GuagualeManager.h"
 #include "ui/pages/FlyMsgManager.h"
 #include "ui/pages/PageConfig.h"
-#include "ui/pages/PageManager.h"
+#include "ui/pages/ShowPage.h"
 
 namespace {
 
@@ -97,7 +97,7 @@ void PageGuagualeAsk::StartGame(bool freePlay) {
     GlobalData::SetDailyGuagualeNum(GlobalData::DailyGuagualeNum() + 1);
     if (freePlay && GlobalData::GugualeFreeNum() <= 1 && GlobalData::GuagualeCountdown() == 0)
         GlobalData::SetGuagualeCountdown(GuagualeManager::GetCountdown());
-    if (PageManager* pages = PageManager::Instance()) pages->ShowPage_noPool(PageConfig::PageGuaguale);
+    ShowPage_noPool(PageConfig::PageGuaguale);
     if (ObserverManager* bus = ObserverManager::Instance())
         bus->Broadcast(ObserverConfig::check_task, ScratchCardTask, 1);
 }

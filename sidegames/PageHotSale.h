@@ -11,8 +11,6 @@ class Text;
 
 class PageHotSale : public OfferPage {
 public:
-    static constexpr const char* PageName = "PageHotSale";
-
     engine::Ref<engine::Text> text_reward;
     engine::Ref<engine::Button> btn_ok;
     BigNumber reward;

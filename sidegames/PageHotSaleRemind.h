@@ -6,8 +6,6 @@
 
 class PageHotSaleRemind : public OfferPage {
 public:
-    static constexpr const char* PageName = "PageHotSaleRemind";
-
     PageHotSaleRemind() : OfferPage("Ad_doubleprofit_open") {}
 
     static void Describe(engine::ComponentFields<PageHotSaleRemind>& fields) { DescribeOffer(fields); }

@@ -11,8 +11,6 @@ class Text;
 
 class PageHyped : public OfferPage {
 public:
-    static constexpr const char* PageName = "PageHyped";
-
     engine::Ref<engine::Image> img_pic;
     engine::Ref<engine::Text> text_profit_old;
     engine::Ref<engine::Text> text_profit_new;

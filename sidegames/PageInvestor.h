@@ -11,7 +11,6 @@ class Text;
 
 class PageInvestor : public OfferPage {
 public:
-    static constexpr const char* PageName = "PageInvestor";
     static constexpr int RewardSeconds = 300;
 
     engine::Ref<engine::Image> img_illustration;

@@ -21,7 +21,6 @@ class Text;
 
 class PageNPCTuchao : public PageBase {
 public:
-    static constexpr const char* PageName = "PageNPCTuchao";
     static constexpr float HiddenY = -350;
     static constexpr float SlideSeconds = 1;
     static constexpr float TypeSeconds = 0.5f;

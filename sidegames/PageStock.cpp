@@ -17,11 +17,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "services/AdVideoManager.h"
+#include "sidegames/PageStockResult.h"
 #include "sidegames/StockPosEffect.h"
 #include "ui/boosts/PageControls.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/pages/PageConfig.h"
-#include "ui/pages/PageManager.h"
+#include "ui/pages/ShowPage.h"
 #include "ui/widgets/ProgressBar.h"
 #include "ui/widgets/UILineDrawer.h"
 
@@ -239,9 +240,9 @@ void PageStock::Over() {
     const LocalSave::OneCommit commit;
     if (over) return;
     over = true;
-    const PageArgs result{round.Cash(), round.Stake()};
+    const PageStockResult::Args result{round.Cash(), round.Stake()};
     Close(false);
-    if (PageManager* pages = PageManager::Instance()) pages->ShowPage_noPool(PageConfig::PageStockResult, result);
+    ShowPage_noPool(result);
     GlobalData::SetTotalStockNum(GlobalData::TotalStockNum() + 1);
     if (ObserverManager* bus = ObserverManager::Instance()) {
         bus->Broadcast(ObserverConfig::check_task, StockTask, 1);

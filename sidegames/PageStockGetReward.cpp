@@ -7,7 +7,7 @@
 #include "ui/boosts/PageControls.h"
 #include "ui/pages/FlyMsgManager.h"
 #include "ui/pages/PageConfig.h"
-#include "ui/pages/PageManager.h"
+#include "ui/pages/ShowPage.h"
 
 #include <string>
 
@@ -39,7 +39,7 @@ void PageStockGetReward::OnClick_ok() {
         return;
     }
     Close(false);
-    if (PageManager* pages = PageManager::Instance()) pages->ShowPage_noPool(PageConfig::PageStock);
+    ShowPage_noPool(PageConfig::PageStock);
     PageControls::PlayClick();
 }
 

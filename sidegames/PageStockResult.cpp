@@ -47,10 +47,9 @@ void PageStockResult::Awake() {
 
 bool PageStockResult::Open(const PageArgs& args) {
     const bool opened = PageBase::Open(args);
-    const auto cash = GetPageArg<BigNumber>(args, 0, PageName);
-    const auto stake = GetPageArg<BigNumber>(args, 1, PageName);
-    heji = cash.value_or(BigNumber::Zero);
-    benjing = stake.value_or(BigNumber::Zero);
+    const Args sent = ArgsFrom<Args>(args);
+    heji = sent.cash;
+    benjing = sent.stake;
     paid = false;
     isWin = heji > benjing;
     const bool lost = heji < benjing;

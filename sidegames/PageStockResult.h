@@ -7,7 +7,12 @@
 // - Equal: OK and close pay the stake; there is no advert.
 // - One payment per opening, whichever control answers first; a failed advert leaves the page as it was.
 #include "core/BigNumber.h"
+#include "ui/pages/NamedPageArgs.h"
 #include "ui/pages/PageBase.h"
+#include "ui/pages/PageConfig.h"
+
+#include <string_view>
+#include <tuple>
 
 namespace engine {
 class Button;
@@ -19,6 +24,13 @@ template <class T> class ComponentFields;
 
 class PageStockResult : public PageBase {
 public:
+    struct Args {
+        static constexpr std::string_view Page = PageConfig::PageStockResult;
+        BigNumber cash = BigNumber::Zero;
+        BigNumber stake = BigNumber::Zero;
+        static constexpr auto Fields() { return std::tuple{&Args::cash, &Args::stake}; }
+    };
+
     static constexpr int Diamonds = 20;
 
     engine::Ref<engine::Text> text_result, text_heji, text_benjing, text_lirun, text_ad, text_btn_ok;

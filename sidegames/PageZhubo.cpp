@@ -23,7 +23,7 @@
 #include "ui/UiTweens.h"
 #include "ui/boosts/PageControls.h"
 #include "ui/pages/PageConfig.h"
-#include "ui/pages/PageManager.h"
+#include "ui/pages/ShowPage.h"
 #include "ui/widgets/ProgressBar.h"
 
 namespace {
@@ -213,7 +213,7 @@ void PageZhubo::EndShow() {
         result = {show.Target()};
     else
         result = {show.Target(), show.Sales()};
-    if (PageManager* pages = PageManager::Instance()) pages->ShowPage_noPool(PageConfig::PageZhuboResult, result);
+    ShowPage_noPool(PageConfig::PageZhuboResult, result);
     Close(false);
 }
 

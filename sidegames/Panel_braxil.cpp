@@ -22,11 +22,12 @@
 #include "floor/NpcManager.h"
 #include "sidegames/BraxilFigure.h"
 #include "sidegames/NpcBraxilVisitor.h"
+#include "sidegames/PageBraxilResult.h"
 #include "ui/UiTweens.h"
 #include "ui/decorators/ShakeEffect.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/pages/PageConfig.h"
-#include "ui/pages/PageManager.h"
+#include "ui/pages/ShowPage.h"
 
 #include <cmath>
 
@@ -148,7 +149,7 @@ void Panel_braxil::CloseBraxilUI() {
 void Panel_braxil::OnClick() {
     if (NpcManager::npc_braxil_activating || !schedule.IsIconWaiting()) return;
     CloseBraxilUI();
-    if (PageManager* pages = PageManager::Instance()) pages->ShowPage(PageConfig::PageBraxil);
+    ShowPage(PageConfig::PageBraxil);
     PlaySound(EnSound::datuhao);
 }
 
@@ -223,8 +224,7 @@ void Panel_braxil::SendAway() {
 void Panel_braxil::EndVisit() {
     SendAway();
     schedule.VisitEnded();
-    if (PageManager* pages = PageManager::Instance())
-        pages->ShowPage(PageConfig::PageBraxilResult, {schedule.Reward()});
+    ShowPage(PageBraxilResult::Args{schedule.Reward()});
 }
 
 void Panel_braxil::OnDisable() {

@@ -8,6 +8,7 @@
 #include "tests/progression/ProgressionFixture.h"
 #include "tests/support/GameUi.h"
 #include "ui/effects/EffectManager.h"
+#include "ui/pages/PageConfig.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +59,7 @@ TEST_F(AssetsBeyondEffectTest, WithoutItsFirstRivalTheRaceEndsAtOnce) {
 TEST_F(AssetsBeyondEffectTest, ThePassPageShowsTheRiseSinceTheLastOneAndKeepsTheNewBase) {
     RankData& me = *game.ranks->GetMyRankData();
     me.SetCoinNum_old(me.CoinNum());
-    auto* page = dynamic_cast<PageFactoryPass*>(game.pages->ShowPage_noPool("PageFactoryPass"));
+    auto* page = dynamic_cast<PageFactoryPass*>(game.pages->ShowPage_noPool(PageConfig::PageFactoryPass));
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->text_shengjia->GetText(), "0");
     EXPECT_EQ(me.CoinNum_old(), me.CoinNum());

@@ -2,7 +2,8 @@
 // EconomyFixture: a started game in its main scene with small economy tables and the two economy managers,
 // initialised as the scene driver does (units first, then factories), and the main screen's page manager (pages still
 // to be built open as stand-ins).
-// - Factory 1: units 11, 12, 13; factory 2: units 21, 22; factory 10: units 101, 102, 103.
+// - Factory 1: units 11, 12, 13; factory 2: units 21, 22; the last factory L: units 10L + 1, 10L + 2, 10L + 3
+//   (101, 102, 103 for factory 10).
 // - Unit prices: unit u sells at u × level coins at level L ≥ 1 (level 0 lists 1 coin, never paid);
 //   unit costs: u × 10 × (L + 1) coins for the step out of level L.
 // - Unit stages: level 0 stage 0, levels 1..2 stage 1, 3..4 stage 2, 5..24 stage 3.
@@ -12,6 +13,7 @@
 //     guest:  bonuses 8,16,24
 // - The tutorial is over, so off-screen factories earn.
 #include "economy/FactoryManager.h"
+#include "economy/FactoryTable.h"
 #include "economy/FactoryUnitManager.h"
 #include "tests/support/GameFixture.h"
 #include "ui/pages/PageManager.h"
@@ -27,6 +29,9 @@
 
 class EconomyFixture {
 public:
+    static constexpr int LastFactory = FactoryTable::FactoryCount;
+    static constexpr int LastFactoryUnit(int k) { return LastFactory * 10 + k; }
+
     // Replaced table files ("json/unitSellCoin" ...) before the game starts.
     explicit EconomyFixture(const std::map<std::string, std::string>& tableFiles = {}) {
         for (const auto& [path, text] : DefaultTables())
@@ -55,8 +60,14 @@ public:
     }
 
     static std::map<std::string, std::string> DefaultTables() {
-        const std::vector<std::pair<int, int>> units{{1, 11}, {1, 12},   {1, 13},   {2, 21},
-                                                     {2, 22}, {10, 101}, {10, 102}, {10, 103}};
+        const std::vector<std::pair<int, int>> units{{1, 11},
+                                                     {1, 12},
+                                                     {1, 13},
+                                                     {2, 21},
+                                                     {2, 22},
+                                                     {LastFactory, LastFactoryUnit(1)},
+                                                     {LastFactory, LastFactoryUnit(2)},
+                                                     {LastFactory, LastFactoryUnit(3)}};
         std::string stages = "0,111,111,211,211";
         for (int level = 5; level <= 24; ++level)
             stages += ",311";
@@ -76,7 +87,7 @@ public:
             cost += "}";
         }
         std::string waiter, chef, guest;
-        for (const int fid : {1, 2, 10}) {
+        for (const int fid : {1, 2, LastFactory}) {
             const char* comma = waiter.empty() ? "" : ",";
             waiter +=
                 fmt::format(R"({}{{"sceneId": {}, "difficulty": 1, "levelToUpgradeCostCoinList_id1": "100,50n,300",

@@ -2,6 +2,7 @@
 
 #include "core/GlobalData.h"
 #include "core/LocalSave.h"
+#include "economy/FactoryTable.h"
 #include "tests/economy/Amounts.h"
 #include "tests/economy/EconomyFixture.h"
 
@@ -19,7 +20,7 @@ int AchievementChecks(const EventLog& log, int kind) {
 
 TEST(FactoryData, NewProfileOpensFactoryOneOnlyWithEveryLineAtLevelOne) {
     EconomyFixture economy;
-    for (int fid = 1; fid <= 10; ++fid) {
+    for (int fid = 1; fid <= FactoryTable::FactoryCount; ++fid) {
         SCOPED_TRACE(fid);
         const FactoryData& data = economy.Factory(fid);
         EXPECT_EQ(data.IsUnlock(), fid == 1);

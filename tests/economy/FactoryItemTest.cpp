@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "core/GlobalData.h"
 #include "core/ObserverConfig.h"
+#include "economy/FactoryTable.h"
 #include "economy/UnitItem.h"
 #include "engine/components/ArmatureComponent.h"
 #include "engine/components/ArmatureSystem.h"
@@ -568,11 +569,13 @@ TEST_F(FactoryItemTest, UnlockingShowsTheFloorOpensItsUnlockedStationsAndDropsTh
     EXPECT_FALSE(second.unitItemList[1]->GetGameObject().ActiveSelf());
 }
 
-// Ten floors, all unlocked: factory 10 is the current one.
-class TenFloors : public testing::Test {
+// Every factory's floor, all unlocked: the last factory is the current one.
+class AllFloors : public testing::Test {
 protected:
-    TenFloors() {
-        for (int fid = 1; fid <= 10; ++fid) {
+    static constexpr int Last = FactoryTable::FactoryCount;
+
+    AllFloors() {
+        for (int fid = 1; fid <= Last; ++fid) {
             floors.economy.Factory(fid).SetIsUnlock(true);
             items.push_back(&floors.AddFloor(fid, {}));
         }
@@ -588,7 +591,7 @@ protected:
 
 // A guest's kept place is only its own line's: another floor whose line looks alike, and a copy of the guest,
 // find it in no line, however often its own floor was asked.
-TEST_F(TenFloors, AKeptLinePlaceNamesOnlyItsOwnLineAndGuest) {
+TEST_F(AllFloors, AKeptLinePlaceNamesOnlyItsOwnLineAndGuest) {
     FactoryItem& own = Floor(1);
     FactoryItem& other = Floor(2);
     const auto guests = floors.Spawn(own, 3);
@@ -618,24 +621,24 @@ TEST_F(TenFloors, AKeptLinePlaceNamesOnlyItsOwnLineAndGuest) {
     }
 }
 
-TEST_F(TenFloors, SlidingFromFiveToTwoPausesFiveAndPlaysTwo) {
+TEST_F(AllFloors, SlidingFromFiveToTwoPausesFiveAndPlaysTwo) {
     floors.ShowFactory(5);
     ASSERT_FALSE(Floor(5).IsPause());
     ASSERT_TRUE(Floor(2).IsPause());
 
     floors.ShowFactory(2);
-    for (int fid = 1; fid <= 10; ++fid) {
+    for (int fid = 1; fid <= Last; ++fid) {
         SCOPED_TRACE(fid);
         // The current factory never pauses.
-        EXPECT_EQ(Floor(fid).IsPause(), fid != 2 && fid != 10);
+        EXPECT_EQ(Floor(fid).IsPause(), fid != 2 && fid != Last);
         const bool near = fid <= 3;
         EXPECT_EQ(Floor(fid).hide_items[0]->ActiveSelf(), near);
         // The current factory keeps its waiters' objects.
-        EXPECT_EQ(Floor(fid).hide_items[1]->ActiveSelf(), near || fid == 10);
+        EXPECT_EQ(Floor(fid).hide_items[1]->ActiveSelf(), near || fid == Last);
     }
 }
 
-TEST_F(TenFloors, APausedFloorEarnsItsMinuteProfitEverySecondAShownOneDoesNot) {
+TEST_F(AllFloors, APausedFloorEarnsItsMinuteProfitEverySecondAShownOneDoesNot) {
     floors.ShowFactory(1);
     ASSERT_TRUE(Floor(2).IsPause());
     // Factory 2 sells unit 21 at 21 coins: 21 × 6.10213 a minute.
@@ -643,7 +646,7 @@ TEST_F(TenFloors, APausedFloorEarnsItsMinuteProfitEverySecondAShownOneDoesNot) {
     const BigNumber before = floors.economy.Scene().Coin();
     const BigNumber factoryBefore = floors.economy.Factory(2).TotalFactoryCoin();
     floors.StepFloors(3.1);
-    // Floors 3 to 9 earn nothing: they have no open unit.
+    // Floors 3 to the one before the last earn nothing: they have no open unit.
     EXPECT_TRUE(AmountNear(floors.economy.Scene().Coin() - before, 3 * perSecond));
     EXPECT_TRUE(AmountNear(floors.economy.Factory(2).TotalFactoryCoin() - factoryBefore, 3 * perSecond));
 
@@ -653,7 +656,7 @@ TEST_F(TenFloors, APausedFloorEarnsItsMinuteProfitEverySecondAShownOneDoesNot) {
     EXPECT_EQ(floors.economy.Factory(2).TotalFactoryCoin(), shown);
 }
 
-TEST_F(TenFloors, APausedFloorPausesItsGuestsAndSpawnsNone) {
+TEST_F(AllFloors, APausedFloorPausesItsGuestsAndSpawnsNone) {
     floors.ShowFactory(4);
     const auto guests = floors.Spawn(Floor(4), 2);
     floors.ShowFactory(6);
@@ -668,7 +671,7 @@ TEST_F(TenFloors, APausedFloorPausesItsGuestsAndSpawnsNone) {
     EXPECT_FALSE(guests[0]->IsPaused());
 }
 
-TEST_F(TenFloors, AFloorLeavingTheScreenHoldsItsDecorationsBlinkAndReturningResumesIt) {
+TEST_F(AllFloors, AFloorLeavingTheScreenHoldsItsDecorationsBlinkAndReturningResumesIt) {
     floors.ShowFactory(4);
     EyedDecoration shown(floors, Floor(4));
     EyedDecoration hidden(floors, Floor(4));

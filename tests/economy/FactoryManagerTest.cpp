@@ -10,6 +10,7 @@
 #include "tests/economy/EconomyFixture.h"
 #include "tests/economy/FloorFixture.h"
 #include "ui/pages/GameUI.h"
+#include "ui/pages/PageConfig.h"
 
 #include <gtest/gtest.h>
 
@@ -251,18 +252,18 @@ TEST(FactoryManager, GameOverPageNeedsEveryLineAtItsTopAndThreeTopUnits) {
     for (const Case c : {Case{2, 3, false}, Case{3, 3, true}, Case{3, 2, false}}) {
         SCOPED_TRACE(c.topUnits);
         EconomyFixture economy;
-        FactoryData& last = economy.Factory(10);
+        FactoryData& last = economy.Factory(EconomyFixture::LastFactory);
         last.SetCurWaiterLevel(3);
         last.SetCurGuestLevel(3);
         last.SetCurChefLevel(c.chefLevel);
-        for (const int uid : {101, 102, 103})
-            economy.Unit(uid).SetLevel(uid - 100 <= c.topUnits ? 24 : 23);
+        for (int k = 1; k <= 3; ++k)
+            economy.Unit(EconomyFixture::LastFactoryUnit(k)).SetLevel(k <= c.topUnits ? 24 : 23);
 
         economy.game.bus.Broadcast(ObserverConfig::check_game_is_over);
         economy.game.bus.Broadcast(ObserverConfig::check_game_is_over);
 
-        const std::vector<std::string> shownTwice{"PageGameOverTip", "PageGameOverTip"};
-        EXPECT_EQ(PageRequestNames(), c.shown ? shownTwice : std::vector<std::string>{});
+        const PageNameList shownTwice{PageConfig::PageGameOverTip, PageConfig::PageGameOverTip};
+        EXPECT_EQ(PageRequestNames(), c.shown ? shownTwice : PageNameList{});
     }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "tests/economy/EconomyFixture.h"
 #include "tests/support/GameUi.h"
+#include "ui/pages/PageConfig.h"
 
 #include <gtest/gtest.h>
 
@@ -72,7 +73,7 @@ public:
     static bool Green(const FactoryUnlockConditionLine& line) {
         return line.text_cur->GetColor() == engine::Color{0, 1, 0, 1};
     }
-    static int Requests(const std::string& page) {
+    static int Requests(std::string_view page) {
         const auto names = PageRequestNames();
         return static_cast<int>(std::ranges::count(names, page));
     }
@@ -109,7 +110,7 @@ TEST(FactoryUIItem, TheCelebrationPlaysOnceForGoodEvenAcrossARestart) {
     EXPECT_TRUE(card.btn_unlock->Interactable());
     EXPECT_TRUE(game.economy.Factory(2).IsPlayPassProcess());
     game.economy.game.world.Step(6);
-    EXPECT_EQ(CardFixture::Requests("PageFactoryPass"), 1) << "the race closes into the pass page";
+    EXPECT_EQ(CardFixture::Requests(PageConfig::PageFactoryPass), 1) << "the race closes into the pass page";
 
     game.economy.game.bus.Broadcast(ObserverConfig::title_change);
     game.economy.game.world.GetWorld().Destroy(card.GetGameObject());
@@ -118,7 +119,7 @@ TEST(FactoryUIItem, TheCelebrationPlaysOnceForGoodEvenAcrossARestart) {
     FactoryUIItem& again = game.Card(2);
     game.economy.game.world.Step(6);
     EXPECT_TRUE(again.btn_unlock->Interactable());
-    EXPECT_EQ(CardFixture::Requests("PageFactoryPass"), 0);
+    EXPECT_EQ(CardFixture::Requests(PageConfig::PageFactoryPass), 0);
 }
 
 TEST(FactoryUIItem, TwoUnlockTapsInOneFrameUnlockOnce) {
@@ -132,7 +133,7 @@ TEST(FactoryUIItem, TwoUnlockTapsInOneFrameUnlockOnce) {
     EXPECT_TRUE(game.economy.Factory(2).IsUnlock());
     EXPECT_EQ(game.economy.Scene().CurFactoryID(), 2);
     EXPECT_EQ(game.unlocks, std::vector<int>{2});
-    EXPECT_EQ(CardFixture::Requests("PageMap"), 1);
+    EXPECT_EQ(CardFixture::Requests(PageConfig::PageMap), 1);
     EXPECT_EQ(GlobalData::DailyCoinNotEnoughReceiveNum(), 0);
 }
 
@@ -148,11 +149,11 @@ TEST(FactoryUIItem, TheRivalTipShowsOncePerRunWhenOnlyTheLadderIsLeft) {
     CardFixture game({Row(2, kChef), Row(2, kRival, 1)});
     game.economy.Factory(1).SetCurChefLevel(3);
     game.Card(2);
-    EXPECT_EQ(CardFixture::Requests("PageUniversalTip"), 1);
+    EXPECT_EQ(CardFixture::Requests(PageConfig::PageUniversalTip), 1);
     ASSERT_FALSE(PageRequests().empty());
     game.economy.game.bus.Broadcast(ObserverConfig::title_change);
     game.economy.game.bus.Broadcast(ObserverConfig::chef_change_check_condition, 1);
-    EXPECT_EQ(CardFixture::Requests("PageUniversalTip"), 1);
+    EXPECT_EQ(CardFixture::Requests(PageConfig::PageUniversalTip), 1);
 }
 
 TEST(FactoryUIItem, TheCardOfAnUnlockedFactoryRemovesItself) {

@@ -10,6 +10,7 @@
 #include "engine/platform/Log.h"
 #include "tests/economy/Amounts.h"
 #include "tests/economy/EconomyFixture.h"
+#include "ui/pages/PageConfig.h"
 
 #include <gtest/gtest.h>
 
@@ -100,7 +101,7 @@ TEST(FactoryUnitManager, LevelUpShortOfCoinsChangesNothingAndOffersTheSponsorWhi
         const auto requests = PageRequests();
         ASSERT_EQ(requests.size(), 1u);
         const auto& request = requests.front();
-        EXPECT_EQ(request.name, "PageCoinNotEnough");
+        EXPECT_EQ(request.name, PageConfig::PageCoinNotEnough);
         if (!c.offersIncome) {
             EXPECT_TRUE(request.args.empty());
             continue;

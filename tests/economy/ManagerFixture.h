@@ -12,6 +12,7 @@
 #include "core/ObserverConfig.h"
 #include "economy/CarModelManager.h"
 #include "economy/FactoryManager.h"
+#include "economy/FactoryTable.h"
 #include "economy/FactoryUnitManager.h"
 #include "tests/economy/EconomyFixture.h"
 #include "tests/support/GameFixture.h"
@@ -68,7 +69,7 @@ public:
                 i == 0 ? "" : ",", i + 1, (i + 1) * 100, steps[i].first, steps[i].second);
         }
         std::string factoryRows;
-        for (int fid = 1; fid <= 10; ++fid)
+        for (int fid = 1; fid <= FactoryTable::FactoryCount; ++fid)
             factoryRows += fmt::format(R"({}{{"id": {}, "name": "f{}"}})", fid == 1 ? "" : ",", fid, fid);
         const auto table = [](const std::string& rows) { return R"({"itemList": [)" + rows + "]}"; };
         return {{"json/manager", table(managerRows)},

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "tests/economy/EconomyFixture.h"
 #include "tests/support/GameUi.h"
+#include "ui/pages/PageConfig.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ protected:
         return page;
     }
     PageNewFunction* Function() {
-        return dynamic_cast<PageNewFunction*>(economy.pages->GetPage_name("PageNewFunction"));
+        return dynamic_cast<PageNewFunction*>(economy.pages->GetPage_name(PageConfig::PageNewFunction));
     }
 
     EconomyFixture economy;
@@ -45,7 +46,7 @@ TEST_F(NewFactoryPages, AfterEachUnlockTheRightExplainerAndTheRatingPageOnceFoll
         economy.Scene().SetCurFactoryID(c.factory);
         GlobalData::SetIsShowFiveStar(c.ratedBefore);
         ForgetPageRequests();
-        auto* page = Open<PageNewFactoryContent>("PageNewFactoryContent");
+        auto* page = Open<PageNewFactoryContent>(PageConfig::PageNewFactoryContent);
         ASSERT_NE(page, nullptr);
         page->OnClick_OK();
         if (c.topic != 0) {
@@ -65,14 +66,14 @@ TEST_F(NewFactoryPages, AfterEachUnlockTheRightExplainerAndTheRatingPageOnceFoll
             EXPECT_TRUE(explainer->IsClose);
         }
         const auto names = PageRequestNames();
-        EXPECT_EQ(std::ranges::count(names, "PageFiveStar"), c.rating ? 1 : 0);
+        EXPECT_EQ(std::ranges::count(names, PageConfig::PageFiveStar), c.rating ? 1 : 0);
         EXPECT_EQ(GlobalData::IsShowFiveStar(), c.ratedBefore || c.rating);
     }
 }
 
 TEST_F(NewFactoryPages, TheProductsOfTheNewFactoryLandOneAfterAnother) {
     economy.Scene().SetCurFactoryID(1);
-    auto* page = Open<PageNewFactoryContent>("PageNewFactoryContent");
+    auto* page = Open<PageNewFactoryContent>(PageConfig::PageNewFactoryContent);
     ASSERT_EQ(page->img_products.size(), 3u);
     const auto y = [page](std::size_t i) {
         return engine::RectTransform::Of(page->img_products[i]->GetGameObject())->AnchoredPosition().y;
@@ -92,7 +93,7 @@ TEST_F(NewFactoryPages, TheProductsOfTheNewFactoryLandOneAfterAnother) {
 }
 
 TEST_F(NewFactoryPages, TheGameOverPageOpensOnlyAWebAddress) {
-    auto* page = Open<PageGameOverTip>("PageGameOverTip");
+    auto* page = Open<PageGameOverTip>(PageConfig::PageGameOverTip);
     ASSERT_NE(page, nullptr);
     std::vector<std::string> opened;
     page->openUrl = [&opened](const std::string& url) {

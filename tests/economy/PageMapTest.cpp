@@ -1,10 +1,12 @@
 #include "economy/PageMap.h"
 
 #include "core/GlobalData.h"
+#include "economy/FactoryTable.h"
 #include "economy/MapFactoryIcon.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/ScrollRect.h"
 #include "tests/economy/EconomyFixture.h"
+#include "ui/pages/PageConfig.h"
 
 #include <gtest/gtest.h>
 
@@ -14,10 +16,12 @@
 namespace {
 
 // The shipped map page, made by the page manager of the economy fixture's game.
+constexpr std::size_t kIcons = FactoryTable::FactoryCount;
+
 class PageMapTest : public testing::Test {
 protected:
     PageMapTest() {
-        page = dynamic_cast<PageMap*>(PageManager::Instance()->GetPage(PageMap::PageName));
+        page = dynamic_cast<PageMap*>(PageManager::Instance()->GetPage(PageConfig::PageMap));
         economy.game.world.RunFrames(1);
     }
 
@@ -31,7 +35,7 @@ protected:
     }
 
     static std::vector<bool> LitUpTo(int count) {
-        std::vector<bool> lit(10, false);
+        std::vector<bool> lit(kIcons, false);
         for (int i = 0; i < count; ++i)
             lit[static_cast<std::size_t>(i)] = true;
         return lit;
@@ -50,9 +54,9 @@ protected:
 
 TEST_F(PageMapTest, TheShippedPageHasAnIconANameAndARoadForEachFactory) {
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->iconList.size(), 10u);
-    EXPECT_EQ(page->text_factory_names.size(), 10u);
-    EXPECT_EQ(page->roleMovePath.size(), 18u);
+    EXPECT_EQ(page->iconList.size(), kIcons);
+    EXPECT_EQ(page->text_factory_names.size(), kIcons);
+    EXPECT_EQ(page->roleMovePath.size(), 2 * (kIcons - 1));
     EXPECT_TRUE(page->img_role && page->btn_close && page->scrollRect && page->contentTransform);
     // A new icon is grey.
     EXPECT_EQ(Lit(), LitUpTo(0));
@@ -93,8 +97,8 @@ TEST_F(PageMapTest, AfterAnUnlockTheMarkerWalksToTheNewFactoryAndTheNewFactoryPa
     economy.game.world.Step(1.1);
     EXPECT_FALSE(page->IsShown());
     EXPECT_TRUE(page->btn_close->GetGameObject().ActiveSelf());
-    EXPECT_EQ(PageRequestNames(), std::vector<std::string>{"PageNewFactoryContent"});
-    EXPECT_TRUE(economy.pages->GetPageIsActive("PageNewFactoryContent"));
+    EXPECT_EQ(PageRequestNames(), PageNameList{PageConfig::PageNewFactoryContent});
+    EXPECT_TRUE(economy.pages->GetPageIsActive(PageConfig::PageNewFactoryContent));
 }
 
 TEST_F(PageMapTest, TheRoadIntoAFactoryIsItsIconAndTwoControlPoints) {

@@ -4,11 +4,13 @@
 #include "core/GlobalData.h"
 #include "core/ObserverConfig.h"
 #include "economy/CameraManager.h"
+#include "economy/FactoryTable.h"
 #include "engine/render2d/Camera.h"
 #include "engine/render2d/SpriteRenderer.h"
 #include "engine/ui/UiSystem.h"
 #include "progression/GuideManager.h"
 #include "tests/economy/EconomyFixture.h"
+#include "ui/pages/PageConfig.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +19,9 @@
 
 namespace {
 
-// The game's camera and slider over ten floor backgrounds, with a pointer the test moves frame by frame.
+constexpr int kLast = FactoryTable::FactoryCount;
+
+// The game's camera and slider over one floor background per factory, with a pointer the test moves frame by frame.
 class SliderFixture {
 public:
     explicit SliderFixture(engine::Vector2 screen = {720, 1280}) {
@@ -35,7 +39,7 @@ public:
         camera->SetPixelSize(screen);
         cameraObject.AddComponent<CameraManager>();
         cameraObject.SetActive(true);
-        for (int i = 0; i < 10; ++i)
+        for (int i = 0; i < kLast; ++i)
             items.push_back(&world.CreateGameObject("floor").AddComponent<engine::SpriteRenderer>());
         engine::GameObject& sliderObject = world.CreateGameObject("slider");
         sliderObject.SetActive(false);
@@ -102,7 +106,7 @@ TEST(SceneSilder, FloorsLieOneScreenHeightApartWhateverTheScreen) {
         EXPECT_NEAR(fourth.GetTransform().LocalScale().x, c.scale, 1e-4);
         EXPECT_NEAR(fourth.Size().y, c.drawn, 1e-3);
         EXPECT_FLOAT_EQ(fourth.Size().x, 10);
-        EXPECT_NEAR(fixture.slider->maxY, 9 * c.height, 1e-3);
+        EXPECT_NEAR(fixture.slider->maxY, (kLast - 1) * c.height, 1e-3);
     }
 }
 
@@ -194,8 +198,9 @@ TEST(SceneSilder, TheRequestAnnouncesTheNewFactoryAtOnceAndCallsBackOnceSettled)
         const char* name;
         int requested, settlesOn;
     };
-    // A factory beyond the ten is clamped, so the camera still settles and the caller hears back.
-    for (const Case c : {Case{"factory 7", 7, 7}, Case{"factory 12", 12, 10}, Case{"factory -2", -2, 1}}) {
+    // A factory beyond the last is clamped, so the camera still settles and the caller hears back.
+    for (const Case c :
+         {Case{"factory 7", 7, 7}, Case{"beyond the last", kLast + 2, kLast}, Case{"factory -2", -2, 1}}) {
         SCOPED_TRACE(c.name);
         SliderFixture fixture;
         fixture.slider->DirectMoveTo(2);
@@ -214,7 +219,7 @@ TEST(SceneSilder, TheRequestAnnouncesTheNewFactoryAtOnceAndCallsBackOnceSettled)
     }
 }
 
-TEST(SceneSilder, TheWheelMovesOneFloorANotchWithinTheTen) {
+TEST(SceneSilder, TheWheelMovesOneFloorANotchWithinTheFloors) {
     SliderFixture fixture;
     fixture.Wheel(1);
     EXPECT_EQ(fixture.Shown(), 2);
@@ -223,9 +228,9 @@ TEST(SceneSilder, TheWheelMovesOneFloorANotchWithinTheTen) {
     fixture.Wheel(-1);
     fixture.Wheel(-1);
     EXPECT_EQ(fixture.Shown(), 1);
-    fixture.slider->DirectMoveTo(9);
+    fixture.slider->DirectMoveTo(kLast - 1);
     fixture.Wheel(1);
-    EXPECT_EQ(fixture.Shown(), 10);
+    EXPECT_EQ(fixture.Shown(), kLast);
 }
 
 TEST(SceneSilder, TouchesWaitForTheTutorialsEndAndThePagesToClose) {
@@ -241,7 +246,7 @@ TEST(SceneSilder, TouchesWaitForTheTutorialsEndAndThePagesToClose) {
         SCOPED_TRACE(c.name);
         SliderFixture fixture;
         GlobalData::SetGuideStage(c.guideStep);
-        if (c.pageOpen) fixture.economy.pages->ShowPage("PageShop");
+        if (c.pageOpen) fixture.economy.pages->ShowPage(PageConfig::PageShop);
         GameManager::IsCrizying = c.frenzy;
         // The scene's guide, its manager lesson running or not.
         fixture.economy.game.world.GetWorld().CreateGameObject("Guide").AddComponent<GuideManager>().IsGuideManagerIng =

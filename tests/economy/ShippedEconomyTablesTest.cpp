@@ -27,14 +27,15 @@ TEST(ShippedEconomyTables, LoadWithoutASkippedRow) {
     TableManager::Instance().Init();
 
     EXPECT_TRUE(capture.Lines().empty()) << capture.Lines().front();
-    EXPECT_EQ(FactoryTable::Instance().Rows().size(), 10u);
-    EXPECT_EQ(FactoryUnitTable::Instance().Rows().size(), 30u);
-    EXPECT_EQ(UnitSellCoinTable::Instance().Rows().size(), 30u);
-    EXPECT_EQ(UnitUpgradeCoinTable::Instance().Rows().size(), 30u);
+    constexpr std::size_t factories = FactoryTable::FactoryCount;
+    EXPECT_EQ(FactoryTable::Instance().Rows().size(), factories);
+    EXPECT_EQ(FactoryUnitTable::Instance().Rows().size(), 3 * factories);
+    EXPECT_EQ(UnitSellCoinTable::Instance().Rows().size(), 3 * factories);
+    EXPECT_EQ(UnitUpgradeCoinTable::Instance().Rows().size(), 3 * factories);
     EXPECT_EQ(CarModelTable::Instance().Rows().size(), 15u);
     EXPECT_EQ(CarModelGroupTable::Instance().Rows().size(), 5u);
     EXPECT_EQ(CarModelUpgradeTable::Instance().GetMavLevel(), 100);
-    for (int fid = 1; fid <= 10; ++fid) {
+    for (int fid = 1; fid <= FactoryTable::FactoryCount; ++fid) {
         EXPECT_EQ(FactoryUnitTable::Instance().GetUnitsInFactory(fid)->size(), 3u) << fid;
         EXPECT_NE(GuestTable::Instance().GetLevels(fid), nullptr) << fid;
         EXPECT_NE(WaiterTable::Instance().GetLevels(fid), nullptr) << fid;

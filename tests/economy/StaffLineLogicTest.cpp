@@ -5,9 +5,12 @@
 #include "engine/ui/Text.h"
 #include "tests/economy/UpgradeButtonsFixture.h"
 #include "tests/support/GameUi.h"
+#include "ui/pages/PageConfig.h"
 #include "ui/widgets/FuncButton.h"
 
 #include <gtest/gtest.h>
+
+#include <fmt/format.h>
 
 #include <functional>
 
@@ -89,13 +92,14 @@ TEST(StaffLineLogic, APaidTapPaysRaisesTheLevelAndAnnouncesInOrder) {
 
 TEST(StaffLineLogic, AtTheLastFactoryTheEndOfTheGameIsCheckedOnce) {
     UpgradeButtonsFixture game;
-    game.economy.Factory(10).Unlock();
-    game.economy.Scene().SetCurShowFactoryID(10);
+    const int last = EconomyFixture::LastFactory;
+    game.economy.Factory(last).Unlock();
+    game.economy.Scene().SetCurShowFactoryID(last);
     game.Announce();
     game.Coins(1e6);
     game.sent.clear();
     game.Button<ChefLogic>("staff/chef")->OnClickUpgrade();
-    EXPECT_EQ(game.sent, (std::vector<std::string>{"6", "12:10", "32:4,1", "36", "54"}));
+    EXPECT_EQ(game.sent, (std::vector<std::string>{"6", fmt::format("12:{}", last), "32:4,1", "36", "54"}));
 }
 
 TEST(StaffLineLogic, ShortOfCoinsTheShortagePageOpensAndTheTutorialStillAdvances) {
@@ -105,7 +109,7 @@ TEST(StaffLineLogic, ShortOfCoinsTheShortagePageOpensAndTheTutorialStillAdvances
     game.Coins(1);
     game.Button<WaiterLogic>("staff/waiter")->OnClickUpgrade();
     EXPECT_EQ(game.economy.Factory(1).CurWaiterLevel(), 1);
-    EXPECT_EQ(PageRequestNames(), std::vector<std::string>{"PageCoinNotEnough"});
+    EXPECT_EQ(PageRequestNames(), PageNameList{PageConfig::PageCoinNotEnough});
     EXPECT_EQ(GlobalData::GuideStage(), 7);
     GlobalData::SetGuideStage(11);
 }

@@ -12,6 +12,7 @@
 #include "floor/EnterLinePanelClick.h"
 #include "tests/economy/FloorFixture.h"
 #include "tests/support/GameUi.h"
+#include "ui/pages/PageConfig.h"
 
 #include <gtest/gtest.h>
 
@@ -89,7 +90,7 @@ protected:
         floors.StepFloors(1.0 / 30);
     }
 
-    static bool Asked(const std::string& page) {
+    static bool Asked(std::string_view page) {
         const auto names = PageRequestNames();
         return std::ranges::find(names, page) != names.end();
     }
@@ -106,7 +107,7 @@ TEST_F(WorldTap, TapsOnTheStationTheGuestAndTheEntryLineArrive) {
     const engine::Vector3 onStation = station->GetTransform().Position();
     EXPECT_FALSE(GeneralUtils::IsTouchUI(camera->WorldToScreen(onStation))) << "a station is not interface";
     Tap(onStation);
-    EXPECT_TRUE(Asked("PageManagerPaiqian")) << "the station's tap opens the dispatch page";
+    EXPECT_TRUE(Asked(PageConfig::PageManagerPaiqian)) << "the station's tap opens the dispatch page";
     ForgetPageRequests();
 
     guest->curGuestMood = EnGuestMood::want;
@@ -143,7 +144,7 @@ TEST_F(WorldTap, TheStationsTapWaitsForTheEndOfTheTutorialAStillSliderAndItsUnit
         const auto requests = PageRequests();
         ASSERT_EQ(requests.size(), c.opens ? 1u : 0u);
         if (c.opens) {
-            EXPECT_EQ(requests.front().name, "PageManagerPaiqian");
+            EXPECT_EQ(requests.front().name, PageConfig::PageManagerPaiqian);
             EXPECT_EQ(GetPageArg<int>(requests.front().args, 0, "test"), station->unitID) << "the unit is the argument";
         }
         ForgetPageRequests();
@@ -155,17 +156,17 @@ TEST_F(WorldTap, TheInterfaceOverTheFloorKeepsTheTapsForItself) {
     const engine::Vector3 onStation = station->GetTransform().Position();
     EXPECT_TRUE(GeneralUtils::IsTouchUI(camera->WorldToScreen(onStation)));
     Tap(onStation);
-    EXPECT_FALSE(Asked("PageManagerPaiqian"));
+    EXPECT_FALSE(Asked(PageConfig::PageManagerPaiqian));
     guest->curGuestMood = EnGuestMood::want;
     Tap(guest->GetTransform().Position());
     EXPECT_EQ(guest->curGuestMood, EnGuestMood::want);
 }
 
 TEST_F(WorldTap, AnOpenPageKeepsTheStationsTap) {
-    floors.economy.pages->ShowPage("PageShop");
+    floors.economy.pages->ShowPage(PageConfig::PageShop);
     floors.StepFloors(0.5);
     Tap(station->GetTransform().Position());
-    EXPECT_FALSE(Asked("PageManagerPaiqian"));
+    EXPECT_FALSE(Asked(PageConfig::PageManagerPaiqian));
 }
 
 } // namespace

@@ -1,9 +1,10 @@
-// The special visitors' timetable, their taps and their bodies, on small floors of factories 1 to 10 with the
+// The special visitors' timetable, their taps and their bodies, on a small floor for every factory with the
 // shipped visitor templates and figures, on the test world's manual clock.
 #include "floor/NpcManager.h"
 #include "core/GameManager.h"
 #include "core/GameSceneData.h"
 #include "core/GlobalData.h"
+#include "economy/FactoryTable.h"
 #include "economy/SceneSilder.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/components/ArmatureComponent.h"
@@ -23,6 +24,7 @@
 #include "tests/support/GameSession.h"
 #include "tests/support/GameUi.h"
 #include "tests/support/RecordingBehaviour.h"
+#include "ui/pages/PageConfig.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +61,7 @@ protected:
         engine::World& world = World();
         engine::ArmatureSystem::Of(world).Registry().LoadDirectory(GameSession::ResourcesRoot() / "skeleton");
         sound = &floors.economy.game.AddSoundController({"sound/oh", "sound/heng", "sound/en"});
-        for (int fid = 1; fid <= 10; ++fid)
+        for (int fid = 1; fid <= FactoryTable::FactoryCount; ++fid)
             AddAnchors(*floorList.emplace_back(&floors.AddFloor(fid, {})));
         engine::GameObject& object = world.CreateGameObject("npcs");
         manager = &object.AddComponent<NpcManager>();
@@ -432,17 +434,17 @@ TEST(NpcManagerRankIds, TheFigureAnimationSwapsTwoPairsOfIds) {
 TEST_F(NpcManagerTest, ATapOpensTheVisitorsPageByName) {
     struct Case {
         EmNPCType type;
-        const char* page;
+        std::string_view page;
         std::vector<int> args;
         bool leaves;
         const char* sound;
     };
     Current(8);
-    const std::vector<Case> cases{{EmNPCType::touzi, "PageInvestor", {}, true, "sound/oh"},
-                                  {EmNPCType::tousu, "PageComplaint", {}, false, "sound/heng"},
-                                  {EmNPCType::rank, "PageNPCTuchao", {5}, false, "sound/en"},
-                                  {EmNPCType::stock, "PageStockGetReward", {}, true, "sound/en"},
-                                  {EmNPCType::zhibo, "PageZhubo", {}, true, "sound/oh"}};
+    const std::vector<Case> cases{{EmNPCType::touzi, PageConfig::PageInvestor, {}, true, "sound/oh"},
+                                  {EmNPCType::tousu, PageConfig::PageComplaint, {}, false, "sound/heng"},
+                                  {EmNPCType::rank, PageConfig::PageNPCTuchao, {5}, false, "sound/en"},
+                                  {EmNPCType::stock, PageConfig::PageStockGetReward, {}, true, "sound/en"},
+                                  {EmNPCType::zhibo, PageConfig::PageZhubo, {}, true, "sound/oh"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.page);
         ForgetPageRequests();
@@ -513,7 +515,7 @@ TEST_F(NpcManagerTest, TapsThroughAPageOrDuringASlideDoNothing) {
         c.set(false);
     }
     rival.OnPointerUp({});
-    EXPECT_EQ(PageRequestNames(), std::vector<std::string>{"PageNPCTuchao"}) << "the tap works again";
+    EXPECT_EQ(PageRequestNames(), PageNameList{PageConfig::PageNPCTuchao}) << "the tap works again";
 }
 
 // ---- bodies, bubbles and bars

@@ -12,6 +12,7 @@
 #include "progression/RankItem.h"
 #include "tests/support/ScreenPixels.h"
 #include "tests/support/WindowTest.h"
+#include "ui/pages/PageConfig.h"
 #include "ui/pages/PageMain.h"
 #include "ui/pages/PageManager.h"
 
@@ -52,7 +53,7 @@ TEST_F(LadderWindow, TheLadderPageListsThePlacesAndOpensARivalsDetail) {
     ASSERT_TRUE(ClickOn(*run, Face(*PageMain::Instance->btn_ladder)));
     PageRank* page = nullptr;
     ASSERT_TRUE(RunUntil(*run, [&page] {
-        page = dynamic_cast<PageRank*>(PageManager::Instance()->GetPage_name("PageRank"));
+        page = dynamic_cast<PageRank*>(PageManager::Instance()->GetPage_name(PageConfig::PageRank));
         return page && !page->IsClose;
     }));
     for (int frame = 0; frame < 60; ++frame)

@@ -18,6 +18,7 @@
 #include "progression/RankManager.h"
 #include "tests/support/AdvertStub.h"
 #include "tests/support/GameSession.h"
+#include "ui/pages/PageConfig.h"
 #include "ui/pages/PageMain.h"
 #include "ui/pages/PageManager.h"
 
@@ -50,7 +51,7 @@ struct Quests {
         return 0;
     }
     PageMainLine& Page() {
-        return *dynamic_cast<PageMainLine*>(PageManager::Instance()->ShowPage_noPool("PageMainLine"));
+        return *dynamic_cast<PageMainLine*>(PageManager::Instance()->ShowPage_noPool(PageConfig::PageMainLine));
     }
     void SetCurrent(int id, int progress = 0) {
         GlobalData::SetCurMainLineID(id);

@@ -9,6 +9,7 @@
 #include "tests/support/AdvertAnswers.h"
 #include "tests/support/GameUi.h"
 #include "ui/decorators/HuangDongTiaoEffect.h"
+#include "ui/pages/PageConfig.h"
 #include "ui/pages/PageMain.h"
 #include "ui/pages/PageManager.h"
 
@@ -22,7 +23,7 @@ public:
         testing_support::AdvertLoaded(economy.game);
     }
     PageNoviceGiftBag* OpenPage() {
-        auto* page = static_cast<PageNoviceGiftBag*>(PageManager::Instance()->ShowPage(PageNoviceGiftBag::Name));
+        auto* page = static_cast<PageNoviceGiftBag*>(PageManager::Instance()->ShowPage(PageConfig::PageNoviceGiftBag));
         economy.game.world.Step(0.5);
         return page;
     }
@@ -42,10 +43,10 @@ TEST(NoviceGift, TheCountdownRunsOnlyAfterTheTutorialAndItsEndClosesTheOpenPage)
     GlobalData::SetGuideStage(11);
     PageNoviceGiftBag* page = f.OpenPage();
     ASSERT_NE(page, nullptr);
-    EXPECT_TRUE(PageManager::Instance()->GetPageIsActive(PageNoviceGiftBag::Name));
+    EXPECT_TRUE(PageManager::Instance()->GetPageIsActive(PageConfig::PageNoviceGiftBag));
     f.economy.game.world.Step(3.5);
     EXPECT_EQ(GlobalData::NoviceGiftBagCountdown(), 0);
-    EXPECT_FALSE(PageManager::Instance()->GetPageIsActive(PageNoviceGiftBag::Name)) << "closed at 0";
+    EXPECT_FALSE(PageManager::Instance()->GetPageIsActive(PageConfig::PageNoviceGiftBag)) << "closed at 0";
     f.economy.game.world.Step(1.5);
     EXPECT_FALSE(f.panel->btn_giftBag->ActiveSelf()) << "slid out for good";
     EXPECT_EQ(GlobalData::NoviceGiftBagCountdown(), 0) << "never below 0";

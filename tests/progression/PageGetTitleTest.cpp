@@ -3,6 +3,7 @@
 #include "engine/ui/Text.h"
 #include "tests/progression/ProgressionFixture.h"
 #include "tests/support/AdvertStub.h"
+#include "ui/pages/PageConfig.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +52,7 @@ TEST(PageGetTitle, TheAwardIsPaidOncePerOpeningTimesOneOrFiveAfterAnAdvert) {
         AdvertStub adverts;
         f.titles->Init();
         f.SetTotal("100");
-        auto* page = dynamic_cast<PageGetTitle*>(f.pages->GetPage_name("PageGetTitle"));
+        auto* page = dynamic_cast<PageGetTitle*>(f.pages->GetPage_name(PageConfig::PageGetTitle));
         ASSERT_NE(page, nullptr);
         ASSERT_FALSE(page->IsClose);
         EXPECT_EQ(page->Text_newTitle->GetText(), "店主");
@@ -70,7 +71,7 @@ TEST(PageGetTitle, OpenedWithoutATitleItShowsTheCurrentOneAndOwesNothing) {
     ProgressionFixture f;
     f.titles->Init();
     f.Scene().SetCurTitleID(3);
-    auto* page = dynamic_cast<PageGetTitle*>(f.pages->ShowPage_noPool("PageGetTitle"));
+    auto* page = dynamic_cast<PageGetTitle*>(f.pages->ShowPage_noPool(PageConfig::PageGetTitle));
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->Text_newTitle->GetText(), "老板");
     const BigNumber before = f.Scene().Coin();

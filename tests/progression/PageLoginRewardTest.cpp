@@ -6,6 +6,7 @@
 #include "tests/economy/ManagerFixture.h"
 #include "tests/support/AdvertAnswers.h"
 #include "tests/support/GameUi.h"
+#include "ui/pages/PageConfig.h"
 #include "ui/pages/PageManager.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +33,7 @@ public:
     }
     PageLoginReward* Open() {
         ForgetPageRequests();
-        auto* page = static_cast<PageLoginReward*>(PageManager::Instance()->ShowPage(PageLoginReward::Name));
+        auto* page = static_cast<PageLoginReward*>(PageManager::Instance()->ShowPage(PageConfig::PageLoginReward));
         economy.game.world.Step(0.5);
         return page;
     }
@@ -107,7 +108,7 @@ TEST(PageLoginReward, ClaimsOnDaysOneTwoAndFivePayCalendarDaysOneTwoAndThreeOnce
 
     EXPECT_EQ(f.Claim(false), (SignInFixture::Paid{"100", 0, 0}));
     EXPECT_EQ(GlobalData::LoginRewardDay(), 1);
-    EXPECT_FALSE(PageManager::Instance()->GetPageIsActive(PageLoginReward::Name)) << "a claim closes the page";
+    EXPECT_FALSE(PageManager::Instance()->GetPageIsActive(PageConfig::PageLoginReward)) << "a claim closes the page";
     EXPECT_EQ(f.Claim(false), (SignInFixture::Paid{"0", 0, 0})) << "a second claim the same day";
     EXPECT_FALSE(f.Open()->btn_ok->Interactable());
 
@@ -137,7 +138,7 @@ TEST(PageLoginReward, AnAdvertDoublesEachRewardTypeAndALateAnswerAfterAPlainClai
     page->OnClick_ad();
     testing_support::AdvertFailed(f.economy.game, "no fill");
     EXPECT_EQ(GlobalData::LoginRewardDay(), 4) << "a failed advert pays nothing";
-    EXPECT_TRUE(PageManager::Instance()->GetPageIsActive(PageLoginReward::Name));
+    EXPECT_TRUE(PageManager::Instance()->GetPageIsActive(PageConfig::PageLoginReward));
 }
 
 TEST(PageLoginReward, TheSecondWeekPaysItsOwnRowsAndTheLastDayEndsTheSignIn) {

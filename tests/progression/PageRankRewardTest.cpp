@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "progression/RankManager.h"
 #include "tests/support/GameSession.h"
+#include "ui/pages/PageConfig.h"
 #include "ui/pages/PageManager.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,7 @@ TEST(PageRankReward, ItPaysTenMinutesOfIncomeOncePerOpening) {
     game.PlayToMainScene(3000);
     const BigNumber income = FactoryManager::Instance()->GetIncome(PageRankReward::IncomeSeconds);
     ASSERT_GT(income, BigNumber::Zero);
-    auto& page = *dynamic_cast<PageRankReward*>(PageManager::Instance()->ShowPage_noPool("PageRankReward"));
+    auto& page = *dynamic_cast<PageRankReward*>(PageManager::Instance()->ShowPage_noPool(PageConfig::PageRankReward));
     EXPECT_EQ(page.Text_award->GetText(), income.ToString());
     EXPECT_EQ(page.Text_rank->GetText(), std::to_string(RankManager::Instance()->GetMyCoinRank()));
     const BigNumber before = GameManager::CurGameSceneData->Coin();

@@ -16,6 +16,7 @@
 #include "tests/support/GameSession.h"
 #include "tests/support/ScreenTap.h"
 #include "ui/pages/PageManager.h"
+#include "ui/pages/PageConfig.h"
 
 #include <gtest/gtest.h>
 
@@ -47,11 +48,11 @@ struct Ladder {
         }));
     }
     PageRank& Open() {
-        auto* page = dynamic_cast<PageRank*>(f.pages->ShowPage_noPool("PageRank"));
+        auto* page = dynamic_cast<PageRank*>(f.pages->ShowPage_noPool(PageConfig::PageRank));
         EXPECT_NE(page, nullptr);
         return *page;
     }
-    template <class T> T* Page(const char* name) { return dynamic_cast<T*>(f.pages->GetPage_name(name)); }
+    template <class T> T* Page(std::string_view name) { return dynamic_cast<T*>(f.pages->GetPage_name(name)); }
 
     ProgressionFixture f;
     std::vector<Subscription> listeners;
@@ -146,9 +147,9 @@ TEST(PageRank, TheContractStampOpensTheResultWhoseCloseLetsTheFactoriesRecheck) 
     page.GetRankItem(5)->OnClickJia();
     page.GetRankItem(5)->OcClickSale();
     ASSERT_TRUE(page.IsClose);
-    EXPECT_EQ(l.Page<PageRankBuy>("PageRankBuy"), nullptr) << "the result waits for the stamp";
+    EXPECT_EQ(l.Page<PageRankBuy>(PageConfig::PageRankBuy), nullptr) << "the result waits for the stamp";
     l.f.game.world.Step(5, 30);
-    auto* result = l.Page<PageRankBuy>("PageRankBuy");
+    auto* result = l.Page<PageRankBuy>(PageConfig::PageRankBuy);
     ASSERT_NE(result, nullptr) << "the stamp never ended";
     EXPECT_FALSE(result->IsClose);
     EXPECT_EQ(result->text_name->GetText(), "丁");
@@ -164,15 +165,15 @@ TEST(PageRank, TheContractStampOpensTheResultWhoseCloseLetsTheFactoriesRecheck) 
 
 TEST(PageRank, TheReminderLeadsToTheFirstRivalToBuyOut) {
     Ladder l;
-    auto* remind =
-        dynamic_cast<PageRankBuyRemind*>(l.f.pages->ShowPage_noPool("PageRankBuyRemind", {std::string("丙")}));
+    auto* remind = dynamic_cast<PageRankBuyRemind*>(
+        l.f.pages->ShowPage_noPool(PageConfig::PageRankBuyRemind, {std::string("丙")}));
     ASSERT_NE(remind, nullptr);
     l.f.game.world.Step(2, 30);
     EXPECT_EQ(remind->text_talk->GetText(),
               "老板，你的身价已经超过了丙，快去<color=#ffaa00>排行榜</color>收购他的产业吧！");
     remind->OnClick_goRank();
     EXPECT_TRUE(remind->IsClose);
-    auto* page = l.Page<PageRank>("PageRank");
+    auto* page = l.Page<PageRank>(PageConfig::PageRank);
     ASSERT_NE(page, nullptr);
     EXPECT_FALSE(page->IsClose);
     EXPECT_TRUE(page->GetRankItem(4)->CheckRedDot()) << "丙, fourth, is the first row to buy out";

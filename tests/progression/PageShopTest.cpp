@@ -3,6 +3,7 @@
 #include "core/GlobalData.h"
 #include "tests/economy/ManagerFixture.h"
 #include "tests/support/GameUi.h"
+#include "ui/pages/PageConfig.h"
 #include "ui/pages/PageManager.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,7 @@ public:
     ShopFixture() {
         economy.Scene().SetCurFactoryID(3);
         GlobalData::SetIsNewUser(false); // past the first day: the events carry their plain ids
-        page = static_cast<PageShop*>(PageManager::Instance()->ShowPage(PageShop::Name));
+        page = static_cast<PageShop*>(PageManager::Instance()->ShowPage(PageConfig::PageShop));
         economy.game.world.Step(0.5);
     }
 

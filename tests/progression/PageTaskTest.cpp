@@ -7,6 +7,7 @@
 #include "progression/TaskTable.h"
 #include "tests/progression/AchievementFixture.h"
 #include "tests/progression/TaskFixture.h"
+#include "ui/pages/PageConfig.h"
 #include "ui/pages/PageManager.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@ public:
         tasks = &f.economy.game.world.GetWorld().CreateGameObject("Tasks").AddComponent<TaskManager>();
         tasks->Init();
         f.economy.game.world.RunFrames(1);
-        page = static_cast<PageTask*>(PageManager::Instance()->ShowPage(PageTask::Name));
+        page = static_cast<PageTask*>(PageManager::Instance()->ShowPage(PageConfig::PageTask));
         f.economy.game.world.Step(0.5);
     }
 
@@ -189,7 +190,7 @@ TEST(PageTask, EveryOpeningStartsOnTheTaskTabAndClosingClearsTheNewMarks) {
     EXPECT_FALSE(p.f.achievements->GetAchiData(21)->IsNew());
     EXPECT_FALSE(p.page->layer_achi->ActiveSelf());
 
-    PageManager::Instance()->ShowPage(PageTask::Name);
+    PageManager::Instance()->ShowPage(PageConfig::PageTask);
     p.f.economy.game.world.Step(0.5);
     EXPECT_EQ(p.page->curLayer, 1);
     EXPECT_EQ(p.page->text_title->GetText(), "任务");

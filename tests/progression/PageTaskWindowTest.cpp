@@ -9,6 +9,7 @@
 #include "tests/support/ScreenPixels.h"
 #include "tests/support/WindowTest.h"
 #include "ui/pages/Menu_button.h"
+#include "ui/pages/PageConfig.h"
 #include "ui/pages/PageMain.h"
 #include "ui/pages/PageManager.h"
 #include "ui/pages/Panel_menu.h"
@@ -42,7 +43,7 @@ TEST_F(PageTaskWindow, TheMenuOpensTodaysTasksThenTheAchievementTabShowsEveryCha
     ASSERT_TRUE(EnterMainScene(*run));
     const Menu_button& menu = *PageMain::Instance->panel_menu->GetMenuBtn(static_cast<int>(emMenuButtonType::task));
     ASSERT_TRUE(ClickOn(*run, *menu.btn->TargetGraphic()));
-    const auto opened = [] { return PageManager::Instance()->GetPage_name(PageTask::Name); };
+    const auto opened = [] { return PageManager::Instance()->GetPage_name(PageConfig::PageTask); };
     ASSERT_TRUE(RunUntil(*run, [&] { return opened() != nullptr; }));
     auto* page = static_cast<PageTask*>(opened());
     ASSERT_TRUE(RunUntil(*run, [page] { return !page->isPlayAni && !page->IsClose; }));

@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "progression/TitleItem.h"
 #include "tests/progression/ProgressionFixture.h"
+#include "ui/pages/PageConfig.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ std::vector<std::string> Backgrounds(const PageTitle& page) {
 TEST(PageTitle, EveryTitleHasItsRowAndEachOpeningMarksTheCurrentOne) {
     ProgressionFixture f;
     f.Scene().SetCurTitleID(3);
-    auto* page = dynamic_cast<PageTitle*>(f.pages->ShowPage_noPool("PageTitle"));
+    auto* page = dynamic_cast<PageTitle*>(f.pages->ShowPage_noPool(PageConfig::PageTitle));
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(page->items.size(), 4u);
     EXPECT_EQ(page->items[3]->text_title->GetText(), "大亨");
@@ -33,7 +34,7 @@ TEST(PageTitle, EveryTitleHasItsRowAndEachOpeningMarksTheCurrentOne) {
     page->Close(true);
     f.game.world.Step(0.4);
     f.Scene().SetCurTitleID(4);
-    f.pages->ShowPage_noPool("PageTitle");
+    f.pages->ShowPage_noPool(PageConfig::PageTitle);
     EXPECT_EQ(Backgrounds(*page), (std::vector<std::string>{"panel_d", "panel_d", "panel_d", "panel_d_"}));
     f.game.world.Step(1.2);
     EXPECT_EQ(page->curSelectItem.Get(), page->items[3].Get());

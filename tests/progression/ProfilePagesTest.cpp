@@ -8,17 +8,19 @@
 #include "progression/PagePerson.h"
 #include "tests/economy/ManagerFixture.h"
 #include "tests/support/GameUi.h"
+#include "ui/pages/PageConfig.h"
 #include "ui/pages/PageManager.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 namespace {
 
-template <class Page> Page* Open(ManagerFixture& f) {
-    auto* page = static_cast<Page*>(PageManager::Instance()->ShowPage(Page::Name));
+template <class Page> Page* Open(ManagerFixture& f, std::string_view name) {
+    auto* page = static_cast<Page*>(PageManager::Instance()->ShowPage(name));
     f.game.world.Step(0.5);
     return page;
 }
@@ -30,17 +32,18 @@ void CloseAll(ManagerFixture& f) {
 
 TEST(PagePerson, TwentyHeadTapsInOneVisitOpenTheCopyrightPageAndReopeningRestartsTheCount) {
     ManagerFixture f;
-    PagePerson* page = Open<PagePerson>(f);
+    PagePerson* page = Open<PagePerson>(f, PageConfig::PagePerson);
     ASSERT_NE(page, nullptr);
     for (int tap = 0; tap < 19; ++tap)
         page->OnClick_head();
     CloseAll(f);
-    page = Open<PagePerson>(f);
+    page = Open<PagePerson>(f, PageConfig::PagePerson);
     page->OnClick_head();
-    EXPECT_FALSE(PageManager::Instance()->GetPageIsActive("PageCopyright")) << "the count restarts at opening";
+    EXPECT_FALSE(PageManager::Instance()->GetPageIsActive(PageConfig::PageCopyright))
+        << "the count restarts at opening";
     for (int tap = 1; tap < 20; ++tap)
         page->OnClick_head();
-    EXPECT_TRUE(PageManager::Instance()->GetPageIsActive("PageCopyright"));
+    EXPECT_TRUE(PageManager::Instance()->GetPageIsActive(PageConfig::PageCopyright));
     EXPECT_EQ(page->headClickNum, 0);
 }
 
@@ -48,7 +51,7 @@ TEST(PagePerson, TheSwitchesFlipTheStoredSettingsAndTheirPictures) {
     ManagerFixture f;
     GlobalData::SetIsMusic(true);
     GlobalData::SetIsSound(false);
-    PagePerson* page = Open<PagePerson>(f);
+    PagePerson* page = Open<PagePerson>(f, PageConfig::PagePerson);
     EXPECT_EQ(page->img_music->SpriteName(), "btn_music_open");
     EXPECT_EQ(page->img_sound->SpriteName(), "btn_sound_close");
     page->OnClick_music();
@@ -61,14 +64,14 @@ TEST(PagePerson, TheSwitchesFlipTheStoredSettingsAndTheirPictures) {
 
 TEST(PageNicknameChange, AConfirmedNameIsStoredWithoutMarkupAndTheProfileFollowsIt) {
     ManagerFixture f;
-    PagePerson* person = Open<PagePerson>(f);
-    PageNicknameChange* popup = Open<PageNicknameChange>(f);
+    PagePerson* person = Open<PagePerson>(f, PageConfig::PagePerson);
+    PageNicknameChange* popup = Open<PageNicknameChange>(f, PageConfig::PageNicknameChange);
     ASSERT_NE(popup, nullptr);
     popup->text_name->SetText("<color=red>王</color>小明");
     popup->OnClick_ok();
     EXPECT_EQ(GlobalData::Nickname(), "color=red王/color小明");
     EXPECT_EQ(person->text_nickname->GetText(), "color=red王/color小明");
-    EXPECT_FALSE(PageManager::Instance()->GetPageIsActive(PageNicknameChange::Name));
+    EXPECT_FALSE(PageManager::Instance()->GetPageIsActive(PageConfig::PageNicknameChange));
 }
 
 TEST(HandbookItem, AUnitReachesHalfItsStageRoundedUpAndAManagerListsEachWayToGetIt) {
@@ -84,7 +87,7 @@ TEST(PageHandbook, TheGridHoldsEveryUnitLookAndEveryManagerAndEachTabHidesTheRes
     const int units = static_cast<int>(FactoryUnitTable::Instance().Rows().size());
     const int managers = static_cast<int>(CarModelTable::Instance().Rows().size());
     ASSERT_GT(3 * units, managers);
-    PageHandbook* page = Open<PageHandbook>(f);
+    PageHandbook* page = Open<PageHandbook>(f, PageConfig::PageHandbook);
     ASSERT_NE(page, nullptr);
     const auto shown = [page] {
         return std::count_if(page->items.begin(), page->items.end(),
@@ -102,7 +105,7 @@ TEST(PageHandbook, TheGridHoldsEveryUnitLookAndEveryManagerAndEachTabHidesTheRes
     EXPECT_EQ(first.text_handbook->GetText(), "m1");
 
     CloseAll(f);
-    page = Open<PageHandbook>(f);
+    page = Open<PageHandbook>(f, PageConfig::PageHandbook);
     EXPECT_EQ(page->curPage, PageHandbook::UnitPage) << "every opening shows the units";
     EXPECT_EQ(static_cast<int>(page->items.size()), 3 * units) << "built once";
 }

@@ -10,6 +10,7 @@
 #include "tests/progression/ProgressionFixture.h"
 #include "tests/support/TempFolder.h"
 #include "ui/effects/EffectManager.h"
+#include "ui/pages/PageConfig.h"
 
 #include <gtest/gtest.h>
 
@@ -84,7 +85,7 @@ TEST(RankManager, ClimbAnnouncesOnceNamingTheRivalJustBelow) {
         }
         EXPECT_EQ(f.Events(),
                   (std::vector<std::string>{OvertakeLine(c.overtaken, c.place), "17", "28:5:1", "36", "30"}));
-        ASSERT_EQ(f.PageNames(), (std::vector<std::string>{"PageRankBuyRemind"}));
+        ASSERT_EQ(f.PageNames(), (PageNameList{PageConfig::PageRankBuyRemind}));
         EXPECT_EQ(std::get<std::string>(PageRequests()[0].args.at(0)), c.overtaken);
         for (int place = 1; place <= 5; ++place)
             EXPECT_EQ(f.ranks->GetRankData_rank(place)->ID(), c.ladder[place - 1]);
@@ -139,7 +140,7 @@ TEST(RankManager, ClimbLeavesTheRedDotAloneWhileTheLadderPageIsShownOrNothingIsL
     ProgressionFixture f;
     f.ranks->Init();
     f.ClearEvents();
-    f.pages->ShowPage("PageRank");
+    f.pages->ShowPage(PageConfig::PageRank);
     f.SetTotal("150");
     EXPECT_EQ(f.Events(), (std::vector<std::string>{OvertakeLine("丁", 4), "17", "36", "30"}));
 

@@ -12,6 +12,7 @@
 #include "progression/Panel_noviceGiftBag.h"
 #include "tests/support/ScreenPixels.h"
 #include "tests/support/WindowTest.h"
+#include "ui/pages/PageConfig.h"
 #include "ui/pages/PageMain.h"
 #include "ui/pages/PageManager.h"
 
@@ -20,6 +21,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -42,12 +44,12 @@ TEST_F(PagesWindow, SignIn_EntryOffersTheCalendarItsClaimClosesItAndTheGiftButto
     Store({{"KELMAR2_loginRewardDay", 2}, {"KELMAR2_noviceGiftBagCountdown", 754}});
     ASSERT_TRUE(OpenDesktopGame());
     ASSERT_TRUE(EnterMainScene(*run));
-    const auto shown = [](const char* name) {
+    const auto shown = [](std::string_view name) {
         PageBase* page = PageManager::Instance()->GetPage_name(name);
         return page && !page->isPlayAni && !page->IsClose ? page : nullptr;
     };
-    ASSERT_TRUE(RunUntil(*run, [&] { return shown(PageLoginReward::Name) != nullptr; }));
-    auto* signIn = static_cast<PageLoginReward*>(shown(PageLoginReward::Name));
+    ASSERT_TRUE(RunUntil(*run, [&] { return shown(PageConfig::PageLoginReward) != nullptr; }));
+    auto* signIn = static_cast<PageLoginReward*>(shown(PageConfig::PageLoginReward));
     EXPECT_TRUE(signIn->items[2]->IsSelect());
     EXPECT_TRUE(signIn->items[1]->IsReceive());
     const engine::SurfaceHandle calendar = Screenshot(*run, "page_login_reward.png");
@@ -55,7 +57,7 @@ TEST_F(PagesWindow, SignIn_EntryOffersTheCalendarItsClaimClosesItAndTheGiftButto
     EXPECT_GE(testing_support::DistinctColours(calendar.get()), 8u);
 
     ASSERT_TRUE(ClickOn(*run, *signIn->btn_ok->TargetGraphic()));
-    ASSERT_TRUE(RunUntil(*run, [] { return !PageManager::Instance()->GetPageIsActive(PageLoginReward::Name); }));
+    ASSERT_TRUE(RunUntil(*run, [] { return !PageManager::Instance()->GetPageIsActive(PageConfig::PageLoginReward); }));
     EXPECT_EQ(GlobalData::LoginRewardDay(), 3);
 
     PageMain::Instance->ShowGiftBagPanel();
@@ -66,7 +68,7 @@ TEST_F(PagesWindow, SignIn_EntryOffersTheCalendarItsClaimClosesItAndTheGiftButto
     ASSERT_TRUE(gift->btn_giftBag->ActiveSelf());
     ASSERT_NE(Screenshot(*run, "main_gift_button.png"), nullptr);
     ASSERT_TRUE(ClickOn(*run, *gift->btn_giftBag->GetComponent<engine::Image>()));
-    ASSERT_TRUE(RunUntil(*run, [&] { return shown(PageNoviceGiftBag::Name) != nullptr; }));
+    ASSERT_TRUE(RunUntil(*run, [&] { return shown(PageConfig::PageNoviceGiftBag) != nullptr; }));
     const engine::SurfaceHandle page = Screenshot(*run, "page_novice_gift.png");
     ASSERT_NE(page, nullptr);
     EXPECT_GE(testing_support::DistinctColours(page.get()), 8u);
@@ -81,21 +83,21 @@ TEST_F(PagesWindow, Profile_TheHeadOpensTheProfileWhoseButtonOpensTheHandbook) {
           "王小明");
     ASSERT_TRUE(OpenDesktopGame());
     ASSERT_TRUE(EnterMainScene(*run));
-    const auto shown = [](const char* name) {
+    const auto shown = [](std::string_view name) {
         PageBase* page = PageManager::Instance()->GetPage_name(name);
         return page && !page->isPlayAni && !page->IsClose ? page : nullptr;
     };
     PageMain::Instance->OnClick_head();
-    ASSERT_TRUE(RunUntil(*run, [&] { return shown(PagePerson::Name) != nullptr; }));
-    auto* person = static_cast<PagePerson*>(shown(PagePerson::Name));
+    ASSERT_TRUE(RunUntil(*run, [&] { return shown(PageConfig::PagePerson) != nullptr; }));
+    auto* person = static_cast<PagePerson*>(shown(PageConfig::PagePerson));
     EXPECT_EQ(person->text_nickname->GetText(), "王小明");
     const engine::SurfaceHandle profile = Screenshot(*run, "page_person.png");
     ASSERT_NE(profile, nullptr) << IMG_GetError();
     EXPECT_GE(testing_support::DistinctColours(profile.get()), 8u);
 
     ASSERT_TRUE(ClickOn(*run, *person->btn_handbook->TargetGraphic()));
-    ASSERT_TRUE(RunUntil(*run, [&] { return shown(PageHandbook::Name) != nullptr; }));
-    auto* handbook = static_cast<PageHandbook*>(shown(PageHandbook::Name));
+    ASSERT_TRUE(RunUntil(*run, [&] { return shown(PageConfig::PageHandbook) != nullptr; }));
+    auto* handbook = static_cast<PageHandbook*>(shown(PageConfig::PageHandbook));
     EXPECT_FALSE(handbook->items.empty());
     ASSERT_NE(Screenshot(*run, "page_handbook_units.png"), nullptr);
     ASSERT_TRUE(ClickOn(*run, *handbook->btn_manager));
@@ -108,7 +110,7 @@ TEST_F(PagesWindow, Shop_OnTheThirdFactoryEveryEntryShowsItsPriceOrItsLimit) {
     ASSERT_TRUE(OpenDesktopGame());
     ASSERT_TRUE(EnterMainScene(*run));
     GameManager::CurGameSceneData->SetCurFactoryID(3);
-    auto* shop = static_cast<PageShop*>(PageManager::Instance()->ShowPage(PageShop::Name));
+    auto* shop = static_cast<PageShop*>(PageManager::Instance()->ShowPage(PageConfig::PageShop));
     ASSERT_NE(shop, nullptr);
     ASSERT_TRUE(RunUntil(*run, [shop] { return !shop->isPlayAni && !shop->IsClose; }));
     EXPECT_TRUE(shop->item_manager->GetGameObject().ActiveSelf());

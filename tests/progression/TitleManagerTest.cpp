@@ -5,6 +5,7 @@
 #include "engine/store/MemoryPrefsStore.h"
 #include "tests/economy/Amounts.h"
 #include "tests/progression/ProgressionFixture.h"
+#include "ui/pages/PageConfig.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ std::vector<std::string> TitleChanges(const ProgressionFixture& f) {
 std::vector<int> PopupTitles() {
     std::vector<int> ids;
     for (const auto& request : PageRequests()) {
-        EXPECT_EQ(request.name, "PageGetTitle");
+        EXPECT_EQ(request.name, PageConfig::PageGetTitle);
         ids.push_back(std::get<int>(request.args.at(0)));
     }
     return ids;

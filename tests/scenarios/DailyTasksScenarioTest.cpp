@@ -169,7 +169,7 @@ TEST(DailyTasksScenario, UpgradesMoveAnAchievementThePagePaysAndMidnightStartsAN
     EXPECT_EQ(GameManager::CurGameSceneData->DailyTaskNum(), 0);
     EXPECT_EQ(tasks->CurShowTask().size(), 5u);
 
-    auto* page = static_cast<PageTask*>(PageManager::Instance()->ShowPage(PageTask::Name));
+    auto* page = static_cast<PageTask*>(PageManager::Instance()->ShowPage(PageConfig::PageTask));
     ASSERT_NE(page, nullptr);
     session.Play(1);
     page->OnClick_achi();
@@ -234,7 +234,7 @@ TEST(DailyTasksScenario, TenMinutesOfTappedGuestsAndUpgradeButtonsMoveTheTasksAn
     EXPECT_TRUE(player.blocked.empty()) << Blockers(player.blocked);
 
     // The claims, tapped on the task page: the level-up row, then the goods achievement's row.
-    auto* page = static_cast<PageTask*>(PageManager::Instance()->ShowPage(PageTask::Name));
+    auto* page = static_cast<PageTask*>(PageManager::Instance()->ShowPage(PageConfig::PageTask));
     ASSERT_NE(page, nullptr);
     session.Play(1);
     auto taskRow =

@@ -9,6 +9,7 @@
 #include "tests/support/GameSession.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/TempFolder.h"
+#include "ui/pages/PageConfig.h"
 #include "ui/pages/PageManager.h"
 
 #include <gtest/gtest.h>
@@ -35,11 +36,11 @@ TEST(EnteringTheMainScene, TheAnnouncementAndTheSignInAreOfferedAfterTheTutorial
         int guideStep;
         int loginRewardDay;
         int received;
-        std::vector<std::string> pages;
+        PageNameList pages;
     };
-    for (const Case& c : {Case{kTutorialOver, 0, 0, {"PageAnnouncement", "PageLoginReward"}},
-                          Case{kTutorialOver, 0, 1, {"PageAnnouncement"}},
-                          Case{kTutorialOver, 99, 0, {"PageAnnouncement"}}, Case{0, 0, 0, {}}}) {
+    for (const Case& c : {Case{kTutorialOver, 0, 0, {PageConfig::PageAnnouncement, PageConfig::PageLoginReward}},
+                          Case{kTutorialOver, 0, 1, {PageConfig::PageAnnouncement}},
+                          Case{kTutorialOver, 99, 0, {PageConfig::PageAnnouncement}}, Case{0, 0, 0, {}}}) {
         SCOPED_TRACE(testing::Message() << "guide " << c.guideStep << ", day " << c.loginRewardDay);
         GameSession game(GameSession::Options()
                              .WithSettings({{"server", {{"configBaseUrl", server.Url("")}}}})

@@ -16,6 +16,7 @@
 #include "tests/support/GameSession.h"
 #include "tests/support/GameUi.h"
 #include "tests/support/ScreenTap.h"
+#include "ui/pages/PageConfig.h"
 #include "ui/pages/PageMain.h"
 
 #include <gtest/gtest.h>
@@ -202,7 +203,7 @@ TEST(FirstLessons, TheLaterLessonsEndTheTutorialAndOfferTheSignIn) {
     EXPECT_EQ(play.Events(), GameSession::FirstDayNames({"Guide_09", "Guide_11", "Guide_13", "Guide_15", "Guide_17",
                                                          "Guide_18", "Guide_19", "Guide_20", "Guide_21", "Guide_22"}));
     const std::vector<std::string> pages = PageRequestNames();
-    EXPECT_NE(std::ranges::find(pages, "PageLoginReward"), pages.end());
+    EXPECT_NE(std::ranges::find(pages, PageConfig::PageLoginReward), pages.end());
     play.game.Play(0.5);
     EXPECT_EQ(play.Guide().Panel_Root_guide.Get(), nullptr);
 }

@@ -8,6 +8,7 @@
 #include "progression/RankItem.h"
 #include "tests/support/GameSession.h"
 #include "tests/support/GameUi.h"
+#include "ui/pages/PageConfig.h"
 #include "ui/pages/PageMain.h"
 #include "ui/pages/PageManager.h"
 
@@ -50,7 +51,7 @@ TEST(LastLessons, TheLadderAndQuestLessonsRunThroughTheirPagesAndEndTheTutorial)
     ASSERT_TRUE(play.Guide().layer_mask->GetGameObject().ActiveInHierarchy()) << "the ladder button is not spotlit";
 
     PageMain::Instance->btn_ladder->Click();
-    auto* rank = dynamic_cast<PageRank*>(PageManager::Instance()->GetPage_name("PageRank"));
+    auto* rank = dynamic_cast<PageRank*>(PageManager::Instance()->GetPage_name(PageConfig::PageRank));
     ASSERT_NE(rank, nullptr);
     EXPECT_FALSE(rank->IsClose);
     play.game.Play(0.5);
@@ -75,8 +76,8 @@ TEST(LastLessons, TheLadderAndQuestLessonsRunThroughTheirPagesAndEndTheTutorial)
     EXPECT_EQ(play.game.AnalyticsEvents(play.eventsBefore),
               GameSession::FirstDayNames({"Guide_17", "Guide_18", "Guide_19", "Guide_20", "Guide_21", "Guide_22"}));
     const std::vector<std::string> pages = PageRequestNames();
-    EXPECT_NE(std::ranges::find(pages, "PageMainLine"), pages.end());
-    EXPECT_NE(std::ranges::find(pages, "PageLoginReward"), pages.end());
+    EXPECT_NE(std::ranges::find(pages, PageConfig::PageMainLine), pages.end());
+    EXPECT_NE(std::ranges::find(pages, PageConfig::PageLoginReward), pages.end());
     EXPECT_EQ(GlobalData::CurMainLineID(), 10) << "a new player starts on the first quest";
 }
 

@@ -10,6 +10,7 @@
 #include "tests/support/GameSession.h"
 #include "tests/support/TempFolder.h"
 #include "ui/boosts/Panel_right.h"
+#include "ui/pages/PageConfig.h"
 #include "ui/pages/PageManager.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +39,7 @@ FactoryManager& EarningFactories() {
 std::vector<PageRequest> OfflinePages() {
     std::vector<PageRequest> found;
     for (const auto& request : PageRequests())
-        if (request.name == "PageOfflineProfit") found.push_back(request);
+        if (request.name == PageConfig::PageOfflineProfit) found.push_back(request);
     return found;
 }
 

@@ -13,6 +13,7 @@
 #include "tests/support/ProgramRun.h"
 #include "tests/support/WindowTest.h"
 #include "ui/pages/PageBase.h"
+#include "ui/pages/PageConfig.h"
 #include "ui/pages/PageManager.h"
 
 #include <gtest/gtest.h>
@@ -164,11 +165,11 @@ TEST_F(ShippedArtWindow, TheLoadingScreenTheFirstFactoryAndTheMapDrawOnlyPicture
     ASSERT_TRUE(PlayIn(*run, ""));
     ASSERT_TRUE(PlayOn(*run, 8));
     Shoot(*run, "factory_1.png");
-    PageBase* map = PageManager::Instance()->ShowPage("PageMap");
+    PageBase* map = PageManager::Instance()->ShowPage(PageConfig::PageMap);
     ASSERT_NE(map, nullptr);
     const double opened = run->GetWorld().GetTime().UnscaledTime();
     ASSERT_TRUE(RunUntil(*run, [&] {
-        return PageManager::Instance()->GetPageIsActive("PageMap") && !map->isPlayAni &&
+        return PageManager::Instance()->GetPageIsActive(PageConfig::PageMap) && !map->isPlayAni &&
                run->GetWorld().GetTime().UnscaledTime() - opened > 1;
     }));
     Shoot(*run, "page_map.png");

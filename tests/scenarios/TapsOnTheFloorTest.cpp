@@ -24,6 +24,7 @@
 #include "tests/support/GameUi.h"
 #include "tests/support/ScreenTap.h"
 #include "ui/effects/EffectManager.h"
+#include "ui/pages/PageConfig.h"
 #include "ui/pages/PageManager.h"
 
 #include <gtest/gtest.h>
@@ -112,7 +113,7 @@ protected:
         testing_support::TapAt(World(), at, [this] { game.Play(0.1); });
     }
 
-    static bool Asked(const std::string& page) {
+    static bool Asked(std::string_view page) {
         const auto names = PageRequestNames();
         return std::ranges::find(names, page) != names.end();
     }
@@ -165,7 +166,7 @@ TEST_F(TapsOnTheFloor, WhatIsDrawnAboveTheCounterTakesItsTapsAndTheCounterTheRes
         const EnGuestMood before[] = {byBubble.curGuestMood, byBody.curGuestMood};
         TapCentreOf(shown);
         EXPECT_TRUE(c.reached());
-        EXPECT_EQ(Asked("PageManagerPaiqian"), c.counterToo) << "the counter's dispatch page";
+        EXPECT_EQ(Asked(PageConfig::PageManagerPaiqian), c.counterToo) << "the counter's dispatch page";
         if (!c.counterToo) {
             const int reachedGuests = (byBubble.curGuestMood != before[0]) + (byBody.curGuestMood != before[1]);
             EXPECT_LE(reachedGuests, 1) << "a tap served two guests";
@@ -181,8 +182,8 @@ TEST_F(TapsOnTheFloor, TheTipsterOpensItsPageFromItsBubbleAndFromItsBody) {
         NPC& tipster = Tipster();
         ASSERT_TRUE(tipster.feelTalkPanel && tipster.feelTalkPanel->GetGameObject().ActiveInHierarchy());
         TapCentreOf(bubble ? tipster.feelTalkPanel->GetGameObject() : Body(tipster));
-        EXPECT_TRUE(Asked("PageStockGetReward"));
-        EXPECT_FALSE(Asked("PageManagerPaiqian"));
+        EXPECT_TRUE(Asked(PageConfig::PageStockGetReward));
+        EXPECT_FALSE(Asked(PageConfig::PageManagerPaiqian));
         EXPECT_FALSE(NpcManager::Instance()->npc_stock) << "the tipster leaves with the offer";
         ForgetPageRequests();
     }

@@ -18,6 +18,7 @@
 #include "progression/GuideManager.h"
 #include "progression/GuideTalkLayer.h"
 #include "tests/support/WindowTest.h"
+#include "ui/pages/PageConfig.h"
 #include "ui/pages/PageManager.h"
 
 #include <gtest/gtest.h>
@@ -138,7 +139,7 @@ TEST_F(TapsWindow, ATapOnTheStockTipsterOpensItsPage) {
     Frames(*run, 30);
     const engine::GameObject& body = npcs.npc_stock->GetTransform().Find("body")->GetGameObject();
     ASSERT_TRUE(ClickOnDrawn(*run, body));
-    EXPECT_TRUE(WaitFor(2, [] { return PageManager::Instance()->GetPageIsActive("PageStockGetReward"); }));
+    EXPECT_TRUE(WaitFor(2, [] { return PageManager::Instance()->GetPageIsActive(PageConfig::PageStockGetReward); }));
     Frames(*run, 30);
     ASSERT_NE(Screenshot(*run, "taps_tipster_page.png"), nullptr);
 }

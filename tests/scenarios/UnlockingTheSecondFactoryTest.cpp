@@ -23,6 +23,7 @@
 #include "progression/RankData.h"
 #include "progression/RankManager.h"
 #include "tests/support/GameSession.h"
+#include "ui/pages/PageConfig.h"
 #include "ui/pages/PageManager.h"
 
 #include <gtest/gtest.h>
@@ -108,20 +109,20 @@ TEST(UnlockingTheSecondFactory, FactoryOnesButtonsTheCardTheMapAndTheNewFactoryP
     ASSERT_TRUE(card.btn_unlock->Interactable()) << "unmet: " << unmet;
     game.Play(6); // the wealth race and its pass page
     PageManager& pages = *PageManager::Instance();
-    if (PageBase* pass = pages.GetPage_name("PageFactoryPass")) pass->Close(true);
+    if (PageBase* pass = pages.GetPage_name(PageConfig::PageFactoryPass)) pass->Close(true);
 
     card.OnClickUnlock();
     EXPECT_EQ(scene.CurFactoryID(), 2);
-    ASSERT_TRUE(game.RunUntil([&pages] { return pages.GetPageIsActive("PageNewFactoryContent"); }, 600));
-    auto* content = dynamic_cast<PageNewFactoryContent*>(pages.GetPage_name("PageNewFactoryContent"));
+    ASSERT_TRUE(game.RunUntil([&pages] { return pages.GetPageIsActive(PageConfig::PageNewFactoryContent); }, 600));
+    auto* content = dynamic_cast<PageNewFactoryContent*>(pages.GetPage_name(PageConfig::PageNewFactoryContent));
     game.Play(2);
     content->OnClick_OK();
-    auto* explainer = dynamic_cast<PageNewFunction*>(pages.GetPage_name("PageNewFunction"));
+    auto* explainer = dynamic_cast<PageNewFunction*>(pages.GetPage_name(PageConfig::PageNewFunction));
     ASSERT_NE(explainer, nullptr);
     explainer->OnClick(); // the reputation's second page
     explainer->OnClick();
     EXPECT_TRUE(explainer->IsClose);
-    EXPECT_FALSE(pages.GetPageIsActive("PageFiveStar"));
+    EXPECT_FALSE(pages.GetPageIsActive(PageConfig::PageFiveStar));
 
     // Factory 2 is open and earns.
     game.Play(1);

@@ -311,13 +311,13 @@ TEST_F(WindowFlow, TapsReachTheStationsTheGuestsAndTheEntryLine) {
     PageManager& pages = *PageManager::Instance();
 
     ASSERT_TRUE(ClickOn(*run, *tapArea(*floor->unitItemList[0])));
-    EXPECT_TRUE(RunUntil(*run, [&] { return pages.GetPageIsActive("PageManagerPaiqian"); }));
+    EXPECT_TRUE(RunUntil(*run, [&] { return pages.GetPageIsActive(PageConfig::PageManagerPaiqian); }));
     ASSERT_NE(Screenshot(*run, "station_tapped.png"), nullptr) << IMG_GetError();
     // The dispatch page covers the floor: closed again, the floor takes the next taps.
-    PageBase* dispatch = pages.GetPage_name("PageManagerPaiqian");
+    PageBase* dispatch = pages.GetPage_name(PageConfig::PageManagerPaiqian);
     ASSERT_NE(dispatch, nullptr);
     dispatch->OnClickClose();
-    ASSERT_TRUE(RunUntil(*run, [&] { return !pages.GetPageIsActive("PageManagerPaiqian"); }));
+    ASSERT_TRUE(RunUntil(*run, [&] { return !pages.GetPageIsActive(PageConfig::PageManagerPaiqian); }));
 
     // The entry line calls a guest in, so that one comes to want something soon.
     const std::size_t before = floor->guestList.size();
@@ -361,7 +361,7 @@ TEST_F(WindowFlow, TheMapPageShowsTheRoadToANewFactory) {
     engine::World& world = run->GetWorld();
     // Nothing opens the map after an unlock in this build yet: the page manager opens it as the unlock will.
     ASSERT_NE(PageManager::Instance(), nullptr);
-    auto* map = dynamic_cast<PageMap*>(PageManager::Instance()->ShowPage_noPool(PageMap::PageName, {true}));
+    auto* map = dynamic_cast<PageMap*>(PageManager::Instance()->ShowPage_noPool(PageConfig::PageMap, {true}));
     ASSERT_NE(map, nullptr);
     PageMap& page = *map;
     ASSERT_TRUE(RunUntil(*run, [&] { return page.roleIsMoving; }));
@@ -433,7 +433,7 @@ TEST_F(WindowFlow, AReturnAfterTenHoursOpensTheOfflineIncomePage) {
     const auto run = RunToTheMainScene(game);
     ASSERT_NE(run, nullptr);
     const auto offline = [] {
-        return dynamic_cast<PageOfflineProfit*>(PageManager::Instance()->GetPage_name(PageOfflineProfit::PageName));
+        return dynamic_cast<PageOfflineProfit*>(PageManager::Instance()->GetPage_name(PageConfig::PageOfflineProfit));
     };
     ASSERT_TRUE(RunUntil(*run, [&] { return offline() && offline()->IsShown(); }));
     for (int frame = 0; frame < 30; ++frame)
@@ -489,7 +489,7 @@ TEST_F(WindowFlow, AnUpgradeWithoutTheCoinsOpensTheSponsorOffer) {
     // The second station's upgrade as its button asks for it.
     FactoryUnitManager::Instance()->UnitUpgrade(2, false, {});
     const auto page = [] {
-        return dynamic_cast<PageCoinNotEnough*>(PageManager::Instance()->GetPage_name(PageCoinNotEnough::PageName));
+        return dynamic_cast<PageCoinNotEnough*>(PageManager::Instance()->GetPage_name(PageConfig::PageCoinNotEnough));
     };
     ASSERT_TRUE(RunUntil(*run, [&] { return page() && page()->IsShown(); }));
     for (int frame = 0; frame < 30; ++frame)
@@ -498,7 +498,7 @@ TEST_F(WindowFlow, AnUpgradeWithoutTheCoinsOpensTheSponsorOffer) {
     ASSERT_NE(Screenshot(*run, "coin_shortage.png"), nullptr) << IMG_GetError();
 
     // The two boost offers, as the right-edge buttons open them.
-    for (const char* offer : {"PageDouble", "PageSecretary"}) {
+    for (std::string_view offer : {PageConfig::PageDouble, PageConfig::PageSecretary}) {
         SCOPED_TRACE(offer);
         PageManager::Instance()->CloseAllPopPage();
         PageBase* shown = PageManager::Instance()->ShowPage_noPool(offer);

@@ -8,6 +8,7 @@
 #include "services/AnalyticsManager.h"
 #include "tests/support/GameFixture.h"
 #include "ui/pages/PageBase.h"
+#include "ui/pages/PageConfig.h"
 #include "ui/pages/PageManager.h"
 
 #include <gtest/gtest.h>
@@ -161,7 +162,7 @@ TEST_F(AdVideoManagerTest, APaidAdvertIsCountedAndSentUnderItsPlacement) {
 }
 
 TEST_F(AdVideoManagerTest, AnAnswerAfterItsPageClosedPaysNothing) {
-    engine::GameObject& page = game.world.GetWorld().CreateGameObject("PageOfflineProfit");
+    engine::GameObject& page = game.world.GetWorld().CreateGameObject(std::string(PageConfig::PageOfflineProfit));
     const engine::Component& owner = page.GetTransform();
     Loaded();
     adverts->ViewVideo(
@@ -200,9 +201,9 @@ TEST_F(AdVideoManagerTest, APageHearsItsAdvertOnlyUntilItsClosingBegins) {
     for (const Case& c : cases) {
         for (const auto& answer : {std::vector<std::string>{RewardVerify, VideoClose}, {VideoError}}) {
             SCOPED_TRACE(std::string(c.name) + ", " + answer.front());
-            pages.ShowPage("PageDouble", {});
+            pages.ShowPage(PageConfig::PageDouble, {});
             game.world.RunFrames(30);
-            PageBase* page = pages.GetPage_name("PageDouble");
+            PageBase* page = pages.GetPage_name(PageConfig::PageDouble);
             ASSERT_TRUE(page && page->IsShown());
             Loaded();
             paid = failed = 0;
@@ -219,7 +220,7 @@ TEST_F(AdVideoManagerTest, APageHearsItsAdvertOnlyUntilItsClosingBegins) {
 
 TEST(AdVideoManagerAbsent, AnOfferIsRefusedWithALogLineAndNoAnswer) {
     GameFixture game;
-    engine::GameObject& page = game.world.GetWorld().CreateGameObject("PageDouble");
+    engine::GameObject& page = game.world.GetWorld().CreateGameObject(std::string(PageConfig::PageDouble));
     engine::LogCapture log;
     int answers = 0;
     AdVideoManager::ViewVideoFor(

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "tests/support/GameSession.h"
 #include "tests/support/LoopbackHttpServer.h"
+#include "ui/pages/PageConfig.h"
 #include "ui/pages/PageManager.h"
 
 #include <gtest/gtest.h>
@@ -31,8 +32,8 @@ TEST(PageAnnouncement, TheButtonGoesToTheStoreAndOnlyAnOptionalNoticeCloses) {
         game.Play(1);
         PageManager* pages = PageManager::Instance();
         ASSERT_NE(pages, nullptr);
-        ASSERT_TRUE(pages->GetPageIsActive(PageAnnouncement::PageName));
-        auto* page = dynamic_cast<PageAnnouncement*>(pages->GetPage(PageAnnouncement::PageName));
+        ASSERT_TRUE(pages->GetPageIsActive(PageConfig::PageAnnouncement));
+        auto* page = dynamic_cast<PageAnnouncement*>(pages->GetPage(PageConfig::PageAnnouncement));
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(page->text_msg->GetText(), "new\nversion");
         EXPECT_EQ(page->text_btn->GetText(), forced ? "前往" : "确定");
@@ -42,6 +43,6 @@ TEST(PageAnnouncement, TheButtonGoesToTheStoreAndOnlyAnOptionalNoticeCloses) {
         page->btn_ok->Click();
         game.Play(1);
         EXPECT_TRUE(log.Contains("https://example.org/store")) << "the store page was asked for";
-        EXPECT_EQ(pages->GetPageIsActive(PageAnnouncement::PageName), forced);
+        EXPECT_EQ(pages->GetPageIsActive(PageConfig::PageAnnouncement), forced);
     }
 }

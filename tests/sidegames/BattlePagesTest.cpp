@@ -15,6 +15,7 @@
 #include "tests/sidegames/BattleFixture.h"
 #include "tests/support/AdvertAnswers.h"
 #include "tests/support/GameUi.h"
+#include "ui/pages/PageConfig.h"
 #include "ui/pages/PageManager.h"
 
 #include <gtest/gtest.h>
@@ -32,11 +33,11 @@ protected:
         testing_support::AdvertLoaded(*f.game);
     }
 
-    template <class Page> Page* Shown(const char* name) {
+    template <class Page> Page* Shown(std::string_view name) {
         auto* page = dynamic_cast<Page*>(PageManager::Instance()->GetPage(name));
         return page && page->IsShown() && !page->IsClose ? page : nullptr;
     }
-    template <class Page> Page* Open(const char* name, PageArgs args = {}) {
+    template <class Page> Page* Open(std::string_view name, PageArgs args = {}) {
         PageManager::Instance()->ShowPage_noPool(name, std::move(args));
         f.game->world.Step(0.5);
         return Shown<Page>(name);
@@ -44,14 +45,14 @@ protected:
     void Step(double seconds = 0.5) { f.game->world.Step(seconds); }
     // Enters contest `index` through the list and the choice, with option `select`.
     Battle3Page* Enter(int index, int select) {
-        Battle1Page* list = Open<Battle1Page>("PageBattle1");
+        Battle1Page* list = Open<Battle1Page>(PageConfig::PAGE_BATTLE_1);
         list->items.at(static_cast<std::size_t>(index))->OnClick_battle();
         Step();
-        Battle2Page* choice = Shown<Battle2Page>("PageBattle2");
+        Battle2Page* choice = Shown<Battle2Page>(PageConfig::PAGE_BATTLE_2);
         if (!choice) return nullptr;
         select == 0 ? choice->OnClick_1() : choice->OnClick_2();
         Step();
-        return Shown<Battle3Page>("PageBattle3");
+        return Shown<Battle3Page>(PageConfig::PAGE_BATTLE_3);
     }
     static std::string Text(const engine::Ref<engine::Text>& text) { return text ? text->GetText() : "<none>"; }
     static bool Active(const engine::Component* part) { return part && part->GetGameObject().ActiveInHierarchy(); }
@@ -83,7 +84,7 @@ TEST(Battle3PageTexts, TheBarTheMarkerAndTheLabelsFollowTheRate) {
 }
 
 TEST_F(BattlePages, TheListShowsEachOfferedContestAndLetsInOnlyWithABillionOnHand) {
-    Battle1Page* list = Open<Battle1Page>("PageBattle1");
+    Battle1Page* list = Open<Battle1Page>(PageConfig::PAGE_BATTLE_1);
     ASSERT_TRUE(list);
     EXPECT_EQ(Text(list->Text_need_coin), BattleManager::GetNeedCoin().ToString());
     ASSERT_EQ(list->items.size(), 3u);
@@ -100,13 +101,13 @@ TEST_F(BattlePages, TheListShowsEachOfferedContestAndLetsInOnlyWithABillionOnHan
     f.Scene().SetCoin(BigNumber(1e9) - BigNumber(1));
     list->items[1]->OnClick_battle();
     Step();
-    EXPECT_FALSE(Shown<Battle2Page>("PageBattle2"));
+    EXPECT_FALSE(Shown<Battle2Page>(PageConfig::PAGE_BATTLE_2));
     EXPECT_EQ(ShownToasts().back().msg, "老板你的资金不够啊，还需努力赚钱！");
 
     f.Scene().SetCoin(BigNumber(1e9));
     list->items[1]->OnClick_battle();
     Step();
-    Battle2Page* choice = Shown<Battle2Page>("PageBattle2");
+    Battle2Page* choice = Shown<Battle2Page>(PageConfig::PAGE_BATTLE_2);
     ASSERT_TRUE(choice);
     EXPECT_EQ(choice->index, 1);
     const BattleData& data = f.war->Battles.datas[1];
@@ -123,8 +124,8 @@ TEST_F(BattlePages, ChoosingAnOptionClosesListAndChoiceAndShowsTheContestWithCoi
     const double coins = f.Coins();
     Battle3Page* progress = Enter(2, 1);
     ASSERT_TRUE(progress);
-    EXPECT_FALSE(Shown<Battle1Page>("PageBattle1"));
-    EXPECT_FALSE(Shown<Battle2Page>("PageBattle2"));
+    EXPECT_FALSE(Shown<Battle1Page>(PageConfig::PAGE_BATTLE_1));
+    EXPECT_FALSE(Shown<Battle2Page>(PageConfig::PAGE_BATTLE_2));
     EXPECT_EQ(progress->index, 2);
     EXPECT_EQ(f.Coins(), coins);
     EXPECT_EQ(f.Running().CurSelect(), 1);
@@ -142,9 +143,9 @@ TEST_F(BattlePages, ChoosingAnOptionClosesListAndChoiceAndShowsTheContestWithCoi
     f.Running().SetIncome(5);
     progress->OnClick_receive();
     Step();
-    Shown<Battle4Page>("PageBattle4")->OnClickOk();
+    Shown<Battle4Page>(PageConfig::PAGE_BATTLE_4)->OnClickOk();
     Step();
-    Battle1Page* list = Open<Battle1Page>("PageBattle1");
+    Battle1Page* list = Open<Battle1Page>(PageConfig::PAGE_BATTLE_1);
     ASSERT_TRUE(list);
     EXPECT_FALSE(list->items[2]->obj_btn->ActiveSelf());
     EXPECT_TRUE(Active(list->items[2]->img_result.Get()));
@@ -166,7 +167,7 @@ TEST_F(BattlePages, TheProgressPageFollowsReportsAndShowsReceiveAtTheEndOrAtOnce
     progress->Close(false);
     f.war->HandleOffline(3000);
     Step();
-    progress = Open<Battle3Page>("PageBattle3", {0});
+    progress = Open<Battle3Page>(PageConfig::PAGE_BATTLE_3, {0});
     ASSERT_TRUE(progress);
     EXPECT_TRUE(Active(progress->layer_3_btn_viewResult.Get()));
     EXPECT_EQ(Text(progress->text_countdown), "00:00:00");
@@ -179,7 +180,7 @@ TEST_F(BattlePages, AContestWhoseRivalHasNoRowShowsNoRivalsHead) {
     progress->Close(false);
     Step();
     f.war->Battles.datas[0].RankId = 99;
-    progress = Open<Battle3Page>("PageBattle3", {0});
+    progress = Open<Battle3Page>(PageConfig::PAGE_BATTLE_3, {0});
     ASSERT_TRUE(progress);
     EXPECT_EQ(progress->Image_npcHead->SpriteName(), "");
 }
@@ -225,9 +226,9 @@ TEST_F(BattlePages, TheResultShowsWhatTheSettlementDidAndClosingClearsTheContest
         f.Running().SetIncome(c.income);
         progress->OnClick_receive();
         Step();
-        Battle4Page* result = Shown<Battle4Page>("PageBattle4");
+        Battle4Page* result = Shown<Battle4Page>(PageConfig::PAGE_BATTLE_4);
         ASSERT_TRUE(result) << c.income;
-        EXPECT_FALSE(Shown<Battle3Page>("PageBattle3"));
+        EXPECT_FALSE(Shown<Battle3Page>(PageConfig::PAGE_BATTLE_3));
         EXPECT_EQ(Text(result->text_title), c.title);
         EXPECT_EQ(result->img_title->SpriteName(), c.banner);
         EXPECT_EQ(Active(result->text_happy.Get()), c.happyShown) << c.income;
@@ -262,11 +263,11 @@ TEST_F(BattlePages, ARivalSpeaksTheDevicesLanguageAndAnyOtherFallsBackToEnglish)
 }
 
 TEST_F(BattlePages, PagesOfAnIndexWithoutAContestCloseAndAShortListHidesItsEmptyEntries) {
-    EXPECT_FALSE(Open<Battle2Page>("PageBattle2", {7}));
-    EXPECT_FALSE(Open<Battle3Page>("PageBattle3", {-1}));
-    EXPECT_FALSE(Open<Battle4Page>("PageBattle4"));
+    EXPECT_FALSE(Open<Battle2Page>(PageConfig::PAGE_BATTLE_2, {7}));
+    EXPECT_FALSE(Open<Battle3Page>(PageConfig::PAGE_BATTLE_3, {-1}));
+    EXPECT_FALSE(Open<Battle4Page>(PageConfig::PAGE_BATTLE_4));
     f.war->Battles.datas.resize(1);
-    Battle1Page* list = Open<Battle1Page>("PageBattle1");
+    Battle1Page* list = Open<Battle1Page>(PageConfig::PAGE_BATTLE_1);
     ASSERT_TRUE(list);
     EXPECT_TRUE(list->items[0]->GetGameObject().ActiveSelf());
     EXPECT_FALSE(list->items[1]->GetGameObject().ActiveSelf());
@@ -274,7 +275,7 @@ TEST_F(BattlePages, PagesOfAnIndexWithoutAContestCloseAndAShortListHidesItsEmpty
 }
 
 TEST_F(BattlePages, TheUnusedPowerPageAlwaysClosesQuietly) {
-    auto* power = Open<BuyPowerPage>("BuyPowerPage");
+    auto* power = Open<BuyPowerPage>(PageConfig::PageBuyPower);
     ASSERT_TRUE(power);
     int closes = 0;
     Subscription heard = f.game->bus.AddListener(ObserverConfig::page_close, [&](const std::string&) { ++closes; });

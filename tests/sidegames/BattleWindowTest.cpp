@@ -11,6 +11,7 @@
 #include "sidegames/BattleManager.h"
 #include "tests/support/WindowTest.h"
 #include "ui/pages/Menu_button.h"
+#include "ui/pages/PageConfig.h"
 #include "ui/pages/PageManager.h"
 #include "ui/pages/Panel_menu.h"
 
@@ -37,7 +38,7 @@ void SaveAPlayerAtTheFourthFactory(const std::string& savePath) {
 
 class BattleWindow : public WindowTest {
 protected:
-    template <class Page> Page* Shown(const char* name) {
+    template <class Page> Page* Shown(std::string_view name) {
         auto* page = dynamic_cast<Page*>(PageManager::Instance()->GetPage(name));
         return page && page->IsShown() ? page : nullptr;
     }
@@ -57,21 +58,21 @@ TEST_F(BattleWindow, TheMenuLeadsThroughTheListTheChoiceTheContestAndItsResult) 
     ASSERT_NE(entry, menu->menuBtnList.end());
     ASSERT_TRUE(ClickOn(*run, *(*entry)->btn->TargetGraphic()));
     ASSERT_TRUE(Frames(*run, 30));
-    Battle1Page* list = Shown<Battle1Page>("PageBattle1");
+    Battle1Page* list = Shown<Battle1Page>(PageConfig::PAGE_BATTLE_1);
     ASSERT_NE(list, nullptr);
     ASSERT_NE(Screenshot(*run, "battle_list.png"), nullptr) << IMG_GetError();
 
     ASSERT_TRUE(ClickOn(*run, *list->items[0]->btn_battle->TargetGraphic()));
     ASSERT_TRUE(Frames(*run, 30));
-    Battle2Page* choice = Shown<Battle2Page>("PageBattle2");
+    Battle2Page* choice = Shown<Battle2Page>(PageConfig::PAGE_BATTLE_2);
     ASSERT_NE(choice, nullptr);
     ASSERT_NE(Screenshot(*run, "battle_choice.png"), nullptr) << IMG_GetError();
 
     ASSERT_TRUE(ClickOn(*run, *choice->btn_1->TargetGraphic()));
     ASSERT_TRUE(Frames(*run, 90));
-    Battle3Page* progress = Shown<Battle3Page>("PageBattle3");
+    Battle3Page* progress = Shown<Battle3Page>(PageConfig::PAGE_BATTLE_3);
     ASSERT_NE(progress, nullptr);
-    EXPECT_EQ(Shown<Battle1Page>("PageBattle1"), nullptr);
+    EXPECT_EQ(Shown<Battle1Page>(PageConfig::PAGE_BATTLE_1), nullptr);
     EXPECT_EQ(GlobalData::CurBattleSaveNewData().CurBattleIndex(), 0);
     ASSERT_NE(Screenshot(*run, "battle_running.png"), nullptr) << IMG_GetError();
 
@@ -86,7 +87,7 @@ TEST_F(BattleWindow, TheMenuLeadsThroughTheListTheChoiceTheContestAndItsResult) 
     ASSERT_TRUE(ClickOn(*run, *progress->layer_3_btn_viewResult->TargetGraphic()));
     // Past the coins' flight and the toast of the payout.
     ASSERT_TRUE(Frames(*run, 200));
-    Battle4Page* result = Shown<Battle4Page>("PageBattle4");
+    Battle4Page* result = Shown<Battle4Page>(PageConfig::PAGE_BATTLE_4);
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(GlobalData::TotalBattleNum(), 1);
     ASSERT_NE(Screenshot(*run, "battle_result.png"), nullptr) << IMG_GetError();

@@ -15,6 +15,7 @@
 #include "tests/support/ScreenPixels.h"
 #include "tests/support/WindowTest.h"
 #include "ui/pages/Menu_button.h"
+#include "ui/pages/PageConfig.h"
 #include "ui/pages/PageManager.h"
 #include "ui/pages/Panel_menu.h"
 
@@ -87,12 +88,12 @@ TEST_F(GuagualeWindow, ADragAcrossACoverOpensTheCardAndTheRewardPageFollows) {
     const auto* entry = menu->btn_guaguale->GetComponent<Menu_button>();
     ASSERT_TRUE(entry && entry->btn);
     ASSERT_TRUE(ClickOn(*run, *entry->btn->TargetGraphic()));
-    auto* ask = dynamic_cast<PageGuagualeAsk*>(pages->GetPage("PageGuagualeAsk"));
+    auto* ask = dynamic_cast<PageGuagualeAsk*>(pages->GetPage(PageConfig::PageGuagualeAsk));
     ASSERT_TRUE(ask && ask->IsShown());
     ASSERT_TRUE(Frames(*run, 30));
     ASSERT_NE(Screenshot(*run, "scratch_ask.png"), nullptr) << IMG_GetError();
     ASSERT_TRUE(ClickOn(*run, *ask->btn_ok->TargetGraphic()));
-    auto* page = dynamic_cast<PageGuaguale*>(pages->GetPage("PageGuaguale"));
+    auto* page = dynamic_cast<PageGuaguale*>(pages->GetPage(PageConfig::PageGuaguale));
     ASSERT_TRUE(page && page->IsShown());
     ASSERT_TRUE(Frames(*run, 60));
     // The help, once typed in.
@@ -142,7 +143,7 @@ TEST_F(GuagualeWindow, ADragAcrossACoverOpensTheCardAndTheRewardPageFollows) {
     ASSERT_TRUE(RunUntil(*run, [&] { return !page->IsRefreshPending(); }));
     ASSERT_TRUE(Frames(*run, 70));
     ASSERT_TRUE(ClickOn(*run, *page->btn_receive->TargetGraphic()));
-    auto* reward = dynamic_cast<PageGuagualeReward*>(pages->GetPage("PageGuagualeReward"));
+    auto* reward = dynamic_cast<PageGuagualeReward*>(pages->GetPage(PageConfig::PageGuagualeReward));
     ASSERT_TRUE(reward && reward->IsShown());
     ASSERT_TRUE(Frames(*run, 90));
     ASSERT_NE(Screenshot(*run, "scratch_reward.png"), nullptr) << IMG_GetError();
@@ -152,7 +153,7 @@ TEST_F(GuagualeWindow, ADragAcrossACoverOpensTheCardAndTheRewardPageFollows) {
     ASSERT_TRUE(ClickOn(*run, *reward->btn_receive->TargetGraphic()));
     ASSERT_TRUE(Frames(*run, 30));
     // The coins won overtake a rival: the secretary's buy-out reminder comes up first and is dismissed.
-    if (PageBase* remind = pages->GetPage("PageRankBuyRemind"); remind && remind->IsShown()) {
+    if (PageBase* remind = pages->GetPage(PageConfig::PageRankBuyRemind); remind && remind->IsShown()) {
         remind->OnClickClose();
         ASSERT_TRUE(Frames(*run, 60));
     }

@@ -19,12 +19,14 @@
 #include "tests/economy/EconomyFixture.h"
 #include "tests/support/AdvertStub.h"
 #include "tests/ui/pages/ReputationStages.h"
+#include "ui/pages/PageConfig.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -51,9 +53,9 @@ protected:
     }
     bool RivalSent() const { return !visitors->npc_rank; }
 
-    template <class Page> Page& Open(PageArgs args = {}) {
-        auto* page = dynamic_cast<Page*>(economy.pages->ShowPage_noPool(Page::PageName, std::move(args)));
-        EXPECT_NE(page, nullptr) << Page::PageName;
+    template <class Page> Page& Open(std::string_view name, PageArgs args = {}) {
+        auto* page = dynamic_cast<Page*>(economy.pages->ShowPage_noPool(name, std::move(args)));
+        EXPECT_NE(page, nullptr) << name;
         economy.game.world.Step(0.4);
         return *page;
     }
@@ -86,14 +88,14 @@ TEST_F(OfferPagesTest, EveryOfferGrantsOnlyItsWatchedAdvertAndOnlyOncePerOpening
         {"investor: 5 minutes + 20 %",
          [this]() -> OfferPage& {
              GlobalData::SetShopCurTouziRenUp(20);
-             return Open<PageInvestor>();
+             return Open<PageInvestor>(PageConfig::PageInvestor);
          },
          coins, "3600", "Ad_investor_accept"},
         {"complaint: +3 reputation",
          [this]() -> OfferPage& {
              Scene().SetHappy(150);
              ComplainerWaiting();
-             return Open<PageComplaint>();
+             return Open<PageComplaint>(PageConfig::PageComplaint);
          },
          [this] { return std::to_string(Scene().Happy()) + (ComplainerSent() ? " sent away" : " waiting"); },
          "153 sent away", "Ad_complaint_handle"},
@@ -101,7 +103,7 @@ TEST_F(OfferPagesTest, EveryOfferGrantsOnlyItsWatchedAdvertAndOnlyOncePerOpening
          [this]() -> OfferPage& {
              Scene().SetHappy(250);
              GlobalData::SetDailyEmergencyGonguanNum(0);
-             return Open<PageEmergencyGonguan>();
+             return Open<PageEmergencyGonguan>(PageConfig::PageEmergencyGonguan);
          },
          [this] {
              return std::to_string(Scene().Happy()) + " used " + std::to_string(GlobalData::DailyEmergencyGonguanNum());
@@ -110,13 +112,13 @@ TEST_F(OfferPagesTest, EveryOfferGrantsOnlyItsWatchedAdvertAndOnlyOncePerOpening
         {"publicity stunt: next stage",
          [this]() -> OfferPage& {
              Scene().SetHappy(420);
-             return Open<PageHyped>();
+             return Open<PageHyped>(PageConfig::PageHyped);
          },
          [this] { return std::to_string(Scene().Happy()); }, "500", "Ad_publicitystunt_open"},
         {"hot-sale reminder: 15 minutes of double profit",
          [this]() -> OfferPage& {
              Scene().SetDoubleTime(100);
-             return Open<PageHotSaleRemind>();
+             return Open<PageHotSaleRemind>(PageConfig::PageHotSaleRemind);
          },
          // the counter runs down each second meanwhile
          [this] { return Scene().DoubleTime() > 900 ? "fifteen minutes added" : "as it was"; }, "fifteen minutes added",
@@ -124,7 +126,7 @@ TEST_F(OfferPagesTest, EveryOfferGrantsOnlyItsWatchedAdvertAndOnlyOncePerOpening
         {"hot-sale summary: the bonus again",
          [this]() -> OfferPage& {
              GlobalData::HotSaleCoin = BigNumber(750);
-             return Open<PageHotSale>();
+             return Open<PageHotSale>(PageConfig::PageHotSale);
          },
          [this] { return Scene().Coin().ToString() + " bonus " + GlobalData::HotSaleCoin.ToString(); }, "750 bonus 0",
          "Ad_hotsell_double"},
@@ -132,14 +134,15 @@ TEST_F(OfferPagesTest, EveryOfferGrantsOnlyItsWatchedAdvertAndOnlyOncePerOpening
          [this]() -> OfferPage& {
              GlobalData::SetDailyCanBraxilNum(8);
              GlobalData::SetTotalEntertainBraxil(3);
-             return Open<PageBraxil>();
+             return Open<PageBraxil>(PageConfig::PageBraxil);
          },
          [] {
              return std::to_string(GlobalData::DailyCanBraxilNum()) + " left, " +
                     std::to_string(GlobalData::TotalEntertainBraxil()) + " received";
          },
          "7 left, 4 received", "Ad_braxil_reception"},
-        {"VIP summary: the reward again", [this]() -> OfferPage& { return Open<PageBraxilResult>({BigNumber(6000)}); },
+        {"VIP summary: the reward again",
+         [this]() -> OfferPage& { return Open<PageBraxilResult>(PageConfig::PageBraxilResult, {BigNumber(6000)}); },
          coins, "6000", "Ad_braxil_double"},
     };
     for (const Offer& offer : offers) {
@@ -185,7 +188,7 @@ TEST_F(OfferPagesTest, EveryOfferGrantsOnlyItsWatchedAdvertAndOnlyOncePerOpening
 
 TEST_F(OfferPagesTest, TheInvestorShowsFiveMinutesOfIncomeAndPaysTheShopBonusOnTop) {
     GlobalData::SetShopCurTouziRenUp(20);
-    PageInvestor& page = Open<PageInvestor>();
+    PageInvestor& page = Open<PageInvestor>(PageConfig::PageInvestor);
     EXPECT_EQ(page.text_reward->GetText(), "3000");
     economy.factories->SetCoinSpeed(BigNumber(6000));
     Scene().SetCoin(BigNumber::Zero);
@@ -205,7 +208,7 @@ TEST_F(OfferPagesTest, PayingAComplaintTakesTwoMinutesOfIncomeOnlyWhileTheCoinsC
         Scene().SetCoin(BigNumber(c.coins));
         taskNotices.clear();
         ComplainerWaiting();
-        PageComplaint& page = Open<PageComplaint>();
+        PageComplaint& page = Open<PageComplaint>(PageConfig::PageComplaint);
         EXPECT_EQ(page.text_coin->GetText(), "1200");
         EXPECT_EQ(page.btn_peiqian->IsInteractable(), c.payable);
         page.OnClick_peiqian();
@@ -226,7 +229,7 @@ TEST_F(OfferPagesTest, PayingAComplaintTakesTwoMinutesOfIncomeOnlyWhileTheCoinsC
 
 TEST_F(OfferPagesTest, PayingAComplaintAfterTheCoinsWereSpentElsewhereIsRefused) {
     Scene().SetCoin(BigNumber(1500));
-    PageComplaint& page = Open<PageComplaint>();
+    PageComplaint& page = Open<PageComplaint>(PageConfig::PageComplaint);
     ASSERT_TRUE(page.btn_peiqian->IsInteractable());
     Scene().SetCoin(BigNumber(1000));
     page.OnClick_peiqian();
@@ -237,7 +240,7 @@ TEST_F(OfferPagesTest, PayingAComplaintAfterTheCoinsWereSpentElsewhereIsRefused)
 TEST_F(OfferPagesTest, ThePublicRelationsOfferNamesTheStageItRestoresAndTheChancesLeft) {
     Scene().SetHappy(250); // stage 3 of the table
     GlobalData::SetDailyEmergencyGonguanNum(0);
-    PageEmergencyGonguan& page = Open<PageEmergencyGonguan>();
+    PageEmergencyGonguan& page = Open<PageEmergencyGonguan>(PageConfig::PageEmergencyGonguan);
     EXPECT_NE(page.text_tip->GetText().find("<color=#ffaa00>4级</color>"), std::string::npos);
     EXPECT_NE(page.text_num->GetText().find("<color=#FFAA00>1</color>"), std::string::npos);
     EXPECT_EQ(page.text_profit_old->GetText(), "0%");
@@ -252,7 +255,8 @@ TEST_F(OfferPagesTest, AStageOfferWithoutANextStageClosesAtOnce) {
     for (const bool hyped : {true, false}) {
         SCOPED_TRACE(hyped);
         Scene().SetHappy(650); // the top stage
-        OfferPage& page = hyped ? static_cast<OfferPage&>(Open<PageHyped>()) : Open<PageEmergencyGonguan>();
+        OfferPage& page = hyped ? static_cast<OfferPage&>(Open<PageHyped>(PageConfig::PageHyped))
+                                : Open<PageEmergencyGonguan>(PageConfig::PageEmergencyGonguan);
         EXPECT_TRUE(page.IsClose);
         page.onSuccess();
         EXPECT_EQ(Scene().Happy(), 650);
@@ -262,7 +266,7 @@ TEST_F(OfferPagesTest, AStageOfferWithoutANextStageClosesAtOnce) {
 TEST_F(OfferPagesTest, TheHotSaleSummaryConfirmedPaysNothingMoreAndClearsTheBonus) {
     GlobalData::HotSaleCoin = BigNumber(750);
     Scene().SetCoin(BigNumber::Zero);
-    PageHotSale& page = Open<PageHotSale>();
+    PageHotSale& page = Open<PageHotSale>(PageConfig::PageHotSale);
     EXPECT_EQ(page.text_reward->GetText(), "750");
     page.OnClick_double();
     page.OnClick_ok();
@@ -274,7 +278,7 @@ TEST_F(OfferPagesTest, TheHotSaleSummaryConfirmedPaysNothingMoreAndClearsTheBonu
 }
 
 TEST_F(OfferPagesTest, RefusingTheHotSaleReminderStillRunsItsCloseCallback) {
-    PageHotSaleRemind& page = Open<PageHotSaleRemind>();
+    PageHotSaleRemind& page = Open<PageHotSaleRemind>(PageConfig::PageHotSaleRemind);
     int started = 0;
     page.Callback_close = [&started] { ++started; };
     page.OnClick_refuse();
@@ -297,7 +301,7 @@ TEST_F(OfferPagesTest, TheTauntShowsTheRivalAndOnlyItsCloseButtonSendsHimAway) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
         RivalStanding();
-        PageNPCTuchao& page = Open<PageNPCTuchao>({5});
+        PageNPCTuchao& page = Open<PageNPCTuchao>(PageConfig::PageNPCTuchao, {5});
         EXPECT_EQ(page.text_npc_name->GetText(), "Orsolya");
         EXPECT_EQ(page.img_npc_photo->SpriteName(), "rank_photo_5");
         economy.game.world.Step(1.6); // slide and typing

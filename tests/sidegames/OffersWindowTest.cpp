@@ -11,6 +11,7 @@
 #include "sidegames/Panel_braxil.h"
 #include "tests/support/ScreenPixels.h"
 #include "tests/support/WindowTest.h"
+#include "ui/pages/PageConfig.h"
 #include "ui/pages/PageMain.h"
 #include "ui/pages/PageManager.h"
 
@@ -41,14 +42,14 @@ TEST_F(OffersWindow, EveryOtherOfferPageAndTheRivalsTauntDrawInsideTheirPanels) 
     GameManager::CurGameSceneData->SetHappy(120);
     GlobalData::HotSaleCoin = BigNumber(123456);
     const struct {
-        const char* page;
+        std::string_view page;
         PageArgs args;
         double settle;
     } pages[] = {
-        {"PageComplaint", {}, 0.3},  {"PageEmergencyGonguan", {}, 0.3},
-        {"PageHyped", {}, 0.3},      {"PageHotSaleRemind", {}, 0.3},
-        {"PageHotSale", {}, 0.3},    {"PageBraxilResult", {BigNumber(98765)}, 0.3},
-        {"PageNPCTuchao", {5}, 1.8},
+        {PageConfig::PageComplaint, {}, 0.3},  {PageConfig::PageEmergencyGonguan, {}, 0.3},
+        {PageConfig::PageHyped, {}, 0.3},      {PageConfig::PageHotSaleRemind, {}, 0.3},
+        {PageConfig::PageHotSale, {}, 0.3},    {PageConfig::PageBraxilResult, {BigNumber(98765)}, 0.3},
+        {PageConfig::PageNPCTuchao, {5}, 1.8},
     };
     for (const auto& shown : pages) {
         SCOPED_TRACE(shown.page);
@@ -56,7 +57,7 @@ TEST_F(OffersWindow, EveryOtherOfferPageAndTheRivalsTauntDrawInsideTheirPanels) 
         ASSERT_NE(page, nullptr);
         ASSERT_FALSE(page->IsClose);
         Wait(*run, shown.settle);
-        const engine::SurfaceHandle picture = Screenshot(*run, std::string("page_offer_") + shown.page + ".png");
+        const engine::SurfaceHandle picture = Screenshot(*run, "page_offer_" + std::string(shown.page) + ".png");
         ASSERT_NE(picture, nullptr) << IMG_GetError();
         EXPECT_GE(testing_support::DistinctColours(picture.get()), 8u);
         page->Close(true);
@@ -68,7 +69,7 @@ TEST_F(OffersWindow, AnInvestorsOfferAndTheVipsIconInvitationAndVisitDrawAsAPlay
     ASSERT_TRUE(OpenDesktopGame());
     ASSERT_TRUE(EnterMainScene(*run));
 
-    auto* investor = dynamic_cast<PageInvestor*>(Show(*run, PageInvestor::PageName));
+    auto* investor = dynamic_cast<PageInvestor*>(Show(*run, PageConfig::PageInvestor));
     ASSERT_NE(investor, nullptr);
     Wait(*run, 0.5);
     EXPECT_EQ(investor->text_reward->GetText(), investor->reward.ToString());
@@ -86,7 +87,7 @@ TEST_F(OffersWindow, AnInvestorsOfferAndTheVipsIconInvitationAndVisitDrawAsAPlay
     ASSERT_NE(Screenshot(*run, "vip_icon.png"), nullptr);
 
     panel->OnClick();
-    PageBase* invitation = PageManager::Instance()->GetPage_name("PageBraxil");
+    PageBase* invitation = PageManager::Instance()->GetPage_name(PageConfig::PageBraxil);
     ASSERT_NE(invitation, nullptr);
     RunUntil(*run, [invitation] { return !invitation->isPlayAni && !invitation->IsClose; });
     ASSERT_NE(Screenshot(*run, "page_braxil.png"), nullptr);

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "tests/sidegames/ScratchCardFixture.h"
+#include "ui/pages/PageConfig.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ protected:
         GlobalData::SetDailyGuagualeNum(daily);
     }
     void OpenAsk() {
-        economy.pages->ShowPage_noPool("PageGuagualeAsk");
+        economy.pages->ShowPage_noPool(PageConfig::PageGuagualeAsk);
         economy.game.world.RunFrames(1);
     }
     bool Shown(const engine::Ref<engine::Button>& button) const { return button->GetGameObject().ActiveSelf(); }

@@ -9,6 +9,7 @@
 #include "sidegames/PageStockGetReward.h"
 #include "sidegames/PageStockResult.h"
 #include "tests/sidegames/SideGameFixture.h"
+#include "ui/pages/PageConfig.h"
 #include "ui/widgets/ProgressBar.h"
 #include "ui/widgets/UILineDrawer.h"
 
@@ -25,15 +26,15 @@ constexpr double kCoinRounding = 0.05;
 class PageStockTest : public testing::Test, public SideGameFixture {
 protected:
     PageStockTest() {
-        invitation = dynamic_cast<PageStockGetReward*>(economy.pages->GetPage("PageStockGetReward"));
-        page = dynamic_cast<PageStock*>(economy.pages->GetPage("PageStock"));
-        result = dynamic_cast<PageStockResult*>(economy.pages->GetPage("PageStockResult"));
+        invitation = dynamic_cast<PageStockGetReward*>(economy.pages->GetPage(PageConfig::PageStockGetReward));
+        page = dynamic_cast<PageStock*>(economy.pages->GetPage(PageConfig::PageStock));
+        result = dynamic_cast<PageStockResult*>(economy.pages->GetPage(PageConfig::PageStockResult));
         page->random = &random;
         Scene().SetCoin(BigNumber(500000));
     }
 
     void OpenGame() {
-        economy.pages->ShowPage_noPool("PageStockGetReward");
+        economy.pages->ShowPage_noPool(PageConfig::PageStockGetReward);
         invitation->OnClick_ok();
         ASSERT_TRUE(page->IsShown());
     }
@@ -53,7 +54,7 @@ protected:
 
 TEST_F(PageStockTest, TheInvitationOpensTheGameOnlyWhileAPlayIsLeft) {
     GlobalData::SetDailyCanStockNum(0);
-    economy.pages->ShowPage_noPool("PageStockGetReward");
+    economy.pages->ShowPage_noPool(PageConfig::PageStockGetReward);
     EXPECT_NE(invitation->text_can_num->GetText().find("<color=#ffaa00>0</color>"), std::string::npos);
     EXPECT_FALSE(invitation->btn_ok->Interactable());
     invitation->OnClick_ok();
@@ -191,7 +192,7 @@ TEST_F(PageStockTest, TheResultPaysByOutcomeAndControlOnlyOnce) {
         const int stars = Scene().CurStarNum();
         tracked.clear();
         adsSucceed = c.way != Way::failedAdvert;
-        economy.pages->ShowPage_noPool("PageStockResult", {BigNumber(c.heji), BigNumber(c.benjing)});
+        economy.pages->ShowPage_noPool(PageConfig::PageStockResult, {BigNumber(c.heji), BigNumber(c.benjing)});
         ASSERT_TRUE(result->IsShown());
         for (int twice = 0; twice < 2; ++twice) {
             switch (c.way) {
@@ -237,7 +238,7 @@ TEST_F(PageStockTest, TheResultNamesTheOutcome) {
         {300000, 300000, "没赚没赔...", "panel_title_grey_hua", false, false, "0"},
     };
     for (const Case& c : cases) {
-        economy.pages->ShowPage_noPool("PageStockResult", {BigNumber(c.heji), BigNumber(c.benjing)});
+        economy.pages->ShowPage_noPool(PageConfig::PageStockResult, {BigNumber(c.heji), BigNumber(c.benjing)});
         EXPECT_EQ(result->text_result->GetText(), c.title);
         EXPECT_EQ(result->img_result->SpriteName(), c.banner);
         EXPECT_EQ(result->panel_reward->ActiveSelf(), c.bonus);

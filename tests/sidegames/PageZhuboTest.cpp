@@ -10,6 +10,7 @@
 #include "sidegames/PageZhuboResult.h"
 #include "sidegames/zhiboItem.h"
 #include "tests/sidegames/SideGameFixture.h"
+#include "ui/pages/PageConfig.h"
 #include "ui/widgets/ProgressBar.h"
 
 #include <gtest/gtest.h>
@@ -25,14 +26,14 @@ constexpr double kCoinRounding = 0.05;
 class PageZhuboTest : public testing::Test, public SideGameFixture {
 protected:
     PageZhuboTest() {
-        page = dynamic_cast<PageZhubo*>(economy.pages->GetPage("PageZhubo"));
-        result = dynamic_cast<PageZhuboResult*>(economy.pages->GetPage("PageZhuboResult"));
+        page = dynamic_cast<PageZhubo*>(economy.pages->GetPage(PageConfig::PageZhubo));
+        result = dynamic_cast<PageZhuboResult*>(economy.pages->GetPage(PageConfig::PageZhuboResult));
         page->random = &random;
         GlobalData::SetIsGuideZhubo(true);
     }
 
     void StartShow() {
-        economy.pages->ShowPage_noPool("PageZhubo");
+        economy.pages->ShowPage_noPool(PageConfig::PageZhubo);
         ASSERT_TRUE(page->IsShown());
         page->btn_begin->Click();
     }
@@ -51,7 +52,7 @@ protected:
 
 TEST_F(PageZhuboTest, TheFirstShowEverOpensTheHelpWithoutItsClose) {
     GlobalData::SetIsGuideZhubo(false);
-    economy.pages->ShowPage_noPool("PageZhubo");
+    economy.pages->ShowPage_noPool(PageConfig::PageZhubo);
     EXPECT_TRUE(page->layer_help->ActiveSelf());
     EXPECT_FALSE(page->btn_help_close->GetGameObject().ActiveSelf());
     EXPECT_TRUE(GlobalData::IsGuideZhubo());
@@ -65,7 +66,7 @@ TEST_F(PageZhuboTest, TheFirstShowEverOpensTheHelpWithoutItsClose) {
     EXPECT_FALSE(page->layer_help->ActiveSelf());
     page->Close(false);
 
-    economy.pages->ShowPage_noPool("PageZhubo");
+    economy.pages->ShowPage_noPool(PageConfig::PageZhubo);
     EXPECT_FALSE(page->layer_help->ActiveSelf()) << "only the first show opens it";
     page->OnClick_help();
     EXPECT_TRUE(page->btn_help_close->GetGameObject().ActiveSelf());
@@ -73,7 +74,7 @@ TEST_F(PageZhuboTest, TheFirstShowEverOpensTheHelpWithoutItsClose) {
 
 TEST_F(PageZhuboTest, StartingSpendsAPlayAndSweepsTheHeatOnUnscaledTime) {
     GlobalData::SetDailyCanStockNum(8);
-    economy.pages->ShowPage_noPool("PageZhubo");
+    economy.pages->ShowPage_noPool(PageConfig::PageZhubo);
     EXPECT_TRUE(page->layer_1->ActiveSelf());
     EXPECT_TRUE(page->btn_close->GetGameObject().ActiveSelf());
     EXPECT_NEAR(Coins(page->Show().Target()), 300000, kCoinRounding);
@@ -182,7 +183,7 @@ TEST_F(PageZhuboTest, TheResultPaysOnceAndTheWinControlsPayNothingAfterAFailure)
         const int diamonds = GlobalData::Diamond();
         const int happy = Scene().Happy();
         const int stars = Scene().CurStarNum();
-        economy.pages->ShowPage_noPool("PageZhuboResult", c.args);
+        economy.pages->ShowPage_noPool(PageConfig::PageZhuboResult, c.args);
         for (int twice = 0; twice < 2; ++twice) {
             if (c.way == Way::ok) result->OnClick_ok();
             if (c.way == Way::close) result->OnClickClose();

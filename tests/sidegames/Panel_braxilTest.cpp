@@ -11,6 +11,7 @@
 #include "tests/economy/EconomyFixture.h"
 #include "tests/support/AdvertStub.h"
 #include "tests/support/GameUi.h"
+#include "ui/pages/PageConfig.h"
 #include "ui/pages/PageMain.h"
 
 #include <gtest/gtest.h>
@@ -69,14 +70,14 @@ protected:
     void Step(double seconds) { economy.game.world.Step(seconds, 30); }
     // The invitation accepted with its advert.
     void Receive() {
-        auto* page = dynamic_cast<PageBraxil*>(economy.pages->ShowPage_noPool(PageBraxil::PageName));
+        auto* page = dynamic_cast<PageBraxil*>(economy.pages->ShowPage_noPool(PageConfig::PageBraxil));
         ASSERT_NE(page, nullptr);
         Step(0.4);
         page->OnClick_ad();
         adverts.Succeed();
         Step(0.4);
     }
-    int Requests(const std::string& name) {
+    int Requests(std::string_view name) {
         int count = 0;
         for (const PageRequest& request : PageRequests())
             count += request.name == name;
@@ -106,7 +107,7 @@ TEST_F(Panel_braxilTest, TheFirstIconComesTwoMinutesAfterTheTutorialAndATapAsksF
     panel->OnClick();
     Step(0.5);
     EXPECT_FALSE(panel->Schedule().IsIconWaiting());
-    EXPECT_TRUE(economy.pages->GetPageIsActive(PageBraxil::PageName));
+    EXPECT_TRUE(economy.pages->GetPageIsActive(PageConfig::PageBraxil));
     EXPECT_EQ(GlobalData::DailyCanBraxilNum(), 8) << "only a reception counts";
 }
 
@@ -145,7 +146,7 @@ TEST_F(Panel_braxilTest, AReceivedVipStandsFortySecondsPayingEachBeatThenAsksFor
     EXPECT_EQ(body.holds, 2) << "an idle body plays again after a second";
     Step(36);
     EXPECT_TRUE(panel->IsBraxilActivating());
-    EXPECT_EQ(Requests("PageBraxilResult"), 0);
+    EXPECT_EQ(Requests(PageConfig::PageBraxilResult), 0);
     Step(1);
     EXPECT_FALSE(panel->IsBraxilActivating());
     EXPECT_TRUE(body.recycled);
@@ -153,7 +154,7 @@ TEST_F(Panel_braxilTest, AReceivedVipStandsFortySecondsPayingEachBeatThenAsksFor
     EXPECT_EQ(economy.Scene().Coin().ToString(), "1000") << "a beat after the visit pays nothing";
     const std::vector<PageRequest> requests = PageRequests();
     ASSERT_FALSE(requests.empty());
-    EXPECT_EQ(requests.back().name, "PageBraxilResult");
+    EXPECT_EQ(requests.back().name, PageConfig::PageBraxilResult);
     ASSERT_EQ(requests.back().args.size(), 1u);
     EXPECT_EQ(std::get<BigNumber>(requests.back().args[0]).ToString(), "5625") << "the summary shows the whole reward";
 }
@@ -168,7 +169,7 @@ TEST_F(Panel_braxilTest, DuringAVisitTheIconNeitherComesNorAnswersAndTheShopsSum
     panel->OnClick();
     Step(38);
     EXPECT_FALSE(panel->Schedule().IsIconWaiting());
-    EXPECT_FALSE(economy.pages->GetPageIsActive(PageBraxil::PageName));
+    EXPECT_FALSE(economy.pages->GetPageIsActive(PageConfig::PageBraxil));
     EXPECT_TRUE(panel->IsBraxilActivating());
 }
 
@@ -186,7 +187,7 @@ TEST_F(Panel_braxilTest, ASecondReceptionSendsTheFirstVipBackBeforeTheNextOneCom
     Step(1.5);
     EXPECT_FALSE(panel->IsBraxilActivating());
     EXPECT_TRUE(bodies[1]->recycled);
-    EXPECT_EQ(Requests("PageBraxilResult"), 1);
+    EXPECT_EQ(Requests(PageConfig::PageBraxilResult), 1);
 }
 
 TEST_F(Panel_braxilTest, ThePanelGoingAwayMidVisitTakesTheVipBackAndClearsTheFlag) {
@@ -205,7 +206,7 @@ TEST_F(Panel_braxilTest, OnlyAReceptionBeyondTheFirstFactoryRaisesTheReputation)
         UseFakeBodies();
         economy.Scene().SetCurFactoryID(factory);
         economy.Scene().SetHappy(100);
-        auto* page = dynamic_cast<PageBraxil*>(economy.pages->ShowPage_noPool(PageBraxil::PageName));
+        auto* page = dynamic_cast<PageBraxil*>(economy.pages->ShowPage_noPool(PageConfig::PageBraxil));
         ASSERT_NE(page, nullptr);
         Step(0.4);
         EXPECT_EQ(page->panel_happy->ActiveSelf(), factory > 1);

@@ -4,6 +4,7 @@
 #include "sidegames/PageGuagualeAsk.h"
 #include "sidegames/PageGuagualeReward.h"
 #include "tests/support/GameSession.h"
+#include "ui/pages/PageConfig.h"
 #include "ui/pages/PageManager.h"
 
 #include <gtest/gtest.h>
@@ -22,18 +23,19 @@ protected:
         game.PlayToMainScene();
     }
 
-    template <class Page> Page* Get(const char* name) {
+    template <class Page> Page* Get(std::string_view name) {
         return dynamic_cast<Page*>(PageManager::Instance()->GetPage(name));
     }
     // Starts a game with a free play from the entry page and takes and leaves at once.
     void PlayAFreeGame() {
-        auto* ask = dynamic_cast<PageGuagualeAsk*>(PageManager::Instance()->ShowPage_noPool("PageGuagualeAsk"));
+        auto* ask =
+            dynamic_cast<PageGuagualeAsk*>(PageManager::Instance()->ShowPage_noPool(PageConfig::PageGuagualeAsk));
         ASSERT_NE(ask, nullptr);
         ask->OnClick_ok();
-        auto* page = Get<PageGuaguale>("PageGuaguale");
+        auto* page = Get<PageGuaguale>(PageConfig::PageGuaguale);
         ASSERT_TRUE(page && page->IsShown());
         page->OnClick_receiveReward();
-        Get<PageGuagualeReward>("PageGuagualeReward")->OnClick_ok_noReward();
+        Get<PageGuagualeReward>(PageConfig::PageGuagualeReward)->OnClick_ok_noReward();
         game.Play(1);
     }
     static int Free() { return GlobalData::GugualeFreeNum(); }

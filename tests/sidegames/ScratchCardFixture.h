@@ -14,6 +14,7 @@
 #include "sidegames/PageGuagualeReward.h"
 #include "tests/economy/ManagerFixture.h"
 #include "tests/support/AdvertStub.h"
+#include "ui/pages/PageConfig.h"
 
 #include <string>
 #include <vector>
@@ -32,12 +33,12 @@ public:
                 adverts.push_back(placement);
                 if (const auto& answer = adsSucceed ? onSuccess : onFail) answer();
             });
-        page = dynamic_cast<PageGuaguale*>(economy.pages->GetPage("PageGuaguale"));
-        ask = dynamic_cast<PageGuagualeAsk*>(economy.pages->GetPage("PageGuagualeAsk"));
-        reward = dynamic_cast<PageGuagualeReward*>(economy.pages->GetPage("PageGuagualeReward"));
+        page = dynamic_cast<PageGuaguale*>(economy.pages->GetPage(PageConfig::PageGuaguale));
+        ask = dynamic_cast<PageGuagualeAsk*>(economy.pages->GetPage(PageConfig::PageGuagualeAsk));
+        reward = dynamic_cast<PageGuagualeReward*>(economy.pages->GetPage(PageConfig::PageGuagualeReward));
     }
 
-    void Play() { economy.pages->ShowPage_noPool("PageGuaguale"); }
+    void Play() { economy.pages->ShowPage_noPool(PageConfig::PageGuaguale); }
     GuaguaCardItem& Card(std::size_t i) { return *page->cardList.at(i); }
     const std::vector<CardData>& Round() { return *game->GetCurRoundCardList(); }
     void Scratch(std::size_t i) {

@@ -7,6 +7,7 @@
 #include "sidegames/PageStockGetReward.h"
 #include "sidegames/PageZhubo.h"
 #include "tests/support/WindowTest.h"
+#include "ui/pages/PageConfig.h"
 #include "ui/pages/PageManager.h"
 #include "ui/widgets/UILineDrawer.h"
 
@@ -46,13 +47,13 @@ TEST_F(SideGamesWindow, TheStockChartGrowsBehindItsDotAndTheShowSweepsItsHeat) {
     ASSERT_NE(pages, nullptr);
 
     // The visitor's invitation, then the game staked by advert (the desktop host answers it).
-    pages->ShowPage_noPool("PageStockGetReward");
-    auto* invitation = dynamic_cast<PageStockGetReward*>(pages->GetPage("PageStockGetReward"));
+    pages->ShowPage_noPool(PageConfig::PageStockGetReward);
+    auto* invitation = dynamic_cast<PageStockGetReward*>(pages->GetPage(PageConfig::PageStockGetReward));
     ASSERT_TRUE(invitation && invitation->IsShown());
     ASSERT_TRUE(Frames(*run, 30));
     ASSERT_NE(Screenshot(*run, "stock_invitation.png"), nullptr) << IMG_GetError();
     ASSERT_TRUE(ClickOn(*run, *invitation->btn_ok->TargetGraphic()));
-    auto* stock = dynamic_cast<PageStock*>(pages->GetPage("PageStock"));
+    auto* stock = dynamic_cast<PageStock*>(pages->GetPage(PageConfig::PageStock));
     ASSERT_TRUE(stock && stock->IsShown());
     ASSERT_TRUE(Frames(*run, 30));
     ASSERT_NE(Screenshot(*run, "stock_stake.png"), nullptr) << IMG_GetError();
@@ -69,12 +70,12 @@ TEST_F(SideGamesWindow, TheStockChartGrowsBehindItsDotAndTheShowSweepsItsHeat) {
     ASSERT_TRUE(RunUntil(*run, [&] { return !stock->IsShown(); }));
     ASSERT_TRUE(Frames(*run, 40));
     ASSERT_NE(Screenshot(*run, "stock_result.png"), nullptr) << IMG_GetError();
-    pages->GetPage("PageStockResult")->OnClickClose();
+    pages->GetPage(PageConfig::PageStockResult)->OnClickClose();
     ASSERT_TRUE(Frames(*run, 40));
 
     // The live stream: started, one sale made while the chat runs.
-    pages->ShowPage_noPool("PageZhubo");
-    auto* show = dynamic_cast<PageZhubo*>(pages->GetPage("PageZhubo"));
+    pages->ShowPage_noPool(PageConfig::PageZhubo);
+    auto* show = dynamic_cast<PageZhubo*>(pages->GetPage(PageConfig::PageZhubo));
     ASSERT_TRUE(show && show->IsShown());
     ASSERT_TRUE(Frames(*run, 30));
     ASSERT_TRUE(ClickOn(*run, *show->btn_begin->TargetGraphic()));
@@ -91,7 +92,7 @@ TEST_F(SideGamesWindow, TheStockChartGrowsBehindItsDotAndTheShowSweepsItsHeat) {
     }
     ASSERT_TRUE(RunUntil(*run, [&] { return show->IsClose; }));
     ASSERT_TRUE(Frames(*run, 40));
-    const PageBase* outcome = pages->GetPage("PageZhuboResult");
+    const PageBase* outcome = pages->GetPage(PageConfig::PageZhuboResult);
     ASSERT_TRUE(outcome && outcome->IsShown());
     ASSERT_NE(Screenshot(*run, "zhubo_result.png"), nullptr) << IMG_GetError();
 }

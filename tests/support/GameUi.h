@@ -14,6 +14,7 @@
 #include "engine/res/TextResources.h"
 #include "ui/pages/PageArgs.h"
 
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
@@ -52,6 +53,11 @@ struct PageRequest {
 };
 std::vector<PageRequest> PageRequests();
 std::vector<std::string> PageRequestNames();
+// The requests a test expects, written with PageConfig's constants.
+struct PageNameList : std::vector<std::string> {
+    PageNameList(std::initializer_list<std::string_view> names)
+        : std::vector<std::string>(names.begin(), names.end()) {}
+};
 void ForgetPageRequests();
 
 int ActiveEffects(std::string_view name);

@@ -1,3 +1,4 @@
+#include "economy/FactoryTable.h"
 #include "tests/tools/ToolProcess.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@ TEST(SoakRun, TenAwakeFloorsSellForMinutesWithoutAViolation) {
     EXPECT_EQ(Figure(run.output, "violations"), 0) << run.output;
     EXPECT_GT(Figure(run.output, "game_seconds_per_cpu_second"), 0) << run.output;
     // One row per factory: "  <fid>  <sales>  ...".
-    for (int fid = 1; fid <= 10; ++fid) {
+    for (int fid = 1; fid <= FactoryTable::FactoryCount; ++fid) {
         SCOPED_TRACE(fid);
         std::smatch row;
         ASSERT_TRUE(std::regex_search(run.output, row, std::regex("\\n\\s+" + std::to_string(fid) + "\\s+([0-9]+)\\s")))

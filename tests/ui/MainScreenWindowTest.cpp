@@ -10,6 +10,7 @@
 #include "tests/support/WindowTest.h"
 #include "ui/pages/Menu_button.h"
 #include "ui/pages/PageBase.h"
+#include "ui/pages/PageConfig.h"
 #include "ui/pages/PageMain.h"
 #include "ui/pages/PageManager.h"
 #include "ui/pages/Panel_menu.h"
@@ -60,7 +61,7 @@ TEST_F(MainScreenWindow, TheMenuOpensItsPopupOrSaysWhatUnlocksItAndTheCloseButto
 
     ASSERT_TRUE(ClickOn(*run, Face(emMenuButtonType::shop)));
     PageManager& pages = *PageManager::Instance();
-    auto* shop = static_cast<PageShop*>(pages.GetPage_name(PageShop::Name));
+    auto* shop = static_cast<PageShop*>(pages.GetPage_name(PageConfig::PageShop));
     ASSERT_NE(shop, nullptr);
     ASSERT_TRUE(RunUntil(*run, [shop] { return !shop->isPlayAni && !shop->IsClose; }));
     EXPECT_TRUE(shop->btn_diamond->Interactable()) << "five adverts counted";
@@ -68,7 +69,7 @@ TEST_F(MainScreenWindow, TheMenuOpensItsPopupOrSaysWhatUnlocksItAndTheCloseButto
     ASSERT_NE(Screenshot(*run, "main_screen_popup.png"), nullptr);
 
     ASSERT_TRUE(ClickOn(*run, *shop->btn_close->TargetGraphic()));
-    ASSERT_TRUE(RunUntil(*run, [&pages] { return !pages.GetPageIsActive("PageShop"); }));
+    ASSERT_TRUE(RunUntil(*run, [&pages] { return !pages.GetPageIsActive(PageConfig::PageShop); }));
     EXPECT_TRUE(shop->IsClose);
     ASSERT_NE(Screenshot(*run, "main_screen_popup_closed.png"), nullptr);
 }

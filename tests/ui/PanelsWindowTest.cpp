@@ -10,6 +10,7 @@
 #include "progression/PageGetTitle.h"
 #include "tests/support/ScreenPixels.h"
 #include "tests/support/WindowTest.h"
+#include "ui/pages/PageConfig.h"
 #include "ui/pages/PageManager.h"
 #include "ui/pages/PageUniversalTip.h"
 #include "ui/pages/Panel_bottom_profit.h"
@@ -71,25 +72,25 @@ TEST_F(PanelsWindow, TheMainScreenPanelsAndTheTitleAndTipPagesDrawAsAPlayerSeesT
     Wait(*run, 2.5);
     ASSERT_NE(Screenshot(*run, "main_screen_speed_roll.png"), nullptr);
 
-    ASSERT_NE(Show(*run, "PageHappyUp"), nullptr);
+    ASSERT_NE(Show(*run, PageConfig::PageHappyUp), nullptr);
     ASSERT_NE(Screenshot(*run, "page_happy_up.png"), nullptr);
-    PageManager::Instance()->GetPage_name("PageHappyUp")->Close(true);
+    PageManager::Instance()->GetPage_name(PageConfig::PageHappyUp)->Close(true);
 
-    PageBase* titles = Show(*run, "PageTitle");
+    PageBase* titles = Show(*run, PageConfig::PageTitle);
     ASSERT_NE(titles, nullptr);
     Wait(*run, 1.2);
     ASSERT_NE(Screenshot(*run, "page_title.png"), nullptr);
     titles->Close(true);
 
     auto* tip = dynamic_cast<PageUniversalTip*>(
-        Show(*run, "PageUniversalTip",
+        Show(*run, PageConfig::PageUniversalTip,
              {std::string("老板，这层楼的分店也能赚钱，记得<color=#ffaa00>每半天</color>来收一次分红哦！")}));
     ASSERT_NE(tip, nullptr);
     ASSERT_TRUE(RunUntil(*run, [tip] { return tip->isCanClose; }));
     ASSERT_NE(Screenshot(*run, "page_tip.png"), nullptr);
     tip->Close(true);
 
-    auto* award = dynamic_cast<PageGetTitle*>(Show(*run, "PageGetTitle", {3}));
+    auto* award = dynamic_cast<PageGetTitle*>(Show(*run, PageConfig::PageGetTitle, {3}));
     ASSERT_NE(award, nullptr);
     EXPECT_FALSE(award->Text_newTitle->GetText().empty());
     ASSERT_NE(Screenshot(*run, "page_get_title.png"), nullptr);

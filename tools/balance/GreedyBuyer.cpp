@@ -9,6 +9,7 @@
 #include "economy/CoinPurchase.h"
 #include "economy/FactoryManager.h"
 #include "economy/FactoryProfit.h"
+#include "economy/FactoryTable.h"
 #include "economy/FactoryUnitManager.h"
 #include "economy/FactoryUnitTable.h"
 #include "economy/StaffLevelTable.h"
@@ -46,11 +47,11 @@ std::vector<std::vector<Condition>> ReadLadderConditions(const std::string& root
     std::ifstream in(root + "/json/sceneUnlockCondition.json");
     const auto file = nlohmann::json::parse(in, nullptr, false);
     if (file.is_discarded()) throw std::runtime_error("json/sceneUnlockCondition is not readable");
-    std::vector<std::vector<Condition>> conditions(FactoryManager::FactoryCount + 1);
+    std::vector<std::vector<Condition>> conditions(FactoryTable::FactoryCount + 1);
     for (const auto& row : file["itemList"]) {
         const int id = row.value("id", 0);
         const int key = row.value("key", 0);
-        if (id < 1 || id > FactoryManager::FactoryCount || (key != kTitleKey && key != kRivalKey)) continue;
+        if (id < 1 || id > FactoryTable::FactoryCount || (key != kTitleKey && key != kRivalKey)) continue;
         conditions[id].push_back({key, row.value("level", 0)});
     }
     return conditions;
@@ -88,7 +89,7 @@ public:
 
     std::vector<Opening> Play() {
         std::vector<Opening> openings;
-        for (int next = 2; next <= FactoryManager::FactoryCount; ++next) {
+        for (int next = 2; next <= FactoryTable::FactoryCount; ++next) {
             sponsorsLeft = boosts.sponsorOffers;
             const int purchases = BuyOut(next - 1);
             MeetLadder(next);

@@ -1,4 +1,5 @@
 // floor-preview: a picture of one factory's floor as its art means it to look, drawn as the window draws it.
+#include "economy/FactoryTable.h"
 #include "tools/floor-preview/FloorPreview.h"
 
 #include <CLI/CLI.hpp>
@@ -10,7 +11,8 @@ int main(int argc, char** argv) {
     floorpreview::PreviewOptions options;
     options.resources = std::string(KELMAR2_SOURCE_DIR) + "/resources";
     std::string out;
-    app.add_option("--factory", options.factory, "the factory, 1 to 10")->check(CLI::Range(1, 10));
+    app.add_option("--factory", options.factory, "the factory, from 1")
+        ->check(CLI::Range(1, FactoryTable::FactoryCount));
     app.add_flag("--farm", options.farm, "a pen of animals and the livestock truck instead of guests and a van");
     app.add_option("--seconds", options.seconds, "game time the figures play before the picture");
     app.add_option("--resources", options.resources, "the game's resources folder");

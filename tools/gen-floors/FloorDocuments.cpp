@@ -253,7 +253,7 @@ private:
         children.push_back(Node("panel_key", {}, Json::array(), std::move(keyPanel)));
         children.push_back(Node("panel_order", {}, Json::array(), std::move(orderPanel)));
         children.push_back(Node("panel_model", {g.model.x, g.model.y - g.stationY}));
-        Json station{{"type", "UnitItem" + std::to_string(farm ? 1 : Variant())},
+        Json station{{"type", "UnitItem" + std::to_string(farm ? 1 : theme.stationVariant)},
                      {"unitID", uid},
                      {"armature_shengji_1", path + "/bottom"},
                      {"armature_shengji_effect", path + "/smoke"}};
@@ -297,8 +297,6 @@ private:
                     std::move(children));
     }
 
-    // Every station of a floor takes its factory's look; the first factory's has a sign as well.
-    int Variant() const { return theme.factoryID == 1 ? 2 : theme.factoryID; }
     // The car factory has staff of its own; the other floors take the kinds in turn.
     int ChefKind() const { return theme.factoryID == 1 ? kEngineerKind : 1 + (theme.factoryID - 1) % 4; }
     int WaiterKind(int i) const {

@@ -1,5 +1,5 @@
 #pragma once
-// The layout parameters of the ten factory floors: one theme a factory (its colours, the side its guests come
+// The layout parameters of the factory floors: one theme a factory (its colours, the side its guests come
 // from, the shape of its exit line) and the geometry all floors share.
 // - Floor coordinates are the floor's own: x across the 6.4-unit-wide screen, y up from the floor's middle;
 //   every point lies at depth 0.
@@ -7,6 +7,8 @@
 //   panel over the upgrade buttons over the menu); the street runs from the kerb at kerbY down under them.
 // - A floor whose guests come from the left (enterDir -1) is the mirror image of one whose guests come from
 //   the right: entry, exit, leave point and the visitors' stands swap sides; the stations keep their order.
+#include "economy/FactoryTable.h"
+
 #include <array>
 #include <string>
 
@@ -22,6 +24,7 @@ struct FloorTheme {
     int enterDir;   // 1: guests come from the right
     int outLineDir; // 1: the exit line climbs diagonally, 0: straight up
     std::string floor, wall, counter, sign, shelf;
+    int stationVariant; // its stations' art: UnitItem<n> (a farm station is UnitItem1 whatever this says)
 };
 
 struct FloorGeometry {
@@ -56,7 +59,7 @@ struct FloorGeometry {
     Point leave{3.7f, -0.8f};
 };
 
-const std::array<FloorTheme, 10>& Themes();
+const std::array<FloorTheme, FactoryTable::FactoryCount>& Themes();
 const FloorGeometry& Geometry();
 
 } // namespace genfloors

@@ -1,5 +1,6 @@
 #include "tools/gen-floors/FloorValidator.h"
 
+#include "economy/FactoryTable.h"
 #include "economy/TableText.h"
 #include "tools/common/DocumentFiles.h"
 #include "tools/gen-floors/DocumentFiles.h"
@@ -20,7 +21,6 @@ namespace genfloors {
 
 namespace {
 
-constexpr int kFloorCount = 10;
 constexpr int kDecorations = 6;
 constexpr int kInvestorStands = 3;
 constexpr float kDepthTolerance = 1e-4f;
@@ -409,7 +409,7 @@ private:
 std::vector<std::string> ValidateFloors(const std::filesystem::path& root) {
     std::vector<std::string> problems;
     const FloorTable table = ReadFloorTable(root, problems);
-    for (int id = 1; id <= kFloorCount; ++id) {
+    for (int id = 1; id <= FactoryTable::FactoryCount; ++id) {
         const std::string file = FloorTemplatePath(id);
         const auto text = tooldocs::FileText(root / file);
         if (!text) {

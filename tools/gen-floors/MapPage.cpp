@@ -1,6 +1,8 @@
 #include "tools/gen-floors/MapPage.h"
 
+#include "economy/FactoryTable.h"
 #include "tools/gen-floors/FloorParameters.h"
+#include "ui/pages/PageConfig.h"
 
 #include <array>
 #include <string>
@@ -10,7 +12,6 @@ namespace genfloors {
 
 namespace {
 
-constexpr int kFactories = 10;
 constexpr float kFirstY = 170;
 constexpr float kStepY = 230;
 constexpr float kSideX = 150;
@@ -82,7 +83,7 @@ const std::string kContent = "scroll/viewport/content";
 Json Content(const FloorTable& table, std::vector<std::string>& icons, std::vector<std::string>& names,
              std::vector<std::string>& controls) {
     Json children = Json::array();
-    for (int fid = 2; fid <= kFactories; ++fid) {
+    for (int fid = 2; fid <= FactoryTable::FactoryCount; ++fid) {
         const auto road = Road(fid);
         for (int i = 1; i <= kDotsPerRoad; ++i) {
             const Point dot = OnRoad(road, static_cast<float>(i) / (kDotsPerRoad + 1));
@@ -95,7 +96,7 @@ Json Content(const FloorTable& table, std::vector<std::string>& icons, std::vect
             children.push_back(Element(name, Json::array({Placed(road[static_cast<std::size_t>(k)], {1, 1})})));
         }
     }
-    for (int fid = 1; fid <= kFactories; ++fid) {
+    for (int fid = 1; fid <= FactoryTable::FactoryCount; ++fid) {
         const std::string path = kContent + "/icon_" + std::to_string(fid);
         icons.push_back(path);
         names.push_back(path + "/name");
@@ -116,7 +117,7 @@ Json Content(const FloorTable& table, std::vector<std::string>& icons, std::vect
             })));
     }
     children.push_back(Element("role", Json::array({Placed(Icon(1), {64, 84}), Picture("map_role")})));
-    const float height = kFirstY + kStepY * (kFactories - 1) + kFirstY;
+    const float height = kFirstY + kStepY * (FactoryTable::FactoryCount - 1) + kFirstY;
     return Element("content",
                    Json::array({{{"type", "RectTransform"},
                                  {"anchorMin", Xy(0, 0)},
@@ -168,7 +169,7 @@ Json BuildMapPage(const FloorTable& table) {
                                               {{"type", "Image"}, {"sprite", "btn_close"}},
                                               {{"type", "Button"}}})),
         }));
-    return Element("PageMap",
+    return Element(std::string(PageConfig::PageMap),
                    Json::array({Stretched(),
                                 {{"type", "Image"}, {"color", "#1d2b3aff"}},
                                 {{"type", "PageMap"},

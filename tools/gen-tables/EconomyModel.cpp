@@ -34,7 +34,7 @@ EconomyModel::EconomyModel(const TableSet& tables) {
     Load(guests, Document(tables, "guest"));
     Load(waiters, Document(tables, "waiter"));
     Load(chefs, Document(tables, "chef"));
-    for (int factoryId = 1; factoryId <= kFactoryCount; ++factoryId) {
+    for (int factoryId = 1; factoryId <= FactoryTable::FactoryCount; ++factoryId) {
         FactoryModel factory;
         factory.id = factoryId;
         if (const auto* rows = units.GetUnitsInFactory(factoryId)) {

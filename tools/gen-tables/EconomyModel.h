@@ -52,7 +52,7 @@ struct FactoryState {
 };
 
 // The "sceneUnit", "unitSellCoin", "unitUpgradeCoin", "guest", "waiter" and "chef" documents in the game's
-// table types, and factories 1..10 as they give them.
+// table types, and every factory as they give them.
 class EconomyModel {
 public:
     explicit EconomyModel(const TableSet& tables);

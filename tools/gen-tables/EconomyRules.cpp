@@ -64,7 +64,7 @@ void CheckIdsOnce(TableChecker& checker, const std::string& table, const std::st
 
 void CheckEveryFactoryOnce(TableChecker& checker, const std::string& table, const std::string& key) {
     CheckIdsOnce(checker, table, key);
-    for (int f = 1; f <= kFactoryCount; ++f)
+    for (int f = 1; f <= FactoryTable::FactoryCount; ++f)
         if (!checker.Find(table, key, f)) checker.Fail(table, "no row for factory " + std::to_string(f));
 }
 
@@ -104,13 +104,14 @@ void CheckUnits(TableChecker& checker) {
     int previousFactory = 0;
     for (size_t i = 0; i < rows.size(); ++i) {
         const int factoryId = TableChecker::Integer(rows[i], "sceneId");
-        if (factoryId < 1 || factoryId > kFactoryCount) checker.Fail("sceneUnit", i, "sceneId", "not a factory");
+        if (factoryId < 1 || factoryId > FactoryTable::FactoryCount)
+            checker.Fail("sceneUnit", i, "sceneId", "not a factory");
         if (factoryId < previousFactory) checker.Fail("sceneUnit", i, "sceneId", "rows of a factory are not together");
         previousFactory = factoryId;
         ++counts[factoryId];
         CheckStageList(checker, i, rows[i]);
     }
-    for (int f = 1; f <= kFactoryCount; ++f)
+    for (int f = 1; f <= FactoryTable::FactoryCount; ++f)
         if (counts[f] < kUnitsPerFactory)
             checker.Fail("sceneUnit", "factory " + std::to_string(f) + " has fewer than 3 units");
     for (const int unitId : {1, 2, 3, 12})
@@ -271,7 +272,8 @@ void CheckUnlockConditions(TableChecker& checker) {
         const int factoryId = TableChecker::Integer(row, "id");
         const int key = TableChecker::Integer(row, "key");
         const int level = TableChecker::Integer(row, "level");
-        if (factoryId < 2 || factoryId > kFactoryCount) checker.Fail(table, i, "id", "not a factory that opens");
+        if (factoryId < 2 || factoryId > FactoryTable::FactoryCount)
+            checker.Fail(table, i, "id", "not a factory that opens");
         ++lines[factoryId];
         if (!kConditionKeys.contains(key)) checker.Fail(table, i, "key", "not a condition kind");
         if (key == kTitleKey && !checker.Find("title", "id", level)) checker.Fail(table, i, "level", "not a title id");
@@ -291,7 +293,7 @@ void CheckUnlockConditions(TableChecker& checker) {
                 checker.Fail(table, i, "totalProgress", "not a unit count the previous factory has");
         }
     }
-    for (int f = 2; f <= kFactoryCount; ++f) {
+    for (int f = 2; f <= FactoryTable::FactoryCount; ++f) {
         if (lines[f] == 0) checker.Fail(table, "factory " + std::to_string(f) + " has no condition");
         if (lines[f] > kMaxConditionLines)
             checker.Fail(table, "factory " + std::to_string(f) + " has more conditions than its card shows");

@@ -47,7 +47,7 @@ int UnitId(int factoryId, int position) {
 
 Json SceneTable() {
     Json rows = Json::array();
-    for (int f = 1; f <= kFactoryCount; ++f) {
+    for (int f = 1; f <= FactoryTable::FactoryCount; ++f) {
         const FactoryText& text = FactoryTexts()[f - 1];
         rows.push_back({{"id", f},
                         {"name", text.name},
@@ -72,7 +72,7 @@ Json UnitTable() {
         stages.push_back(std::to_string(stage) + std::to_string(step) + std::to_string(steps));
     }
     Json rows = Json::array();
-    for (int f = 1; f <= kFactoryCount; ++f)
+    for (int f = 1; f <= FactoryTable::FactoryCount; ++f)
         for (int u = 0; u < kUnitsPerFactory; ++u) {
             const UnitText& text = FactoryTexts()[f - 1].units[u];
             rows.push_back({{"sceneId", f},
@@ -89,7 +89,7 @@ Json UnitTable() {
 
 Json SellTable(const EconomyParameters& p) {
     Json rows = Json::array();
-    for (int f = 1; f <= kFactoryCount; ++f)
+    for (int f = 1; f <= FactoryTable::FactoryCount; ++f)
         for (int u = 0; u < kUnitsPerFactory; ++u) {
             const double first = p.basePrice * FactoryScale(p, f) * std::pow(p.unitStagger, u);
             Json row = {{"id", UnitId(f, u)}};
@@ -103,7 +103,7 @@ Json SellTable(const EconomyParameters& p) {
 
 Json CostTable(const EconomyParameters& p) {
     Json rows = Json::array();
-    for (int f = 1; f <= kFactoryCount; ++f)
+    for (int f = 1; f <= FactoryTable::FactoryCount; ++f)
         for (int u = 0; u < kUnitsPerFactory; ++u) {
             const double first = p.difficulty[f - 1] * p.baseUnitCost * FactoryScale(p, f) * std::pow(p.unitStagger, u);
             Json row = {{"id", UnitId(f, u)}};
@@ -124,7 +124,7 @@ Json StaffTable(const EconomyParameters& p, const StaffLineParameters& line) {
         return line.staffCounts.empty() ? 0 : line.staffCounts[stage];
     };
     Json rows = Json::array();
-    for (int f = 1; f <= kFactoryCount; ++f) {
+    for (int f = 1; f <= FactoryTable::FactoryCount; ++f) {
         std::vector<std::string> costs;
         std::vector<std::string> attributes;
         for (int level = 0; level < line.levelLimit; ++level) {
@@ -177,7 +177,7 @@ Milestones ComputeMilestones(const EconomyParameters& p, const TableSet& tables)
     Milestones m;
     const EconomyModel model(tables);
     double spent = 0.0;
-    for (int f = 1; f <= kFactoryCount; ++f) {
+    for (int f = 1; f <= FactoryTable::FactoryCount; ++f) {
         const FactoryModel& factory = model.Factories()[f - 1];
         spent += CostToMax(factory);
         m.finishCost.push_back(spent);
@@ -190,7 +190,7 @@ Milestones ComputeMilestones(const EconomyParameters& p, const TableSet& tables)
 Json UnlockConditionTable(const EconomyParameters& p, const Milestones& m) {
     const ConditionTexts& texts = UnlockConditionTexts();
     Json rows = Json::array();
-    for (int f = 2; f <= kFactoryCount; ++f) {
+    for (int f = 2; f <= FactoryTable::FactoryCount; ++f) {
         const int previous = f - 1;
         const RivalText& rival = RivalTexts()[RicherRival(previous) - 1];
         const auto row = [&](const std::string& description, int key, int level, const std::string& value,
@@ -216,7 +216,7 @@ Json UnlockConditionTable(const EconomyParameters& p, const Milestones& m) {
 
 Json TitleTable(const EconomyParameters& p, const Milestones& m) {
     Json rows = Json::array();
-    for (int id = 1; id <= 2 * kFactoryCount + 1; ++id) {
+    for (int id = 1; id <= 2 * FactoryTable::FactoryCount + 1; ++id) {
         const int factoryId = id / 2;
         const double exp =
             id == 1 ? 0.0 : (id % 2 == 0 ? p.lowerTitleShare : p.upperTitleShare) * m.finishCost[factoryId - 1];
@@ -230,7 +230,7 @@ Json TitleTable(const EconomyParameters& p, const Milestones& m) {
 
 Json RankTable(const EconomyParameters& p, const Milestones& m) {
     Json rows = Json::array();
-    for (int id = 1; id <= 2 * kFactoryCount; ++id) {
+    for (int id = 1; id <= 2 * FactoryTable::FactoryCount; ++id) {
         const RivalText& text = RivalTexts()[id - 1];
         const double wealth = RivalWealth(p, m, id);
         const auto& after = RivalAfterSaleLines();

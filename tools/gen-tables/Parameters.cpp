@@ -5,7 +5,7 @@ namespace gentables {
 const EconomyParameters& DefaultParameters() {
     static const EconomyParameters parameters{
         .factoryScaleStep = 1000.0,
-        .difficulty = {0.515, 0.825, 1.08, 1.34, 1.6, 1.9, 2.21, 2.58, 3.04, 3.5},
+        .difficulty = std::to_array({0.515, 0.825, 1.08, 1.34, 1.6, 1.9, 2.21, 2.58, 3.04, 3.5}),
         .basePrice = 20.0,
         .unitStagger = 8.0,
         .priceGrowth = 1.18,

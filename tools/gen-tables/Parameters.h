@@ -2,12 +2,13 @@
 // Balance parameters of the economy tables, all in one place.
 // - Every price, cost, threshold and wealth in the generated tables is a function of these numbers.
 // - Change a number here, run `gen-tables --out resources` and `gen-tables --report` to see the effect.
+#include "economy/FactoryTable.h"
+
 #include <array>
 #include <vector>
 
 namespace gentables {
 
-inline constexpr int kFactoryCount = 10;
 inline constexpr int kUnitsPerFactory = 3;
 inline constexpr int kUnitTopLevel = 24;
 
@@ -24,8 +25,9 @@ struct StaffLineParameters {
 };
 
 struct EconomyParameters {
-    double factoryScaleStep;                      // every factory's money is this many times its predecessor's
-    std::array<double, kFactoryCount> difficulty; // per-factory cost multiplier: the time spent in each factory
+    double factoryScaleStep; // every factory's money is this many times its predecessor's
+    std::array<double, FactoryTable::FactoryCount>
+        difficulty; // per-factory cost multiplier: the time spent in each factory
 
     double basePrice;      // sell price of a factory's first unit at level 1, at scale 1
     double unitStagger;    // price and cost ratio between a unit and the next one of the same factory

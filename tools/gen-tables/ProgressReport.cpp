@@ -88,7 +88,7 @@ public:
 
     std::vector<FactoryOpening> Play() {
         std::vector<FactoryOpening> openings;
-        for (int f = 1; f < kFactoryCount; ++f) {
+        for (int f = 1; f < FactoryTable::FactoryCount; ++f) {
             sponsorsLeft = boosts.sponsorOffers;
             int purchases = 0;
             while (const auto purchase = BestPurchase(model, factories[f - 1], states.back())) {

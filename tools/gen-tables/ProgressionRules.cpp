@@ -11,7 +11,7 @@ namespace gentables {
 
 namespace {
 
-constexpr int kRivalCount = 2 * kFactoryCount;
+constexpr int kRivalCount = 2 * FactoryTable::FactoryCount;
 constexpr int kSignInDays = 7;
 constexpr int kTaskCount = 13;
 constexpr int kSignInManagerSource = 4;
@@ -137,7 +137,7 @@ void CheckAchievements(TableChecker& checker) {
         const auto amount = ReadAmount(target);
         bool fits = count && *count >= 1;
         if (kind == 8) fits = amount && *amount >= 1.0;
-        if (kind == 14) fits = fits && *count <= kFactoryCount;
+        if (kind == 14) fits = fits && *count <= FactoryTable::FactoryCount;
         if (kind == 24) fits = fits && *count <= HighestStarCount(checker);
         if (kind == 27) fits = fits && checker.Find("rank", "id", static_cast<int>(*count)).has_value();
         if (kind == 25) fits = fits && *count <= TopReputationStage(checker);
@@ -231,13 +231,14 @@ void CheckGuestTalk(TableChecker& checker) {
         const int factoryId = TableChecker::Integer(row, "sceneID");
         if (std::find(kTalkKinds.begin(), kTalkKinds.end(), kind) == kTalkKinds.end())
             checker.Fail("guestTalk", i, "type", "not a kind of line");
-        if (factoryId < 1 || factoryId > kFactoryCount) checker.Fail("guestTalk", i, "sceneID", "not a factory");
+        if (factoryId < 1 || factoryId > FactoryTable::FactoryCount)
+            checker.Fail("guestTalk", i, "sceneID", "not a factory");
         const std::string content = TableChecker::Text(row, "content");
         if (content.empty() || !BracesWithin(content, '0'))
             checker.Fail("guestTalk", i, "content", "empty or with a placeholder other than {0}");
         covered.insert({kind, factoryId});
     }
-    for (int f = 1; f <= kFactoryCount; ++f)
+    for (int f = 1; f <= FactoryTable::FactoryCount; ++f)
         for (const auto& kind : kTalkKinds)
             if (!covered.contains({kind, f}))
                 checker.Fail("guestTalk", "factory " + std::to_string(f) + " has no " + kind + " line");

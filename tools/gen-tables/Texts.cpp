@@ -2,8 +2,8 @@
 
 namespace gentables {
 
-const std::array<FactoryText, kFactoryCount>& FactoryTexts() {
-    static const std::array<FactoryText, kFactoryCount> texts{{
+const std::array<FactoryText, FactoryTable::FactoryCount>& FactoryTexts() {
+    static const std::array<FactoryText, FactoryTable::FactoryCount> texts = std::to_array<FactoryText>({
         {"追梦汽车工厂",
          "富婆送的一家小小汽车工厂，梦想从这里起航！",
          "销售员",
@@ -84,12 +84,12 @@ const std::array<FactoryText, kFactoryCount>& FactoryTexts() {
          {{{"科技部", {"芯片", "机器人", "人工智能"}},
            {"航天部", {"卫星", "火箭", "空间站"}},
            {"金融部", {"基金", "银行", "交易所"}}}}},
-    }};
+    });
     return texts;
 }
 
-const std::array<RivalText, 2 * kFactoryCount>& RivalTexts() {
-    static const std::array<RivalText, 2 * kFactoryCount> texts{{
+const std::array<RivalText, 2 * FactoryTable::FactoryCount>& RivalTexts() {
+    static const std::array<RivalText, 2 * FactoryTable::FactoryCount> texts = std::to_array<RivalText>({
         {"何首富", "白手起家，建起了庞大的商业帝国", "据说他的钱一辈子也数不完", "环球商业帝国",
          "想超过我？先把你的小店做大再说吧！"},
         {"许会长", "商会会长，人脉遍布全球", "每天的行程都排到了明年", "金山银行",
@@ -117,7 +117,7 @@ const std::array<RivalText, 2 * kFactoryCount>& RivalTexts() {
         {"李二宝", "水果店小老板，精打细算", "每个水果都擦得亮晶晶", "二宝水果店", "我的水果又大又甜，你的店呢？"},
         {"汽车人", "街口开修车铺的汽车迷", "做梦都想造一辆自己的车", "老王修车铺",
          "嘿，新来的？造车可没那么简单，咱们比比谁先赚到第一桶金！"},
-    }};
+    });
     return texts;
 }
 
@@ -135,11 +135,11 @@ const std::array<std::string, 5>& RivalSaleLines() {
     return lines;
 }
 
-const std::array<std::string, 2 * kFactoryCount + 1>& TitleNames() {
-    static const std::array<std::string, 2 * kFactoryCount + 1> names{
-        "摆摊新手", "小店主",   "街坊名人", "小老板",   "店长达人", "连锁店主", "商界新星",
-        "大老板",   "企业家",   "实业家",   "商会理事", "行业龙头", "财富新贵", "商业大亨",
-        "亿万富翁", "财团领袖", "商界传奇", "首富候选", "全球首富", "商业之神", "宇宙首富"};
+const std::array<std::string, 2 * FactoryTable::FactoryCount + 1>& TitleNames() {
+    static const std::array<std::string, 2 * FactoryTable::FactoryCount + 1> names = std::to_array<std::string>(
+        {"摆摊新手", "小店主",   "街坊名人", "小老板",   "店长达人", "连锁店主", "商界新星",
+         "大老板",   "企业家",   "实业家",   "商会理事", "行业龙头", "财富新贵", "商业大亨",
+         "亿万富翁", "财团领袖", "商界传奇", "首富候选", "全球首富", "商业之神", "宇宙首富"});
     return names;
 }
 

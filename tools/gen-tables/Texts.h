@@ -53,13 +53,13 @@ struct ConditionTexts {
     std::string rankBuy;     // {0}: the rival's name, {1}: the rival's business
 };
 
-const std::array<FactoryText, kFactoryCount>& FactoryTexts();
+const std::array<FactoryText, FactoryTable::FactoryCount>& FactoryTexts();
 // Rival 1 (the richest) first.
-const std::array<RivalText, 2 * kFactoryCount>& RivalTexts();
+const std::array<RivalText, 2 * FactoryTable::FactoryCount>& RivalTexts();
 // The rival's line after the buy-out and on the buy-out popup, cycled over the rivals.
 const std::array<std::string, 5>& RivalAfterSaleLines();
 const std::array<std::string, 5>& RivalSaleLines();
-const std::array<std::string, 2 * kFactoryCount + 1>& TitleNames();
+const std::array<std::string, 2 * FactoryTable::FactoryCount + 1>& TitleNames();
 const std::array<ManagerGroupText, 5>& ManagerGroups();
 const ConditionTexts& UnlockConditionTexts();
 // Group description; {0}: the group's profit percent.

@@ -31,7 +31,7 @@ FloorLevels FloorLevels::Uniform(int unitLevel, int staffLevel) {
 
 FloorLevels FloorLevels::Mixed() {
     FloorLevels result;
-    for (int f = 0; f < Factories; ++f) {
+    for (int f = 0; f < FactoryTable::FactoryCount; ++f) {
         FactoryLevels& factory = result.levels[static_cast<std::size_t>(f)];
         for (int u = 0; u < 3; ++u)
             factory.units[u] = Spread(f * 7 + u * 9, MaxUnitLevel);
@@ -50,8 +50,8 @@ std::string FloorLevels::Describe(int fid) const {
 
 void FloorLevels::Store(engine::PrefsStore& store) const {
     store.SetInt("KELMAR2_guideStep", kTutorialDone);
-    store.SetInt(fmt::format("KELMAR2_curFactoryID_{}", kSceneId), Factories);
-    for (int fid = 1; fid <= Factories; ++fid) {
+    store.SetInt(fmt::format("KELMAR2_curFactoryID_{}", kSceneId), FactoryTable::FactoryCount);
+    for (int fid = 1; fid <= FactoryTable::FactoryCount; ++fid) {
         const FactoryLevels& factory = Of(fid);
         Put(store, "FactoryData_isUnlock_", fid, 1);
         Put(store, "curGuestLevel_", fid, factory.guest);

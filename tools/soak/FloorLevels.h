@@ -1,9 +1,11 @@
 #pragma once
-// FloorLevels: the save a soak starts from: the tutorial done, all ten factories open and the current one the
-// tenth, each factory's three units open at a level and its staff lines at theirs.
+// FloorLevels: the save a soak starts from: the tutorial done, every factory open and the current one the
+// last, each factory's three units open at a level and its staff lines at theirs.
 // - Uniform: the same levels everywhere (the floor-against-model runs compare factories at equal levels).
 // - Mixed: levels that differ from factory to factory and unit to unit, spread over the whole range, so one run
 //   sees cheap and dear products, one waiter and three, one chef and four.
+#include "economy/FactoryTable.h"
+
 #include <string>
 #include <vector>
 
@@ -20,7 +22,6 @@ struct FactoryLevels {
 
 class FloorLevels {
 public:
-    static constexpr int Factories = 10;
     static constexpr int MaxUnitLevel = 24;
     static constexpr int MaxStaffLevel = 20;
 
@@ -32,7 +33,7 @@ public:
     void Store(engine::PrefsStore& store) const;
 
 private:
-    std::vector<FactoryLevels> levels = std::vector<FactoryLevels>(Factories);
+    std::vector<FactoryLevels> levels = std::vector<FactoryLevels>(FactoryTable::FactoryCount);
 };
 
 } // namespace soak

@@ -49,7 +49,7 @@ void SoakGame::PlayToMainScene() {
 std::vector<FactoryItem*> SoakGame::Floors() const {
     std::vector<FactoryItem*> floors;
     FactoryManager* factories = FactoryManager::Instance();
-    for (int fid = 1; factories && fid <= FloorLevels::Factories; ++fid) {
+    for (int fid = 1; factories && fid <= FactoryTable::FactoryCount; ++fid) {
         if (auto* floor = dynamic_cast<FactoryItem*>(factories->GetFactoryItem(fid))) floors.push_back(floor);
     }
     return floors;

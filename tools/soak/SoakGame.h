@@ -32,7 +32,7 @@ public:
     void Frame() { game.Loop().Frame(frameSeconds); }
     double FrameSeconds() const { return frameSeconds; }
     ObserverManager& Bus() { return game.Bus(); }
-    // The ten floors of the main scene, in factory order (fewer if some are missing).
+    // Every floor of the main scene, in factory order (fewer if some are missing).
     std::vector<FactoryItem*> Floors() const;
 
 private:

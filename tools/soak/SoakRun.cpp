@@ -36,7 +36,8 @@ SoakResult RunSoak(const SoakOptions& options) {
     SoakGame game(options.resourcesRoot, options.levels, options.seed, options.fps);
     game.PlayToMainScene();
     const std::vector<FactoryItem*> floors = game.Floors();
-    if (floors.size() != FloorLevels::Factories) throw std::runtime_error("the main scene holds no ten floors");
+    if (floors.size() != static_cast<std::size_t>(FactoryTable::FactoryCount))
+        throw std::runtime_error("the main scene does not hold every factory's floor");
 
     std::map<int, int> sales;
     bool counting = false;

@@ -1,6 +1,6 @@
 #pragma once
 // SoakRun: a long run of the whole game (SoakGame) with all ten factories open at the given levels and awake:
-// guests, waiters, chefs and vehicles of all ten floors run at once, and each factory's total grows by its
+// guests, waiters, chefs and vehicles of all floors run at once, and each factory's total grows by its
 // floor's sales alone.
 // - Frames are 1/fps s of game time; the invariants (FloorInvariants) are checked after every frame.
 // - After the warm-up the bounded stores are settled and each factory's total is noted; at the end the earnings

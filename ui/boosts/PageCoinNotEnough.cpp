@@ -9,7 +9,8 @@
 #include "services/AdVideoManager.h"
 #include "ui/boosts/BoostTime.h"
 #include "ui/boosts/PageControls.h"
-#include "ui/pages/PageManager.h"
+#include "ui/pages/PageConfig.h"
+#include "ui/pages/ShowPage.h"
 
 void PageCoinNotEnough::Describe(engine::ComponentFields<PageCoinNotEnough>& fields) {
     DescribePage(fields);
@@ -66,7 +67,7 @@ bool PageCoinNotEnough::TakePayment() {
 
 void PageCoinNotEnough::OnClick_goShop() {
     Close(false);
-    if (PageManager* pages = PageManager::Instance()) pages->ShowPage_noPool("PageShop");
+    ShowPage_noPool(PageConfig::PageShop);
 }
 
 void PageCoinNotEnough::OnClick_openDouble() {

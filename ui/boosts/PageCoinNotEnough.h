@@ -20,8 +20,6 @@ enum class EmCoinNotEnoughType { zanzhu = 0, goShop = 1 };
 
 class PageCoinNotEnough : public PageBase {
 public:
-    static constexpr const char* PageName = "PageCoinNotEnough";
-
     engine::Ref<engine::Text> text_coin;
     engine::Ref<engine::GameObject> panel_zanzhu;
     engine::Ref<engine::GameObject> panel_goShop;

@@ -12,8 +12,6 @@ template <class T> class ComponentFields;
 
 class PageDouble : public PageBase {
 public:
-    static constexpr const char* PageName = "PageDouble";
-
     engine::Ref<engine::Text> text_btn;
     engine::Ref<engine::Button> btn_open;
 

@@ -34,11 +34,11 @@ bool PageOfflineProfit::Open(const PageArgs& args) {
         text_time_limit->SetText(
             PageControls::FillIn("当前最多可获得<color=#ffaa00>{0}</color>离线收益，在商城可提升离线收益上限哦！",
                                  GeneralUtils::GetTimeString(cap)));
-    offline_income = GetPageArg<BigNumber>(args, 0, PageName).value_or(BigNumber::Zero);
+    const Args sent = ArgsFrom<Args>(args);
+    offline_income = sent.income;
     received = false;
     if (text_offline_profit) text_offline_profit->SetText(offline_income.ToString());
-    if (text_offline_time)
-        text_offline_time->SetText(GeneralUtils::GetTimeString(GetPageArg<int>(args, 1, PageName).value_or(0)));
+    if (text_offline_time) text_offline_time->SetText(GeneralUtils::GetTimeString(sent.seconds));
     return opened;
 }
 

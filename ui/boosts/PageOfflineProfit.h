@@ -8,7 +8,12 @@
 // - Too few diamonds: the toast "钻石不足！", nothing spent, the page stays. A failed advert changes nothing.
 #include "core/BigNumber.h"
 #include "engine/scene/Ref.h"
+#include "ui/pages/NamedPageArgs.h"
 #include "ui/pages/PageBase.h"
+#include "ui/pages/PageConfig.h"
+
+#include <string_view>
+#include <tuple>
 
 namespace engine {
 class Text;
@@ -17,7 +22,13 @@ template <class T> class ComponentFields;
 
 class PageOfflineProfit : public PageBase {
 public:
-    static constexpr const char* PageName = "PageOfflineProfit";
+    struct Args {
+        static constexpr std::string_view Page = PageConfig::PageOfflineProfit;
+        BigNumber income = BigNumber::Zero;
+        int seconds = 0;
+        static constexpr auto Fields() { return std::tuple{&Args::income, &Args::seconds}; }
+    };
+
     static constexpr int DoubleDiamonds = 60;
 
     engine::Ref<engine::Text> text_time_limit;

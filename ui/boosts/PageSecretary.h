@@ -16,7 +16,6 @@ template <class T> class ComponentFields;
 
 class PageSecretary : public PageBase {
 public:
-    static constexpr const char* PageName = "PageSecretary";
     static constexpr int MainLineQuest = 140;
 
     engine::Ref<engine::Text> text_btn;

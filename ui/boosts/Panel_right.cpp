@@ -10,7 +10,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/boosts/PageControls.h"
-#include "ui/pages/PageManager.h"
+#include "ui/pages/PageConfig.h"
+#include "ui/pages/ShowPage.h"
 
 namespace {
 
@@ -36,8 +37,8 @@ void CountDown(int seconds, void (GameSceneData::*set)(int), GameSceneData& scen
     if (seconds > 0) (scene.*set)(seconds - 1);
 }
 
-void OpenPage(const char* name, EnSound sound) {
-    if (PageManager* pages = PageManager::Instance()) pages->ShowPage(name);
+void OpenPage(std::string_view name, EnSound sound) {
+    ShowPage(name);
     if (SoundController* player = SoundController::Instance()) player->PlaySound(sound);
 }
 
@@ -119,11 +120,11 @@ void Panel_right::onHandleMishuTimeChange() {
 }
 
 void Panel_right::OnClick_mishu() {
-    OpenPage("PageSecretary", EnSound::hi);
+    OpenPage(PageConfig::PageSecretary, EnSound::hi);
 }
 
 void Panel_right::OnClick_double() {
-    OpenPage("PageDouble", EnSound::click_btn);
+    OpenPage(PageConfig::PageDouble, EnSound::click_btn);
 }
 
 void Panel_right::Update() {

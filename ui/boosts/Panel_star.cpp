@@ -20,7 +20,8 @@
 #include "ui/boosts/panel_crizy.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/pages/PageBase.h"
-#include "ui/pages/PageManager.h"
+#include "ui/pages/PageConfig.h"
+#include "ui/pages/ShowPage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -94,8 +95,7 @@ void Panel_star::OnClick_begin() {
         return;
     }
     isTipHotSale = true;
-    PageManager* pages = PageManager::Instance();
-    PageBase* reminder = pages ? pages->ShowPage_noPool("PageHotSaleRemind") : nullptr;
+    PageBase* reminder = ShowPage_noPool(PageConfig::PageHotSaleRemind);
     if (!reminder) {
         engine::Log::Warn("Panel_star: no double-profit reminder to show; the hot sale starts at once");
         begin();
@@ -208,7 +208,7 @@ void Panel_star::StopCrixy() {
     running = false;
     if (EffectManager* effects = EffectManager::Instance()) effects->StopCrizyEffect();
     SetTimeScale(GetWorld(), 1);
-    if (PageManager* pages = PageManager::Instance()) pages->ShowPage("PageHotSale");
+    ShowPage(PageConfig::PageHotSale);
 }
 
 void Panel_star::ShowPulse(bool shown) {

@@ -19,19 +19,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "sidegames/Battle3Page.h"
 #include "ui/UiTweens.h"
 #include "ui/pages/FlyMsgManager.h"
 #include "ui/pages/PageConfig.h"
 #include "ui/pages/PageMain.h"
-#include "ui/pages/PageManager.h"
+#include "ui/pages/ShowPage.h"
 
 #include <fmt/format.h>
 
 namespace {
-
-void ShowPage(std::string_view page, PageArgs args = {}) {
-    if (PageManager* pages = PageManager::Instance()) pages->ShowPage(page, std::move(args));
-}
 
 void Click() {
     if (SoundController* sound = SoundController::Instance()) sound->PlaySound(EnSound::click_btn);
@@ -152,7 +149,7 @@ void Menu_button::OnClickBusinessWar() {
     if (contest < 0)
         ShowPage(PageConfig::PAGE_BATTLE_1);
     else
-        ShowPage(PageConfig::PAGE_BATTLE_3, {contest});
+        ShowPage(Battle3Page::Args{contest});
     ClearDot(ERedDotType::battle_red);
     Click();
 }

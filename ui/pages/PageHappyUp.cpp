@@ -11,8 +11,8 @@
 #include "floor/ReputationTable.h"
 #include "services/AdVideoManager.h"
 #include "ui/pages/PageConfig.h"
-#include "ui/pages/PageManager.h"
 #include "ui/pages/Panel_happy.h"
+#include "ui/pages/ShowPage.h"
 
 namespace {
 
@@ -100,7 +100,7 @@ void PageHappyUp::Close(bool isEnableObserverClose) {
     if (!IsClose && scene && s % kHypedEvery == 1 && scene->ChaozuoStage() < s) {
         scene->SetChaozuoStage(s);
         if (ReputationTable::Instance().GetReputationInfo(s + 1)) {
-            if (PageManager* pages = PageManager::Instance()) pages->ShowPage_noPool(PageConfig::PageHyped);
+            ShowPage_noPool(PageConfig::PageHyped);
             isEnableObserverClose = false;
         }
     }

@@ -24,8 +24,8 @@
 #include "ui/effects/EffectManager.h"
 #include "ui/pages/MainScreenParts.h"
 #include "ui/pages/PageConfig.h"
-#include "ui/pages/PageManager.h"
 #include "ui/pages/Panel_menu.h"
+#include "ui/pages/ShowPage.h"
 
 #include <string>
 
@@ -41,7 +41,7 @@ void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
 }
 
 void OpenPage(std::string_view page) {
-    if (PageManager* pages = PageManager::Instance()) pages->ShowPage(page);
+    ShowPage(page);
     if (SoundController* sound = SoundController::Instance()) sound->PlaySound(EnSound::click_btn);
 }
 
@@ -195,14 +195,14 @@ void PageMain::OnClick_title() {
 }
 
 void PageMain::OnClick_rank() {
-    if (PageManager* pages = PageManager::Instance()) pages->ShowPage(PageConfig::PageRank);
+    ShowPage(PageConfig::PageRank);
     if (GlobalData::GuideStage() == kRankButtonStep) AnalyticsManager::Track("Guide_18");
     if (SoundController* sound = SoundController::Instance()) sound->PlaySound(EnSound::click_btn);
     Announce(ObserverConfig::redDot_change, ERedDotType::rank_red, false);
 }
 
 void PageMain::OnClick_mainLine() {
-    if (PageManager* pages = PageManager::Instance()) pages->ShowPage(PageConfig::PageMainLine);
+    ShowPage(PageConfig::PageMainLine);
     if (GlobalData::GuideStage() == kMainLineStep) {
         AnalyticsManager::Track("Guide_22");
         if (GuideManager* guide = GuideManager::Instance()) guide->NextStep();

@@ -22,7 +22,7 @@ bool PageUniversalTip::Open(const PageArgs& args) {
     const bool opened = PageBase::Open(args);
     if (panel_bg) panel_bg->SetAnchoredPosition({0, HiddenY});
     SetTipAlpha(0);
-    text = GetPageArg<std::string>(args, 0, PageName).value_or("");
+    text = ArgsFrom<Args>(args).text;
     if (text_talk) text_talk->SetText("");
     up(text);
     return opened;

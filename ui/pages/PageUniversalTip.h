@@ -7,9 +7,13 @@
 // - Opened without a message it shows an empty one (logged).
 #include "engine/scene/Ref.h"
 #include "engine/tween/TweenHandle.h"
+#include "ui/pages/NamedPageArgs.h"
 #include "ui/pages/PageBase.h"
+#include "ui/pages/PageConfig.h"
 
 #include <string>
+#include <string_view>
+#include <tuple>
 
 namespace engine {
 class RectTransform;
@@ -18,6 +22,12 @@ class Text;
 
 class PageUniversalTip : public PageBase {
 public:
+    struct Args {
+        static constexpr std::string_view Page = PageConfig::PageUniversalTip;
+        std::string text;
+        static constexpr auto Fields() { return std::tuple{&Args::text}; }
+    };
+
     static constexpr float HiddenY = -350;
     static constexpr float SlideSeconds = 1;
     static constexpr float TypeSeconds = 0.5f;

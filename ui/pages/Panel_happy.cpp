@@ -15,7 +15,7 @@
 #include "engine/ui/Text.h"
 #include "floor/ReputationTable.h"
 #include "ui/pages/PageConfig.h"
-#include "ui/pages/PageManager.h"
+#include "ui/pages/ShowPage.h"
 #include "ui/pages/UiFormat.h"
 
 #include <algorithm>
@@ -24,10 +24,6 @@ namespace {
 
 constexpr engine::Color kGain{1, 0, 0, 1};
 constexpr engine::Color kLoss{0, 1, 0, 1};
-
-void Queue(std::string_view page) {
-    if (PageManager* pages = PageManager::Instance()) pages->ShowPage(page);
-}
 
 } // namespace
 
@@ -99,14 +95,14 @@ void Panel_happy::OfferSecretary() {
     if (scene->HappyDown() < (isFirstTipMishu ? FirstMishuDrop : MishuDrop) || scene->MishuTime() > 0) return;
     isFirstTipMishu = false;
     scene->SetHappyDown(0);
-    Queue(PageConfig::PageSecretary);
+    ShowPage(PageConfig::PageSecretary);
 }
 
 void Panel_happy::onHandleHappyStageChange(const int& upORdown) {
     if (upORdown > 0)
-        Queue(PageConfig::PageHappyUp);
+        ShowPage(PageConfig::PageHappyUp);
     else if (upORdown < 0 && GlobalData::DailyEmergencyGonguanNum() <= 0)
-        Queue(PageConfig::PageEmergencyGonguan);
+        ShowPage(PageConfig::PageEmergencyGonguan);
     Announce(ObserverConfig::coinSpeed_refresh);
 }
 

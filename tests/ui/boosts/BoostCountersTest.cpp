@@ -12,6 +12,7 @@
 #include "ui/boosts/PageSecretary.h"
 #include "ui/boosts/Panel_right.h"
 #include "ui/boosts/button_ab.h"
+#include "ui/pages/PageConfig.h"
 #include "ui/pages/PageManager.h"
 
 #include <gtest/gtest.h>
@@ -103,7 +104,7 @@ TEST_F(BoostCountersTest, TheLastSecondEndsTheBoostAndShowsItsBadge) {
 TEST_F(BoostCountersTest, AnAdvertAddsFifteenMinutesToARunningBoostWithoutANewStart) {
     scene->SetDoubleTime(100);
     game.events.Clear();
-    auto* page = &Show<PageDouble>("PageDouble");
+    auto* page = &Show<PageDouble>(PageConfig::PageDouble);
     EXPECT_EQ(page->text_btn->GetText(), "+15分钟");
     page->OnClick_open();
     WatchAdvert();
@@ -120,7 +121,7 @@ TEST_F(BoostCountersTest, EngagingTheSecretaryStartsHerOnceAndTellsTheQuest) {
     auto told =
         game.bus.AddListener(ObserverConfig::mainLine_notice_over, [&](const int& id) { quests.push_back(id); });
     game.events.Clear();
-    auto* page = &Show<PageSecretary>("PageSecretary");
+    auto* page = &Show<PageSecretary>(PageConfig::PageSecretary);
     EXPECT_EQ(page->text_btn->GetText(), "委托秘书");
     EXPECT_FALSE(page->btn_share->GetGameObject().ActiveSelf());
     page->OnClick_weituo();
@@ -131,7 +132,7 @@ TEST_F(BoostCountersTest, EngagingTheSecretaryStartsHerOnceAndTellsTheQuest) {
 }
 
 TEST_F(BoostCountersTest, AnAdvertButtonShowsItsLoadingLayerUntilAVideoIsReadyAndGreysWhenItCannotBePressed) {
-    auto& page = Show<PageDouble>("PageDouble");
+    auto& page = Show<PageDouble>(PageConfig::PageDouble);
     auto* look = page.btn_open->GetGameObject().GetComponent<button_ab>();
     ASSERT_NE(look, nullptr);
     game.world.RunFrames(1);

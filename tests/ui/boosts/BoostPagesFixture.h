@@ -36,7 +36,7 @@ protected:
         game.world.RunFrames(1);
     }
     // Requests the page and lets its opening run.
-    template <class Page> Page& Show(const char* name, PageArgs args = {}) {
+    template <class Page> Page& Show(std::string_view name, PageArgs args = {}) {
         pages->ShowPage(name, std::move(args));
         game.world.RunFrames(30);
         auto* page = dynamic_cast<Page*>(pages->GetPage_name(name));

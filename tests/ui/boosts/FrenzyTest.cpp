@@ -5,6 +5,7 @@
 #include "tests/ui/boosts/BoostPagesFixture.h"
 #include "ui/boosts/Panel_star.h"
 #include "ui/pages/PageBase.h"
+#include "ui/pages/PageConfig.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +54,7 @@ struct FrenzyTest : BoostPagesFixture {
         }
         ASSERT_FALSE(GameManager::IsCrizying);
     }
-    int Requests(const std::string& page) {
+    int Requests(std::string_view page) {
         const auto names = PageRequestNames();
         return static_cast<int>(std::count(names.begin(), names.end(), page));
     }
@@ -79,7 +80,7 @@ TEST_F(FrenzyTest, TheBonusIsPaidBitByBitToExactlyItsPriceAtDoubleSpeedOnlyWhile
     EXPECT_EQ(scalesWhileRunning, std::set<double>{2});
     EXPECT_EQ(scalesOtherwise, std::set<double>{1});
     EXPECT_EQ(Scale(), 1);
-    EXPECT_EQ(Requests("PageHotSale"), 1);
+    EXPECT_EQ(Requests(PageConfig::PageHotSale), 1);
 }
 
 TEST_F(FrenzyTest, TheFirstFrenzyCostsTenStarsAndTheMeterThenHoldsTwenty) {
@@ -133,7 +134,8 @@ TEST_F(FrenzyTest, TheReminderComesOnceFromTheThirdFactoryAndNeverDuringDoublePr
             SCOPED_TRACE(tap);
             Stars(20);
             meter->OnClick_begin();
-            if (PageBase* reminder = pages->GetPage_name("PageHotSaleRemind"); reminder && !reminder->IsClose) {
+            if (PageBase* reminder = pages->GetPage_name(PageConfig::PageHotSaleRemind);
+                reminder && !reminder->IsClose) {
                 ++reminders;
                 EXPECT_FALSE(GameManager::IsCrizying) << "the frenzy waits for the reminder";
                 reminder->Close(true);

@@ -6,6 +6,7 @@
 #include "tests/ui/boosts/BoostPagesFixture.h"
 #include "ui/boosts/PageCoinNotEnough.h"
 #include "ui/boosts/PageOfflineProfit.h"
+#include "ui/pages/PageConfig.h"
 #include "ui/pages/PageManager.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,9 @@
 namespace {
 
 struct RewardPagesTest : BoostPagesFixture {
-    PageOfflineProfit& Offline() { return Show<PageOfflineProfit>("PageOfflineProfit", {BigNumber(1000), 10800}); }
+    PageOfflineProfit& Offline() {
+        return Show<PageOfflineProfit>(PageConfig::PageOfflineProfit, {BigNumber(1000), 10800});
+    }
 };
 
 } // namespace
@@ -89,7 +92,7 @@ TEST_F(RewardPagesTest, TheSponsorFormGivesWayToTheShopFormAfterFiveAcceptances)
         SCOPED_TRACE(accepted);
         CoinPurchase::ShowCoinNotEnough();
         game.world.RunFrames(30);
-        auto* page = dynamic_cast<PageCoinNotEnough*>(pages->GetPage_name("PageCoinNotEnough"));
+        auto* page = dynamic_cast<PageCoinNotEnough*>(pages->GetPage_name(PageConfig::PageCoinNotEnough));
         ASSERT_TRUE(page && page->IsShown());
         ASSERT_EQ(page->showType, EmCoinNotEnoughType::zanzhu);
         EXPECT_TRUE(page->panel_zanzhu->ActiveSelf());
@@ -104,7 +107,7 @@ TEST_F(RewardPagesTest, TheSponsorFormGivesWayToTheShopFormAfterFiveAcceptances)
         Loaded();
     }
     EXPECT_EQ(GlobalData::DailyCoinNotEnoughReceiveNum(), 5);
-    auto& page = Show<PageCoinNotEnough>("PageCoinNotEnough", {});
+    auto& page = Show<PageCoinNotEnough>(PageConfig::PageCoinNotEnough, {});
     EXPECT_EQ(page.showType, EmCoinNotEnoughType::goShop);
     EXPECT_TRUE(page.panel_bottom_goShop->ActiveSelf());
     EXPECT_FALSE(page.panel_bottom_zanzhu->ActiveSelf());
@@ -114,12 +117,12 @@ TEST_F(RewardPagesTest, TheShopFormOffersDoubleProfitOnlyWhileNoneRuns) {
     for (int running : {0, 100}) {
         SCOPED_TRACE(running);
         scene->SetDoubleTime(running);
-        auto& page = Show<PageCoinNotEnough>("PageCoinNotEnough", {});
+        auto& page = Show<PageCoinNotEnough>(PageConfig::PageCoinNotEnough, {});
         EXPECT_EQ(page.btn_ad_openDouble->GetGameObject().ActiveSelf(), running == 0);
         page.OnClick_refuse();
         game.world.RunFrames(30);
     }
-    auto& page = Show<PageCoinNotEnough>("PageCoinNotEnough", {});
+    auto& page = Show<PageCoinNotEnough>(PageConfig::PageCoinNotEnough, {});
     scene->SetDoubleTime(0);
     page.OnClick_openDouble();
     WatchAdvert();

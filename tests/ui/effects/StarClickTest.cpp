@@ -5,6 +5,7 @@
 #include "tests/support/GameFixture.h"
 #include "ui/effects/DropPropEffect.h"
 #include "ui/effects/EffectManager.h"
+#include "ui/pages/PageConfig.h"
 #include "ui/pages/PageManager.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +35,7 @@ protected:
 TEST_F(StarClickTest, ATapCollectsTheStarUnlessAPageIsOpen) {
     engine::GameObject* star = Drop();
     ASSERT_NE(star, nullptr);
-    PageManager::Instance()->ShowPage("PageShop");
+    PageManager::Instance()->ShowPage(PageConfig::PageShop);
     star->GetComponent<StarClick>()->OnClick();
     EXPECT_EQ(GameManager::CurGameSceneData->CurStarNum(), 0);
 

@@ -3,6 +3,7 @@
 #include "core/ObserverConfig.h"
 #include "tests/support/GameFixture.h"
 #include "ui/pages/PageBase.h"
+#include "ui/pages/PageConfig.h"
 #include "ui/pages/PageManager.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,7 @@ TEST(FlyMsgManager, MessageBarLineGoesOutUnlessTheScratchCardPageIsShown) {
                                                  [&lines](const std::string& line) { lines.push_back(line); });
 
     FlyMsgManager::Instance()->PlayMoveMsg("第一条");
-    PageBase* scratch = PageManager::Instance()->ShowPage_noPool("PageGuaguale");
+    PageBase* scratch = PageManager::Instance()->ShowPage_noPool(PageConfig::PageGuaguale);
     FlyMsgManager::Instance()->PlayMoveMsg("第二条");
     scratch->Close(false);
     FlyMsgManager::Instance()->PlayMoveMsg("第三条"); // still fading out: still shown

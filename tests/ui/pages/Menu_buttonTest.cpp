@@ -9,6 +9,7 @@
 #include "sidegames/BattleManager.h"
 #include "tests/sidegames/BattleFixture.h"
 #include "tests/support/GameFixture.h"
+#include "ui/pages/PageConfig.h"
 #include "ui/pages/PageMain.h"
 #include "ui/pages/Panel_menu.h"
 
@@ -33,14 +34,14 @@ TEST(Menu_button, EachButtonOpensItsPageOrSaysWhatUnlocksIt) {
         int factory;
         bool frenzy;
         int contest;
-        std::vector<std::string> pages;
+        PageNameList pages;
         std::vector<ShownToast> toasts;
         bool dotCleared;
     };
     const Case cases[] = {
-        {"shop", emMenuButtonType::shop, 1, false, -1, {"PageShop"}, {}, false},
-        {"tasks", emMenuButtonType::task, 1, false, -1, {"PageTask"}, {}, true},
-        {"managers", emMenuButtonType::manager, 1, false, -1, {"PageManagerUI"}, {}, false},
+        {"shop", emMenuButtonType::shop, 1, false, -1, {PageConfig::PageShop}, {}, false},
+        {"tasks", emMenuButtonType::task, 1, false, -1, {PageConfig::PageTask}, {}, true},
+        {"managers", emMenuButtonType::manager, 1, false, -1, {PageConfig::PageManagerUI}, {}, false},
         {"scratch cards before factory 3",
          emMenuButtonType::sieve,
          2,
@@ -57,7 +58,7 @@ TEST(Menu_button, EachButtonOpensItsPageOrSaysWhatUnlocksIt) {
          {},
          {{"热卖结束后才能开始抽奖", "", ""}},
          false},
-        {"scratch cards", emMenuButtonType::sieve, 3, false, -1, {"PageGuagualeAsk"}, {}, true},
+        {"scratch cards", emMenuButtonType::sieve, 3, false, -1, {PageConfig::PageGuagualeAsk}, {}, true},
         {"business war before factory 4",
          emMenuButtonType::busnessWar,
          3,
@@ -66,8 +67,8 @@ TEST(Menu_button, EachButtonOpensItsPageOrSaysWhatUnlocksIt) {
          {},
          {{"该功能将在解锁<color=#ffaa00>火锅店</color>后开启", "", ""}},
          false},
-        {"business war, no contest", emMenuButtonType::busnessWar, 4, false, -1, {"PageBattle1"}, {}, true},
-        {"business war, contest 2", emMenuButtonType::busnessWar, 4, false, 2, {"PageBattle3"}, {}, true},
+        {"business war, no contest", emMenuButtonType::busnessWar, 4, false, -1, {PageConfig::PAGE_BATTLE_1}, {}, true},
+        {"business war, contest 2", emMenuButtonType::busnessWar, 4, false, 2, {PageConfig::PAGE_BATTLE_3}, {}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

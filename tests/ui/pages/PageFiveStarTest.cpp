@@ -2,6 +2,7 @@
 
 #include "core/GameContext.h"
 #include "tests/ui/pages/UiFixture.h"
+#include "ui/pages/PageConfig.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ TEST(PageFiveStar, TheButtonOpensTheStorePageThroughTheHostAndLeavesThePageOpen)
         const engine::Settings settings = engine::Settings::FromJson({{"store", {{"pageUrl", c.url}}}});
         GameContext::Current().bindings.settings = &settings;
         GameContext::Current().bindings.host = &ui.game.host;
-        auto* page = dynamic_cast<PageFiveStar*>(ui.pages->ShowPage("PageFiveStar"));
+        auto* page = dynamic_cast<PageFiveStar*>(ui.pages->ShowPage(PageConfig::PageFiveStar));
         ASSERT_NE(page, nullptr);
         page->btn_go->Click();
         EXPECT_EQ(ui.game.host.opened, c.opened);

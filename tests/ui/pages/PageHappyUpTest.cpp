@@ -6,6 +6,7 @@
 #include "tests/support/AdvertStub.h"
 #include "tests/support/GameUi.h"
 #include "tests/ui/pages/ReputationStages.h"
+#include "ui/pages/PageConfig.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ protected:
     // Opens the page at a stage (the reputation is set without its announcements reaching a panel).
     PageHappyUp& OpenAt(int happy) {
         economy.Scene().SetHappy(happy);
-        auto* page = dynamic_cast<PageHappyUp*>(economy.pages->ShowPage_noPool("PageHappyUp"));
+        auto* page = dynamic_cast<PageHappyUp*>(economy.pages->ShowPage_noPool(PageConfig::PageHappyUp));
         EXPECT_NE(page, nullptr);
         economy.game.world.Step(0.4);
         return *page;
@@ -93,13 +94,13 @@ TEST_F(PageHappyUpTest, EachWayOfClosingPaysFiveMinutesOnceAndTheAdvertTwice) {
 TEST_F(PageHappyUpTest, StageSixChainsToThePublicityStuntOnceForTheLifeOfTheSave) {
     PageHappyUp& page = OpenAt(550);
     page.OnClick_ok();
-    EXPECT_TRUE(economy.pages->GetPageIsActive("PageHyped"));
+    EXPECT_TRUE(economy.pages->GetPageIsActive(PageConfig::PageHyped));
     EXPECT_EQ(economy.Scene().ChaozuoStage(), 6);
-    economy.pages->GetPage_name("PageHyped")->Close(true);
+    economy.pages->GetPage_name(PageConfig::PageHyped)->Close(true);
     economy.game.world.Step(0.4);
 
     OpenAt(550).OnClickClose();
-    EXPECT_FALSE(economy.pages->GetPageIsActive("PageHyped"));
+    EXPECT_FALSE(economy.pages->GetPageIsActive(PageConfig::PageHyped));
 }
 
 TEST_F(PageHappyUpTest, WithoutTheRowsOfItsStagesThePageClosesAtOnce) {

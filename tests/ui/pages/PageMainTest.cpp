@@ -11,6 +11,7 @@
 #include "tests/economy/EconomyFixture.h"
 #include "tests/support/GameFixture.h"
 #include "ui/pages/MainScreenParts.h"
+#include "ui/pages/PageConfig.h"
 #include "ui/pages/Panel_menu.h"
 
 #include <gtest/gtest.h>
@@ -162,7 +163,7 @@ TEST(PageMain, TheLadderAndQuestButtonsOpenTheirPagesAndClearTheirDots) {
     GlobalData::SetGuideStage(10);
     main.btn_mainLine->Click();
 
-    EXPECT_EQ(PageRequestNames(), (std::vector<std::string>{"PageRank", "PageMainLine"}));
+    EXPECT_EQ(PageRequestNames(), (PageNameList{PageConfig::PageRank, PageConfig::PageMainLine}));
     EXPECT_EQ(game.host.events, (std::vector<std::string>{"Guide_18", "Guide_22"}));
     EXPECT_EQ(GlobalData::GuideStage(), 11) << "the quest lesson did not move on";
     EXPECT_FALSE(main.btn_ladder->GetTransform().Find("red_rank")->GetGameObject().ActiveSelf());

@@ -3,6 +3,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tests/ui/pages/UiFixture.h"
+#include "ui/pages/PageConfig.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ const std::string kMessage = "老板，<color=#ffaa00>新店</color>开张啦！
 class PageUniversalTipTest : public testing::Test {
 protected:
     PageUniversalTip& Open() {
-        auto* tip = dynamic_cast<PageUniversalTip*>(ui.pages->ShowPage("PageUniversalTip", {kMessage}));
+        auto* tip = dynamic_cast<PageUniversalTip*>(ui.pages->ShowPage(PageConfig::PageUniversalTip, {kMessage}));
         EXPECT_NE(tip, nullptr);
         return *tip;
     }
@@ -58,7 +59,7 @@ TEST_F(PageUniversalTipTest, LeftAloneThePanelRisesThenTheMessageTypesWithoutCut
     // Reopened with nothing to say, it shows an empty speech and still closes in two taps.
     tip.OnClickClose();
     ui.game.world.Step(0.4);
-    auto* empty = dynamic_cast<PageUniversalTip*>(ui.pages->ShowPage("PageUniversalTip"));
+    auto* empty = dynamic_cast<PageUniversalTip*>(ui.pages->ShowPage(PageConfig::PageUniversalTip));
     ASSERT_EQ(empty, &tip);
     tip.OnClickClose();
     EXPECT_EQ(tip.text_talk->GetText(), "");

@@ -11,6 +11,7 @@
 #include "tests/economy/EconomyFixture.h"
 #include "tests/support/GameUi.h"
 #include "tests/ui/pages/ReputationStages.h"
+#include "ui/pages/PageConfig.h"
 #include "ui/pages/PageMain.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +34,7 @@ protected:
         ForgetPageRequests();
     }
     float Bar() const { return panel->image_happy_progress->SizeDelta().x; }
-    int Requests(const std::string& page) const {
+    int Requests(std::string_view page) const {
         const auto names = PageRequestNames();
         return static_cast<int>(std::count(names.begin(), names.end(), page));
     }
@@ -88,7 +89,7 @@ TEST_F(Panel_happyTest, OnlyOneLargeDropWithoutASecretaryOffersTheSecretary) {
         ForgetPageRequests();
         for (int drop : c.drops)
             economy.Scene().SetHappy(economy.Scene().Happy() - drop);
-        EXPECT_EQ(Requests("PageSecretary"), c.offers);
+        EXPECT_EQ(Requests(PageConfig::PageSecretary), c.offers);
         if (c.offers > 0 && c.drops.size() == 1) {
             EXPECT_EQ(economy.Scene().HappyDown(), 0);
         }
@@ -102,11 +103,11 @@ TEST_F(Panel_happyTest, AStageLostOffersPublicRelationsUnlessOneWasAcceptedToday
         economy.Scene().SetHappy(250);
         ForgetPageRequests();
         economy.Scene().SetHappy(190);
-        EXPECT_EQ(Requests("PageEmergencyGonguan"), accepted == 0 ? 1 : 0);
+        EXPECT_EQ(Requests(PageConfig::PageEmergencyGonguan), accepted == 0 ? 1 : 0);
     }
     ForgetPageRequests();
     economy.Scene().SetHappy(250);
-    EXPECT_EQ(Requests("PageHappyUp"), 1);
+    EXPECT_EQ(Requests(PageConfig::PageHappyUp), 1);
 }
 
 TEST_F(Panel_happyTest, ATouchThatEndsOverTheFloorClosesTheStagePanel) {
