@@ -2,7 +2,7 @@
 
 #include "app/GameSetup.h"
 #include "core/LoadingScene.h"
-#include "economy/FactoryManager.h"
+#include "economy/FactoryTable.h"
 #include "engine/res/Templates.h"
 #include "engine/res/TextResources.h"
 
@@ -184,7 +184,7 @@ std::optional<std::string> EssentialFiles::Problem(const Played& played) const {
     Trees trees(root);
     if (played.gameSceneID == 1) return CheckTemplate(trees, root, kGameScenes[1]);
     const int floor =
-        played.floorOnShow >= 1 && played.floorOnShow <= FactoryManager::FactoryCount ? played.floorOnShow : 1;
+        played.floorOnShow >= 1 && played.floorOnShow <= FactoryTable::FactoryCount ? played.floorOnShow : 1;
     const std::string floorPath = "Prefab/Floor/Factory_" + std::to_string(floor);
     if (auto problem = CheckTemplate(trees, root, {floorPath.c_str(), "FactoryItem", "the floor on show"}))
         return problem;

@@ -15,8 +15,8 @@
 #include "tests/progression/ProgressionFixture.h"
 #include "tests/support/GameSession.h"
 #include "tests/support/ScreenTap.h"
-#include "ui/pages/PageManager.h"
 #include "ui/pages/PageConfig.h"
+#include "ui/pages/PageManager.h"
 
 #include <gtest/gtest.h>
 
@@ -191,13 +191,13 @@ TEST(PageRank, TheReminderScrollsTheShippedLadderToTheRivalToBuyOut) {
     ASSERT_EQ(game.ActiveScene(), "MainScene");
     ForgetPageRequests();
     auto* remind = dynamic_cast<PageRankBuyRemind*>(
-        PageManager::Instance()->ShowPage_noPool("PageRankBuyRemind", {std::string("王小摊")}));
+        PageManager::Instance()->ShowPage_noPool(PageConfig::PageRankBuyRemind, {std::string("王小摊")}));
     ASSERT_NE(remind, nullptr);
     game.Play(2);
     EXPECT_EQ(
         testing_support::TapOn(game.GetWorld(), *remind->btn_goRank->TargetGraphic(), [&game] { game.Play(0.1); }), "");
     game.Play(1.5);
-    auto* page = dynamic_cast<PageRank*>(PageManager::Instance()->GetPage_name("PageRank"));
+    auto* page = dynamic_cast<PageRank*>(PageManager::Instance()->GetPage_name(PageConfig::PageRank));
     ASSERT_NE(page, nullptr);
     const RankItem* rival = nullptr;
     for (const auto& item : page->rankItems) {

@@ -9,6 +9,7 @@
 #include "tests/support/ScreenPixels.h"
 #include "tests/support/WindowTest.h"
 #include "ui/boosts/PageDouble.h"
+#include "ui/pages/PageConfig.h"
 #include "ui/pages/PageManager.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +35,7 @@ protected:
 PageDouble* AdvertStandIn::StartTheOffer() {
     StorePastTheTutorial();
     if (!OpenDesktopGame() || !EnterMainScene(*run)) return nullptr;
-    auto* page = dynamic_cast<PageDouble*>(Show(*run, PageDouble::PageName));
+    auto* page = dynamic_cast<PageDouble*>(Show(*run, PageConfig::PageDouble));
     if (!page || !page->btn_open || !page->btn_close) return nullptr;
     before = GlobalData::GameSceneData_main.DoubleTime();
     return ClickOn(*run, *page->btn_open->TargetGraphic()) && Playing() ? page : nullptr;
@@ -91,7 +92,7 @@ TEST_F(AdvertStandIn, ATapOnAnOfferBeneathItAsksTheHostForNothing) {
     };
     const auto untouched = requestsUntilTheEnd(false);
     Wait(*run, 3); // the next advert loads
-    page = dynamic_cast<PageDouble*>(Show(*run, PageDouble::PageName));
+    page = dynamic_cast<PageDouble*>(Show(*run, PageConfig::PageDouble));
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(ClickOn(*run, *page->btn_open->TargetGraphic()) && Playing());
 

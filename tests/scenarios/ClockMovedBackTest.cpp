@@ -5,12 +5,14 @@
 #include "core/ObserverConfig.h"
 #include "tests/support/GameSession.h"
 #include "tests/support/TempFolder.h"
+#include "ui/pages/PageConfig.h"
 #include "ui/pages/PageManager.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -20,7 +22,7 @@ engine::LocalDateTime At(const char* text) {
     return *engine::LocalDateTime::Parse(text);
 }
 
-bool Requested(const std::string& page) {
+bool Requested(std::string_view page) {
     const auto requests = PageRequests();
     return std::ranges::any_of(requests, [&](const PageRequest& request) { return request.name == page; });
 }
@@ -40,26 +42,26 @@ TEST(ClockMovedBack, ADayBackAndForwardAgainOpensNoSignInOrTasksAndPaysOnlyTheTi
         game.Play(60);
     };
     run("2026/12/20 10:00:00", [](GameSession&) {
-        ASSERT_TRUE(Requested("PageLoginReward"));
+        ASSERT_TRUE(Requested(PageConfig::PageLoginReward));
         GlobalData::SetIsReceiveDailyLoginReward(true);
         GlobalData::SetLoginRewardDay(1);
         GlobalData::GameSceneData_main.SetDailyTaskNum(3);
     });
     run("2026/12/19 10:00:00", [](GameSession&) {
-        EXPECT_FALSE(Requested("PageLoginReward"));
+        EXPECT_FALSE(Requested(PageConfig::PageLoginReward));
         EXPECT_TRUE(GlobalData::IsReceiveDailyLoginReward());
         EXPECT_EQ(GlobalData::GameSceneData_main.DailyTaskNum(), 3);
-        EXPECT_FALSE(Requested("PageOfflineProfit"));
+        EXPECT_FALSE(Requested(PageConfig::PageOfflineProfit));
     });
     // Four minutes after the first run's end, whatever the second one's clock said.
     run("2026/12/20 10:05:00", [](GameSession&) {
-        EXPECT_FALSE(Requested("PageLoginReward"));
+        EXPECT_FALSE(Requested(PageConfig::PageLoginReward));
         EXPECT_TRUE(GlobalData::IsReceiveDailyLoginReward());
         EXPECT_EQ(GlobalData::GameSceneData_main.DailyTaskNum(), 3);
-        EXPECT_FALSE(Requested("PageOfflineProfit")) << "not the three hours from the 19th";
+        EXPECT_FALSE(Requested(PageConfig::PageOfflineProfit)) << "not the three hours from the 19th";
     });
     run("2026/12/21 09:00:00", [](GameSession&) {
-        EXPECT_TRUE(Requested("PageLoginReward"));
+        EXPECT_TRUE(Requested(PageConfig::PageLoginReward));
         EXPECT_FALSE(GlobalData::IsReceiveDailyLoginReward());
         EXPECT_EQ(GlobalData::LoginRewardDay(), 1);
         EXPECT_EQ(GlobalData::GameSceneData_main.DailyTaskNum(), 0);

@@ -13,6 +13,7 @@
 #include "ui/effects/EffectManager.h"
 #include "ui/pages/FlyMsgManager.h"
 #include "ui/pages/PageArgs.h"
+#include "ui/pages/PageConfig.h"
 #include "ui/pages/PageMain.h"
 #include "ui/pages/PageManager.h"
 #include "ui/pages/Panel_menu.h"
@@ -72,26 +73,26 @@ std::vector<std::string> PageTemplates(const std::filesystem::path& resourcesRoo
 
 // Arguments of the kinds each page reads, with values a player meets.
 PageArgs ArgsFor(const std::string& page) {
-    static const std::map<std::string, PageArgs> args{
-        {"PageFactoryProfitUpTip", {std::string("甜心奶茶店"), 0.5}},
-        {"PageManagerInfo", {1101}},
-        {"PageManagerPaiqian", {1}},
-        {"PageManagerStarUpgrade", {1101, 10, 20}},
-        {"PageNewFunction", {3}},
-        {"PagePaiqian", {1101}},
-        {"PageGetTitle", {2}},
-        {"PageRankBuy", {20}},
-        {"PageRankBuyRemind", {std::string("李二宝")}},
-        {"PageBattle2", {0}},
-        {"PageBattle3", {0}},
-        {"PageBraxilResult", {BigNumber(52720)}},
-        {"PageNPCTuchao", {1}},
-        {"PageStockResult", {BigNumber(1200000), BigNumber(1800000)}},
-        {"PageZhuboResult", {BigNumber(2430000), BigNumber(3000000)}},
-        {"PageCoinNotEnough", {BigNumber(1123190)}},
-        {"PageOfflineProfit", {BigNumber(1123190), 10800}},
-        {"PageUniversalTip", {std::string("规模越来越大啦，请继续努力超越排行榜上的富豪，获得行业第一！")}},
-        {"PageMap", {false}},
+    static const std::map<std::string_view, PageArgs> args{
+        {PageConfig::PageFactoryProfitUpTip, {std::string("甜心奶茶店"), 0.5}},
+        {PageConfig::PageManagerInfo, {1101}},
+        {PageConfig::PageManagerPaiqian, {1}},
+        {PageConfig::PageManagerStarUpgrade, {1101, 10, 20}},
+        {PageConfig::PageNewFunction, {3}},
+        {PageConfig::PagePaiqian, {1101}},
+        {PageConfig::PageGetTitle, {2}},
+        {PageConfig::PageRankBuy, {20}},
+        {PageConfig::PageRankBuyRemind, {std::string("李二宝")}},
+        {PageConfig::PAGE_BATTLE_2, {0}},
+        {PageConfig::PAGE_BATTLE_3, {0}},
+        {PageConfig::PageBraxilResult, {BigNumber(52720)}},
+        {PageConfig::PageNPCTuchao, {1}},
+        {PageConfig::PageStockResult, {BigNumber(1200000), BigNumber(1800000)}},
+        {PageConfig::PageZhuboResult, {BigNumber(2430000), BigNumber(3000000)}},
+        {PageConfig::PageCoinNotEnough, {BigNumber(1123190)}},
+        {PageConfig::PageOfflineProfit, {BigNumber(1123190), 10800}},
+        {PageConfig::PageUniversalTip, {std::string("规模越来越大啦，请继续努力超越排行榜上的富豪，获得行业第一！")}},
+        {PageConfig::PageMap, {false}},
     };
     const auto found = args.find(page);
     return found == args.end() ? PageArgs{} : found->second;
