@@ -92,6 +92,12 @@ TEST(Layering, EachRuleNamesTheIncludeThatBreaksIt) {
          "core/GameSceneData.cpp:1: core includes \"ui/pages/FlyMsgManager.h\" from above core, and that call is not "
          "on "
          "the allow-list\n"},
+        {"a game folder includes the assembly or the tests",
+         {{"services/A.cpp", "#include \"app/GameSetup.h\"\n#include \"tests/support/World.h\"\n"},
+          {"floor/B.h", "#include \"../tools/soak/Soak.h\"\n"}},
+         "floor/B.h:1: the game includes \"tools/soak/Soak.h\", which stands above the game\n"
+         "services/A.cpp:1: the game includes \"app/GameSetup.h\", which stands above the game\n"
+         "services/A.cpp:2: the game includes \"tests/support/World.h\", which stands above the game\n"},
         {"an engine test includes engine support",
          {{"tests/support/World.h", "#include \"engine/scene/World.h\"\n"},
           {"tests/engine/a/ATest.cpp", "#include \"tests/support/World.h\"\n#include \"tests/engine/a/Help.h\"\n"}},
@@ -159,6 +165,19 @@ TEST(Layering, ACountBetweenFoldersAboveCoreMayFallButNotRise) {
          "note: floor -> ui: found 0, recorded 1; lower the record with scripts/layering --record\n"
          "progression -> ui: found 1, recorded 0; all of them, as no commit of the record tells which are new:\n"
          "  progression/P.cpp:1: #include \"ui/A.h\"\n"},
+        {"an include written relative to the including file counts where the compiler finds it",
+         {{"ui/pages/PageMain.h", "#pragma once\n"}},
+         {{"services/A.cpp", "#include \"../ui/pages/PageMain.h\"\n#include <progression/Rank.h>\n"}},
+         1,
+         "services -> ui: found 1, recorded 0; all of them, as no commit of the record tells which are new:\n"
+         "  services/A.cpp:1: #include \"ui/pages/PageMain.h\"\n"
+         "services -> progression: found 1, recorded 0; all of them, as no commit of the record tells which are new:\n"
+         "  services/A.cpp:2: #include \"progression/Rank.h\"\n"},
+        {"an include beside the including file stays in its folder",
+         {},
+         {{"ui/pages/A.cpp", "#include \"A.h\"\n"}, {"ui/pages/A.h", "#pragma once\n"}},
+         0,
+         ""},
         {"includes into core, and those of the assembly, the tools and the tests, are not counted",
          {},
          {{"economy/A.h", "#include \"core/BigNumber.h\"\n"},
