@@ -219,8 +219,8 @@ TEST(GuestMoods, ASoothingTapDuringTheAngryLingerStartsTheAnxiousWaitAtOnce) {
         const double tapped = sale.floors.economy.game.world.GetWorld().GetTime().GameTime();
         ASSERT_TRUE(sale.Until([&] { return guest.curGuestMood == EnGuestMood::anxious; }, 40));
         const double waited = sale.floors.economy.game.world.GetWorld().GetTime().GameTime() - tapped;
-        EXPECT_GE(waited, GuestAnxiousCondition::MinSleep);
-        EXPECT_LE(waited, GuestAnxiousCondition::MaxSleep + 0.1);
+        EXPECT_GE(waited, 15);
+        EXPECT_LE(waited, 30 + 0.1);
     }
     EXPECT_GE(measured, 5);
 }

@@ -73,8 +73,8 @@ TEST_F(GuestTreeTest, AnUnservedGuestTurnsAngryInTenToFifteenSecondsAndLeavesFiv
     ASSERT_NE(spot, nullptr);
 
     const double wanting = SecondsIn(guest, EnGuestMood::want, 20);
-    EXPECT_GE(wanting, GuestAngryCondition::MinSleep);
-    EXPECT_LE(wanting, GuestAngryCondition::MaxSleep + kFrame);
+    EXPECT_GE(wanting, 10);
+    EXPECT_LE(wanting, 15 + kFrame);
     ASSERT_EQ(guest.curGuestMood, EnGuestMood::angry);
 
     EXPECT_NEAR(SecondsIn(guest, EnGuestMood::angry, 10), 5, 2 * kFrame);
@@ -160,7 +160,7 @@ TEST_F(GuestTreeTest, AGuestWaitingForItsOrderTurnsAnxiousInFifteenToThirtySecon
     guest.DoXiaDan(); // ordered, with no waiter to bring it
 
     const double waiting = SecondsIn(guest, EnGuestMood::wait, 40);
-    EXPECT_GE(waiting, GuestAnxiousCondition::MinSleep);
-    EXPECT_LE(waiting, GuestAnxiousCondition::MaxSleep + kFrame);
+    EXPECT_GE(waiting, 15);
+    EXPECT_LE(waiting, 30 + kFrame);
     EXPECT_EQ(guest.curGuestMood, EnGuestMood::anxious);
 }

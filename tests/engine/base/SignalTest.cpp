@@ -37,12 +37,15 @@ TEST(Signal, AnEmitUsesASnapshotButSkipsListenersDisconnectedMeanwhile) {
     EXPECT_EQ(heard, (std::vector<const char*>{"first"}));
 }
 
+// Once its signal is gone the connection says so, and disconnecting it touches nothing.
 TEST(Signal, AConnectionMayOutliveItsSignal) {
     Connection connection;
     {
         Signal<> signal;
         connection = signal.Connect([] {});
+        ASSERT_TRUE(connection.IsConnected());
     }
+    EXPECT_FALSE(connection.IsConnected());
     connection.Disconnect();
-    SUCCEED();
+    EXPECT_FALSE(connection.IsConnected());
 }
