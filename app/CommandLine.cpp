@@ -67,9 +67,10 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
     std::string seconds, seed, clock, timeScale, frames, resources;
     // A flag takes no value: "--headless=0" would read as a window run that still asks for headless flags.
     auto* headless = cli.add_flag("--headless", options.headless, "Run without a window")->disable_flag_override();
-    auto* secondsGiven = cli.add_option("--seconds", seconds, "Headless: seconds of game time to run, then exit")
-                             ->type_name("NUMBER")
-                             ->needs(headless);
+    auto* secondsGiven =
+        cli.add_option("--seconds", seconds, "Headless: seconds to run, as the wall clock counts them, then exit")
+            ->type_name("NUMBER")
+            ->needs(headless);
     auto* saveGiven = cli.add_option("--save", options.savePath, "The save file to use")->type_name("FILE");
     auto* resourcesGiven =
         cli.add_option("--resources", resources, "The folder of game data (found beside the program without it)")
@@ -83,8 +84,8 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
         cli.add_option("--clock", clock, "Start a manual wall clock at \"yyyy/MM/dd HH:mm:ss\"")->type_name("TIME");
     auto* timeScaleGiven =
         cli.add_option("--time-scale", timeScale,
-                       "Headless: the game's time scale, from 0.001 to 1000 (3: game time runs three times as fast as "
-                       "the interface, the countdowns and the wall clock)")
+                       "Headless: fast-forward, from 0.001 to 1000 (3: game time runs three times as fast as the "
+                       "interface, the countdowns and the wall clock)")
             ->type_name("X")
             ->needs(headless);
     auto* screenshot =

@@ -15,6 +15,7 @@
 #include "ui/pages/ShowPage.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -22,7 +23,6 @@ namespace {
 // The tutorial stage after which off-screen factories earn.
 constexpr int kCreditGuideStage = 4;
 constexpr double kCreditSeconds = 1.0;
-constexpr double kFrenzyCreditSeconds = 0.5;
 constexpr int kTopUnitsForGameOver = 2; // more than this many units at the top level
 
 BigNumber IncomeAt(const BigNumber& perMinute, int seconds) {
@@ -190,18 +190,18 @@ bool FactoryManager::EarnsOffScreen(const FactoryData& data) const {
 
 void FactoryManager::Update() {
     if (GlobalData::GuideStage() <= kCreditGuideStage || !GlobalConfig::isStopNoInScreenFactory) return;
-    const double delta = GetWorld().GetTime().UnscaledDeltaTime();
+    const double delta = GetWorld().GetTime().DeltaTime();
     for (FactoryData& data : factoryDataList) {
         if (EarnsOffScreen(data)) AdvanceCredit(data, delta);
     }
 }
 
-void FactoryManager::AdvanceCredit(FactoryData& data, double unscaledDelta) {
+void FactoryManager::AdvanceCredit(FactoryData& data, double gameDelta) {
     Credit& credit = credits[data.FactoryID];
-    credit.time_coin += unscaledDelta;
-    if (credit.time_coin < credit.time_span) return;
-    credit.time_coin = 0.0;
-    credit.time_span = GameManager::IsCrizying ? kFrenzyCreditSeconds : kCreditSeconds;
+    credit.time_coin += gameDelta;
+    if (credit.time_coin < kCreditSeconds) return;
+    // The fraction carries: at long frames, dropping it would lose up to a frame a second.
+    credit.time_coin = std::fmod(credit.time_coin, kCreditSeconds);
     const FactoryUnitManager* units = FactoryUnitManager::Instance();
     if (credit.curFactoryCoinSpeed_Second == BigNumber::Zero && units)
         credit.curFactoryCoinSpeed_Second = FactoryProfit::CountMinuteProfit(*units, data) / 60.0;

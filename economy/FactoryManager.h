@@ -9,8 +9,9 @@
 // - Offline income is priced on the undoubled speed: the double-time share of the absence is added by the
 //   caller, so the doubling is counted once.
 // - Credit: every unlocked factory other than the current one whose floor is paused (or that has no floor and is
-//   not shown) adds its minute profit / 60 to the scene's coins once per second of unscaled time (every half
-//   second during the frenzy), silently, once the tutorial is past its fourth stage and pausing is on.
+//   not shown) adds its minute profit / 60 to the scene's coins once per second of game time, silently, once the
+//   tutorial is past its fourth stage and pausing is on. Game time keeps it in step with the floors it stands in
+//   for: twice as often during the frenzy's double speed, X times as often in a run at --time-scale X.
 #include "core/BigNumber.h"
 #include "core/ObserverManager.h"
 #include "core/SingletonMoonBehaviour.h"
@@ -77,13 +78,12 @@ private:
     // The off-screen credit of one factory.
     struct Credit {
         BigNumber curFactoryCoinSpeed_Second; // zero: compute at the next credit
-        double time_coin = 0.0;               // double, so that a second of frames adds up to a second
-        double time_span = 1.0;
+        double time_coin = 0.0;               // game seconds toward the next credit
     };
 
     BigNumber SceneMinuteProfit() const;
     bool EarnsOffScreen(const FactoryData& data) const;
-    void AdvanceCredit(FactoryData& data, double unscaledDelta);
+    void AdvanceCredit(FactoryData& data, double gameDelta);
     void CheckGameIsOver();
 
     BigNumber coinSpeed;

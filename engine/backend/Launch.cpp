@@ -26,7 +26,7 @@ int RunHeadless(const LaunchOptions& options, const GameSetup& setUp) {
     const auto manualClock = ManualClockFor(options);
     const SystemWallClock systemClock;
     World world(manualClock ? static_cast<const WallClock&>(*manualClock) : systemClock);
-    world.GetTime().SetTimeScale(options.timeScale);
+    world.GetTime().SetRunSpeed(options.timeScale);
     Input input; // nothing feeds it without a window
     AudioSystem::Install(world, MakeHeadlessAudio(options.resourcesDir));
     setUp(world, options, input);

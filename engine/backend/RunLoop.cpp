@@ -31,30 +31,26 @@ bool RunLoop::Frame(double realSeconds) {
     return true;
 }
 
-void RunLoop::RunHeadless(std::optional<double> gameSeconds, const std::function<bool()>& answersDue) {
+void RunLoop::RunHeadless(std::optional<double> seconds, const std::function<bool()>& answersDue) {
     const Time& time = world.GetTime();
-    const std::optional<std::int64_t> end =
-        gameSeconds ? std::optional(std::llround(*gameSeconds * 1e9)) : std::nullopt;
+    const std::optional<std::int64_t> end = seconds ? std::optional(std::llround(*seconds * 1e9)) : std::nullopt;
     // Progress lines are the game's to write: it knows what is worth showing.
-    while (!end || time.GameNanos() < *end) {
+    while (!end || time.UnscaledNanos() < *end) {
         AwaitAnswers(answersDue);
         if (!Frame(NextHeadlessFrame(end))) break;
     }
     if (!ProgramExit::Refusal())
-        Log::Info("headless run ended after {:.1f} s of game time in {} frames", time.GameTime(), framesRun);
+        Log::Info("headless run ended after {:.1f} s ({:.1f} s of game time) in {} frames", time.UnscaledTime(),
+                  time.GameTime(), framesRun);
     world.Quit();
 }
 
 double RunLoop::NextHeadlessFrame(std::optional<std::int64_t> endNanos) const {
     const Time& time = world.GetTime();
-    const double scale = time.TimeScale();
-    if (!(scale > 0)) return HeadlessFrameSeconds;
-    double seconds = std::min(HeadlessFrameSeconds, MaxHeadlessGameStep / scale);
-    if (endNanos) {
-        // Whole nanoseconds of real time whose scaled step reaches the end, never short of it.
-        const double left = static_cast<double>(*endNanos - time.GameNanos());
-        seconds = std::min(seconds, std::ceil(left / scale) * 1e-9);
-    }
+    const double speed = time.GameSpeed();
+    double seconds = speed > 0 ? std::min(HeadlessFrameSeconds, MaxHeadlessGameStep / speed) : HeadlessFrameSeconds;
+    // The last frame ends exactly at the time asked.
+    if (endNanos) seconds = std::min(seconds, static_cast<double>(*endNanos - time.UnscaledNanos()) * 1e-9);
     return seconds;
 }
 

@@ -4,10 +4,11 @@
 //   frame's real length, run the world's frame, present. While away the clock still advances (real time
 //   passes) but the world's frame does not run.
 // - No frame runs once the backend or the game (ProgramExit) asked to quit.
-// - RunHeadless runs frames as fast as possible until the given game time has passed or a quit is asked, then logs
-//   one closing line (none after a refusal) and tells the world to quit. A frame is 1/60 s of real time, shorter
-//   where the time scale would make its game step longer than MaxHeadlessGameStep, and the last one ends exactly
-//   at the game time asked.
+// - RunHeadless runs frames as fast as possible until the given seconds of unscaled time (the interface's, the
+//   countdowns' and the wall clock's) have passed or a quit is asked, then logs one closing line (none after a
+//   refusal) and tells the world to quit; game time passes Time::GameSpeed() times as much. A frame is 1/60 s of
+//   real time, shorter where the game speed would make its game step longer than MaxHeadlessGameStep, and the
+//   last one ends exactly at the time asked.
 // - While `answersDue` says an outside answer (a web reply or its deadline) is still to come, RunHeadless waits for
 //   it in real time before the next frame: game time never passes a request, so the answer reaches the game in
 //   the frame after it asked, on any machine and from any server.
@@ -30,7 +31,7 @@ public:
 
     // False once a quit was asked (the frame did not run).
     bool Frame(double realSeconds);
-    void RunHeadless(std::optional<double> gameSeconds, const std::function<bool()>& answersDue = {});
+    void RunHeadless(std::optional<double> seconds, const std::function<bool()>& answersDue = {});
     std::int64_t FramesRun() const;
 
 private:

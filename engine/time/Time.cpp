@@ -17,6 +17,12 @@ double ToSeconds(std::int64_t nanos) {
     return static_cast<double>(nanos) * 1e-9;
 }
 
+double NotNegative(const char* what, double factor) {
+    if (factor >= 0.0) return factor;
+    Log::Warn("{} {} is not allowed; using 0", what, factor);
+    return 0.0;
+}
+
 } // namespace
 
 double Time::DeltaTime() const {
@@ -41,6 +47,14 @@ double Time::RealtimeSinceStartup() const {
 
 double Time::TimeScale() const {
     return timeScale;
+}
+
+double Time::RunSpeed() const {
+    return runSpeed;
+}
+
+double Time::GameSpeed() const {
+    return timeScale * runSpeed;
 }
 
 double Time::FixedDeltaTime() const {
@@ -68,11 +82,11 @@ std::int64_t Time::UnscaledNanos() const {
 }
 
 void Time::SetTimeScale(double scale) {
-    if (!(scale >= 0.0)) {
-        Log::Warn("time scale {} is not allowed; using 0", scale);
-        scale = 0.0;
-    }
-    timeScale = scale;
+    timeScale = NotNegative("time scale", scale);
+}
+
+void Time::SetRunSpeed(double speed) {
+    runSpeed = NotNegative("run speed", speed);
 }
 
 void Time::SetFixedDeltaTime(double seconds) {
@@ -97,7 +111,7 @@ void Time::BeginFrame(double realSeconds) {
     nanos.real += real;
     nanos.unscaledDelta = real;
     nanos.unscaled += real;
-    nanos.delta = std::llround(static_cast<double>(std::min(real, nanos.maximumDelta)) * timeScale);
+    nanos.delta = std::llround(static_cast<double>(std::min(real, nanos.maximumDelta)) * GameSpeed());
     nanos.game += nanos.delta;
     nanos.fixedAccumulator += nanos.delta;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Time: the clocks of the frame loop.
-// - Game time advances by the real frame length times TimeScale(); unscaled time by the real frame length.
+// - Game time advances by the real frame length times TimeScale() times RunSpeed(); unscaled time by the real
+//   frame length. TimeScale() is the game's own (a double-speed boost sets and resets it); RunSpeed() is the
+//   launch's fast-forward, which multiplies whatever the game sets.
 // - A real frame longer than MaximumDeltaTime() counts as that much for game time and fixed steps, so a stall
 //   never makes the game jump; unscaled time still takes the whole frame.
 // - Fixed steps slice game time into FixedDeltaTime() slices; what is left carries into the next frame.
@@ -20,6 +22,9 @@ public:
     double UnscaledTime() const;
     double RealtimeSinceStartup() const;
     double TimeScale() const;
+    double RunSpeed() const;
+    // TimeScale() times RunSpeed(): how much faster than unscaled time game time runs.
+    double GameSpeed() const;
     double FixedDeltaTime() const;
     double MaximumDeltaTime() const;
     std::int64_t FrameCount() const;
@@ -29,6 +34,7 @@ public:
 
     // Settings. A negative scale is treated as 0; a non-positive step keeps the old one (both logged).
     void SetTimeScale(double scale);
+    void SetRunSpeed(double speed); // as SetTimeScale: a negative speed is treated as 0
     void SetFixedDeltaTime(double seconds);
     void SetMaximumDeltaTime(double seconds);
 
@@ -49,6 +55,7 @@ private:
         std::int64_t fixedAccumulator = 0;
     } nanos;
     double timeScale = 1.0;
+    double runSpeed = 1.0;
     std::int64_t frameCount = 0;
     bool inFixedStep = false;
 };

@@ -5,6 +5,7 @@
 #include "economy/IFactoryFloor.h"
 #include "economy/ManagerTerms.h"
 #include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/economy/Amounts.h"
 #include "tests/economy/EconomyFixture.h"
@@ -208,16 +209,32 @@ TEST(FactoryManager, CreditWaitsForAPausedFloorTheTutorialAndThePausingSwitch) {
     }
 }
 
-TEST(FactoryManager, FrenzyCreditsEveryHalfSecondAfterTheFirstCredit) {
-    EconomyFixture economy;
-    economy.Factory(2).Unlock();
-    GameManager::IsCrizying = true;
+TEST(FactoryManager, OffScreenCreditKeepsPaceWithGameTime) {
+    const struct {
+        const char* name;
+        double timeScale, runSpeed;
+    } cases[] = {
+        {"plain", 1, 1},
+        {"the frenzy's double speed", 2, 1},
+        {"a run at --time-scale 10", 1, 10},
+        {"the frenzy in a run at --time-scale 7", 2, 7}, // a game step of 0.1 s does not divide a second evenly
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EconomyFixture economy;
+        economy.Factory(2).Unlock();
+        engine::Time& time = economy.game.world.GetWorld().GetTime();
+        time.SetTimeScale(c.timeScale);
+        time.SetRunSpeed(c.runSpeed);
 
-    economy.game.world.Step(1.0);
-    EXPECT_TRUE(AmountNear(economy.Factory(1).TotalFactoryCoin(), kOpeningProfit / 60));
-    economy.game.world.Step(1.0);
-    EXPECT_TRUE(AmountNear(economy.Factory(1).TotalFactoryCoin(), kOpeningProfit / 60 * 3));
-    GameManager::IsCrizying = false;
+        economy.game.world.Step(3.0);
+
+        // A credit for each whole second of game time, the last perhaps still to come.
+        const BigNumber credit(kOpeningProfit / 60);
+        const BigNumber& credited = economy.Factory(1).TotalFactoryCoin();
+        EXPECT_GE(credited, credit * (time.GameTime() - 1.0));
+        EXPECT_LE(credited, credit * (time.GameTime() + 1e-6));
+    }
 }
 
 TEST(FactoryManager, OffScreenCreditFollowsAnUpgradeBoughtMeanwhile) {

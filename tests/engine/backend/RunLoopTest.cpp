@@ -48,7 +48,7 @@ TEST(RunLoop, TheBackendsFocusReachesTheWorldAtTheNextFrame) {
     EXPECT_EQ(test.Backend().PresentedFrames(), 3);
 }
 
-TEST(RunLoop, HeadlessRunPlaysTheGameTimeAskedThenQuits) {
+TEST(RunLoop, HeadlessRunPlaysTheSecondsAskedAtItsSpeedThenQuits) {
     CallLog log;
     TestWorld test;
     engine::World& world = test.GetWorld();
@@ -56,8 +56,9 @@ TEST(RunLoop, HeadlessRunPlaysTheGameTimeAskedThenQuits) {
     world.CreateGameObject("game").AddComponent<RecordingBehaviour>("game", log);
     engine::RunLoop loop(world, test.Backend());
     loop.RunHeadless(5.0);
-    EXPECT_EQ(loop.FramesRun(), 150);
-    EXPECT_EQ(world.GetTime().GameNanos(), 5'000'000'000);
+    EXPECT_EQ(loop.FramesRun(), 300);
+    EXPECT_EQ(world.GetTime().UnscaledNanos(), 5'000'000'000);
+    EXPECT_EQ(world.GetTime().GameNanos(), 10'000'000'000);
     EXPECT_EQ(log.back(), "game.Quit");
 }
 
@@ -73,30 +74,33 @@ struct StepWatch : engine::Behaviour {
 
 TEST(RunLoop, HeadlessFramesKeepTheirGameStepSmallAndTheLastEndsAtTheTimeAsked) {
     const struct {
-        double scale;
+        double timeScale, runSpeed;
         double seconds;
         std::int64_t frames;
     } cases[] = {
-        {1, 0.05, 3},     // three whole frames of 1/60 s
-        {1, 1.01, 61},    // the last frame is shorter
-        {0.5, 1, 120},    // slower than real time
-        {8, 1, 10},       // 8/60 s would pass the step's bound: ten steps of 0.1 s
-        {1000, 30, 300},  // the highest scale the command line takes
-        {1000, 0.001, 1}, // less than one bounded step
+        {1, 1, 0.05, 3},       // three whole frames of 1/60 s
+        {1, 1, 1.01, 61},      // the last frame is shorter
+        {0.5, 1, 1, 60},       // slower than real time
+        {8, 1, 1, 80},         // 8/60 s would pass the step's bound: steps of 0.1 s
+        {1, 1000, 0.03, 300},  // the highest speed the command line takes: 30 s of game time
+        {2, 1000, 0.03, 600},  // the frenzy's double speed on top of it
+        {1, 1000, 0.00001, 1}, // less than one bounded step
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "scale " << c.scale << ", " << c.seconds << " s");
+        SCOPED_TRACE(testing::Message() << "scale " << c.timeScale << " x " << c.runSpeed << ", " << c.seconds << " s");
         TestWorld test;
         engine::World& world = test.GetWorld();
-        world.GetTime().SetTimeScale(c.scale);
+        world.GetTime().SetTimeScale(c.timeScale);
+        world.GetTime().SetRunSpeed(c.runSpeed);
+        const double speed = c.timeScale * c.runSpeed;
         auto& watch = world.CreateGameObject("watch").AddComponent<StepWatch>();
         engine::RunLoop loop(world, test.Backend());
         loop.RunHeadless(c.seconds);
         EXPECT_EQ(loop.FramesRun(), c.frames);
-        EXPECT_NEAR(static_cast<double>(world.GetTime().GameNanos()), c.seconds * 1e9, c.scale);
-        EXPECT_GE(world.GetTime().GameNanos(), std::llround(c.seconds * 1e9));
+        EXPECT_EQ(world.GetTime().UnscaledNanos(), std::llround(c.seconds * 1e9));
+        EXPECT_NEAR(static_cast<double>(world.GetTime().GameNanos()), c.seconds * speed * 1e9,
+                    static_cast<double>(c.frames)); // each frame rounds to whole nanoseconds
         EXPECT_LE(watch.longest, engine::RunLoop::MaxHeadlessGameStep + 1e-9);
-        EXPECT_NEAR(world.GetTime().UnscaledTime() * c.scale, world.GetTime().GameTime(), 1e-6);
     }
 }
 
