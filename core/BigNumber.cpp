@@ -2,6 +2,7 @@
 
 #include "core/NumberText.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/LogText.h"
 
 #include <algorithm>
 #include <array>
@@ -227,7 +228,7 @@ BigNumber::BigNumber(const std::string& tableText) {
         *this = BigNumber(*value);
         return;
     }
-    engine::Log::Warn("BigNumber: unreadable table text \"{}\", using 0", tableText);
+    engine::Log::Warn("BigNumber: unreadable table text \"{}\", using 0", engine::LogText(tableText));
 }
 
 BigNumber::BigNumber(double d, const std::string& unitWord) : BigNumber(d, UnitWordLevel(unitWord)) {}

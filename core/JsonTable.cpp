@@ -1,10 +1,9 @@
 #include "core/JsonTable.h"
 
 #include "core/TableManager.h"
+#include "engine/res/JsonNumbers.h"
 
 #include <nlohmann/json.hpp>
-
-#include <limits>
 
 using engine::Log;
 
@@ -23,26 +22,12 @@ void JsonRow::Reject(std::string_view name, std::string_view expected) {
 
 void JsonRow::Read(std::string_view name, int& field) {
     const nlohmann::json* value = Find(name);
-    if (!value) return;
-    const bool fits = value->is_number_unsigned()  ? value->get<std::uint64_t>() <= std::numeric_limits<int>::max()
-                      : value->is_number_integer() ? value->get<std::int64_t>() >= std::numeric_limits<int>::min() &&
-                                                         value->get<std::int64_t>() <= std::numeric_limits<int>::max()
-                                                   : false;
-    if (fits) {
-        field = value->get<int>();
-        return;
-    }
-    Reject(name, "a whole number in the int range");
+    if (value && !engine::ReadInt(*value, field)) Reject(name, "a whole number in the int range");
 }
 
 void JsonRow::Read(std::string_view name, float& field) {
     const nlohmann::json* value = Find(name);
-    if (!value) return;
-    if (value->is_number()) {
-        field = value->get<float>();
-        return;
-    }
-    Reject(name, "a number");
+    if (value && !engine::ReadFloat(*value, field)) Reject(name, "a number in the float range");
 }
 
 void JsonRow::Read(std::string_view name, bool& field) {

@@ -2,6 +2,7 @@
 
 #include "core/GameContext.h"
 #include "core/NumberText.h"
+#include "engine/platform/LogText.h"
 #include "engine/store/MemoryPrefsStore.h"
 
 #include <cmath>
@@ -59,7 +60,7 @@ void LocalSave::DeleteKeys(const std::vector<std::string>& keys) {
 }
 
 void LocalSave::LogUnreadable(const std::string& key, const std::string& text) {
-    LogDamage(key, fmt::format("is unreadable (\"{}\")", text));
+    LogDamage(key, fmt::format("is unreadable (\"{}\")", engine::LogText(text)));
 }
 
 void LocalSave::LogDamage(const std::string& key, const std::string& what) {

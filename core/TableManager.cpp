@@ -1,25 +1,12 @@
 #include "core/TableManager.h"
 
 #include "core/GameContext.h"
-
-#include <fstream>
-#include <sstream>
-
-namespace {
-
-std::optional<std::string> ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return text.str();
-}
-
-} // namespace
+#include "engine/res/TextResources.h"
 
 TableManager::TextLoader TableManager::DiskLoader(std::filesystem::path root) {
-    return [root = std::move(root)](const std::string& path) { return ReadFile(root / (path + ".json")); };
+    return [files = engine::TextResources(std::move(root))](const std::string& path) {
+        return files.Load(path + ".json");
+    };
 }
 
 void TableManager::SetLoader(TextLoader textLoader) {

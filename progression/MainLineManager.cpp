@@ -12,6 +12,7 @@
 #include "economy/StaffLevelTable.h"
 #include "economy/UnitData.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/LogText.h"
 #include "progression/MainLineTable.h"
 #include "progression/RankData.h"
 #include "progression/RankManager.h"
@@ -135,7 +136,8 @@ void MainLineManager::Load() {
         if (error == std::errc() && end == part.data() + part.size())
             OverMainLines.push_back(id);
         else
-            engine::Log::Warn("Completed quests: \"{}\" in \"{}\" is not an id; skipped", part, stored);
+            engine::Log::Warn("Completed quests: \"{}\" in \"{}\" is not an id; skipped", engine::LogText(part),
+                              engine::LogText(stored));
     }
 }
 

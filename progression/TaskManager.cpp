@@ -8,6 +8,7 @@
 #include "core/ObserverConfig.h"
 #include "core/SoundController.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/LogText.h"
 #include "engine/platform/Random.h"
 #include "progression/TaskTable.h"
 #include "ui/pages/PageConfig.h"
@@ -65,7 +66,8 @@ void TaskManager::LoadCurShowTask() {
         int id = 0;
         const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), id);
         if (error != std::errc() || end != part.data() + part.size()) {
-            engine::Log::Warn("Tasks on show: \"{}\" in \"{}\" is not an id; the rest is not read", part, stored);
+            engine::Log::Warn("Tasks on show: \"{}\" in \"{}\" is not an id; the rest is not read",
+                              engine::LogText(part), engine::LogText(stored));
             return;
         }
         TaskData* data = GetTaskData(id);

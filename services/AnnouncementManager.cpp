@@ -5,6 +5,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/LogText.h"
 
 #include <array>
 #include <charconv>
@@ -114,8 +115,7 @@ void AnnouncementManager::OnReply(const std::string& body, const std::function<v
     FCMIsOpen = result->data.switches.antiAddiction;
     Announcement_version = version.ver;
     engine::Log::Info("----AnnouncementManager data:{},{},{},{}", engine::Application::Version(),
-                      HTTPAPIUtils::Excerpt(version.ver), HTTPAPIUtils::Excerpt(version.msg),
-                      HTTPAPIUtils::Excerpt(version.act));
+                      engine::LogText(version.ver), engine::LogText(version.msg), engine::LogText(version.act));
     if (version.ver.empty() || compareVersion(version.ver, engine::Application::Version()) != 1) {
         ac("");
         return;

@@ -2,12 +2,11 @@
 
 #include "engine/net/WebUrl.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/LogText.h"
 
 #include <algorithm>
 
 namespace {
-
-constexpr std::size_t kQuotedReplyLength = 80;
 
 const nlohmann::json& Record(const nlohmann::json& json, const char* key) {
     static const nlohmann::json none = nlohmann::json::object();
@@ -36,19 +35,10 @@ bool HTTPAPIUtils::MaySend(const std::string& url) {
     return parsed->secure || host == "127.0.0.1" || host == "localhost" || host == "[::1]" || host == "::1";
 }
 
-std::string_view HTTPAPIUtils::Excerpt(std::string_view text) {
-    if (text.size() <= kQuotedReplyLength) return text;
-    std::size_t end = kQuotedReplyLength;
-    // UTF-8 continuation bytes are 10xxxxxx: step back to the start of the character cut.
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-        --end;
-    return text.substr(0, end);
-}
-
 std::optional<nlohmann::json> HTTPAPIUtils::ParseObject(std::string_view text) {
     auto json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded() || !json.is_object()) {
-        engine::Log::Error("HTTPAPIUtils: the reply is not a JSON object: \"{}\"", Excerpt(text));
+        engine::Log::Error("HTTPAPIUtils: the reply is not a JSON object: \"{}\"", engine::LogText(text));
         return std::nullopt;
     }
     return json;

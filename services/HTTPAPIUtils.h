@@ -43,9 +43,6 @@ public:
     // The game's servers are asked over HTTPS only, plain HTTP only on this machine (tests).
     static bool MaySend(const std::string& url);
 
-    // The start of a server's text, for a log line: the server chooses its length. Cut between characters.
-    static std::string_view Excerpt(std::string_view text);
-
     // The value at `key` when it has the type of `out`; else `out` stays.
     template <class V> static void ReadField(const nlohmann::json& json, const char* key, V& out);
 

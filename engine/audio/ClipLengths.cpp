@@ -1,11 +1,9 @@
 #include "engine/audio/ClipLengths.h"
 
+#include "engine/platform/FileText.h"
 #include "engine/platform/Log.h"
 
 #include <nlohmann/json.hpp>
-
-#include <fstream>
-#include <sstream>
 
 namespace engine {
 
@@ -25,14 +23,12 @@ bool ClipLengths::LoadText(std::string_view text, const std::string& origin) {
 }
 
 bool ClipLengths::LoadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Log::Error("clip lengths {}: cannot be read", file.string());
+    std::string text;
+    if (const auto problem = ReadFileText(file, kMaxGameFileBytes, text)) {
+        Log::Error("clip lengths {}: {}; read as damaged", file.string(), *problem);
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return LoadText(text.str(), file.string());
+    return LoadText(text, file.string());
 }
 
 void ClipLengths::Set(const std::string& path, double seconds) {

@@ -1,5 +1,6 @@
 #include "engine/platform/Settings.h"
 
+#include "engine/platform/FileText.h"
 #include "engine/platform/Log.h"
 
 #include <algorithm>
@@ -46,22 +47,6 @@ constexpr int kMaxDepth = 32;
 
 struct TooDeep {};
 
-// Why `file` cannot be read; nothing once `text` holds it.
-std::optional<std::string> ReadText(const std::filesystem::path& file, std::string& text) {
-    std::error_code error;
-    const auto status = std::filesystem::status(file, error);
-    if (!std::filesystem::exists(status)) return "does not exist";
-    if (!std::filesystem::is_regular_file(status)) return "is not a regular file";
-    // One byte past the bound tells a file that is too large without reading the rest of it.
-    std::ifstream in(file, std::ios::binary);
-    text.resize(kMaxFileBytes + 1);
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (in.bad() || !in.is_open()) return "cannot be read";
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    if (text.size() > kMaxFileBytes) return fmt::format("is larger than {} bytes", kMaxFileBytes);
-    return std::nullopt;
-}
-
 // Why `text` is not a settings object; nothing once `parsed` holds it. A parse error is told by its position
 // only, since the text may hold a secret.
 std::optional<std::string> ParseObject(const std::string& text, json& parsed) {
@@ -86,7 +71,7 @@ std::optional<json> ReadObject(const std::filesystem::path& file, const char* wh
     json parsed;
     try {
         std::string text;
-        problem = ReadText(file, text);
+        problem = ReadFileText(file, kMaxFileBytes, text);
         if (!problem) problem = ParseObject(text, parsed);
     } catch (const std::exception& error) {
         problem = fmt::format("cannot be read ({})", error.what());

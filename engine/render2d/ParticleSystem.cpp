@@ -8,6 +8,12 @@
 
 namespace engine {
 
+namespace {
+
+constexpr float kMaxEmitsPerStep = 1000;
+
+} // namespace
+
 void ParticleSystem::Play() {
     SetResting(false);
     emitting = true;
@@ -39,11 +45,11 @@ void ParticleSystem::Simulate(float seconds) {
     std::erase_if(particles, [&](const Particle& particle) { return particle.age >= lifetime; });
     if (!emitting) return;
     const float emittingFor = loop ? seconds : std::min(seconds, std::max(0.0f, duration - elapsed));
+    // A frame's catch-up is capped, so a huge rate or a long stall costs one burst, not an endless loop.
     pending += rate * emittingFor;
-    while (pending >= 1) {
-        pending -= 1;
+    if (!(pending < kMaxEmitsPerStep)) pending = kMaxEmitsPerStep;
+    for (; pending >= 1; pending -= 1)
         Emit();
-    }
     elapsed += seconds;
     if (elapsed < duration) return;
     if (loop && duration > 0)

@@ -1,6 +1,9 @@
 #include "engine/res/ComponentFields.h"
 
 #include "engine/math/HexColor.h"
+#include "engine/res/JsonNumbers.h"
+
+#include <algorithm>
 
 namespace engine {
 
@@ -9,11 +12,11 @@ namespace {
 // Reads an array of exactly `count` numbers.
 bool ReadNumbers(const nlohmann::json& json, float* out, std::size_t count) {
     if (!json.is_array() || json.size() != count) return false;
+    float read[4];
     for (std::size_t i = 0; i < count; ++i) {
-        if (!json[i].is_number()) return false;
+        if (!ReadFloat(json[i], read[i])) return false;
     }
-    for (std::size_t i = 0; i < count; ++i)
-        out[i] = json[i].get<float>();
+    std::copy_n(read, count, out);
     return true;
 }
 
@@ -26,15 +29,11 @@ bool ReadValue(const nlohmann::json& json, bool& out) {
 }
 
 bool ReadValue(const nlohmann::json& json, int& out) {
-    if (!json.is_number_integer()) return false;
-    out = json.get<int>();
-    return true;
+    return ReadInt(json, out);
 }
 
 bool ReadValue(const nlohmann::json& json, float& out) {
-    if (!json.is_number()) return false;
-    out = json.get<float>();
-    return true;
+    return ReadFloat(json, out);
 }
 
 bool ReadValue(const nlohmann::json& json, std::string& out) {

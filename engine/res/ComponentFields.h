@@ -7,7 +7,8 @@
 //   of paths. A default path is used when the template gives none.
 // - Enums are read from their names, as the table lists them.
 // - Values: bool, int, float, string, list of strings, [x, y] and [x, y, z] vectors, colours ("#rrggbb[aa]"
-//   or [r, g, b, a] in 0..1) and rects [x, y, w, h].
+//   or [r, g, b, a] in 0..1) and rects [x, y, w, h]. Numbers must fit their type (JsonNumbers): 1e39 for a float
+//   or 2147483648 for an int is a bad value, as is one a field's own check refuses.
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
@@ -51,6 +52,16 @@ template <class T> class ComponentFields {
 public:
     template <class V> ComponentFields& Setting(std::string name, V T::*member) {
         return SettingBy<V>(std::move(name), [member](T& owner, V value) { owner.*member = std::move(value); });
+    }
+    // A setting whose value must also pass `valid` (what the field can mean); another is refused as a bad shape.
+    template <class V>
+    ComponentFields& Setting(std::string name, V T::*member, std::type_identity_t<bool (*)(const V&)> valid) {
+        return AddReader(std::move(name), [member, valid](Component& owner, const nlohmann::json& json) {
+            V value{};
+            if (!ReadValue(json, value) || !valid(value)) return false;
+            static_cast<T&>(owner).*member = std::move(value);
+            return true;
+        });
     }
     template <class A> ComponentFields& Setting(std::string name, void (T::*setter)(A)) {
         using V = std::remove_cvref_t<A>;

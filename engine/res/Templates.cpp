@@ -1,6 +1,7 @@
 #include "engine/res/Templates.h"
 
 #include "engine/platform/Log.h"
+#include "engine/platform/LogText.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
@@ -196,7 +197,7 @@ void Templates::ApplyPart(const TemplateNode::Part& part, GameObject& object, co
             if (!paths.empty()) bindings.push_back({Ref<Component>(&component), &field, std::move(paths)});
         } else if (value != part.settings.end() && !field.read(component, *value)) {
             Report(fmt::format("template {}: node '{}': {}.{} has a bad value {}; default kept", source, object.Name(),
-                               part.type->name, field.name, value->dump()));
+                               part.type->name, field.name, LogText(value->dump())));
         }
     }
 }

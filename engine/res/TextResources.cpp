@@ -1,11 +1,10 @@
 #include "engine/res/TextResources.h"
 
 #include "engine/platform/Application.h"
+#include "engine/platform/FileText.h"
 #include "engine/platform/Log.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 namespace engine {
@@ -17,12 +16,13 @@ bool StaysInside(const std::filesystem::path& path) {
            std::none_of(path.begin(), path.end(), [](const std::filesystem::path& part) { return part == ".."; });
 }
 
+// A file that is there but cannot be read as a game file is damaged, and said so once here.
 std::optional<std::string> ReadFile(const std::filesystem::path& file) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::string text;
+    const auto problem = ReadFileText(file, kMaxGameFileBytes, text);
+    if (!problem) return text;
+    if (*problem != kFileMissing) Log::Error("resources: {} {}; read as damaged", file.string(), *problem);
+    return std::nullopt;
 }
 
 } // namespace

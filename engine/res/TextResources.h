@@ -2,7 +2,8 @@
 // TextResources: shipped text files read by resource path under one root folder.
 // - Load("json/scene") reads "<root>/json/scene.json", else "<root>/json/scene.txt"; a path that names its
 //   extension reads just that file.
-// - A missing file is an empty result and is not logged: the caller knows what it wanted and logs that.
+// - A missing file is an empty result and is not logged: the caller knows what it wanted and logs that. A file that
+//   is not a regular file or is larger than kMaxGameFileBytes is damaged: logged, and an empty result too.
 // - A path that is empty, absolute or holds ".." is refused with a log line; nothing outside the root is read.
 #include <filesystem>
 #include <optional>

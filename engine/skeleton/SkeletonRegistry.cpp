@@ -1,15 +1,14 @@
 #include "engine/skeleton/SkeletonRegistry.h"
 
+#include "engine/platform/FileText.h"
 #include "engine/platform/Log.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <optional>
-#include <sstream>
 #include <vector>
 
 namespace engine {
@@ -205,14 +204,12 @@ std::optional<SkeletonData> ParseData(std::string_view text, const std::string& 
 }
 
 std::optional<SkeletonData> ReadDataFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Log::Error("skeleton {}: cannot be read", file.string());
+    std::string text;
+    if (const auto problem = ReadFileText(file, kMaxGameFileBytes, text)) {
+        Log::Error("skeleton {}: {}; read as damaged", file.string(), *problem);
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ParseData(text.str(), file.string());
+    return ParseData(text, file.string());
 }
 
 } // namespace

@@ -4,6 +4,9 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 
+#include <cmath>
+#include <limits>
+
 namespace engine {
 
 void SpriteFrameAnimation::SetFrames(std::vector<std::string> value) {
@@ -51,23 +54,21 @@ int SpriteFrameAnimation::CurrentFrame() const {
 }
 
 void SpriteFrameAnimation::Advance(float seconds) {
-    if (!playing || fps <= 0) return;
-    clock += seconds;
-    const float frameTime = 1.0f / fps;
-    const int count = static_cast<int>(frames.size());
-    while (playing && clock >= frameTime) {
-        clock -= frameTime;
-        if (frame + 1 < count) {
-            ++frame;
-        } else if (loop) {
-            frame = 0;
-        } else {
-            playing = false;
-            Show();
-            if (onComplete) onComplete();
-            return;
-        }
+    if (!playing || frames.empty() || !(fps > 0) || !(seconds > 0)) return;
+    // The frames due are counted, not stepped through: a long frame or a huge rate costs no more than a short one.
+    const double frameTime = 1.0 / fps;
+    const double due = std::floor((clock + seconds) / frameTime);
+    clock = static_cast<float>(std::fmod(clock + seconds, frameTime));
+    const int last = static_cast<int>(frames.size()) - 1;
+    if (!loop && due > last - frame) {
+        frame = last;
+        playing = false;
+        Show();
+        if (onComplete) onComplete();
+        return;
     }
+    const double cycle = loop ? last + 1.0 : std::numeric_limits<double>::infinity();
+    frame = static_cast<int>(std::fmod(frame + std::fmod(due, cycle), cycle));
     Show();
 }
 
@@ -87,7 +88,7 @@ void SpriteFrameAnimation::Show() {
 
 void SpriteFrameAnimation::Describe(ComponentFields<SpriteFrameAnimation>& fields) {
     fields.Setting("frames", &SpriteFrameAnimation::frames)
-        .Setting("fps", &SpriteFrameAnimation::fps)
+        .Setting("fps", &SpriteFrameAnimation::fps, [](const float& value) { return value > 0; })
         .Setting("loop", &SpriteFrameAnimation::loop)
         .Setting("autoPlay", &SpriteFrameAnimation::autoPlay)
         .Setting("unscaledTime", &SpriteFrameAnimation::unscaledTime);

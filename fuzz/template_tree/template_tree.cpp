@@ -1,7 +1,9 @@
 // Any bytes as a template (a page, a floor, a figure) read and build without a crash, an escaping exception or
 // undefined behaviour: the tree is built under an inactive parent, so the game's components are made and set as
 // the file says without running, and its root takes the name the parsed tree gave it. A node may name any shipped
-// template, or the input itself, as its template.
+// template, or the input itself, as its template. The tree is then built again with the engine's components only
+// (the game's need their managers) and run for some frames, long and short, so that a value that makes a component
+// loop for ever (a frame rate of 1e39) shows as a hang.
 #include "app/GameComponents.h"
 #include "engine/components/EngineComponents.h"
 #include "engine/platform/Log.h"
@@ -24,6 +26,17 @@
 namespace {
 
 constexpr const char* kInputPath = "Fuzz/Input";
+
+constexpr double kFrameSeconds[] = {0.016, 0.5, 30, 0.016};
+
+engine::ComponentRegistry& EngineRegistry() {
+    static engine::ComponentRegistry registry = [] {
+        engine::ComponentRegistry made;
+        engine::RegisterEngineComponents(made);
+        return made;
+    }();
+    return registry;
+}
 
 engine::ComponentRegistry& Registry() {
     static engine::ComponentRegistry registry = [] {
@@ -65,20 +78,37 @@ engine::World& TheWorld() {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::Log::Get().set_level(spdlog::level::off);
     Registry();
+    EngineRegistry();
     Shipped();
     return 0;
 }
 
+namespace {
+
+engine::Templates::Loader InputLoader(const std::string& input) {
+    return [&input](const std::string& path) -> std::optional<std::string> {
+        if (path == kInputPath) return input;
+        const auto shipped = Shipped().find(path);
+        if (shipped == Shipped().end()) return std::nullopt;
+        return shipped->second;
+    };
+}
+
+void RunEngineParts(const std::string& input) {
+    engine::Templates templates(InputLoader(input), EngineRegistry());
+    engine::World& world = TheWorld();
+    engine::GameObject* built = templates.Instantiate(world, kInputPath);
+    if (!built) return;
+    for (const double seconds : kFrameSeconds)
+        world.Frame(seconds);
+    world.DestroyImmediate(*built);
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string input(reinterpret_cast<const char*>(data), size);
-    engine::Templates templates(
-        [&input](const std::string& path) -> std::optional<std::string> {
-            if (path == kInputPath) return input;
-            const auto shipped = Shipped().find(path);
-            if (shipped == Shipped().end()) return std::nullopt;
-            return shipped->second;
-        },
-        Registry());
+    engine::Templates templates(InputLoader(input), Registry());
     const auto tree = templates.Find(kInputPath);
     if (!tree) return 0;
 
@@ -90,5 +120,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::GameObject& built = world.Instantiate(*build, &holder.GetTransform());
     if (built.Name() != tree->name || built.ActiveInHierarchy()) std::abort();
     world.DestroyImmediate(holder);
+    RunEngineParts(input);
     return 0;
 }

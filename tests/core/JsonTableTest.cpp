@@ -125,6 +125,8 @@ TEST(JsonTable, BadRowIsLoggedAndSkippedWhileTheOthersLoad) {
         {R"({"id": -4000000000})", "field \"id\" is not a whole number in the int range"},
         {R"({"id": true})", "field \"id\" is not a whole number"},
         {R"({"speed": "fast"})", "field \"speed\" is not a number"},
+        {R"({"speed": 1e39})", "field \"speed\" is not a number in the float range"},
+        {R"({"speed": -1e308})", "field \"speed\" is not a number in the float range"},
         {R"({"open": 1})", "field \"open\" is not true or false"},
         {R"({"text": 5})", "field \"text\" is not a text"},
         {R"({"text": {"zh": "x"}})", "field \"text\" is not a text"},

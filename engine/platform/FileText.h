@@ -1,0 +1,20 @@
+#pragma once
+// FileText: a file the program reads whole (settings, tables, templates, lengths, skeletons), read the one bounded
+// way: a regular file within a size bound. A device, a FIFO, a folder or a file past the bound is refused before
+// it is read, so /dev/zero or a pipe costs a glance, not all memory or a hang.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Game files are at most a few hundred kilobytes; this leaves room and stops a wrong one early.
+inline constexpr std::uintmax_t kMaxGameFileBytes = 8u << 20;
+inline constexpr std::string_view kFileMissing = "does not exist";
+
+// Why `file` cannot be read (kFileMissing when it is not there); nothing once `text` holds it.
+std::optional<std::string> ReadFileText(const std::filesystem::path& file, std::uintmax_t maxBytes, std::string& text);
+
+} // namespace engine
