@@ -21,7 +21,7 @@ void SaveFailureNotice::Tick(double unscaledSeconds) {
         return;
     }
     if (shownFailing && sinceShown < kRepeatSeconds) return;
-    if (Toast("无法存档（磁盘已满或存档被删除），进度暂存于内存，请勿退出")) {
+    if (Toast("无法存档，进度暂存内存，请勿退出")) {
         shownFailing = true;
         sinceShown = 0;
     }
