@@ -3,6 +3,7 @@
 #include "app/EssentialFiles.h"
 #include "app/GameSetup.h"
 #include "app/HeadlessPlayer.h"
+#include "app/SaveFailureNotice.h"
 #include "core/GameSceneData.h"
 #include "core/GlobalData.h"
 #include "core/LanguageManager.h"
@@ -65,7 +66,8 @@ struct DesktopGame::Session {
             std::unique_ptr<engine::SqlitePrefsStore> save)
         : store(std::move(save)), host(GameSetup::DesktopHostConfigFrom(settings, DataFolder()),
                                        [] { return engine::World::Current().Clock().Now().Format(); }),
-          notifications(DataFolder()), game(settings, resourcesRoot, *store, host, &notifications) {}
+          notifications(DataFolder()), game(settings, resourcesRoot, *store, host, &notifications), saveNotice(*store) {
+    }
 
     std::filesystem::path DataFolder() const { return store->Path().parent_path(); }
 
@@ -73,6 +75,7 @@ struct DesktopGame::Session {
     engine::DesktopHost host;
     engine::FileNotifications notifications;
     GameSetup game;
+    SaveFailureNotice saveNotice;
 };
 
 DesktopGame::DesktopGame(const engine::LaunchOptions& options)
@@ -97,7 +100,10 @@ void DesktopGame::SetUp(engine::World& world, const engine::LaunchOptions& optio
     if (auto problem = essentials.Problem(PlayedBy(*store))) return engine::ProgramExit::Refuse(*problem);
     SeedRandom(options);
     session = std::make_unique<Session>(settings, options.resourcesDir, std::move(store));
-    session->game.Install(world, PointerOf(input), [this](double unscaled) { session->host.Tick(unscaled); });
+    session->game.Install(world, PointerOf(input), [this](double unscaled) {
+        session->host.Tick(unscaled);
+        session->saveNotice.Tick(unscaled);
+    });
     // A screenshot run has nobody to press start either.
     if (options.headless || !options.screenshot.empty()) {
         engine::GameObject& player = world.CreateGameObject("HeadlessPlayer");
@@ -105,6 +111,16 @@ void DesktopGame::SetUp(engine::World& world, const engine::LaunchOptions& optio
         player.AddComponent<HeadlessPlayer>(ReportSeconds(options));
     }
     session->game.Start(world);
+}
+
+int DesktopGame::Finish(int exitCode) {
+    if (!session) return exitCode;
+    engine::SqlitePrefsStore& store = *session->store;
+    store.Save();
+    if (store.InStep()) return exitCode;
+    engine::Log::Error("The game could not save to {} ({}); what was played since its last good save is lost",
+                       store.Path().string(), store.LastError());
+    return engine::ProgramExit::NotSaved;
 }
 
 engine::WindowExtras DesktopGame::Extras() const {

@@ -12,6 +12,9 @@
 //   reminders in the save's folder and the game over them, installs the game with the backend's pointer and the
 //   host's tick, adds the headless player when there is no window or the run takes a screenshot, and loads the
 //   first scene.
+// - While the save cannot be written, the main screen says so (SaveFailureNotice).
+// - Finish, once the run has ended, saves a last time: when the save still cannot be written, one line says so
+//   and the exit code is ProgramExit::NotSaved instead of the run's.
 // - Extras: what the window needs of the settings and the desktop host (the font, the advert card).
 #include "engine/backend/Launch.h"
 #include "engine/input/Input.h"
@@ -28,6 +31,8 @@ public:
     DesktopGame& operator=(const DesktopGame&) = delete;
 
     void SetUp(engine::World& world, const engine::LaunchOptions& options, engine::Input& input);
+    // The program's exit code for a run that ended with `exitCode`.
+    int Finish(int exitCode);
     engine::WindowExtras Extras() const;
 
 private:

@@ -26,5 +26,5 @@ int main(int argc, char** argv) {
     }
     options.resourcesDir = resources.folder;
     DesktopGame game(options);
-    return engine::Launch(options, std::bind_front(&DesktopGame::SetUp, &game), game.Extras());
+    return game.Finish(engine::Launch(options, std::bind_front(&DesktopGame::SetUp, &game), game.Extras()));
 }

@@ -166,10 +166,15 @@ void Save(const Field& field, const std::string& value) {
     LocalSave::SaveData_string(std::string(field.key), value);
 }
 
+// The shop raises the offline cap by half an hour a purchase; a week of it is past what anyone buys.
+constexpr int kMostOfflineMinutes = 7 * 24 * 60;
+
 // Every count and stage of the profile is 0 or more; the scene id has a check of its own (OnSceneChange).
 LocalSave::Range RangeOf(const Field& field) {
     const auto* member = std::get_if<int P::*>(&field.member);
-    return member && *member == &P::curGameSceneID ? LocalSave::Range{} : LocalSave::NotNegative;
+    if (member && *member == &P::curGameSceneID) return {};
+    if (member && *member == &P::offlineProfitTime) return {0, kMostOfflineMinutes};
+    return LocalSave::NotNegative;
 }
 
 void Load(const Field& field) {

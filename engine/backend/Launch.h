@@ -53,7 +53,7 @@ struct WindowExtras {
     std::filesystem::path fontFile; // the configured CJK font; empty: an installed one
     // The caption of the advert being shown, or nothing: the window draws the advert card meanwhile.
     std::function<std::optional<AdvertCaption>()> advertCard;
-    // Shows a refusal's line to the player; empty: a message box over the window.
+    // Shows a refusal's line to the player; empty: a card in the window.
     std::function<void(const std::string& line)> showMessage;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/platform/Log.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <bit>
@@ -118,6 +119,31 @@ void PrefsDatabase::Open() {
     unusable = result.problem;
 }
 
+bool PrefsDatabase::FileStillThere() const {
+    struct stat now {};
+    return handle && ::stat(path.c_str(), &now) == 0 && now.st_dev == device && now.st_ino == inode;
+}
+
+// The handle still writes, but to a file nobody can find again: the values go to a new file at the path.
+void PrefsDatabase::OpenAgain() {
+    if (handle && inStep)
+        Log::Error("preferences: {} was removed while the game ran; it is made again with every value", path.string());
+    const bool wasInStep = handle && inStep;
+    Close();
+    OpenResult result;
+    if (const auto why = WhyNotWritable())
+        result.problem = *why;
+    else
+        result = TryOpen();
+    if (!result.problem.empty()) {
+        Close();
+        lastError = result.problem;
+        if (wasInStep) Log::Error("preferences: {} cannot be made again ({})", path.string(), result.problem);
+    }
+    // Out of step: the next commit writes every value.
+    inStep = false;
+}
+
 // Asked before SQLite opens anything, so that a file the game may not write is never touched.
 std::optional<std::string> PrefsDatabase::WhyNotWritable() const {
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
@@ -145,6 +171,11 @@ PrefsDatabase::OpenResult PrefsDatabase::TryOpen() {
     } else {
         sqlite3_busy_timeout(handle, kBusyTimeoutMs);
         result = CheckStore();
+    }
+    struct stat opened {};
+    if (result.problem.empty() && ::stat(path.c_str(), &opened) == 0) {
+        device = opened.st_dev;
+        inode = opened.st_ino;
     }
     if (!result.problem.empty()) Close();
     return result;
@@ -289,6 +320,9 @@ void PrefsDatabase::EraseAll() {
 }
 
 void PrefsDatabase::Commit(const PrefsValues& all) {
+    // A store refused at the start has never had a file, and writes none.
+    if (unusable) return;
+    if (!FileStillThere()) OpenAgain();
     if (!handle) return;
     if (!inStep) return Rewrite(all);
     if (!inTransaction) return;
@@ -297,7 +331,10 @@ void PrefsDatabase::Commit(const PrefsValues& all) {
 }
 
 void PrefsDatabase::Rewrite(const PrefsValues& all) {
-    if (!Run(statements.beginImmediate.get())) return;
+    if (!Run(statements.beginImmediate.get())) {
+        lastError = ErrorText(handle);
+        return;
+    }
     bool written = Run(statements.eraseAll.get());
     for (auto it = all.begin(); written && it != all.end(); ++it)
         written = WriteRow(it->first, it->second);
@@ -306,12 +343,14 @@ void PrefsDatabase::Rewrite(const PrefsValues& all) {
         Log::Info("preferences: {} is written again", path.string());
         return;
     }
+    lastError = ErrorText(handle);
     if (!sqlite3_get_autocommit(handle)) Run(statements.rollback.get());
 }
 
 void PrefsDatabase::Fail(const char* what) {
+    lastError = ErrorText(handle);
     Log::Error("preferences: {} failed on {} ({}); values are kept in memory and written at the next save", what,
-               path.string(), ErrorText(handle));
+               path.string(), lastError);
     if (!sqlite3_get_autocommit(handle)) Run(statements.rollback.get());
     inTransaction = false;
     inStep = false;

@@ -8,10 +8,13 @@
 // - The file is locked exclusively from opening to closing (no lock calls per commit).
 // - Writes go into one transaction, begun at the first write after a Commit().
 // - The first failing write or commit is logged; from then on the file is "out of step" and writes are skipped
-//   until a Commit() manages to write the caller's whole set of values again.
+//   until a Commit() manages to write the caller's whole set of values again. LastError() says what failed.
+// - A file (or its folder) removed or replaced while the game runs is logged once and made again at the next
+//   Commit(), with the caller's whole set of values.
 #include "engine/store/PrefsValue.h"
 
 #include <sqlite3.h>
+#include <sys/types.h>
 
 #include <filesystem>
 #include <memory>
@@ -37,6 +40,8 @@ public:
     void Commit(const PrefsValues& all);
 
     bool InStep() const { return inStep; }
+    // What the latest failure to write was; empty while the file has never failed.
+    const std::string& LastError() const { return lastError; }
     // Why the file is not used; nothing when it is.
     const std::optional<std::string>& Unusable() const { return unusable; }
 
@@ -55,6 +60,8 @@ private:
     };
 
     void Open();
+    bool FileStillThere() const;
+    void OpenAgain();
     std::optional<std::string> WhyNotWritable() const;
     OpenResult TryOpen();
     OpenResult CheckStore();
@@ -74,6 +81,10 @@ private:
     bool inTransaction = false;
     bool inStep = false;
     std::optional<std::string> unusable;
+    // The file that was opened, to see that it is still the one at `path`.
+    dev_t device = 0;
+    ino_t inode = 0;
+    std::string lastError;
 };
 
 } // namespace engine

@@ -10,8 +10,10 @@
 //   file or folder, a file held by another running copy, a file written by a newer version of the game, a path
 //   that cannot be opened. Unusable() then says why, for the program to refuse to start; the store keeps its
 //   values in memory only.
-// - A failing write (disk full, I/O error) is logged once and the value stays in memory; the next
-//   Save() writes the whole store again, so nothing set since is lost once the disk takes writes again.
+// - A failing write (disk full, I/O error) is logged once and the value stays in memory; every later
+//   Save() tries to write the whole store again, so nothing set since is lost once the disk takes writes again.
+//   A file or folder removed while the game runs is made again at the next Save().
+// - InStep() and LastError() let the program tell the player that saving fails, and exit saying so.
 // - Floats are kept as their bit pattern, so every float (NaN, -0, denormals) reads back exactly.
 #include "engine/store/MapPrefsStore.h"
 #include "engine/store/PrefsDatabase.h"
@@ -37,6 +39,8 @@ public:
     const std::filesystem::path& Path() const { return path; }
     // False while the file lags behind memory after a failed write (or when no file could be opened).
     bool InStep() const;
+    // Why the latest write failed; empty while none has.
+    const std::string& LastError() const { return db.LastError(); }
     // Why the file is not used (a clause: "it is read-only"); nothing when it is.
     const std::optional<std::string>& Unusable() const { return db.Unusable(); }
 

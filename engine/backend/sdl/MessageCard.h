@@ -1,6 +1,6 @@
 #pragma once
-// MessageCard: what the window shows when the game cannot go on and the system has no message box: the line on a
-// card, broken between words to fit, and how to close it.
+// MessageCard: what the window shows when the game cannot go on: the line on a card, broken between words to
+// fit, and how to close it.
 #include "engine/backend/sdl/Primitives.h"
 
 #include <string>

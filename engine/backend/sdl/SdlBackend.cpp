@@ -18,6 +18,8 @@ constexpr double framesPerSecond = 60.0;
 constexpr double framesPerSecondAway = 10.0;
 constexpr int mousePointer = 0;
 constexpr ScreenPoint offScreen{-1e4f, -1e4f};
+// How soon a quit signal ends the message card.
+constexpr int kSignalPollMs = 50;
 
 void CannotOpen(const std::string& why) {
     Log::Error("The game window could not be opened ({}); run with --headless for the game without a window.", why);
@@ -230,18 +232,20 @@ bool SdlBackend::SaveFrame(const std::string& file) {
 
 void SdlBackend::ShowMessage(const std::string& line) {
     if (config.showMessage) return config.showMessage(line);
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, config.title.c_str(), line.c_str(), window.get()) == 0) return;
-    Log::Info("no message box here ({}); the window shows the line", SDL_GetError());
     ShowMessageInWindow(line);
 }
 
+// The system's box is not used: SDL waits for the process that draws it through every signal, so a quit signal
+// could not end the program while it shows.
 void SdlBackend::ShowMessageInWindow(const std::string& line) {
     primitives.clear();
     AddMessageCard(primitives, line);
     for (SDL_Event event;;) {
         painter->Paint(primitives, CurrentLetterbox());
         SDL_RenderPresent(renderer.get());
-        if (!SDL_WaitEvent(&event)) return;
+        while (!SDL_WaitEventTimeout(&event, kSignalPollMs))
+            if (QuitSignals::Received()) return;
+        if (QuitSignals::Received()) return;
         const bool closed =
             event.type == SDL_QUIT || (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE);
         if (closed || event.type == SDL_KEYDOWN || event.type == SDL_MOUSEBUTTONUP) return;

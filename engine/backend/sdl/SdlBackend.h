@@ -17,9 +17,8 @@
 // - With a screenshot file set, the picture of frame N is saved, the game quits, and frames are exactly
 //   1/60 s long, so pictures of the same run match.
 // - SaveFrame saves the picture of the last presented frame at any time, and the game goes on.
-// - ShowMessage tells the player why the game cannot go on: the system's message box over the window (or the
-//   config's own way of showing it), else the window itself shows the line on a card (ShowMessageInWindow) until
-//   it is closed, a key is pressed or it is clicked. Either returns once the player has seen it.
+// - ShowMessage tells the player why the game cannot go on: the window shows the line on a card (or the config
+//   shows it its own way) until it is closed, a key is pressed, it is clicked or a quit signal arrives.
 // - Screen() is the design size: every position the game sees is in design pixels.
 //   Present's primitives, though, are in design pixels from the top left (see Primitives).
 #include "engine/backend/Backend.h"
@@ -52,7 +51,7 @@ struct SdlBackendConfig {
     int screenshotFrame = 1;
     FramePainter painter;
     std::function<std::optional<AdvertCaption>()> advertCard;
-    std::function<void(const std::string& line)> showMessage; // empty: SDL's message box
+    std::function<void(const std::string& line)> showMessage; // empty: the card in the window
 };
 
 class SdlBackend final : public Backend {

@@ -490,6 +490,32 @@ TEST_F(SqlitePrefsStoreTest, FailedWritesAreLoggedOnceAndTheNextSaveWritesEveryt
     EXPECT_FALSE(store->HasKey("gone"));
 }
 
+TEST_F(SqlitePrefsStoreTest, AFileOrFolderRemovedWhileOpenIsMadeAgainWithEveryValueAtTheNextSave) {
+    const auto deep = folder / "saves" / "prefs.sqlite";
+    const struct {
+        const char* what;
+        std::filesystem::path removed;
+    } cases[] = {{"the file", deep}, {"its folder", deep.parent_path()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::LogCapture log;
+        {
+            SqlitePrefsStore store(deep);
+            store.SetInt("before", 1);
+            store.Save();
+            std::filesystem::remove_all(c.removed);
+            store.SetInt("after", 2);
+            store.Save();
+            EXPECT_TRUE(store.InStep());
+            EXPECT_TRUE(std::filesystem::exists(deep));
+        }
+        EXPECT_EQ(log.Problems().size(), 1u);
+        SqlitePrefsStore again(deep);
+        EXPECT_EQ(again.GetInt("before"), 1);
+        EXPECT_EQ(again.GetInt("after"), 2);
+    }
+}
+
 TEST(DefaultPrefsPath, FollowsXdgDataHomeElseTheHomeFolder) {
     ScopedEnv home("HOME", "/home/player");
     {

@@ -459,7 +459,7 @@ TEST(SdlBackend, AnUnreachableDisplayEndsWithOneLineNamingHeadlessAndWritesNothi
     EXPECT_FALSE(std::filesystem::exists(program.DataFolder()));
 }
 
-TEST_F(SdlWindowTest, WithoutASystemMessageBoxTheWindowShowsTheLineUntilTheyAnswer) {
+TEST_F(SdlWindowTest, TheWindowShowsWhyTheGameCannotGoOnUntilTheyAnswer) {
     auto backend = OpenWindow();
     ASSERT_NE(backend, nullptr);
     SDL_Event key{};
