@@ -91,7 +91,7 @@ TEST(MainLine, EachCheckedQuestReadsItsProgressFromTheScene) {
         {120, [] { GameManager::CurGameSceneData->SetTotalCoin(BigNumber("1e40")); }, 1},
         {130, [] {}, 0},
         {130, [] { FactoryManager::Instance()->GetFactoryData(3)->SetIsUnlock(true); }, 1},
-        {40, [] {}, std::nullopt},
+        {60, [] {}, std::nullopt},
         {170, [] {}, std::nullopt},
     };
     for (const Case& c : cases) {
@@ -117,12 +117,12 @@ TEST(MainLine, TheLadderQuestFallsBackWhenThePlayerDropsBelowTheNineteenthPlace)
 }
 
 TEST(MainLine, ANoticeCompletesOnlyTheCurrentQuestAndIsNotRemembered) {
-    Quests q(Done("10,20,30", 40));
+    Quests q(Done("10,20,30,50", 60));
     ObserverManager& bus = *ObserverManager::Instance();
     bus.Broadcast(ObserverConfig::mainLine_notice_over, 170);
     EXPECT_EQ(GlobalData::CurMainLineProgress(), 0);
     EXPECT_EQ(q.raised, 0);
-    bus.Broadcast(ObserverConfig::mainLine_notice_over, 40);
+    bus.Broadcast(ObserverConfig::mainLine_notice_over, 60);
     EXPECT_EQ(GlobalData::CurMainLineProgress(), 1);
     EXPECT_EQ(q.raised, 1);
     q.SetCurrent(170);
@@ -130,7 +130,7 @@ TEST(MainLine, ANoticeCompletesOnlyTheCurrentQuestAndIsNotRemembered) {
     EXPECT_EQ(GlobalData::CurMainLineProgress(), 0) << "the early dispatch must be done again";
 }
 
-// Quest 40 (30 diamonds) complete by its notice; the page's buttons, the advert and a late answer.
+// Quest 60 (30 diamonds) complete by its notice; the page's buttons, the advert and a late answer.
 TEST(MainLine, AClaimPaysOnceDoubledByAnAdvertAndMovesToTheNextQuest) {
     struct Case {
         const char* name;
@@ -139,38 +139,38 @@ TEST(MainLine, AClaimPaysOnceDoubledByAnAdvertAndMovesToTheNextQuest) {
         int current;
     };
     const Case cases[] = {
-        {"claim", [](PageMainLine& page, AdvertStub&) { page.OnClick_ok(); }, 30, 50},
+        {"claim", [](PageMainLine& page, AdvertStub&) { page.OnClick_ok(); }, 30, 70},
         {"advert",
          [](PageMainLine& page, AdvertStub& ads) {
              page.OnClick_ad();
              ads.Succeed();
          },
-         60, 50},
+         60, 70},
         {"failed advert",
          [](PageMainLine& page, AdvertStub& ads) {
              page.OnClick_ad();
              ads.Fail();
          },
-         0, 40},
+         0, 60},
         {"advert answered after the claim",
          [](PageMainLine& page, AdvertStub& ads) {
              page.OnClick_ad();
              page.OnClick_ok();
              ads.Succeed();
          },
-         30, 50},
+         30, 70},
         {"second claim",
          [](PageMainLine& page, AdvertStub&) {
              page.OnClick_ok();
              page.OnClick_ok();
          },
-         30, 50},
+         30, 70},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Quests q(Done("10,20,30", 40));
+        Quests q(Done("10,20,30,50", 60));
         AdvertStub adverts;
-        ObserverManager::Instance()->Broadcast(ObserverConfig::mainLine_notice_over, 40);
+        ObserverManager::Instance()->Broadcast(ObserverConfig::mainLine_notice_over, 60);
         PageMainLine& page = q.Page();
         EXPECT_TRUE(page.btn_ok->Interactable());
         EXPECT_EQ(page.text_reward->GetText(), "30");
@@ -179,7 +179,7 @@ TEST(MainLine, AClaimPaysOnceDoubledByAnAdvertAndMovesToTheNextQuest) {
         EXPECT_EQ(GlobalData::Diamond() - before, c.paid);
         EXPECT_EQ(GlobalData::CurMainLineID(), c.current);
         EXPECT_FALSE(page.IsClose) << "the page stays to show the next quest";
-        if (c.current == 50) {
+        if (c.current == 70) {
             EXPECT_EQ(GlobalData::CurMainLineProgress(), 0);
             EXPECT_FALSE(page.btn_ok->Interactable());
         }
@@ -218,14 +218,15 @@ TEST(MainLine, TheLastClaimHidesTheQuestButtonAndThePageShowsItsEmptyView) {
 }
 
 // A stored quest that is no row is replaced by the first row not completed; an unreadable part of the list is
-// skipped.
+// skipped. A save left on the waiter quest, which could stall the line for good, moves on to the rival.
 TEST(MainLine, AStoredQuestThatIsNoRowMovesToTheFirstOneNotCompleted) {
     struct Case {
         const char* done;
         int stored;
         int current;
     };
-    for (const Case& c : {Case{"", 999, 10}, Case{"10,x,20", 999, 30}, Case{"10,20", 20, 20}, Case{"", 10, 10}}) {
+    for (const Case& c : {Case{"", 999, 10}, Case{"10,x,20", 999, 30}, Case{"10,20", 20, 20}, Case{"", 10, 10},
+                          Case{"10,20,30", 40, 50}}) {
         SCOPED_TRACE(c.done);
         Quests q(Done(c.done, c.stored));
         EXPECT_EQ(GlobalData::CurMainLineID(), c.current);

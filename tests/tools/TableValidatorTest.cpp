@@ -41,6 +41,13 @@ const std::vector<Damage>& Damages() {
          "scene.json row 3 name_waiter: missing"},
         {"NumberWrittenAsText", "mainLine", [](Json& rows) { rows[0]["value"] = "5"; },
          "mainLine.json row 1 value: not an integer"},
+        {"QuestThatCanStall", "mainLine",
+         [](Json& rows) {
+             Json waiter = rows[2];
+             waiter["id"] = 40;
+             rows.insert(rows.begin() + 3, waiter);
+         },
+         "mainLine.json row 4 id: its notice may never come again: the line stalls"},
         {"ReputationGap", "reputation", [](Json& rows) { rows[2]["minValue"] = 101; },
          "reputation.json row 3 minValue: leaves a gap or overlap after the stage before"},
         {"ReputationShort", "reputation", [](Json& rows) { rows.back()["maxValue"] = 9000; },

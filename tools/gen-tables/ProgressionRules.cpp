@@ -159,18 +159,24 @@ void CheckAchievements(TableChecker& checker) {
 void CheckMainLine(TableChecker& checker) {
     const Json& rows = checker.Rows("mainLine");
     static const std::set<int> levelQuests{10, 110};
+    // Quest 40 completes only when a hidden waiter comes onto the floor: a player who has every waiter out before
+    // it is current can never finish it, and the main line stops there for good.
+    static constexpr int kStallingQuest = 40;
+    int previous = 0;
     for (size_t i = 0; i < rows.size(); ++i) {
         const Json& row = rows[i];
         const int id = TableChecker::Integer(row, "id");
-        if (id != 10 * (static_cast<int>(i) + 1))
+        if (id <= previous || id > 170 || id % 10 != 0)
             checker.Fail("mainLine", i, "id", "quests do not run 10, 20... 170 in order");
+        if (id == kStallingQuest) checker.Fail("mainLine", i, "id", "its notice may never come again: the line stalls");
+        previous = id;
         const int value = TableChecker::Integer(row, "value");
         const bool fits = levelQuests.contains(id) ? value >= 1 && value <= kUnitTopLevel : value == 1;
         if (!fits) checker.Fail("mainLine", i, "value", "not a target the quest's check reaches");
         if (TableChecker::Integer(row, "reward") < 1) checker.Fail("mainLine", i, "reward", "pays nothing");
         if (TableChecker::Text(row, "condition").empty()) checker.Fail("mainLine", i, "condition", "empty");
     }
-    if (rows.size() != 17) checker.Fail("mainLine", "has " + std::to_string(rows.size()) + " quests, not 17");
+    if (rows.size() != 16) checker.Fail("mainLine", "has " + std::to_string(rows.size()) + " quests, not 16");
     for (const int factoryId : {1, 3})
         if (!checker.Find("scene", "id", factoryId))
             checker.Fail("mainLine", "factory " + std::to_string(factoryId) + " (read by the quests) is missing");
