@@ -80,6 +80,18 @@ const std::array<std::string, 108>& SymbolPrefixes() {
     return prefixes;
 }
 
+// The digits before the point of a written amount.
+int WholeDigits(const char* text, const char* end) {
+    if (text != end && *text == '-') ++text;
+    return static_cast<int>(std::find(text, end, '.') - text);
+}
+
+// How many digits before the point a unit holds: four for whole numbers and for 万 and 亿, three for 兆 and the
+// letter units.
+int UnitDigits(int32_t level) {
+    return level < 12 ? 4 : 3;
+}
+
 // The letter unit shown from level 15 on, written at `out` (room for kUnitRoom chars); gives the end.
 constexpr size_t kUnitRoom = 8;
 char* WriteLetterUnit(char* out, int32_t level) {
@@ -257,12 +269,20 @@ BigNumber BigNumber::NormaliseSlowly(BigNumber value) {
 
 std::string BigNumber::Format(int wholeDecimals, int unitDecimals) const {
     char text[NumberText::kFixedRoom + kUnitRoom];
+    char* end = nullptr;
     if (level < 4) {
         const double whole = number * (level >= 0 ? kPow10[level] : NegPow10(static_cast<uint64_t>(-int64_t{level})));
-        return std::string(text, NumberText::WriteFixed(text, whole, wholeDecimals));
+        end = NumberText::WriteFixed(text, whole, wholeDecimals);
+    } else {
+        const int32_t place = level < 15 ? (level - 4) % 4 : level % 3;
+        end = NumberText::WriteFixed(text, number * kPow10[place], unitDecimals);
     }
-    if (level < 15) return NumberText::Fixed(number * kPow10[(level - 4) % 4], unitDecimals) + GetPowString();
-    char* end = NumberText::WriteFixed(text, number * kPow10[level % 3], unitDecimals);
+    // A value that rounds up to the top of its unit is written in the next one, so one amount always reads the
+    // same: "1.000aa", never "1000.000兆" for a hair less.
+    if (WholeDigits(text, end) > UnitDigits(level) && level < std::numeric_limits<int32_t>::max())
+        return Raw(number / 10, int64_t{level} + 1).Format(wholeDecimals, unitDecimals);
+    if (level < 4) return std::string(text, end);
+    if (level < 15) return std::string(text, end) + GetPowString();
     return std::string(text, WriteLetterUnit(end, level));
 }
 

@@ -45,7 +45,8 @@ public:
         "刮刮乐可以获得大量钞票，还有机会获得经理哦！",
         "接待神秘顾客可以获得口碑和大量钞票。",
         "离线一段时间后就没有收益了，记得常回来看看。",
-        "商战中战胜富豪，可以减少他在排行榜中的资产。",
+        // A war's result leaves the rival's wealth on the ladder as it was, so the tip names what a win pays.
+        "商战中战胜富豪，可以赢得钞票和口碑。",
         "超越排行榜的富豪后，可以收购他们的产业。",
     };
 

@@ -4,6 +4,7 @@
 #include "core/GameSceneData.h"
 #include "core/GeneralUtils.h"
 #include "core/GlobalData.h"
+#include "core/LanguageManager.h"
 #include "core/LocalSave.h"
 #include "core/ObserverConfig.h"
 #include "core/ObserverManager.h"
@@ -21,6 +22,7 @@
 #include "sidegames/StockPosEffect.h"
 #include "ui/boosts/PageControls.h"
 #include "ui/effects/EffectManager.h"
+#include "ui/pages/FlyMsgManager.h"
 #include "ui/pages/PageConfig.h"
 #include "ui/pages/ShowPage.h"
 #include "ui/widgets/ProgressBar.h"
@@ -236,6 +238,15 @@ void PageStock::ShowNet(const BigNumber& before) {
     if (img_progress) img_progress->SetProgressValue(round.Progress());
 }
 
+// The result counts the cash alone, so a unit still held at the bell is gone: the player is told what it cost.
+void PageStock::TellLostShare() const {
+    const BigNumber lost = round.HeldPrice();
+    if (lost == BigNumber::Zero) return;
+    if (FlyMsgManager* toasts = FlyMsgManager::Instance())
+        toasts->PlayFlyMsg(LanguageManager::GetLanguageString("收盘时仍持有的股票已作废") + "|coin#" + lost.ToString(),
+                           FlyMsgManager::Delay);
+}
+
 void PageStock::Over() {
     const LocalSave::OneCommit commit;
     if (over) return;
@@ -243,6 +254,7 @@ void PageStock::Over() {
     const PageStockResult::Args result{round.Cash(), round.Stake()};
     Close(false);
     ShowPage_noPool(result);
+    TellLostShare();
     GlobalData::SetTotalStockNum(GlobalData::TotalStockNum() + 1);
     if (ObserverManager* bus = ObserverManager::Instance()) {
         bus->Broadcast(ObserverConfig::check_task, StockTask, 1);

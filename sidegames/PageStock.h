@@ -74,6 +74,7 @@ private:
     void OnWaypoint(int point);
     void FollowDot();
     void Over();
+    void TellLostShare() const;
     void ShowNet(const BigNumber& before);
     void Roll(const engine::Ref<engine::Text>& text, const char* id, const BigNumber& from, const BigNumber& to);
 

@@ -9,7 +9,8 @@
 //   the cash covers it); from then on buys and sells switch the two controls. One unit is held at a time.
 // - A sell adds to the gains or the losses; when the gains lead, the net is their difference and reaching the
 //   target ends the round. Otherwise the round ends when the dot reaches the last point; a unit still held then
-//   is lost. The round ends once: later steps, buys and sells change nothing.
+//   is lost (HeldPrice says what it cost, for the page to tell). The round ends once: later steps, buys and
+//   sells change nothing.
 #include "core/BigNumber.h"
 #include "engine/math/Vector.h"
 #include "engine/tween/PathGeometry.h"
@@ -63,6 +64,8 @@ public:
     bool BuyOn() const { return buyOn; }
     bool SellOn() const { return sellOn; }
     bool Holding() const { return holding; }
+    // What the unit held cost; zero when none is held.
+    BigNumber HeldPrice() const { return holding ? coin_buy : BigNumber::Zero; }
     bool Running() const { return running; }
     bool IsOver() const { return reason != EndReason::none; }
     EndReason Reason() const { return reason; }

@@ -165,6 +165,35 @@ TEST(BigNumber, ShowsWholeNumbersThenChineseWordsThenLetterUnits) {
         EXPECT_EQ(c.value.ToString(), c.shown) << "level " << c.value.level;
 }
 
+// An amount that rounds up to the top of its unit reads in the next unit, so a balance a hair below a boundary
+// (a purchase's leftovers, a float scale factor) reads as the boundary itself does.
+TEST(BigNumber, AnAmountRoundingUpToItsUnitsTopReadsInTheNextUnit) {
+    BigNumber hairAboveTen;
+    hairAboveTen.number = 10.0000001;
+    hairAboveTen.level = 14;
+    const std::vector<TextCase> cases = {
+        {BigNumber(9999.6), "1.000万"},
+        {BigNumber(9.9999999, 7), "1.000亿"},
+        {BigNumber(9.9999999, 11), "1.000兆"},
+        {BigNumber(1.0, 12), "1.000兆"},
+        {BigNumber(9.9994, 12), "9.999兆"},
+        {BigNumber(9.9999999, 12), "10.000兆"},
+        {BigNumber(9.9999999, 13), "100.000兆"},
+        {BigNumber(1e15 - 5000.0), "1.000aa"},
+        {BigNumber(1e15), "1.000aa"},
+        {hairAboveTen, "1.000aa"},
+        {BigNumber(9.999, 14), "999.900兆"},
+        {BigNumber(9.9999999, 16), "100.000aa"},
+        {BigNumber(9.9999999, 17), "1.000bb"},
+        {BigNumber(1.0, 18), "1.000bb"},
+        {BigNumber(9.9999999, 170), "1.000aaa"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.value.ToString(), c.shown) << c.value.number << " level " << c.value.level;
+    EXPECT_EQ(BigNumber(1e15 - 5000.0).ToStringEx("f0"), "1aa");
+    EXPECT_EQ(BigNumber(9999.6).ToStringEx("f1"), "9999.6");
+}
+
 TEST(BigNumber, ToStringExUsesTheCallersFormatForBothKinds) {
     EXPECT_EQ(BigNumber(12345).ToStringEx("f1"), "1.2万");
     EXPECT_EQ(BigNumber(1.5, 17).ToStringEx("f0"), "150aa");

@@ -9,12 +9,14 @@
 #include "sidegames/PageStockGetReward.h"
 #include "sidegames/PageStockResult.h"
 #include "tests/sidegames/SideGameFixture.h"
+#include "tests/support/GameUi.h"
 #include "ui/pages/PageConfig.h"
 #include "ui/widgets/ProgressBar.h"
 #include "ui/widgets/UILineDrawer.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -142,6 +144,24 @@ TEST_F(PageStockTest, TheEndOfThePathEndsTheGameOnceAndOpensTheResult) {
     EXPECT_EQ(sent, (std::vector<std::string>{"34:17", "32:9,1", "36_1:150"}));
     Step(5);
     EXPECT_EQ(GlobalData::TotalStockNum(), rounds + 1);
+}
+
+// The result counts the cash alone: a unit still held when the path ends is lost, and the player is told so.
+TEST_F(PageStockTest, AUnitStillHeldAtTheEndIsLostAndTheResultSaysWhatItCost) {
+    for (const bool hold : {true, false}) {
+        SCOPED_TRACE(hold ? "held" : "not held");
+        Running();
+        const BigNumber price = page->Round().Price();
+        if (hold) page->OnClick_in();
+        Step(26);
+        ASSERT_TRUE(result->IsShown());
+        EXPECT_EQ(result->heji, hold ? page->Round().Stake() - price : page->Round().Stake());
+        const ShownToast told{"收盘时仍持有的股票已作废", price.ToString(), ""};
+        const auto toasts = ShownToasts();
+        EXPECT_EQ(std::ranges::count(toasts, told), hold ? 1 : 0);
+        result->OnClick_ok();
+        Step(5);
+    }
 }
 
 TEST_F(PageStockTest, BuyingAndSellingMoveTheCashAndTheRedLine) {
