@@ -127,6 +127,8 @@ void PageManagerPaiqian::OnClick_oneKey() {
     const BigNumber oldSpeed = CoinSpeedNow();
     FactoryUnitManager* units = FactoryUnitManager::Instance();
     const std::vector<std::string> lines = units ? units->HandleOneKeyPaiqian() : std::vector<std::string>{};
+    // Nobody sent is no success to report.
+    if (lines.empty()) return Toast(Tr("暂无经理"));
     const BigNumber newSpeed = CoinSpeedNow();
     Announce(ObserverConfig::mainLine_notice_over, CarModelManager::ManagerGuideQuestID);
     Close(false);

@@ -3,7 +3,9 @@
 // manager, and the collected managers to send there, or the one-key dispatch of all.
 // - Every opening rebuilds the manager list from the pool in dispatch order, with no selection and the dispatch
 //   button off; the cells show no red dot here.
-// - The one-key dispatch reads the coins per minute before and after, closes, and opens the result at once.
+// - The one-key dispatch reads the coins per minute before and after, closes, and opens the result at once; it
+//   sits with the manager list, so with no manager collected there is none to press, and one that sends nobody
+//   only says there is no manager.
 #include "core/ZarnObjectPool.h"
 #include "engine/scene/Ref.h"
 #include "ui/pages/NamedPageArgs.h"

@@ -319,6 +319,24 @@ TEST_F(ManagerPagesTest, ADispatchPageListsTheCollectedInDispatchOrderAndSendsTh
     EXPECT_TRUE(Shown(page->panel_top_manager)) << "unit 11 has manager 1 now";
 }
 
+// With no manager collected the one-key dispatch sits hidden with the empty list, and one that sends nobody opens no
+// "派遣成功" page.
+TEST_F(ManagerPagesTest, WithNoManagerThereIsNoOneKeyDispatchAndNoSuccessReported) {
+    auto* page = Open<PageManagerPaiqian>(PageConfig::PageManagerPaiqian, {11});
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(Shown(page->panel_bottom_noManager));
+    EXPECT_FALSE(page->btn_paiqian_oneKey->GetGameObject().ActiveInHierarchy());
+    EXPECT_FALSE(page->btn_paiqian->GetGameObject().ActiveInHierarchy());
+
+    page->OnClick_oneKey();
+    game.game.world.RunFrames(1);
+    EXPECT_FALSE(game.pages->GetPageIsActive(PageConfig::PageManagerPaiqianResult));
+
+    game.managers->AddModel(1);
+    page = Open<PageManagerPaiqian>(PageConfig::PageManagerPaiqian, {11});
+    EXPECT_TRUE(page->btn_paiqian_oneKey->GetGameObject().ActiveInHierarchy()) << "a manager to send";
+}
+
 TEST_F(ManagerPagesTest, TheUnitChoicePageAsksForAnUnlockedUnit) {
     auto* page = Open<PagePaiqian>(PageConfig::PagePaiqian, {1});
     ASSERT_NE(page, nullptr);
