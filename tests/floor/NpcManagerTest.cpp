@@ -378,8 +378,8 @@ TEST_F(NpcManagerTest, TheRivalOfEachFactoryPlaysItsFigureAnimation) {
         EXPECT_TRUE(At(rival, AnchorOf(c.factory, "pos_npc_rank")));
         Play(0.25);
         EXPECT_EQ(rival.ris()->curActName, "hold") << "asked for at the end of the frame";
-        EXPECT_EQ(rival.roleInfo()->armature->GetArmature().SlotDisplay("head"), "rival_" + std::string(c.animation))
-            << "the rival's face stays while it holds";
+        EXPECT_EQ(rival.roleInfo()->armature->GetArmature().SlotDisplay("head"), "rival_" + std::to_string(c.rankID))
+            << "the face of the rival whose page a tap opens, kept while it holds";
         manager->HandleRankClick();
     }
 }
@@ -396,7 +396,7 @@ TEST_F(NpcManagerTest, ARivalAskedForDuringAFrameHoldsOnceItsFigureHasStarted) {
     const engine::Armature& body = manager->npc_rank->roleInfo()->armature->GetArmature();
     EXPECT_EQ(body.LastAnimationName(), "hold");
     EXPECT_TRUE(body.IsPlaying()) << "a new copy's figure stops its body when it starts";
-    EXPECT_EQ(body.SlotDisplay("head"), "rival_5");
+    EXPECT_EQ(body.SlotDisplay("head"), "rival_19") << "factory 1's rival";
 }
 
 TEST_F(NpcManagerTest, TheRivalStaysTwoMinutesAndAskingAgainRestartsThem) {
