@@ -84,8 +84,8 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
         cli.add_option("--clock", clock, "Start a manual wall clock at \"yyyy/MM/dd HH:mm:ss\"")->type_name("TIME");
     auto* timeScaleGiven =
         cli.add_option("--time-scale", timeScale,
-                       "Headless: fast-forward, from 0.001 to 1000 (3: game time runs three times as fast as the "
-                       "interface, the countdowns and the wall clock)")
+                       "Headless: the game's time scale, from 0.001 to 1000 (3: game time runs three times as fast "
+                       "as the run's seconds, the interface, the countdowns and the wall clock)")
             ->type_name("X")
             ->needs(headless);
     auto* screenshot =

@@ -1,5 +1,6 @@
 #include "core/GameManager.h"
 #include "core/GeneralUtils.h"
+#include "core/GlobalConfig.h"
 #include "core/GlobalData.h"
 #include "core/ObserverConfig.h"
 #include "economy/FactoryManager.h"
@@ -101,8 +102,9 @@ TEST(ReturnToTheGame, TheTimeAwayPaysAtOnceOrIsOfferedUnderTheCap) {
     }
 }
 
-// A cap of 35791395 minutes or more once wrapped below zero as seconds, and ten years away offered nothing.
-TEST(ReturnToTheGame, ALongAbsenceUnderAHugeCapIsPricedWhole) {
+// A cap of 35791395 minutes or more once wrapped below zero as seconds, and then paid ten years: a stored cap
+// past any the shop can sell is damaged, and ten years away are priced at the default cap.
+TEST(ReturnToTheGame, ALongAbsenceUnderADamagedHugeCapIsPricedAtTheDefaultCap) {
     GameSession game(GameSession::Options()
                          .Stored("KELMAR2_guideStep", kTutorialOver)
                          .Stored("KELMAR2_offlineProfitTime", std::numeric_limits<int>::max()));
@@ -115,8 +117,9 @@ TEST(ReturnToTheGame, ALongAbsenceUnderAHugeCapIsPricedWhole) {
     const auto pages = OfflinePages();
     ASSERT_EQ(pages.size(), 1u);
     ASSERT_EQ(pages[0].args.size(), 2u);
-    EXPECT_EQ(std::get<int>(pages[0].args[1]), kTenYears);
-    EXPECT_EQ(std::get<BigNumber>(pages[0].args[0]), factories.GetOfflineProfit(kTenYears, 0));
+    constexpr int kDefaultCap = GlobalConfig::DefultOfflineTime * 60;
+    EXPECT_EQ(std::get<int>(pages[0].args[1]), kDefaultCap);
+    EXPECT_EQ(std::get<BigNumber>(pages[0].args[0]), factories.GetOfflineProfit(kDefaultCap, 0));
 }
 
 // The clock resets the day at midnight while the game is played; a return later that day is the same day.

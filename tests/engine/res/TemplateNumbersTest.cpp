@@ -21,13 +21,15 @@ protected:
     engine::World& world = test.GetWorld();
     engine::ComponentRegistry registry;
     std::string text;
+    int builds = 0;
     engine::Templates templates{[this](const std::string&) { return std::optional<std::string>(text); }, registry};
 
     TemplateNumbersTest() { engine::RegisterEngineComponents(registry); }
 
+    // Each build under a path of its own: the templates keep what they read by path.
     engine::GameObject& Build(const std::string& node) {
         text = node;
-        engine::GameObject* built = templates.Instantiate(world, "Page");
+        engine::GameObject* built = templates.Instantiate(world, "Page" + std::to_string(++builds));
         EXPECT_NE(built, nullptr);
         return *built;
     }

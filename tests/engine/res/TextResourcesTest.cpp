@@ -56,9 +56,16 @@ TEST_F(TextResourcesTest, PathWithoutExtensionTriesJsonThenTxt) {
 
 TEST_F(TextResourcesTest, MissingFileIsEmptyAndNotLogged) {
     engine::LogCapture log;
-    for (const char* path : {"json/absent", "notes", "notes.txt", "folder", "json"})
+    for (const char* path : {"json/absent", "notes", "notes.txt", "json"})
         EXPECT_FALSE(resources.Load(path)) << path;
     EXPECT_TRUE(log.Lines().empty());
+}
+
+// A folder where the file should be is damaged, not missing.
+TEST_F(TextResourcesTest, AFolderInAFilesPlaceIsEmptyAndLogged) {
+    engine::LogCapture log;
+    EXPECT_FALSE(resources.Load("folder"));
+    EXPECT_TRUE(log.Contains("folder.json is not a regular file; read as damaged"));
 }
 
 TEST_F(TextResourcesTest, PathLeavingTheRootIsRefusedAndLogged) {
