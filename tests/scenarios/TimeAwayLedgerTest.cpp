@@ -1,7 +1,6 @@
 // The time away and the offline income across runs of the built game over one save, on the manual clock: whatever
 // ends a run (a clean exit, SIGTERM, SIGKILL) and wherever (in play, with the offline page open), the next start
 // counts only the time since the game last saw the clock, and what the page offered is paid exactly once.
-#include "core/LocalSave.h"
 #include "engine/store/SqlitePrefsStore.h"
 #include "engine/time/LocalDateTime.h"
 #include "tests/support/GameProgram.h"
@@ -19,9 +18,11 @@ namespace {
 using testing_support::GameProgram;
 using testing_support::Quoted;
 
+// A stored amount, "mantissa|level"; nothing when there is none.
 double Coins(const std::string& stored) {
-    const auto amount = LocalSave::ParseBigNumberText(stored);
-    return amount ? amount->number * std::pow(10.0, amount->level) : 0;
+    const auto bar = stored.find('|');
+    if (bar == std::string::npos) return 0;
+    return std::stod(stored.substr(0, bar)) * std::pow(10.0, std::stoi(stored.substr(bar + 1)));
 }
 
 engine::LocalDateTime At(const std::string& text) {
@@ -100,7 +101,9 @@ TEST(TimeAwayLedger, TheNextStartCountsOnlyTheTimeSinceTheGameLastSawTheClockAnd
         // Nothing is paid for it again: the next run's few seconds of sales earn far less than the offer.
         const auto again = game.Run(next.seen);
         EXPECT_EQ(again.output.find("not claimed"), std::string::npos) << again.output;
-        if (row.pageOpen) EXPECT_LT(Read(game.save).coins, next.coins + ended.owed);
+        if (row.pageOpen) {
+            EXPECT_LT(Read(game.save).coins, next.coins + ended.owed);
+        }
     }
 }
 
