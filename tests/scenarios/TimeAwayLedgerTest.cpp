@@ -52,7 +52,9 @@ struct Game {
     GameProgram program;
     std::filesystem::path save = program.Home() / "prefs.sqlite";
 
-    Game() {
+    // A new player's first run at `clock`, the lessons then marked as done.
+    explicit Game(const std::string& clock) {
+        Run(At(clock));
         engine::SqlitePrefsStore store(save);
         store.SetInt("KELMAR2_guideStep", 11);
     }
@@ -85,7 +87,7 @@ TEST(TimeAwayLedger, TheNextStartCountsOnlyTheTimeSinceTheGameLastSawTheClockAnd
     for (const Row row : {Row{"", false}, Row{"TERM", false}, Row{"KILL", false}, Row{"", true}, Row{"TERM", true},
                           Row{"KILL", true}}) {
         SCOPED_TRACE(std::string(*row.end ? row.end : "clean exit") + (row.pageOpen ? ", page open" : ", in play"));
-        const Game game;
+        const Game game("2026/01/01 09:59:00");
         game.Run(At("2026/01/01 10:00:00"));
         const Saved first = Read(game.save);
         game.Run(first.seen.AddSeconds(row.pageOpen ? 7200 : 60), row.end);
@@ -108,7 +110,7 @@ TEST(TimeAwayLedger, TheNextStartCountsOnlyTheTimeSinceTheGameLastSawTheClockAnd
 }
 
 TEST(TimeAwayLedger, AClockThatWasTenYearsAheadLocksTheDaysForOneDayAtMost) {
-    const Game game;
+    const Game game("2036/12/20 09:59:00");
     game.Run(At("2036/12/20 10:00:00"));
     {
         // The day's reward was taken in the run ten years ahead.
