@@ -73,6 +73,7 @@ void GameManager::Init() {
     // The stay begins with the process: this runs once, at start-up.
     if (engine::World::HasCurrent()) GlobalData::StartTime = engine::World::Current().Clock().Now();
     GlobalData::Init();
+    if (engine::World::HasCurrent()) GlobalData::RebaseFarAhead(GlobalData::StartTime);
     OnSceneChange();
     engine::Log::Info("GameManager Init");
 }
@@ -212,6 +213,7 @@ void GameManager::Update() {
 void GameManager::CheckClock() {
     const engine::LocalDateTime now = GetWorld().Clock().Now();
     if (lastTime == engine::LocalDateTime::Min()) lastTime = std::max(now, GlobalData::LatestSeen().value_or(now));
+    if (now < lastTime && GlobalData::RebaseFarAhead(now)) lastTime = now;
     if (now < lastTime) {
         if (!clockBehind)
             engine::Log::Warn("GameManager: the clock is back at {}, before {}, the latest moment seen; noon and day "

@@ -3,6 +3,7 @@
 #include "core/GameContext.h"
 #include "core/GameManager.h"
 #include "core/GlobalData.h"
+#include "core/LocalSave.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -34,15 +35,18 @@ void GameSceneDriver::DestroyWatermark() {
 }
 
 std::optional<GameSceneDriver::Stay> GameSceneDriver::ReadStay() const {
-    if (state.LeaveGameSceneTime().empty() || state.StartGameSceneTime().empty()) return std::nullopt;
-    const auto leave = engine::LocalDateTime::Parse(state.LeaveGameSceneTime());
+    if (state.StartGameSceneTime().empty()) return std::nullopt;
     const auto start = engine::LocalDateTime::Parse(state.StartGameSceneTime());
-    if (!leave || !start) {
+    const auto leave = engine::LocalDateTime::Parse(state.LeaveGameSceneTime());
+    if (!start || (!leave && !state.LeaveGameSceneTime().empty())) {
         engine::Log::Error("HandleOfflineTime_main error: unreadable leave \"{}\" or start \"{}\" time",
                            state.LeaveGameSceneTime(), state.StartGameSceneTime());
         return std::nullopt;
     }
-    return Stay{*leave, *start};
+    // After a kill the leave time is that of the last clean exit; the latest moment seen covers what was played since.
+    const auto seen = GlobalData::LatestSeen();
+    if (!leave && !seen) return std::nullopt;
+    return Stay{leave && seen ? std::max(*leave, *seen) : leave.value_or(seen.value_or(*start)), *start};
 }
 
 void GameSceneDriver::HandleDaily(const std::function<void(bool isDaily)>& ac) const {
@@ -55,25 +59,30 @@ void GameSceneDriver::Enter_HandleDaily() {
 }
 
 void GameSceneDriver::HandleOfflineTime(bool, const std::function<void()>& ac) {
-    const auto stay = ReadStay();
-    if (stay && stay->start > stay->leave) {
-        const auto away = engine::LocalDateTime::SecondsBetween(stay->leave, stay->start);
-        const int s = static_cast<int>(std::min<std::int64_t>(away, std::numeric_limits<int>::max()));
-        engine::Log::Info("HandleOfflineTime_main_second:{}", s);
-        if (s > 0) {
-            const int ds = state.DoubleTime() > 0 ? std::min(s, state.DoubleTime()) : 0;
-            if (state.DoubleTime() > 0) state.SetDoubleTime(state.DoubleTime() - s);
-            if (state.MishuTime() > 0) state.SetMishuTime(state.MishuTime() - s);
-            OnTimeAway(s, ds);
-        }
+    {
+        // What the time away pays and moves is stored with the note that it is counted, or none of it is.
+        const LocalSave::OneCommit commit;
+        CountTimeAway();
+        if (const auto start = engine::LocalDateTime::Parse(state.StartGameSceneTime())) GlobalData::NoteSeen(*start);
     }
     if (ac) ac();
 }
 
+void GameSceneDriver::CountTimeAway() {
+    const auto stay = ReadStay();
+    if (!stay || stay->start <= stay->leave) return;
+    const auto away = engine::LocalDateTime::SecondsBetween(stay->leave, stay->start);
+    const int s = static_cast<int>(std::min<std::int64_t>(away, std::numeric_limits<int>::max()));
+    engine::Log::Info("HandleOfflineTime_main_second:{}", s);
+    if (s <= 0) return;
+    const int ds = state.DoubleTime() > 0 ? std::min(s, state.DoubleTime()) : 0;
+    if (state.DoubleTime() > 0) state.SetDoubleTime(state.DoubleTime() - s);
+    if (state.MishuTime() > 0) state.SetMishuTime(state.MishuTime() - s);
+    OnTimeAway(s, ds);
+}
+
 void GameSceneDriver::Enter_HandleOfflineTime(bool isLogin) {
-    HandleOfflineTime(isLogin, [this] {
-        // Seen once the time away is counted from the moment seen before it.
-        if (const auto start = engine::LocalDateTime::Parse(state.StartGameSceneTime())) GlobalData::NoteSeen(*start);
+    HandleOfflineTime(isLogin, [] {
         if (GameManager* manager = GameManager::Instance()) {
             manager->time = ClockAfterOffline;
             manager->IsHandleOffline = true;

@@ -1,18 +1,18 @@
 #pragma once
 // GameSceneDriver: what the two game scenes' drivers share: entry, day handling and the time away.
 // - Created: the scene is the shown one, its state has a start time, and the global object exists.
-// - A stay's times are the state's: its leave time (stamped never before the latest moment seen, GameManager) and
-//   its start time.
+// - A stay's times: from the later of the state's leave time (stamped never before the latest moment seen,
+//   GameManager) and the latest moment seen (a kill stamps no leave time), to the state's start time.
 // - The day check: another day when the start's date is after the leave's (missing or unreadable times: the same
 //   day), so a clock set back is the same day until it passes the date it was left. On a return to the game,
 //   when the clock ran in the stay that was left it is always the same day: the clock already reset a midnight
 //   within the stay, and its next check (about 1 s later) resets a day that began while away, once and keeping
 //   the new-user flag. When the clock never ran, it is another day when today is after the leave's date or the
 //   stay was left on a later date than it began.
-// - Time away: the whole seconds from the leave time to the start time (none when the start is not later; the
-//   clock set back pays nothing and changes no boost) count the double-profit and secretary times down; the
-//   scene then decides what the absence earns. The start is then noted as seen, and the clock starts (or goes
-//   on), checking about 1 s later.
+// - Time away: the whole seconds from the stay's leave to its start (none when the start is not later; the clock
+//   set back pays nothing and changes no boost) count the double-profit and secretary times down; the scene then
+//   decides what the absence earns. The start is noted as seen in the same store commit, so a kill leaves the
+//   span paid and counted, or neither. The clock then starts (or goes on), checking about 1 s later.
 // - A return after a focus loss renews the start times and runs the day check and the time away again.
 #include "core/GameSceneData.h"
 #include "core/SceneSwitchManager.h"
@@ -65,6 +65,7 @@ protected:
     void DestroyWatermark();
 
 private:
+    void CountTimeAway();
     void ResumeDaily(const engine::LocalDateTime& now, bool clockRan);
 
     EnGameSceneType type;

@@ -8,10 +8,12 @@
 #include "core/ProcessReset.h"
 #include "core/SoundController.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Log.h"
 #include "engine/scene/World.h"
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <type_traits>
 
@@ -26,6 +28,7 @@ constexpr auto kBusinessWars = static_cast<EAchievementType>(18);
 constexpr int kStarMaxNum = 10;
 constexpr int kStarMaxNumAfterFrenzy = 20;
 constexpr int kDailyMaxTaskNum = 4;
+constexpr std::int64_t kSecondsPerDay = 24 * 3600;
 
 const ProcessReset reset(&GlobalData::Reset);
 
@@ -44,6 +47,7 @@ struct GlobalData::Profile {
     int diamond = 0;
     std::string leaveTime;
     std::string latestTime;
+    BigNumber offlineOwed;
     int guideStep = 0;
     std::string nickname;
     int curMainLineID = 0;
@@ -102,6 +106,7 @@ constexpr auto kFields = std::to_array<Field>({
     {"KELMAR2_money",                        &P::diamond,                      0},
     {"KELMAR2_leaveTime",                    &P::leaveTime},
     {"KELMAR2_latestTime",                   &P::latestTime},
+    {"KELMAR2_offlineOwed",                  &P::offlineOwed},
     {"KELMAR2_guideStep",                    &P::guideStep,                    0},
     {"KELMAR2_nickname",                     &P::nickname},
     {"KELMAR2_curMainLineID",                &P::curMainLineID,                10},
@@ -165,6 +170,9 @@ void Save(const Field& field, bool value) {
 void Save(const Field& field, const std::string& value) {
     LocalSave::SaveData_string(std::string(field.key), value);
 }
+void Save(const Field& field, const BigNumber& value) {
+    LocalSave::SaveData_BigNumber(std::string(field.key), value);
+}
 
 // The shop raises the offline cap by half an hour a purchase; a week of it is past what anyone buys.
 constexpr int kMostOfflineMinutes = 7 * 24 * 60;
@@ -186,6 +194,8 @@ void Load(const Field& field) {
                 profile.*member = LocalSave::LoadData_int(key, field.defaultValue, RangeOf(field));
             else if constexpr (std::is_same_v<T, bool>)
                 profile.*member = LocalSave::LoadData_bool(key, field.defaultValue != 0);
+            else if constexpr (std::is_same_v<T, BigNumber>)
+                profile.*member = LocalSave::LoadData_BigNumber(key, BigNumber::Zero);
             else
                 profile.*member = LocalSave::LoadData_string(key, "");
         },
@@ -218,7 +228,7 @@ void SetToDefault(const Field& field) {
             else if constexpr (std::is_same_v<T, bool>)
                 Set(member, field.defaultValue != 0);
             else
-                Set(member, std::string());
+                Set(member, T{});
         },
         field.member);
 }
@@ -392,6 +402,35 @@ std::optional<engine::LocalDateTime> GlobalData::LatestSeen() {
 void GlobalData::NoteSeen(const engine::LocalDateTime& at) {
     const auto latest = LatestSeen();
     if (!latest || at > *latest) Set(&P::latestTime, at.Format());
+}
+
+bool GlobalData::RebaseFarAhead(const engine::LocalDateTime& now) {
+    const auto latest = LatestSeen();
+    // No clock explains a moment past the longest time away that pays, and a day more.
+    const std::int64_t explained = kSecondsPerDay + std::int64_t{OfflineProfitTime()} * 60;
+    if (!latest || !latest->LaterDay(now.AddSeconds(explained))) return false;
+    engine::Log::Warn("GlobalData: the latest moment seen, {}, is past what a clock at {} explains: damaged or from a "
+                      "clock far ahead; it and later leave times become {}",
+                      latest->Format(), now.Format(), now.Format());
+    const LocalSave::OneCommit commit;
+    const std::string text = now.Format();
+    const auto later = [&](const std::string& stored) {
+        const auto at = engine::LocalDateTime::Parse(stored);
+        return at && *at > now;
+    };
+    Set(&P::latestTime, text);
+    if (later(profile.leaveTime)) Set(&P::leaveTime, text);
+    for (GameSceneData* scene : {&GameSceneData_main, &GameSceneData_sub})
+        if (later(scene->LeaveGameSceneTime())) scene->SetLeaveGameSceneTime(text);
+    return true;
+}
+
+const BigNumber& GlobalData::OfflineOwed() {
+    return profile.offlineOwed;
+}
+
+void GlobalData::SetOfflineOwed(const BigNumber& value) {
+    Set(&P::offlineOwed, value);
 }
 
 void GlobalData::SetDiamond(int value) {

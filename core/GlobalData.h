@@ -43,8 +43,8 @@ public:
     enum class Period { Kept, Daily, NewUser };
     struct Field {
         std::string_view key;
-        std::variant<int Profile::*, bool Profile::*, std::string Profile::*> member;
-        int defaultValue = 0; // of an int, or of a bool as 0 or 1; a text starts empty
+        std::variant<int Profile::*, bool Profile::*, std::string Profile::*, BigNumber Profile::*> member;
+        int defaultValue = 0; // of an int, or of a bool as 0 or 1; a text starts empty, an amount at 0
         Setter setter = Setter::Plain;
         Period period = Period::Kept;
         std::optional<EAchievementType> achievement = std::nullopt; // announced when an on-change setter stores
@@ -88,6 +88,13 @@ public:
     static const std::string& LatestTime();
     static std::optional<engine::LocalDateTime> LatestSeen();
     static void NoteSeen(const engine::LocalDateTime& at);
+    // A latest moment seen on a date after `now` plus a day and the longest time away that pays is damage or a clock
+    // that was far ahead: it is logged, and it and every stored leave time later than `now` become `now`, in one
+    // commit. True when it re-based.
+    static bool RebaseFarAhead(const engine::LocalDateTime& now);
+    // Offline income offered on its page and not yet claimed; what is left of it is paid at the next start.
+    static const BigNumber& OfflineOwed();
+    static void SetOfflineOwed(const BigNumber& value);
     static int GuideStage();
     static void SetGuideStage(int value);
     static const std::string& Nickname();

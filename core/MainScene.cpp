@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "core/GlobalData.h"
+#include "core/LocalSave.h"
 #include "core/SoundController.h"
 #include "economy/FactoryManager.h"
 #include "engine/coro/Wait.h"
@@ -60,6 +61,7 @@ void MainScene::Enter() {
     if (GlobalData::GuideStage() < GuideOverStep) return;
     if (!AnnouncementManager::AnnouncementMsg.empty()) ShowPage(PageConfig::PageAnnouncement);
     Enter_HandleDaily();
+    PayOwedOffline();
     Enter_HandleOfflineTime(true);
     if (GlobalData::LoginRewardDay() < SignInTable::Instance().SigninMaxDay() &&
         !GlobalData::IsReceiveDailyLoginReward())
@@ -97,10 +99,24 @@ void MainScene::OnTimeAway(int s, int ds) {
     const BigNumber profit = factories->GetOfflineProfit(capped, doubled);
     if (!(profit > BigNumber())) return;
     if (capped > PaidAtOnceSeconds) {
-        if (GlobalData::GuideStage() >= GuideOverStep) ShowPage(PageOfflineProfit::Args{profit, capped});
+        if (GlobalData::GuideStage() < GuideOverStep) return;
+        // Owed from the moment it is offered: a game ended with the page open loses nothing.
+        GlobalData::SetOfflineOwed(GlobalData::OfflineOwed() + profit);
+        ShowPage(PageOfflineProfit::Args{profit, capped});
         return;
     }
     if (GameManager::CurGameSceneData) GameManager::AddCoin(profit, true, false, false, false, nullptr);
+}
+
+// What the page offered in a run that ended before it was claimed is paid at its base amount, as its close pays.
+void MainScene::PayOwedOffline() {
+    const BigNumber owed = GlobalData::OfflineOwed();
+    if (!(owed > BigNumber()) || !GameManager::CurGameSceneData) return;
+    engine::Log::Info("MainScene: {} of offline income was offered and not claimed before the game ended; paid now",
+                      owed.ToString());
+    const LocalSave::OneCommit commit;
+    GameManager::AddCoin(owed, true, false, true, false, nullptr);
+    GlobalData::SetOfflineOwed(BigNumber::Zero);
 }
 
 void MainScene::Start() {

@@ -3,13 +3,15 @@
 // - Created: the scene's managers are initialised in the order the program registered (UseManagers; entries
 //   this build lacks are skipped with a log line, a manager missing from the scene is logged), then the scene is
 //   entered.
-// - Entry, once the tutorial is over: the pending announcement page, the day handling, the time away, and the
+// - Entry, once the tutorial is over: the pending announcement page, the day handling, the payment of what an
+//   earlier run's offline page offered and nobody claimed (its base amount, with a toast), the time away, and the
 //   sign-in page while today's reward is untaken.
 // - Same day: the daily values are loaded; a noon passed while away clears the factories' time-profit flags.
 //   Another day: the scene's daily reset, the tasks' day pass and the factories' flags.
 // - Time away is priced by the factories (GetOfflineProfit: s seconds plus ds in double profit), s capped at the
 //   profile's offline minutes and ds at the capped s. Up to 300 s is paid at once; more is offered on
-//   "PageOfflineProfit" (profit, s) once the tutorial is over. The whole absence also runs the scratch cards'
+//   "PageOfflineProfit" (profit, s) once the tutorial is over, and stored as owed (GlobalData::OfflineOwed) until
+//   the page pays it. The whole absence also runs the scratch cards'
 //   countdown on.
 // - Started: the watermark goes, the scene fades in from black (1 s, unscaled) and the music plays.
 #include "core/GameSceneDriver.h"
@@ -63,6 +65,7 @@ protected:
     void OnTimeAway(int s, int ds) override;
 
 private:
+    void PayOwedOffline();
     engine::Coroutine FadeIn();
     engine::Coroutine Fade(std::function<void()> ac, std::function<void()> ac_complete);
     engine::Coroutine FadeAlpha(float from, float to);

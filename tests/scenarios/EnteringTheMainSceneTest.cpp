@@ -162,8 +162,9 @@ TEST(EnteringTheMainScene, EnteringTheSecondSceneChecksItsDayAfterTheTutorialOnl
         GameSceneData& sub = GlobalData::GameSceneData_sub;
         sub.SetDailyTaskNum(4);
         sub.SetDoubleTime(5000);
+        // A day after the game last saw the clock: the time away counts from the latest moment seen, not the leave.
         const auto start = *engine::LocalDateTime::Parse(sub.StartGameSceneTime());
-        sub.SetLeaveGameSceneTime(start.AddSeconds(-86400).Format());
+        sub.SetStartGameSceneTime(start.AddSeconds(86400).Format());
 
         SubScene* scene = game.GetWorld().FindObjectOfType<SubScene>();
         ASSERT_NE(scene, nullptr);

@@ -45,7 +45,9 @@ bool PageOfflineProfit::Open(const PageArgs& args) {
 void PageOfflineProfit::Receive(int multiple) {
     if (received) return;
     received = true;
+    const LocalSave::OneCommit commit;
     GameManager::AddCoin(offline_income * BigNumber(multiple), true, true, true, false, &GetGameObject());
+    GlobalData::SetOfflineOwed(GlobalData::OfflineOwed() - offline_income);
 }
 
 void PageOfflineProfit::OnClickClose() {

@@ -5,6 +5,7 @@
 //   argument is logged and reads as nothing earned / no time.
 // - One payment per opening, whatever control ends it: the close button pays the single amount, the diamond and
 //   advert choices their multiple and close the page; a second close, a late advert or a repeated tap pays nothing.
+//   The payment takes the offered income off what is owed (GlobalData::OfflineOwed) in the same store commit.
 // - Too few diamonds: the toast "钻石不足！", nothing spent, the page stays. A failed advert changes nothing.
 #include "core/BigNumber.h"
 #include "engine/scene/Ref.h"

@@ -1,0 +1,125 @@
+// The time away and the offline income across runs of the built game over one save, on the manual clock: whatever
+// ends a run (a clean exit, SIGTERM, SIGKILL) and wherever (in play, with the offline page open), the next start
+// counts only the time since the game last saw the clock, and what the page offered is paid exactly once.
+#include "engine/store/SqlitePrefsStore.h"
+#include "engine/time/LocalDateTime.h"
+#include "tests/support/GameProgram.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <regex>
+#include <string>
+
+namespace {
+
+using testing_support::GameProgram;
+using testing_support::Quoted;
+
+// A stored amount, "mantissa|level"; nothing when there is none.
+double Coins(const std::string& stored) {
+    const auto bar = stored.find('|');
+    if (bar == std::string::npos) return 0;
+    return std::stod(stored.substr(0, bar)) * std::pow(10.0, std::stoi(stored.substr(bar + 1)));
+}
+
+engine::LocalDateTime At(const std::string& text) {
+    return engine::LocalDateTime::Parse(text).value_or(engine::LocalDateTime::Min());
+}
+
+// What a save says after a run.
+struct Saved {
+    double coins = 0;
+    double owed = 0;
+    engine::LocalDateTime seen = engine::LocalDateTime::Min(); // the latest moment the game saw, left or noted
+    bool signInClaimed = false;
+};
+
+Saved Read(const std::filesystem::path& save) {
+    const engine::SqlitePrefsStore store(save);
+    Saved saved;
+    saved.coins = Coins(store.GetString("KELMAR2_Coin_0"));
+    saved.owed = Coins(store.GetString("KELMAR2_offlineOwed"));
+    for (const char* key : {"KELMAR2_latestTime", "KELMAR2_leaveTime", "KELMAR2_leaveSceneTime_0"})
+        saved.seen = std::max(saved.seen, At(store.GetString(key)));
+    saved.signInClaimed = store.GetInt("KELMAR2_isReceiveDailyLoginReward") == 1;
+    return saved;
+}
+
+struct Game {
+    GameProgram program;
+    std::filesystem::path save = program.Home() / "prefs.sqlite";
+
+    // A new player's first run at `clock`, the lessons then marked as done.
+    explicit Game(const std::string& clock) {
+        Run(At(clock));
+        engine::SqlitePrefsStore store(save);
+        store.SetInt("KELMAR2_guideStep", 11);
+    }
+
+    struct Start {
+        int away = -1; // the seconds away it logged, or -1
+        std::string output;
+    };
+
+    // A run from `clock`, ended by the signal `end` after about 3 s, or by a clean exit after 5 s of play when it is
+    // empty.
+    Start Run(const engine::LocalDateTime& clock, const std::string& end = "") const {
+        const std::string prefix = end.empty() ? "" : "timeout -s " + end + " 3";
+        const auto run = program.Run(std::string("--headless --seed 3 --seconds ") + (end.empty() ? "5" : "100000") +
+                                         " --save " + Quoted(save) + " --clock \"" + clock.Format() + "\"",
+                                     prefix);
+        std::smatch away;
+        static const std::regex line("HandleOfflineTime_main_second:(\\d+)");
+        return {std::regex_search(run.output, away, line) ? std::stoi(away[1]) : -1, run.output};
+    }
+};
+
+} // namespace
+
+TEST(TimeAwayLedger, TheNextStartCountsOnlyTheTimeSinceTheGameLastSawTheClockAndPaysWhatWasOfferedOnce) {
+    struct Row {
+        const char* end; // what ends the run: "" a clean exit, or the signal
+        bool pageOpen;   // the run starts 2 h after the last, so the offline page is open when it ends
+    };
+    for (const Row row : {Row{"", false}, Row{"TERM", false}, Row{"KILL", false}, Row{"", true}, Row{"TERM", true},
+                          Row{"KILL", true}}) {
+        SCOPED_TRACE(std::string(*row.end ? row.end : "clean exit") + (row.pageOpen ? ", page open" : ", in play"));
+        const Game game("2026/01/01 09:59:00");
+        game.Run(At("2026/01/01 10:00:00"));
+        const Saved first = Read(game.save);
+        game.Run(first.seen.AddSeconds(row.pageOpen ? 7200 : 60), row.end);
+        const Saved ended = Read(game.save);
+        EXPECT_EQ(ended.owed > 0, row.pageOpen);
+
+        // Two minutes after the latest moment seen: paid at once, and what was offered is paid on top.
+        // The scene starts a second or so after the clock, once the loading page is through.
+        EXPECT_NEAR(game.Run(ended.seen.AddSeconds(120)).away, 120, 2);
+        const Saved next = Read(game.save);
+        EXPECT_GE(next.coins, ended.coins + ended.owed);
+        EXPECT_EQ(next.owed, 0);
+
+        // Nothing is paid for it again: the next run's few seconds of sales earn far less than the offer.
+        const auto again = game.Run(next.seen);
+        EXPECT_EQ(again.output.find("not claimed"), std::string::npos) << again.output;
+        if (row.pageOpen) {
+            EXPECT_LT(Read(game.save).coins, next.coins + ended.owed);
+        }
+    }
+}
+
+TEST(TimeAwayLedger, AClockThatWasTenYearsAheadLocksTheDaysForOneDayAtMost) {
+    const Game game("2036/12/20 09:59:00");
+    game.Run(At("2036/12/20 10:00:00"));
+    {
+        // The day's reward was taken in the run ten years ahead.
+        engine::SqlitePrefsStore store(game.save);
+        store.SetInt("KELMAR2_isReceiveDailyLoginReward", 1);
+    }
+    EXPECT_LT(game.Run(At("2026/12/20 10:00:00")).away, 60) << "no time away is paid from the future";
+    EXPECT_TRUE(Read(game.save).signInClaimed) << "the day claimed stays claimed";
+    game.Run(At("2026/12/21 09:00:00"));
+    EXPECT_FALSE(Read(game.save).signInClaimed) << "the next day's sign-in opens";
+}
