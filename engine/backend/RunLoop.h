@@ -8,7 +8,8 @@
 //   countdowns' and the wall clock's) have passed or a quit is asked, then logs one closing line (none after a
 //   refusal) and tells the world to quit; game time passes Time::GameSpeed() times as much. A frame is 1/60 s of
 //   real time, shorter where the game speed would make its game step longer than MaxHeadlessGameStep, and the
-//   last one ends exactly at the time asked.
+//   last one ends exactly at the time asked. The bound is a plain frame: a fast-forwarded run plays the game in
+//   the same steps as a plain one (walks, waits and sales keep their pace), only its unscaled clocks go slower.
 // - While `answersDue` says an outside answer (a web reply or its deadline) is still to come, RunHeadless waits for
 //   it in real time before the next frame: game time never passes a request, so the answer reaches the game in
 //   the frame after it asked, on any machine and from any server.
@@ -25,7 +26,7 @@ class World;
 class RunLoop {
 public:
     static constexpr double HeadlessFrameSeconds = 1.0 / 60.0;
-    static constexpr double MaxHeadlessGameStep = 0.1;
+    static constexpr double MaxHeadlessGameStep = HeadlessFrameSeconds;
 
     RunLoop(World& world, Backend& backend, ManualWallClock* manualClock = nullptr);
 
