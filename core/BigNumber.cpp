@@ -18,6 +18,7 @@ constexpr int kLettersPerBlock = 26;
 constexpr int kSymbolBlocks = 220; // blocks from here on show "∞"
 constexpr std::string_view kSymbols = "$@#&%*";
 constexpr std::string_view kInfinity = "∞";
+static_assert(BigNumber::kHighestWrittenLevel == 3 * (kSymbolBlocks * kLettersPerBlock + 5) - 1);
 
 // 10^-n as single-precision values widened: the scale factors are deliberately not exact.
 constexpr std::array<float, 15> kNegPow10F = {1e0f,  1e-1f, 1e-2f,  1e-3f,  1e-4f,  1e-5f,  1e-6f, 1e-7f,

@@ -56,6 +56,9 @@ public:
     double number = 0;
     int32_t level = 0;
 
+    // The highest level the number writer has a unit for; above it amounts read "∞".
+    static constexpr int32_t kHighestWrittenLevel = 17174;
+
 private:
     static constexpr size_t kNegPowers = 324; // 10^-324 and below are 0 as doubles
     static constexpr int32_t kMaxLevel = std::numeric_limits<int32_t>::max();

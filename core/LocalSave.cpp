@@ -196,10 +196,11 @@ std::optional<BigNumber> LocalSave::ParseBigNumberText(const std::string& text) 
     const auto level = NumberText::ParseInt32(std::string_view(text).substr(separator + 1));
     // Amounts are never negative, so a stored one is damage too; reading it as zero would hide that.
     if (!mantissa || !level || *mantissa < 0) return std::nullopt;
-    // Nor can an amount whose level, once its mantissa is brought into [1, 10), leaves the level's range.
+    // Nor can an amount whose level, once its mantissa is brought into [1, 10), leaves the level's range or passes
+    // every unit the game can write: no play reaches that, and it would show as "∞".
     if (*mantissa > 0) {
         const auto normalised = static_cast<int64_t>(*level) + static_cast<int64_t>(std::floor(std::log10(*mantissa)));
-        if (normalised < std::numeric_limits<int32_t>::min() || normalised > std::numeric_limits<int32_t>::max())
+        if (normalised < std::numeric_limits<int32_t>::min() || normalised > BigNumber::kHighestWrittenLevel)
             return std::nullopt;
     }
     return BigNumber(*mantissa, *level);
