@@ -7,6 +7,7 @@
 #include "tools/gen-floors/VisitorFigures.h"
 #include "tools/gen-floors/Walkway.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
@@ -90,13 +91,21 @@ private:
             }));
     }
 
-    // The shop's name across its sign, on a canvas in the world (100 canvas units a world unit).
+    // The shop's name across its sign, on a canvas in the world (100 canvas units a world unit), between the board's
+    // nails: a long name is set smaller. The window's font draws a Chinese character about 1.15 of its size wide.
     Json SignName() const {
+        constexpr int kLargest = 52, kBetweenNails = 300;
+        constexpr double kCharacterWidth = 1.15;
+        const auto characters = std::count_if(row.name.begin(), row.name.end(), [](char byte) {
+            return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+        });
+        const int size =
+            std::min(kLargest, static_cast<int>(kBetweenNails / (kCharacterWidth * static_cast<double>(characters))));
         const Json rect{{"type", "RectTransform"}, {"sizeDelta", Json::array({370, 82})}};
         const Json canvas{
             {"type", "Canvas"}, {"renderMode", "WorldSpace"}, {"sortingLayer", kFloorLayer}, {"sortingOrder", 6}};
         const Json text{{"type", "Text"},       {"text", row.name},
-                        {"fontSize", 52},       {"alignment", "MiddleCenter"},
+                        {"fontSize", size},     {"alignment", "MiddleCenter"},
                         {"color", "#4a2c17ff"}, {"raycastTarget", false}};
         const Json fill{{"type", "RectTransform"},
                         {"anchorMin", Json::array({0, 0})},
