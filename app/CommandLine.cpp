@@ -68,7 +68,8 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
     // A flag takes no value: "--headless=0" would read as a window run that still asks for headless flags.
     auto* headless = cli.add_flag("--headless", options.headless, "Run without a window")->disable_flag_override();
     auto* secondsGiven =
-        cli.add_option("--seconds", seconds, "Headless: seconds to run, as the wall clock counts them, then exit")
+        cli.add_option("--seconds", seconds,
+                       "Headless: seconds to run, then exit (the run's own: --time-scale speeds the game within them)")
             ->type_name("NUMBER")
             ->needs(headless);
     auto* saveGiven = cli.add_option("--save", options.savePath, "The save file to use")->type_name("FILE");
@@ -84,8 +85,8 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
         cli.add_option("--clock", clock, "Start a manual wall clock at \"yyyy/MM/dd HH:mm:ss\"")->type_name("TIME");
     auto* timeScaleGiven =
         cli.add_option("--time-scale", timeScale,
-                       "Headless: the game's time scale, from 0.001 to 1000 (3: game time runs three times as fast "
-                       "as the run's seconds, the interface, the countdowns and the wall clock)")
+                       "Headless: the game's time scale, from 0.001 to 1000 (3: the game, its interface, countdowns "
+                       "and wall clock run three times as fast as the run's seconds)")
             ->type_name("X")
             ->needs(headless);
     auto* screenshot =

@@ -24,7 +24,7 @@ bool RunLoop::Frame(double realSeconds) {
     backend.PollEvents();
     if (backend.QuitRequested() || ProgramExit::Requested()) return false;
     world.SetFocus(backend.HasFocus());
-    if (manualClock) manualClock->Advance(realSeconds);
+    if (manualClock) manualClock->Advance(realSeconds * world.GetTime().RunSpeed());
     world.Frame(realSeconds);
     backend.Present(world);
     ++framesRun;
@@ -35,13 +35,15 @@ void RunLoop::RunHeadless(std::optional<double> seconds, const std::function<boo
     const Time& time = world.GetTime();
     const std::optional<std::int64_t> end = seconds ? std::optional(std::llround(*seconds * 1e9)) : std::nullopt;
     // Progress lines are the game's to write: it knows what is worth showing.
-    while (!end || time.UnscaledNanos() < *end) {
+    while (!end || runNanos < *end) {
         AwaitAnswers(answersDue);
-        if (!Frame(NextHeadlessFrame(end))) break;
+        const double frame = NextHeadlessFrame(end);
+        if (!Frame(frame)) break;
+        runNanos += std::llround(frame * 1e9);
     }
     if (!ProgramExit::Refusal())
-        Log::Info("headless run ended after {:.1f} s ({:.1f} s of game time) in {} frames", time.UnscaledTime(),
-                  time.GameTime(), framesRun);
+        Log::Info("headless run ended after {:.1f} s ({:.1f} s of game time) in {} frames",
+                  static_cast<double>(runNanos) * 1e-9, time.GameTime(), framesRun);
     world.Quit();
 }
 
@@ -50,7 +52,7 @@ double RunLoop::NextHeadlessFrame(std::optional<std::int64_t> endNanos) const {
     const double speed = time.GameSpeed();
     double seconds = speed > 0 ? std::min(HeadlessFrameSeconds, MaxHeadlessGameStep / speed) : HeadlessFrameSeconds;
     // The last frame ends exactly at the time asked.
-    if (endNanos) seconds = std::min(seconds, static_cast<double>(*endNanos - time.UnscaledNanos()) * 1e-9);
+    if (endNanos) seconds = std::min(seconds, static_cast<double>(*endNanos - runNanos) * 1e-9);
     return seconds;
 }
 

@@ -106,12 +106,12 @@ void Time::SetMaximumDeltaTime(double seconds) {
 }
 
 void Time::BeginFrame(double realSeconds) {
-    const std::int64_t real = std::max<std::int64_t>(0, ToNanos(realSeconds));
+    const std::int64_t real = std::max<std::int64_t>(0, ToNanos(realSeconds * runSpeed));
     ++frameCount;
     nanos.real += real;
     nanos.unscaledDelta = real;
     nanos.unscaled += real;
-    nanos.delta = std::llround(static_cast<double>(std::min(real, nanos.maximumDelta)) * GameSpeed());
+    nanos.delta = std::llround(static_cast<double>(std::min(real, nanos.maximumDelta)) * timeScale);
     nanos.game += nanos.delta;
     nanos.fixedAccumulator += nanos.delta;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Time: the clocks of the frame loop.
-// - Game time advances by the real frame length times TimeScale() times RunSpeed(); unscaled time by the real
-//   frame length. TimeScale() is the game's own (a double-speed boost sets and resets it); RunSpeed() is the
-//   launch's fast-forward, which multiplies whatever the game sets.
+// - RunSpeed() is the launch's fast-forward: every clock here runs that many times as fast as the frames' real
+//   length, so a run at X plays as a plain run X times as long. Game time advances by the (sped-up) frame length
+//   times TimeScale(), the game's own (a double-speed boost sets and resets it); unscaled time by that length.
 // - A real frame longer than MaximumDeltaTime() counts as that much for game time and fixed steps, so a stall
 //   never makes the game jump; unscaled time still takes the whole frame.
 // - Fixed steps slice game time into FixedDeltaTime() slices; what is left carries into the next frame.
@@ -23,7 +23,7 @@ public:
     double RealtimeSinceStartup() const;
     double TimeScale() const;
     double RunSpeed() const;
-    // TimeScale() times RunSpeed(): how much faster than unscaled time game time runs.
+    // TimeScale() times RunSpeed(): how much faster than the frames' real length game time runs.
     double GameSpeed() const;
     double FixedDeltaTime() const;
     double MaximumDeltaTime() const;

@@ -97,9 +97,10 @@ TEST(RunLoop, HeadlessFramesKeepTheirGameStepSmallAndTheLastEndsAtTheTimeAsked) 
         engine::RunLoop loop(world, test.Backend());
         loop.RunHeadless(c.seconds);
         EXPECT_EQ(loop.FramesRun(), c.frames);
-        EXPECT_EQ(world.GetTime().UnscaledNanos(), std::llround(c.seconds * 1e9));
-        EXPECT_NEAR(static_cast<double>(world.GetTime().GameNanos()), c.seconds * speed * 1e9,
-                    static_cast<double>(c.frames)); // each frame rounds to whole nanoseconds
+        // The run's frames round to whole nanoseconds, which the speed multiplies.
+        const double rounding = c.runSpeed * static_cast<double>(c.frames);
+        EXPECT_NEAR(static_cast<double>(world.GetTime().UnscaledNanos()), c.seconds * c.runSpeed * 1e9, rounding);
+        EXPECT_NEAR(static_cast<double>(world.GetTime().GameNanos()), c.seconds * speed * 1e9, rounding);
         // A real step rounds to whole nanoseconds, which the speed multiplies.
         EXPECT_LE(watch.longest, engine::RunLoop::MaxHeadlessGameStep + speed * 1e-9);
     }
