@@ -96,7 +96,18 @@ const std::vector<Damage>& Damages() {
                  if (row["id"] == 1203) row["id"] = 1299;
          },
          "manager.json: manager 1203 (the novice gift) is missing"},
-        {"MissingTask", "task", [](Json& rows) { rows.erase(10); }, "task.json: no task 11"},
+        {"MissingDailyTask", "task", [](Json& rows) { rows.erase(0); }, "task.json: no task 1"},
+        {"TaskOfALockedSideGame", "task",
+         [](Json& rows) {
+             Json scratch = rows.back();
+             scratch["id"] = 10;
+             rows.push_back(scratch);
+         },
+         "task.json row 9 id: offered from the first day, but scratch cards open at factory 3"},
+        {"ManagerFromNowhere", "manager", [](Json& rows) { rows[0]["obtainMethodList"] = "1,5"; },
+         "manager.json row 1 obtainMethodList: source 5: nothing in the game gives managers that way"},
+        {"SignInThatNeverGivesTheManager", "manager", [](Json& rows) { rows[0]["obtainMethodList"] = "1,4"; },
+         "manager.json row 1 obtainMethodList: lists the sign-in, which never gives this manager"},
         {"EmptyTaskRange", "task", [](Json& rows) { rows[1]["num"] = "5,5"; },
          "task.json row 2 num: neither a count of 1 or more nor a range a,b with a < b"},
         {"UnreachableFactoryAchievement", "achievement",

@@ -25,6 +25,8 @@ constexpr int kUnitTopLevelKey = 3;
 constexpr int kIncomeKey = 8;
 constexpr int kTitleKey = 1;
 constexpr int kRankKey = 9;
+// Scratch cards, the shop's hire and the sign-in give managers; the other sources have no feature here.
+const std::set<int> kSourcesInTheGame{1, 2, 4};
 
 bool IsDigits(const std::string& text, size_t count) {
     return text.size() >= count && std::all_of(text.begin(), text.begin() + static_cast<long>(count),
@@ -323,7 +325,11 @@ void CheckManagerTables(TableChecker& checker) {
             if (lists[field].empty()) checker.Fail("manager", i, field, "empty");
         }
         for (const int source : lists["obtainMethodList"]) {
-            if (source < 1 || source > 6) checker.Fail("manager", i, "obtainMethodList", "unknown source");
+            if (source < 1 || source > 6)
+                checker.Fail("manager", i, "obtainMethodList", "unknown source");
+            else if (!kSourcesInTheGame.contains(source))
+                checker.Fail("manager", i, "obtainMethodList",
+                             "source " + std::to_string(source) + ": nothing in the game gives managers that way");
             sources.insert(source);
         }
         const auto& profits = lists["starToProfitPercentList"];

@@ -13,7 +13,8 @@ namespace {
 
 constexpr int kRivalCount = 2 * FactoryTable::FactoryCount;
 constexpr int kSignInDays = 7;
-constexpr int kTaskCount = 13;
+constexpr int kDailyTask = 1;
+constexpr int kLastCountedTask = 13;
 constexpr int kSignInManagerSource = 4;
 constexpr int kTopReputation = 9999;
 constexpr int kStartReputation = 100;
@@ -76,21 +77,36 @@ std::optional<std::pair<long long, long long>> TaskNeed(const std::string& text)
     return std::pair{*low, *high};
 }
 
+// The tasks on offer are drawn from every row, at every factory: a row whose counter a first-factory player cannot
+// reach yet would ask for what the game does not let them do.
+const std::map<int, std::string>& TasksOutOfReachAtFirst() {
+    static const std::map<int, std::string> tasks{{8, "the business war opens at factory 4"},
+                                                  {9, "the stock tipster comes from factory 2"},
+                                                  {10, "scratch cards open at factory 3"},
+                                                  {12, "it needs a manager, which a new player may not have"},
+                                                  {13, "complaining visitors come from factory 4"}};
+    return tasks;
+}
+
 void CheckTasks(TableChecker& checker) {
     const Json& rows = checker.Rows("task");
-    for (int id = 1; id <= kTaskCount; ++id)
-        if (!checker.Find("task", "id", id)) checker.Fail("task", "no task " + std::to_string(id));
+    const bool daily = checker.Find("task", "id", kDailyTask).has_value();
+    if (!daily) checker.Fail("task", "no task 1");
+    const auto ordinaryTasks = static_cast<long long>(rows.size()) - (daily ? 1 : 0);
     std::set<int> seen;
     for (size_t i = 0; i < rows.size(); ++i) {
         const Json& row = rows[i];
         const int id = TableChecker::Integer(row, "id");
         if (!seen.insert(id).second) checker.Fail("task", i, "id", "repeats an earlier row");
+        if (id < kDailyTask || id > kLastCountedTask) checker.Fail("task", i, "id", "not a task the game counts");
+        if (const auto out = TasksOutOfReachAtFirst().find(id); out != TasksOutOfReachAtFirst().end())
+            checker.Fail("task", i, "id", "offered from the first day, but " + out->second);
         if (TableChecker::Text(row, "desc").find("{0}") == std::string::npos)
             checker.Fail("task", i, "desc", "has no {0} for the target");
         const auto need = TaskNeed(TableChecker::Text(row, "num"));
         if (!need)
             checker.Fail("task", i, "num", "neither a count of 1 or more nor a range a,b with a < b");
-        else if (id == 1 && need->second - 1 > kTaskCount - 1)
+        else if (id == kDailyTask && need->second - 1 > ordinaryTasks)
             checker.Fail("task", i, "num", "asks for more tasks than a day offers");
         if (TableChecker::Integer(row, "money") < 1) checker.Fail("task", i, "money", "pays nothing");
         if (TableChecker::Text(row, "icon").empty()) checker.Fail("task", i, "icon", "empty");
@@ -183,8 +199,21 @@ void CheckMainLine(TableChecker& checker) {
     if (!checker.Find("rank", "id", 20)) checker.Fail("mainLine", "rival 20 (read by the quests) is missing");
 }
 
+// The handbook names the sign-in for a manager that lists it: the sign-in must give that manager.
+void CheckSignInManagers(TableChecker& checker, const std::set<int>& given) {
+    const Json& managers = checker.Rows("manager");
+    for (size_t i = 0; i < managers.size(); ++i) {
+        const auto sources = SplitText(TableChecker::Text(managers[i], "obtainMethodList"), ',');
+        const bool listsSignIn =
+            std::find(sources.begin(), sources.end(), std::to_string(kSignInManagerSource)) != sources.end();
+        if (listsSignIn && !given.contains(TableChecker::Integer(managers[i], "id")))
+            checker.Fail("manager", i, "obtainMethodList", "lists the sign-in, which never gives this manager");
+    }
+}
+
 void CheckSignIn(TableChecker& checker) {
     const Json& rows = checker.Rows("signIn");
+    std::set<int> given;
     if (rows.size() != kSignInDays) checker.Fail("signIn", "has " + std::to_string(rows.size()) + " days, not 7");
     for (size_t i = 0; i < rows.size(); ++i) {
         const Json& row = rows[i];
@@ -193,6 +222,7 @@ void CheckSignIn(TableChecker& checker) {
         if (TableChecker::Integer(row, "reward_number") < 1) checker.Fail("signIn", i, "reward_number", "below 1");
         const int type = TableChecker::Integer(row, "reward_type");
         if (type == 0 || type == 1) continue;
+        given.insert(TableChecker::Integer(row, "reward_id"));
         const auto manager = checker.Find("manager", "id", TableChecker::Integer(row, "reward_id"));
         if (!manager) {
             checker.Fail("signIn", i, "reward_id", "not a manager");
@@ -202,6 +232,7 @@ void CheckSignIn(TableChecker& checker) {
         if (std::find(sources.begin(), sources.end(), std::to_string(kSignInManagerSource)) == sources.end())
             checker.Fail("signIn", i, "reward_id", "the manager does not list the sign-in as a source");
     }
+    CheckSignInManagers(checker, given);
 }
 
 void CheckReputation(TableChecker& checker) {
