@@ -1,0 +1,157 @@
+// A won business war and the wealth ladder, in the whole game over one save: the result page names the rival's loss,
+// and the ladder goes on showing his wealth as it stood, after the win and after a restart. The loss is the result
+// page's own figure; nothing stores a lower wealth for him.
+#include "core/GlobalData.h"
+#include "engine/scene/GameObject.h"
+#include "engine/store/PrefsStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "progression/PageRank.h"
+#include "progression/PageRankBuyRemind.h"
+#include "progression/RankItem.h"
+#include "progression/RankManager.h"
+#include "progression/RankTable.h"
+#include "sidegames/Battle3Page.h"
+#include "sidegames/Battle4Page.h"
+#include "tests/support/GameSession.h"
+#include "tests/support/ScreenTap.h"
+#include "tests/support/TempFolder.h"
+#include "ui/pages/Menu_button.h"
+#include "ui/pages/PageConfig.h"
+#include "ui/pages/PageMain.h"
+#include "ui/pages/PageManager.h"
+#include "ui/pages/Panel_menu.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+constexpr int kRival = 3;
+
+// A player at factory 4, past the tutorial, today's sign-in taken and the last title reached, whose contest against
+// rival 3 has run its hour at +30 %.
+GameSession::Options AWarWonAtTheFourthFactory(const std::filesystem::path& save) {
+    GameSession::Options options = GameSession::Options()
+                                       .SavedAt(save)
+                                       .StartingAt({2024, 3, 15, 10, 0, 0})
+                                       .Stored("KELMAR2_guideStep", 11)
+                                       .Stored("KELMAR2_isReceiveDailyLoginReward", 1)
+                                       .Stored("KELMAR2_curTitleID_0", 21)
+                                       .Stored("KELMAR2_curFactoryID_0", 4)
+                                       .Stored("KELMAR2_Coin_0", "5|9")
+                                       .Stored("km2_Battles", R"({"datas":[{"BattleId":1,"RankId":3,"BattleState":1},)"
+                                                              R"({"BattleId":2,"RankId":5,"BattleState":0},)"
+                                                              R"({"BattleId":3,"RankId":7,"BattleState":0}]})")
+                                       .Stored("km2_curBattleIndex", 0)
+                                       .Stored("km2_Battle_countDown", 0)
+                                       .Stored("km2_Battle_progress", "x");
+    for (const int factory : {2, 3, 4})
+        options.Stored("KELMAR2_FactoryData_isUnlock_" + std::to_string(factory) + "_0", 1);
+    options.stored.push_back([](engine::PrefsStore& store) { store.SetFloat("km2_Battle_income", 30.0f); });
+    return options;
+}
+
+template <class Page> Page* Shown(std::string_view name) {
+    auto* page = dynamic_cast<Page*>(PageManager::Instance()->GetPage(name));
+    return page && page->IsShown() ? page : nullptr;
+}
+
+class Player {
+public:
+    explicit Player(GameSession& session) : session(session) {}
+
+    // A tip sliding over the button goes in a few seconds; the player waits for it.
+    void Tap(const engine::Graphic& graphic, const std::string& what) {
+        std::string blocker;
+        for (int tries = 0; tries < 5; ++tries) {
+            blocker = testing_support::TapOn(session.GetWorld(), graphic, [this] { session.Play(0.1); });
+            if (blocker.empty()) break;
+            session.Play(2);
+        }
+        EXPECT_EQ(blocker, "") << what;
+        session.Play(1);
+    }
+    void Tap(const engine::Button* button, const std::string& what) {
+        ASSERT_TRUE(button && button->TargetGraphic()) << what;
+        Tap(*button->TargetGraphic(), what);
+    }
+
+    // The rival's wealth as his row of the ladder page shows it. The page is opened from the main screen, or from
+    // the secretary's reminder of a rival just overtaken when that is up, and closed.
+    std::string LadderShows(int rivalId) {
+        const PageMain* main = PageMain::Instance.Get();
+        EXPECT_TRUE(main && main->btn_rank);
+        if (!main || !main->btn_rank) return "";
+        if (const auto* reminder = Shown<PageRankBuyRemind>(PageConfig::PageRankBuyRemind))
+            Tap(reminder->btn_goRank.Get(), "the reminder's ladder button");
+        else
+            Tap(main->btn_rank->GetComponentInChildren<engine::Button>(), "ladder button");
+        PageRank* ladder = PageRank::Instance.Get();
+        EXPECT_TRUE(ladder && ladder->IsShown());
+        if (!ladder || !ladder->IsShown()) return "";
+        const std::string name = RankTable::Instance().GetRankInfo(rivalId)->name;
+        const auto row = std::ranges::find_if(ladder->rankItems, [&](const auto& item) {
+            return item && item->GetGameObject().ActiveSelf() && item->text_name->GetText() == name;
+        });
+        EXPECT_NE(row, ladder->rankItems.end()) << name;
+        const std::string shown = row == ladder->rankItems.end() ? "" : (*row)->text_num->GetText();
+        Tap(ladder->btn_close.Get(), "ladder close");
+        return shown;
+    }
+
+    void OpenTheWar() {
+        const Panel_menu* menu = session.GetWorld().FindObjectOfType<Panel_menu>();
+        ASSERT_NE(menu, nullptr);
+        const auto entry = std::ranges::find_if(menu->menuBtnList, [](const engine::Ref<Menu_button>& button) {
+            return button && button->btnType == emMenuButtonType::busnessWar;
+        });
+        ASSERT_NE(entry, menu->menuBtnList.end());
+        Tap((*entry)->btn.Get(), "war button");
+    }
+
+private:
+    GameSession& session;
+};
+
+} // namespace
+
+TEST(BusinessWarLadder, AWonWarLeavesTheRivalsWealthOnTheLadderAsItWasAndARestartShowsTheSame) {
+    const testing_support::TempFolder folder;
+    const auto save = folder / "prefs.sqlite";
+    std::string before;
+    BigNumber wealth;
+    {
+        GameSession game(AWarWonAtTheFourthFactory(save));
+        game.PlayToMainScene(3000);
+        ASSERT_EQ(game.ActiveScene(), "MainScene");
+        game.Play(1);
+        Player player(game);
+        wealth = RankManager::Instance()->GetRankData_id(kRival)->CoinNum();
+        before = player.LadderShows(kRival);
+        ASSERT_NE(before, "");
+
+        player.OpenTheWar();
+        Battle3Page* contest = Shown<Battle3Page>(PageConfig::PAGE_BATTLE_3);
+        ASSERT_NE(contest, nullptr);
+        player.Tap(contest->layer_3_btn_viewResult.Get(), "the contest's result button");
+        game.Play(3);
+        Battle4Page* result = Shown<Battle4Page>(PageConfig::PAGE_BATTLE_4);
+        ASSERT_NE(result, nullptr);
+        EXPECT_EQ(GlobalData::TotalBattleNum(), 1) << "the war was settled";
+        EXPECT_NE(result->Text_rank_coin->GetText(), "") << "the page names the rival's loss";
+        player.Tap(result->btn_ok.Get(), "the result's confirm button");
+
+        EXPECT_EQ(RankManager::Instance()->GetRankData_id(kRival)->CoinNum(), wealth);
+        EXPECT_EQ(player.LadderShows(kRival), before) << "after the win";
+    }
+    GameSession restarted(GameSession::Options().SavedAt(save).StartingAt({2024, 3, 15, 10, 5, 0}));
+    restarted.PlayToMainScene(3000);
+    ASSERT_EQ(restarted.ActiveScene(), "MainScene");
+    restarted.Play(1);
+    EXPECT_EQ(GlobalData::TotalBattleNum(), 1);
+    EXPECT_EQ(RankManager::Instance()->GetRankData_id(kRival)->CoinNum(), wealth);
+    EXPECT_EQ(Player(restarted).LadderShows(kRival), before) << "after a restart";
+}
