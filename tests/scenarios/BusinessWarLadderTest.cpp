@@ -40,7 +40,7 @@ GameSession::Options AWarWonAtTheFourthFactory(const std::filesystem::path& save
                                        .Stored("KELMAR2_guideStep", 11)
                                        .Stored("KELMAR2_isReceiveDailyLoginReward", 1)
                                        .Stored("KELMAR2_curTitleID_0", 21)
-                                       .Stored("KELMAR2_curFactoryID_0", 4)
+                                       .OpenedUpTo(4)
                                        .Stored("KELMAR2_Coin_0", "5|9")
                                        .Stored("km2_Battles", R"({"datas":[{"BattleId":1,"RankId":3,"BattleState":1},)"
                                                               R"({"BattleId":2,"RankId":5,"BattleState":0},)"
@@ -48,8 +48,6 @@ GameSession::Options AWarWonAtTheFourthFactory(const std::filesystem::path& save
                                        .Stored("km2_curBattleIndex", 0)
                                        .Stored("km2_Battle_countDown", 0)
                                        .Stored("km2_Battle_progress", "x");
-    for (const int factory : {2, 3, 4})
-        options.Stored("KELMAR2_FactoryData_isUnlock_" + std::to_string(factory) + "_0", 1);
     options.stored.push_back([](engine::PrefsStore& store) { store.SetFloat("km2_Battle_income", 30.0f); });
     return options;
 }

@@ -39,10 +39,8 @@ TEST(ReputationAcrossRestarts, EachRestartStartsFromTheStoredValueInItsStage) {
                                      .StartingAt({2024, 3, 15, 10, 0, 0})
                                      .Stored("KELMAR2_guideStep", 11)
                                      .Stored("KELMAR2_isReceiveDailyLoginReward", 1)
-                                     .Stored("KELMAR2_curFactoryID_0", 5)
+                                     .OpenedUpTo(5)
                                      .Stored("KELMAR2_happy_0", kStageStart);
-    for (const int factory : {2, 3, 4, 5})
-        first.Stored("KELMAR2_FactoryData_isUnlock_" + std::to_string(factory) + "_0", 1);
 
     struct Run {
         const char* name;

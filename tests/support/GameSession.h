@@ -53,6 +53,12 @@ public:
         Options& Stored(std::string key, std::string value) {
             return stored.push_back([key, value](engine::PrefsStore& store) { store.SetString(key, value); }), *this;
         }
+        // Factories 2 to `factory` unlocked, the last the newest.
+        Options& OpenedUpTo(int factory) {
+            for (int f = 2; f <= factory; ++f)
+                Stored("KELMAR2_FactoryData_isUnlock_" + std::to_string(f) + "_0", 1);
+            return Stored("KELMAR2_curFactoryID_0", factory);
+        }
     };
 
     static std::filesystem::path ResourcesRoot();
