@@ -13,6 +13,7 @@
 #include "engine/platform/ProgramExit.h"
 #include "engine/platform/Random.h"
 #include "engine/store/SqlitePrefsStore.h"
+#include "engine/ui/TextEntry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -104,6 +105,7 @@ void DesktopGame::SetUp(engine::World& world, const engine::LaunchOptions& optio
         session->host.Tick(unscaled);
         session->saveNotice.Tick(unscaled);
     });
+    engine::TextEntry::Install(world, input.Text());
     // A screenshot run has nobody to press start either.
     if (options.headless || !options.screenshot.empty()) {
         engine::GameObject& player = world.CreateGameObject("HeadlessPlayer");

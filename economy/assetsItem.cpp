@@ -40,11 +40,17 @@ void assetsItem::SetBar(float width) {
         rect->SetSizeDelta({width, BarHeight});
 }
 
+void assetsItem::ShowHead(const std::string& sprite) {
+    if (!img_head) return;
+    img_head->SetSprite(sprite);
+    headFit.SetNativeSize(*img_head);
+}
+
 void assetsItem::SetRank(const RankData& data, float t) {
     rankID = data.ID();
     if (const RankInfo* row = RankTable::Instance().GetRankInfo(rankID)) {
         SetText(text_name, row->name);
-        SetSprite(img_head, row->head);
+        ShowHead(row->head);
     }
     assets = data.CoinNum();
     SetText(text_assets, assets.ToString());
@@ -56,7 +62,7 @@ void assetsItem::SetRank(const RankData& data, float t) {
 
 void assetsItem::SetMe() {
     SetText(text_name, GlobalData::Nickname());
-    SetSprite(img_head, GeneralUtils::GetSelfPhoto());
+    ShowHead(GeneralUtils::GetSelfPhoto());
     RankManager* ranks = RankManager::Instance();
     if (const RankData* me = ranks ? ranks->GetMyRankData() : nullptr) {
         rankID = me->ID();

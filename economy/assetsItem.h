@@ -5,8 +5,10 @@
 #include "core/BigNumber.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
+#include "ui/ImageFit.h"
 
 #include <functional>
+#include <string>
 
 namespace engine {
 class Image;
@@ -44,4 +46,9 @@ public:
 
 private:
     void SetBar(float width);
+    void ShowHead(const std::string& sprite);
+
+    // The player's portrait is far larger than a rival's head: at its own size it would cover the names of the
+    // bars beside it.
+    ImageFit headFit;
 };

@@ -2,11 +2,13 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "progression/AchiData.h"
 #include "progression/AchievementManager.h"
 #include "progression/AchievementTable.h"
 #include "progression/ClaimButton.h"
 
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -14,6 +16,12 @@ constexpr const char* kDiamondIcon = "icon_diamond";
 
 void SetShown(engine::GameObject* object, bool shown) {
     if (object && object->ActiveSelf() != shown) object->SetActive(shown);
+}
+
+// The coin chain's need is an amount of money, written as every amount is (the bar under it writes it so too);
+// the other kinds' needs are counts and ids, written as the table has them.
+std::string NeedText(const AchiInfo& info, const AchiData& data) {
+    return data.Kind() == EAchievementType::coin_owned ? data.AchievementNeed().ToString() : info.c_num;
 }
 
 // progress / need as a real; an overflowing ratio counts as full.
@@ -54,7 +62,7 @@ void AchiItem::UpdataUI() {
     const AchiInfo* info = data ? AchievementTable::Instance().GetAchiInfo(data->ID()) : nullptr;
     if (!info) return;
     ID = data->ID();
-    if (text_title) text_title->SetText(ClaimButton::Fill(info->condition, info->c_num));
+    if (text_title) text_title->SetText(ClaimButton::Fill(info->condition, NeedText(*info, *data)));
     if (info->i_type == 1) {
         if (text_reward) text_reward->SetText(std::to_string(info->income));
         if (img_reward && img_reward->SpriteName() != kDiamondIcon) img_reward->SetSprite(kDiamondIcon);

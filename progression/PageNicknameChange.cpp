@@ -10,7 +10,7 @@
 
 void PageNicknameChange::Describe(engine::ComponentFields<PageNicknameChange>& fields) {
     DescribePage(fields);
-    fields.Bind("text_name", &PageNicknameChange::text_name)
+    fields.Bind("input_name", &PageNicknameChange::input_name)
         .Bind("btn_random", &PageNicknameChange::btn_random)
         .Bind("btn_ok", &PageNicknameChange::btn_ok);
 }
@@ -29,21 +29,23 @@ std::string PageNicknameChange::PlainName(std::string_view name) {
 
 bool PageNicknameChange::Open(const PageArgs& args) {
     const bool opened = PageBase::Open(args);
-    if (text_name) text_name->SetText(PlainName(GlobalData::Nickname()));
+    if (input_name) input_name->SetText(PlainName(GlobalData::Nickname()));
     return opened;
 }
 
 void PageNicknameChange::Close(bool) {
+    if (input_name) input_name->Blur();
     PageBase::Close(false);
 }
 
 void PageNicknameChange::OnClick_random() {
-    if (text_name) text_name->SetText(PlainName(NicknameTable::Instance().GetRandomName()));
+    if (input_name) input_name->SetText(PlainName(NicknameTable::Instance().GetRandomName()));
     if (SoundController* sound = SoundController::Instance()) sound->PlaySound(EnSound::click_btn);
 }
 
 void PageNicknameChange::OnClick_ok() {
-    if (text_name) GlobalData::SetNickname(PlainName(text_name->GetText()));
+    const std::string name = input_name ? PlainName(input_name->GetText()) : std::string();
+    if (name.find_first_not_of(' ') != std::string::npos) GlobalData::SetNickname(name);
     if (ObserverManager* bus = ObserverManager::Instance()) bus->Broadcast(ObserverConfig::nickname_change);
     Close(true);
     if (SoundController* sound = SoundController::Instance()) sound->PlaySound(EnSound::click_btn);

@@ -1,12 +1,14 @@
 #pragma once
-// PageNicknameChange: the nickname popup ("PageNicknameChange"): the name on offer, a button drawing a random one
-// and the confirmation, which stores the name and announces nickname_change.
+// PageNicknameChange: the nickname popup ("PageNicknameChange"): the name on offer, in a field the player may type
+// into, a button drawing a random one and the confirmation, which stores the name and announces nickname_change.
+// - The field holds as many characters as the narrowest box that shows the nickname (the template's limit).
 // - A name is kept without '<' and '>', so that no name can carry markup into the rich texts that show it.
+// - Confirming a name with nothing to show (empty, or only blanks) keeps the stored one.
 // - Every close is without the closing announcement.
 #include "engine/res/ComponentFields.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/InputField.h"
 #include "ui/pages/PageBase.h"
 
 #include <string>
@@ -14,7 +16,7 @@
 
 class PageNicknameChange : public PageBase {
 public:
-    engine::Ref<engine::Text> text_name;
+    engine::Ref<engine::InputField> input_name;
     engine::Ref<engine::Button> btn_random;
     engine::Ref<engine::Button> btn_ok;
 

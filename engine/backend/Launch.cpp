@@ -25,9 +25,9 @@ namespace {
 int RunHeadless(const LaunchOptions& options, const GameSetup& setUp) {
     const auto manualClock = ManualClockFor(options);
     const SystemWallClock systemClock;
+    Input input; // nothing feeds it without a window; it outlives the world, whose fields let it go as they go
     World world(manualClock ? static_cast<const WallClock&>(*manualClock) : systemClock);
     world.GetTime().SetRunSpeed(options.timeScale);
-    Input input; // nothing feeds it without a window
     AudioSystem::Install(world, MakeHeadlessAudio(options.resourcesDir));
     setUp(world, options, input);
 

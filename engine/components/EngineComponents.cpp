@@ -15,6 +15,7 @@
 #include "engine/ui/Dissolve.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ImageEffect.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
@@ -39,6 +40,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<HorizontalLayoutGroup>("HorizontalLayoutGroup");
     registry.Register<Image>("Image");
     registry.Register<ImageEffect>("ImageEffect");
+    registry.Register<InputField>("InputField");
     registry.Register<LayoutElement>("LayoutElement");
     registry.Register<RawImage>("RawImage");
     registry.Register<RectMask2D>("RectMask2D");

@@ -10,6 +10,7 @@ void Input::BeginFrame() {
         touch.began = touch.moved = false;
     downThisFrame = upThisFrame = false;
     scroll = 0.0f;
+    text.BeginFrame();
 }
 
 void Input::FeedScroll(float notches) {

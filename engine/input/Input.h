@@ -1,11 +1,14 @@
 #pragma once
-// Input: the pointer and touch state of the current frame.
+// Input: the pointer and touch state of the current frame, and the keyboard's text (Text()).
 // - The backend (or a test) calls BeginFrame() once a frame, then feeds that frame's events.
 // - Down and up are edges of this frame: a press and a release that both came within one frame
 //   are both seen, and the touch is listed once, as Ended.
 // - Ended touches are listed for the frame they end in, then dropped at the next BeginFrame().
 // - Positions are kept as fed, in the screen space the interface's hit tests use.
 // - The wheel adds up over a frame: positive notches turn away from the player (scroll up).
+// - BeginFrame also begins the text's frame.
+#include "engine/input/TextInput.h"
+
 #include <vector>
 
 namespace engine {
@@ -44,6 +47,9 @@ public:
     // In the order the touches began.
     std::vector<Touch> Touches() const;
 
+    TextInput& Text() { return text; }
+    const TextInput& Text() const { return text; }
+
 private:
     struct TouchState {
         int id;
@@ -60,6 +66,7 @@ private:
     bool downThisFrame = false;
     bool upThisFrame = false;
     float scroll = 0.0f;
+    TextInput text;
 };
 
 } // namespace engine

@@ -2,11 +2,14 @@
 
 #include "economy/PageFactoryPass.h"
 #include "economy/assetsItem.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "progression/RankData.h"
 #include "progression/RankManager.h"
 #include "tests/progression/ProgressionFixture.h"
 #include "tests/support/GameUi.h"
+#include "tests/support/ScreenBox.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/pages/PageConfig.h"
 
@@ -49,6 +52,26 @@ TEST_F(AssetsBeyondEffectTest, AtTheLastFactoryThePlayerPassesRivalsTwoThenOneAn
     game.game.world.Step(2);
     EXPECT_EQ(calls, 1) << "closed when the player's roll ended";
     EXPECT_FALSE(race->GetGameObject().ActiveSelf());
+}
+
+using testing_support::ScreenBox;
+
+TEST_F(AssetsBeyondEffectTest, NoFaceCoversAName) {
+    AssetsBeyondEffect* race = Play(10);
+    ASSERT_NE(race, nullptr);
+    const auto check = [&](const char* when) {
+        for (const auto& face : {race->item_1, race->item_2, race->item_3}) {
+            for (const auto& named : {race->item_1, race->item_2, race->item_3}) {
+                EXPECT_FALSE(ScreenBox::Of(face->img_head->GetGameObject())
+                                 .Overlaps(ScreenBox::Of(named->text_name->GetGameObject())))
+                    << when << ": the face of " << face->text_name->GetText() << " over the name "
+                    << named->text_name->GetText();
+            }
+        }
+    };
+    check("at the start");
+    game.game.world.Step(3.5); // both rivals passed
+    check("after the race");
 }
 
 TEST_F(AssetsBeyondEffectTest, WithoutItsFirstRivalTheRaceEndsAtOnce) {

@@ -3,10 +3,14 @@
 #include "core/ERedDotType.h"
 #include "core/GlobalData.h"
 #include "engine/platform/Random.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "progression/AchievementTable.h"
 #include "progression/TaskManager.h"
 #include "progression/TaskTable.h"
 #include "tests/progression/AchievementFixture.h"
 #include "tests/progression/TaskFixture.h"
+#include "tests/support/ScreenBox.h"
 #include "ui/pages/PageConfig.h"
 #include "ui/pages/PageManager.h"
 
@@ -178,6 +182,39 @@ TEST(PageTask, AnAchievementRowClaimsAndMovesToTheNextStep) {
     EXPECT_FALSE(p.page->img_red_achi->ActiveSelf());
     ads.OnClick_receive();
     EXPECT_EQ(GlobalData::Diamond() - before, 21 + 22);
+}
+
+using testing_support::ScreenBox;
+
+TEST(PageTask, TheCoinChainWritesItsAmountAsTheGameDoesAndItsFinishedNameStandsClearOfItsTitle) {
+    PageTaskFixture p;
+    AchievementTable::Instance().Initialize(R"({"itemList": [
+        {"ID": 104, "condition": "拥有{0}金币", "c_type": 8, "c_num": "1000000000000000", "icon": "icon_achi_1",
+         "name": "富可敌国", "income": 50, "i_type": 1, "group_id": 1},
+        {"ID": 204, "condition": "接待{0}位顾客", "c_type": 9, "c_num": "100000", "icon": "icon_achi_2",
+         "name": "万人空巷", "income": 50, "i_type": 1, "group_id": 2}]})");
+    p.f.achievements->Init();
+    p.page->OnClick_achi();
+    ASSERT_EQ(p.page->achiItems.size(), 2u);
+    AchiItem& coins = *p.page->achiItems[0];
+    EXPECT_EQ(coins.text_title->GetText(), "拥有" + BigNumber(1.0, 15).ToString() + "金币");
+    EXPECT_EQ(coins.text_title->GetText(), "拥有1.000aa金币");
+    EXPECT_EQ(p.page->achiItems[1]->text_title->GetText(), "接待100000位顾客") << "a count reads as the table has it";
+
+    p.f.achievements->GetAchiData(104)->SetIsOver(true); // the chain claimed to its end
+    p.page->OnClick_task();
+    p.page->OnClick_achi();
+    ASSERT_EQ(coins.img_btn->SpriteName(), "icon_gou");
+    EXPECT_EQ(coins.text_title->GetText(), "拥有1.000aa金币");
+    const engine::Text& title = *coins.text_title;
+    const engine::Text& name = *coins.text_name;
+    EXPECT_EQ(name.GetText(), "富可敌国");
+    EXPECT_LE(title.PreferredWidth(), engine::RectTransform::Of(title.GetGameObject())->SizeDelta().x)
+        << "the title fits its box";
+    const ScreenBox titleBox = ScreenBox::Of(title.GetGameObject());
+    const ScreenBox nameBox = ScreenBox::Of(name.GetGameObject());
+    EXPECT_FALSE(nameBox.Overlaps(titleBox)) << "the name is not drawn over the title";
+    EXPECT_LT(nameBox.top, titleBox.bottom + 1) << "the name stands under the title";
 }
 
 TEST(PageTask, EveryOpeningStartsOnTheTaskTabAndClosingClearsTheNewMarks) {

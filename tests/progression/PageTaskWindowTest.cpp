@@ -66,7 +66,8 @@ TEST_F(PageTaskWindow, TheMenuOpensTodaysTasksThenTheAchievementTabShowsEveryCha
     EXPECT_EQ(page->text_title->GetText(), "成就");
     EXPECT_EQ(page->achiItems.size(), 12u);
     EXPECT_EQ(page->scrollPanel_achi->GetGameObject().GetTransform().ChildCount(), 12u);
-    EXPECT_EQ(page->achiItems.front()->text_title->GetText(), "拥有1000000金币");
+    EXPECT_EQ(page->achiItems.front()->text_title->GetText(), "拥有100.000万金币")
+        << "an amount, as the game writes one";
     EXPECT_TRUE(page->img_red_achi->ActiveSelf()) << "six adverts reach the first advert step";
     ASSERT_TRUE(RunUntil(
         *run, [page] { return page->achiItems.front()->text_btn->GetText() == "领取" && ShownToasts().empty(); }));

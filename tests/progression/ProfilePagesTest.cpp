@@ -67,11 +67,18 @@ TEST(PageNicknameChange, AConfirmedNameIsStoredWithoutMarkupAndTheProfileFollows
     PagePerson* person = Open<PagePerson>(f, PageConfig::PagePerson);
     PageNicknameChange* popup = Open<PageNicknameChange>(f, PageConfig::PageNicknameChange);
     ASSERT_NE(popup, nullptr);
-    popup->text_name->SetText("<color=red>王</color>小明");
+    popup->input_name->SetText("<b>王小明");
     popup->OnClick_ok();
-    EXPECT_EQ(GlobalData::Nickname(), "color=red王/color小明");
-    EXPECT_EQ(person->text_nickname->GetText(), "color=red王/color小明");
+    EXPECT_EQ(GlobalData::Nickname(), "b王小明");
+    EXPECT_EQ(person->text_nickname->GetText(), "b王小明");
     EXPECT_FALSE(PageManager::Instance()->GetPageIsActive(PageConfig::PageNicknameChange));
+
+    for (const char* blank : {"", "  ", "<>"}) {
+        popup = Open<PageNicknameChange>(f, PageConfig::PageNicknameChange);
+        popup->input_name->SetText(blank);
+        popup->OnClick_ok();
+        EXPECT_EQ(GlobalData::Nickname(), "b王小明") << "a name with nothing to show keeps the stored one: " << blank;
+    }
 }
 
 TEST(HandbookItem, AUnitReachesHalfItsStageRoundedUpAndAManagerListsEachWayToGetIt) {

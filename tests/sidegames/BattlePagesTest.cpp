@@ -236,6 +236,12 @@ TEST_F(BattlePages, TheResultShowsWhatTheSettlementDidAndClosingClearsTheContest
             EXPECT_EQ(Text(result->text_happy), "+6");
         }
         EXPECT_EQ(Text(result->layer_4_text_get_coin), BigNumber(c.amount).ToString()) << c.income;
+        const engine::GameObject& amount = result->layer_4_text_get_coin->GetGameObject();
+        const engine::Transform* coin = amount.GetTransform().Parent()->Find("coin");
+        ASSERT_NE(coin, nullptr);
+        EXPECT_LE(engine::RectTransform::Of(coin->GetGameObject())->WorldCorners()[2].x,
+                  engine::RectTransform::Of(amount)->WorldCorners()[0].x)
+            << "the coin stands before the amount it marks, not on its first digit";
         EXPECT_NE(Text(result->layer_4_text_income_p).find(NumberText::Fixed(c.income, 2)), std::string::npos);
         const auto& lines = GameText::Talks(SystemLanguage::ChineseSimplified, c.income > 0);
         EXPECT_NE(std::ranges::find(lines, Text(result->Text_talk)), lines.end()) << Text(result->Text_talk);

@@ -58,4 +58,36 @@ void PushWheel(Uint32 windowId, float notches) {
     SDL_PushEvent(&event);
 }
 
+void PushKey(Uint32 windowId, SDL_Keycode key) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.windowID = windowId;
+    event.key.state = SDL_PRESSED;
+    event.key.keysym.sym = key;
+    event.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+    SDL_PushEvent(&event);
+}
+
+namespace {
+
+// The typing events begin alike (window, then text), so one writes both.
+void PushTyping(Uint32 type, Uint32 windowId, const char* utf8) {
+    SDL_Event event{};
+    event.type = type;
+    event.text.windowID = windowId;
+    SDL_strlcpy(event.text.text, utf8, sizeof(event.text.text));
+    if (type == SDL_TEXTEDITING) event.edit.length = static_cast<Sint32>(SDL_utf8strlen(utf8));
+    SDL_PushEvent(&event);
+}
+
+} // namespace
+
+void PushText(Uint32 windowId, const char* utf8) {
+    PushTyping(SDL_TEXTINPUT, windowId, utf8);
+}
+
+void PushComposition(Uint32 windowId, const char* utf8) {
+    PushTyping(SDL_TEXTEDITING, windowId, utf8);
+}
+
 } // namespace testing_support

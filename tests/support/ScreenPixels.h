@@ -19,5 +19,10 @@ void PushLeftButton(Uint32 type, Uint32 windowId, float x, float y);
 void PushDragTo(Uint32 windowId, float x, float y);
 // Queues a turn of the wheel by `notches`, positive away from the player.
 void PushWheel(Uint32 windowId, float notches);
+// Queues a key press, as the window gets it.
+void PushKey(Uint32 windowId, SDL_Keycode key);
+// Queues typed text (SDL_TEXTINPUT), or an input method's composition (SDL_TEXTEDITING), at most 31 bytes.
+void PushText(Uint32 windowId, const char* utf8);
+void PushComposition(Uint32 windowId, const char* utf8);
 
 } // namespace testing_support

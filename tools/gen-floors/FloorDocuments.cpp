@@ -28,6 +28,9 @@ constexpr float kRoadLineBelowKerb = 0.45f;
 // The car factory's staff: engineers make its cars, salespeople in suits sell them.
 constexpr int kEngineerKind = 3;
 constexpr std::array<int, kWaiters> kSalesKinds{3, 5, 6};
+// The fashion shop's makers are tailors: the figure in a beret and a pink apron, not a chef's hat.
+constexpr int kFashionShop = 5;
+constexpr int kTailorKind = 2;
 
 Json StaticSorting() {
     return {{"type", "AutoUpdateSortingOrder"}, {"IsStatic", true}};
@@ -306,8 +309,12 @@ private:
                     std::move(children));
     }
 
-    // The car factory has staff of its own; the other floors take the kinds in turn.
-    int ChefKind() const { return theme.factoryID == 1 ? kEngineerKind : 1 + (theme.factoryID - 1) % 4; }
+    // The car factory and the fashion shop have makers of their own; the other floors take the kinds in turn.
+    int ChefKind() const {
+        if (theme.factoryID == 1) return kEngineerKind;
+        if (theme.factoryID == kFashionShop) return kTailorKind;
+        return 1 + (theme.factoryID - 1) % 4;
+    }
     int WaiterKind(int i) const {
         return theme.factoryID == 1 ? kSalesKinds[static_cast<std::size_t>(i)] : 1 + (theme.factoryID + i - 1) % 4;
     }

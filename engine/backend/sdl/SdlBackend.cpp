@@ -63,6 +63,8 @@ RendererHandle CreateRenderer(SDL_Window* window) {
 std::unique_ptr<SdlBackend> SdlBackend::Open(Input& input, SdlBackendConfig config) {
     // A windowed game shares the desktop with a compositor like any other window.
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // An input method's whole composition, however long, in one event.
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     // A desktop window, never the console or an invisible surface, unless SDL_VIDEODRIVER says otherwise.
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, DesktopVideoDrivers().c_str(), SDL_HINT_DEFAULT);
     auto libraries = std::make_unique<SdlLibraries>(SDL_INIT_VIDEO);
@@ -100,6 +102,7 @@ SdlBackend::SdlBackend(Input& input, SdlBackendConfig config, std::unique_ptr<Sd
 
 void SdlBackend::PollEvents() {
     input.BeginFrame();
+    MatchTextInput();
     if (QuitSignals::Received()) quit = true;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
@@ -121,12 +124,42 @@ void SdlBackend::PollEvents() {
                                                                              : event.wheel.preciseY);
             break;
         case SDL_KEYDOWN:
-            if (event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0) ToggleFullscreen();
+            OnKey(event.key);
+            break;
+        case SDL_TEXTINPUT:
+            if (input.Text().Wanted()) input.Text().FeedText(event.text.text);
+            break;
+        case SDL_TEXTEDITING:
+            if (input.Text().Wanted()) input.Text().FeedComposition(event.edit.text);
+            break;
+        case SDL_TEXTEDITING_EXT:
+            if (input.Text().Wanted()) input.Text().FeedComposition(event.editExt.text ? event.editExt.text : "");
+            SDL_free(event.editExt.text);
             break;
         default:
             break;
         }
     }
+}
+
+void SdlBackend::MatchTextInput() {
+    const bool wanted = input.Text().Wanted();
+    if (wanted == (SDL_IsTextInputActive() == SDL_TRUE)) return;
+    if (wanted)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
+}
+
+void SdlBackend::OnKey(const SDL_KeyboardEvent& key) {
+    // While a field takes typing, every key is the field's.
+    if (!input.Text().Wanted()) {
+        if (key.keysym.sym == SDLK_F11 && key.repeat == 0) ToggleFullscreen();
+        return;
+    }
+    if (key.keysym.sym == SDLK_BACKSPACE) input.Text().FeedKey(TextKey::Backspace);
+    const bool enter = key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER;
+    if (enter && key.repeat == 0) input.Text().FeedKey(TextKey::Enter);
 }
 
 void SdlBackend::OnWindowEvent(const SDL_WindowEvent& event) {

@@ -6,6 +6,9 @@
 //   screen space (design pixels through the letterbox, origin lower left, y up). Losing focus while pressed
 //   lifts the pointer where it was; the mouse leaving the window unpressed moves the pointer off screen.
 //   The wheel reaches Input as scroll notches.
+// - Typing: the system's text input (and input method) is on only while Input's text asks for it; then the
+//   typed text, the input method's composition, Backspace and Enter reach it, and no key acts on the window
+//   (F11 is the field's too). Otherwise F11 toggles full screen.
 // - The window's font measures the interface's text while the backend lives.
 // - The game has focus (the phone's foreground) while its window is shown and not minimised: a window that only
 //   lost the keyboard focus to another plays on; minimised or hidden, the player has left. Closing the window
@@ -82,6 +85,9 @@ private:
 
     void OnWindowEvent(const SDL_WindowEvent& event);
     void OnMouse(const SDL_Event& event);
+    void OnKey(const SDL_KeyboardEvent& key);
+    // Turns the system's text input on or off as the game asks.
+    void MatchTextInput();
     std::optional<AdvertCaption> AdvertShown() const;
     // True while the advert card takes the mouse; a press held as it comes is let go off screen.
     bool AdvertTakesTheMouse();

@@ -490,3 +490,39 @@ TEST_F(SdlWindowTest, TheWindowShowsWhyTheGameCannotGoOnUntilTheyAnswer) {
     }
     EXPECT_GT(ink, 500); // several lines of dark letters on the light card
 }
+
+TEST_F(SdlWindowTest, TypingReachesTheTextOnlyWhileAskedForAndThenTakesTheWindowsKeys) {
+    auto backend = OpenWindow();
+    ASSERT_NE(backend, nullptr);
+    SDL_Window* window = SDL_GetWindowFromID(backend->WindowId());
+    const auto fullScreen = [window] { return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; };
+    backend->PollEvents();
+    EXPECT_FALSE(SDL_IsTextInputActive()) << "no input method until a field asks";
+    testing_support::PushText(backend->WindowId(), "x");
+    backend->PollEvents();
+    EXPECT_TRUE(input.Text().Edits().empty());
+
+    input.Text().Start();
+    backend->PollEvents();
+    EXPECT_TRUE(SDL_IsTextInputActive());
+    testing_support::PushText(backend->WindowId(), "李");
+    testing_support::PushKey(backend->WindowId(), SDLK_BACKSPACE);
+    testing_support::PushKey(backend->WindowId(), SDLK_F11);
+    testing_support::PushKey(backend->WindowId(), SDLK_RETURN);
+    testing_support::PushComposition(backend->WindowId(), "ni");
+    backend->PollEvents();
+    const auto& edits = input.Text().Edits();
+    ASSERT_EQ(edits.size(), 3u);
+    EXPECT_EQ(edits[0].text, "李");
+    EXPECT_EQ(edits[1].key, TextKey::Backspace);
+    EXPECT_EQ(edits[2].key, TextKey::Enter);
+    EXPECT_EQ(input.Text().Composition(), "ni");
+    EXPECT_FALSE(fullScreen()) << "F11 is the field's while it takes typing";
+
+    input.Text().Stop();
+    backend->PollEvents();
+    EXPECT_FALSE(SDL_IsTextInputActive());
+    testing_support::PushKey(backend->WindowId(), SDLK_F11);
+    backend->PollEvents();
+    EXPECT_TRUE(fullScreen()) << "the window's key again";
+}
