@@ -36,16 +36,18 @@ constexpr const char* kFrameStart = "start";
 struct TapAnswer {
     std::string_view page;
     std::optional<EnSound> sound;
-    bool leaves; // the visitor goes when its page opens
+    bool leaves;           // the visitor goes when its page opens
+    const char* face = {}; // the display of its head the page shows, when the kind has several bodies
 };
 
-// What a tap on each kind opens; the rival's page also takes the rival's id.
+// What a tap on each kind opens; the rival's page also takes the rival's id, the investor's and complainer's the
+// picture of the visitor's own face.
 std::optional<TapAnswer> AnswerOf(EmNPCType type) {
     switch (type) {
     case EmNPCType::touzi:
-        return TapAnswer{PageConfig::PageInvestor, EnSound::oh, true};
+        return TapAnswer{PageConfig::PageInvestor, EnSound::oh, true, "head_normal"};
     case EmNPCType::tousu:
-        return TapAnswer{PageConfig::PageComplaint, EnSound::heng, false};
+        return TapAnswer{PageConfig::PageComplaint, EnSound::heng, false, "head_angry"};
     case EmNPCType::rank:
         return TapAnswer{PageConfig::PageNPCTuchao, EnSound::en, false};
     case EmNPCType::stock:
@@ -253,6 +255,8 @@ void NPC::OnClickPaopao() {
     NpcManager* manager = NpcManager::Instance();
     PageArgs args;
     if (npcType == EmNPCType::rank) args = PageArgs{manager ? manager->GetCurShowNPCRankID() : -1};
+    if (const engine::Armature* body = answer->face ? Body() : nullptr)
+        args = PageArgs{body->DisplaySprite(answer->face)};
     ShowPage_noPool(answer->page, args);
     if (answer->leaves && manager) {
         if (npcType == EmNPCType::touzi)

@@ -10,7 +10,9 @@
 // - A VIP visitor (braxil) with a body runs eventFrameAction on each of its body's "start" frame events while
 //   it is active; other kinds do not listen.
 // - A pointer lifted on it is a tap, unless the pointer is over the interface, the floors are sliding or a page
-//   is open. The tap opens its kind's page by name; the investor, tipster and host then leave the floor.
+//   is open. The tap opens its kind's page by name; the investor, tipster and host then leave the floor. The
+//   investor's and complainer's pages are given the sprite of this visitor's face, as their kinds come in
+//   several bodies.
 #include "engine/base/Connection.h"
 #include "engine/coro/Coroutine.h"
 #include "engine/scene/Behaviour.h"

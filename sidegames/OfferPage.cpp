@@ -20,6 +20,11 @@ void OfferPage::Awake() {
     PageControls::OnClick(btn_ad, [this] { OnClick_ad(); });
 }
 
+void OfferPage::ShowVisitorFace(const engine::Ref<engine::Image>& picture, const PageArgs& args) {
+    const std::string* face = args.empty() ? nullptr : std::get_if<std::string>(&args.front());
+    if (picture && face && !face->empty()) picture->SetSprite(*face);
+}
+
 bool OfferPage::Open(const PageArgs& args) {
     const bool opened = PageBase::Open(args);
     if (opened) claim.Opened();

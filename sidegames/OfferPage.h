@@ -6,6 +6,7 @@
 // - One answer per opening: the advert, and any other paying button the page has (ClaimOpening), pay at most
 //   once between an opening and the next. An advert that ends after the page closed, or that was asked for in
 //   an earlier opening, grants nothing.
+// - A page opened by a tap on a visitor shows that visitor's face (ShowVisitorFace).
 #include "engine/res/ComponentFields.h"
 #include "engine/scene/Ref.h"
 #include "ui/pages/PageBase.h"
@@ -42,6 +43,8 @@ protected:
     // True once per opening, and only while the page is open: the gate of every paying answer.
     bool ClaimOpening();
 
+    // The picture shows the face the opening visitor gave as the first argument; without one it keeps its own.
+    static void ShowVisitorFace(const engine::Ref<engine::Image>& picture, const PageArgs& args);
     // `amount` more reputation on the current scene, with the thumb flying from `origin` to the reputation bar.
     static void RaiseReputation(int amount, const engine::Ref<engine::Image>& origin);
     // The current stage's row and the next one's: their profit percents shown, the next row kept in `next`.

@@ -27,6 +27,7 @@ void PageComplaint::Awake() {
 
 bool PageComplaint::Open(const PageArgs& args) {
     const bool opened = OfferPage::Open(args);
+    ShowVisitorFace(img_pic, args);
     const FactoryManager* factories = FactoryManager::Instance();
     paiCoin = factories ? factories->GetIncome(PaySeconds) : BigNumber::Zero;
     if (text_coin) text_coin->SetText(paiCoin.ToString());

@@ -13,6 +13,7 @@ void PageInvestor::Describe(engine::ComponentFields<PageInvestor>& fields) {
 
 bool PageInvestor::Open(const PageArgs& args) {
     const bool opened = OfferPage::Open(args);
+    ShowVisitorFace(img_illustration, args);
     const FactoryManager* factories = FactoryManager::Instance();
     reward = factories ? factories->GetIncome(RewardSeconds) : BigNumber::Zero;
     if (text_reward) text_reward->SetText(reward.ToString());

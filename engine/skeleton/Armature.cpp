@@ -210,6 +210,16 @@ std::string Armature::SlotDisplay(const std::string& slot) const {
     return found == slotDisplays.end() ? std::string() : found->second.name;
 }
 
+std::string Armature::SlotSprite(const std::string& slot) const {
+    auto found = slotDisplays.find(slot);
+    return found == slotDisplays.end() ? std::string() : found->second.Sprite();
+}
+
+std::string Armature::DisplaySprite(const std::string& displayPath) const {
+    const DisplayData* display = armature != nullptr ? armature->FindDisplay(displayPath) : nullptr;
+    return display != nullptr ? display->Sprite() : std::string();
+}
+
 std::vector<PartPose> Armature::Pose() const {
     if (armature == nullptr) return {};
     return PoseArmature(*armature, animation, position, slotDisplays);

@@ -79,6 +79,10 @@ public:
                          const std::string& displayPath);
     // Empty for an unknown slot or one showing nothing.
     std::string SlotDisplay(const std::string& slot) const;
+    // The sprite the slot draws now; empty as above.
+    std::string SlotSprite(const std::string& slot) const;
+    // The sprite one of this armature's displays draws; empty when it has none of that path.
+    std::string DisplaySprite(const std::string& displayPath) const;
     bool HasSlot(const std::string& slot) const { return slotDisplays.contains(slot); }
 
     // --- drawing

@@ -47,11 +47,14 @@ const Anchor kAnchors[] = {{"pos_npc_stock", 2.75f, 0.2f},     {"pos_npc_rank", 
                            {"pos_npc_touzi_1", 2.55f, -3.15f}, {"pos_npc_touzi_2", 1.85f, -3.3f},
                            {"pos_npc_touzi_3", 0.4f, -3.3f}};
 
-std::vector<int> IntArgs(const PageArgs& args) {
-    std::vector<int> values;
-    for (const PageArg& arg : args)
-        values.push_back(std::holds_alternative<int>(arg) ? std::get<int>(arg) : -999);
-    return values;
+// A page request's arguments as text: ids in decimal, sprite names as they are.
+std::vector<std::string> ArgTexts(const PageArgs& args) {
+    std::vector<std::string> texts;
+    for (const PageArg& arg : args) {
+        if (const int* id = std::get_if<int>(&arg)) texts.push_back(std::to_string(*id));
+        if (const std::string* text = std::get_if<std::string>(&arg)) texts.push_back(*text);
+    }
+    return texts;
 }
 
 class NpcManagerTest : public testing::Test {
@@ -435,16 +438,17 @@ TEST_F(NpcManagerTest, ATapOpensTheVisitorsPageByName) {
     struct Case {
         EmNPCType type;
         std::string_view page;
-        std::vector<int> args;
+        std::vector<std::string> args; // "<body>": the face of the body the visitor wears
         bool leaves;
         const char* sound;
     };
     Current(8);
-    const std::vector<Case> cases{{EmNPCType::touzi, PageConfig::PageInvestor, {}, true, "sound/oh"},
-                                  {EmNPCType::tousu, PageConfig::PageComplaint, {}, false, "sound/heng"},
-                                  {EmNPCType::rank, PageConfig::PageNPCTuchao, {5}, false, "sound/en"},
-                                  {EmNPCType::stock, PageConfig::PageStockGetReward, {}, true, "sound/en"},
-                                  {EmNPCType::zhibo, PageConfig::PageZhubo, {}, true, "sound/oh"}};
+    const std::vector<Case> cases{
+        {EmNPCType::touzi, PageConfig::PageInvestor, {"<body>_head"}, true, "sound/oh"},
+        {EmNPCType::tousu, PageConfig::PageComplaint, {"<body>_head_angry"}, false, "sound/heng"},
+        {EmNPCType::rank, PageConfig::PageNPCTuchao, {"5"}, false, "sound/en"},
+        {EmNPCType::stock, PageConfig::PageStockGetReward, {}, true, "sound/en"},
+        {EmNPCType::zhibo, PageConfig::PageZhubo, {}, true, "sound/oh"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.page);
         ForgetPageRequests();
@@ -471,7 +475,11 @@ TEST_F(NpcManagerTest, ATapOpensTheVisitorsPageByName) {
         const auto requests = PageRequests();
         ASSERT_EQ(requests.size(), 1u);
         EXPECT_EQ(requests[0].name, c.page);
-        EXPECT_EQ(IntArgs(requests[0].args), c.args);
+        std::vector<std::string> expected = c.args;
+        const std::string body = npc->roleInfo()->armature->GetArmature().DataName();
+        for (std::string& arg : expected)
+            if (arg.starts_with("<body>")) arg = body + arg.substr(6);
+        EXPECT_EQ(ArgTexts(requests[0].args), expected);
         EXPECT_EQ(npc->GetGameObject().ActiveSelf(), !c.leaves);
         ASSERT_FALSE(sound->Played().empty());
         EXPECT_EQ(sound->Played().back(), c.sound);
