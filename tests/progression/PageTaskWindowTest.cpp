@@ -26,7 +26,7 @@ protected:
         if (IsSkipped()) return;
         engine::SqlitePrefsStore save(options.savePath);
         save.SetInt("KELMAR2_guideStep", 11);
-        save.SetString("KELMAR2_km_task_cur", "2,6,3,11,12");
+        save.SetString("KELMAR2_km_task_cur", "2,6,3,11,7");
         save.SetInt("KELMAR2_task_curProgress_6", 12);
         save.SetInt("KELMAR2_task_taskNeed_6", 40);
         save.SetInt("KELMAR2_task_curProgress_3", 4);

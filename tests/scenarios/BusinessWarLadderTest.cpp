@@ -1,6 +1,7 @@
-// A won business war and the wealth ladder, in the whole game over one save: the result page names the rival's loss,
-// and the ladder goes on showing his wealth as it stood, after the win and after a restart. The loss is the result
-// page's own figure; nothing stores a lower wealth for him.
+// A won business war and the wealth ladder, in the whole game over one save: an advert watched after the contest's
+// hour still raises its rate, which the settlement pays; the result page names the rival's loss, and the ladder goes
+// on showing his wealth as it stood, after the win and after a restart. The loss is the result page's own figure;
+// nothing stores a lower wealth for him.
 #include "core/GlobalData.h"
 #include "engine/scene/GameObject.h"
 #include "engine/store/PrefsStore.h"
@@ -37,6 +38,7 @@ GameSession::Options AWarWonAtTheFourthFactory(const std::filesystem::path& save
     GameSession::Options options = GameSession::Options()
                                        .SavedAt(save)
                                        .StartingAt({2024, 3, 15, 10, 0, 0})
+                                       .WithSettings({{"sim", {{"ads", "success"}, {"adDelaySeconds", 1}}}})
                                        .Stored("KELMAR2_guideStep", 11)
                                        .Stored("KELMAR2_isReceiveDailyLoginReward", 1)
                                        .Stored("KELMAR2_curTitleID_0", 21)
@@ -116,7 +118,7 @@ private:
 
 } // namespace
 
-TEST(BusinessWarLadder, AWonWarLeavesTheRivalsWealthOnTheLadderAsItWasAndARestartShowsTheSame) {
+TEST(BusinessWarLadder, AWarWonAfterALateAdvertPaysItsRateAndLeavesTheRivalsWealthOnTheLadderAcrossARestart) {
     const testing_support::TempFolder folder;
     const auto save = folder / "prefs.sqlite";
     std::string before;
@@ -134,11 +136,16 @@ TEST(BusinessWarLadder, AWonWarLeavesTheRivalsWealthOnTheLadderAsItWasAndARestar
         player.OpenTheWar();
         Battle3Page* contest = Shown<Battle3Page>(PageConfig::PAGE_BATTLE_3);
         ASSERT_NE(contest, nullptr);
+        // The hour is over; the advert's 20 points are still taken until the contest is settled.
+        player.Tap(contest->btn_viewVideo.Get(), "the contest's advert button");
+        game.Play(3);
+        EXPECT_FLOAT_EQ(GlobalData::CurBattleSaveNewData().Income(), 50.0f);
         player.Tap(contest->layer_3_btn_viewResult.Get(), "the contest's result button");
         game.Play(3);
         Battle4Page* result = Shown<Battle4Page>(PageConfig::PAGE_BATTLE_4);
         ASSERT_NE(result, nullptr);
         EXPECT_EQ(GlobalData::TotalBattleNum(), 1) << "the war was settled";
+        EXPECT_EQ(result->layer_4_text_get_coin->GetText(), BigNumber(5e8).ToString()) << "at the raised rate";
         EXPECT_NE(result->Text_rank_coin->GetText(), "") << "the page names the rival's loss";
         player.Tap(result->btn_ok.Get(), "the result's confirm button");
 

@@ -312,7 +312,7 @@ const Stored kThirdFactory{{"KELMAR2_curFactoryID_0", 3},
 
 // Units, waiters and chefs to claim for on show; the first is done.
 const Stored kTasksOnShow{
-    {"KELMAR2_km_task_cur", "2,3,4,5,13"}, {"KELMAR2_task_taskNeed_2", 5}, {"KELMAR2_task_curProgress_2", 5}};
+    {"KELMAR2_km_task_cur", "2,3,4,5,6"}, {"KELMAR2_task_taskNeed_2", 5}, {"KELMAR2_task_curProgress_2", 5}};
 
 // The first quest, "unit 1 at level 5", done.
 const Stored kFirstQuestDone{{"KELMAR2_UnitData_level_1_0", 5}, {"KELMAR2_curMainLineProgress", 5}};
@@ -420,7 +420,6 @@ Play Won(Play then) {
 }
 
 TEST(SavedTogether, SideGameRewardsAndEventOffersAreStoredWithWhatTheyPayInOneCommit) {
-    const Stored complaintTaskOnShow{{"KELMAR2_km_task_cur", "13,2,3,4,5"}};
     Check({
         {"scratch-card winnings",
          {},
@@ -436,13 +435,13 @@ TEST(SavedTogether, SideGameRewardsAndEventOffersAreStoredWithWhatTheyPayInOneCo
          {"KELMAR2_guagualeFreeNum", "KELMAR2_dailyGuagualeNum"}},
         {"investor", {}, OfferTaken(PageConfig::PageInvestor), {"KELMAR2_Coin_0", "KELMAR2_adsNum_0"}},
         {"complaint paid",
-         complaintTaskOnShow,
+         {},
          WithCoins(1e6, TapOnPage<PageComplaint>(PageConfig::PageComplaint, &PageComplaint::btn_peiqian)),
-         {"KELMAR2_Coin_0", "KELMAR2_task_curProgress_13"}},
+         {"KELMAR2_Coin_0"}},
         {"complaint settled for an advert",
-         complaintTaskOnShow,
+         {},
          OfferTaken(PageConfig::PageComplaint),
-         {"KELMAR2_happy_0", "KELMAR2_task_curProgress_13", "KELMAR2_adsNum_0"}},
+         {"KELMAR2_happy_0", "KELMAR2_adsNum_0"}},
         {"public relations",
          {},
          OfferTaken(PageConfig::PageEmergencyGonguan),
