@@ -14,6 +14,7 @@
 #include "progression/RankData.h"
 #include "progression/RankManager.h"
 #include "progression/SignInTable.h"
+#include "progression/TitleTable.h"
 #include "tests/support/GameSession.h"
 
 #include <gtest/gtest.h>
@@ -139,6 +140,8 @@ TEST(DamagedSave, AValueOfTheWrongTypeEmptyOrOutOfRangeIsLoggedAndPlaysAsItsDefa
              });
          },
          [] { return GlobalData::CurBattleSaveNewData().Income() == 0; }},
+        {"title past the last", "KELMAR2_curTitleID_0", [](Options& o) { o.Stored("KELMAR2_curTitleID_0", 999); },
+         [] { return GlobalData::GameSceneData_main.CurTitleID() == TitleTable::Instance().Rows().back().id; }},
         {"first floor's unlock flag -1", "KELMAR2_FactoryData_isUnlock_1_0",
          [](Options& o) { o.Stored("KELMAR2_FactoryData_isUnlock_1_0", -1); },
          [] { return Factory(1) && Factory(1)->IsUnlock(); }},
