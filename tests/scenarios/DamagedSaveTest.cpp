@@ -44,6 +44,11 @@ int TopLevel(const StaffLevelTable& table, int factory) {
     return levels ? static_cast<int>(levels->size()) - 1 : -1;
 }
 
+int UnitManager(int unit) {
+    const UnitData* data = FactoryUnitManager::Instance() ? FactoryUnitManager::Instance()->GetUnitData(unit) : nullptr;
+    return data ? data->CarModelID() : -1;
+}
+
 int ManagerLevel(int manager) {
     const CarModelData* data =
         CarModelManager::Instance() ? CarModelManager::Instance()->GetCarModelData(manager) : nullptr;
@@ -142,6 +147,8 @@ TEST(DamagedSave, AValueOfTheWrongTypeEmptyOrOutOfRangeIsLoggedAndPlaysAsItsDefa
          [] { return GlobalData::CurBattleSaveNewData().Income() == 0; }},
         {"title past the last", "KELMAR2_curTitleID_0", [](Options& o) { o.Stored("KELMAR2_curTitleID_0", 999); },
          [] { return GlobalData::GameSceneData_main.CurTitleID() == TitleTable::Instance().Rows().back().id; }},
+        {"unit's manager that is none", "KELMAR2_UnitData_carModelID_1_0",
+         [](Options& o) { o.Stored("KELMAR2_UnitData_carModelID_1_0", 4242); }, [] { return UnitManager(1) == 0; }},
         {"first floor's unlock flag -1", "KELMAR2_FactoryData_isUnlock_1_0",
          [](Options& o) { o.Stored("KELMAR2_FactoryData_isUnlock_1_0", -1); },
          [] { return Factory(1) && Factory(1)->IsUnlock(); }},
