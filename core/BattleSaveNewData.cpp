@@ -1,9 +1,7 @@
 #include "core/BattleSaveNewData.h"
 
+#include "core/GlobalConfig.h"
 #include "core/LocalSave.h"
-#include "engine/platform/Log.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -17,18 +15,15 @@ constexpr const char* kVideos = "km2_Battle_curViewVideoNum";
 } // namespace
 
 void BattleSaveNewData::Load() {
+    // The index is checked against the offered contests where they are known (BattleManager::Init), which clears
+    // the whole running state with it.
     curBattleIndex = LocalSave::LoadData_int(kIndex, NoBattle);
-    battleCountDown = LocalSave::LoadData_int(kCountDown, FullCountDown);
+    // Outside 0..3600 the elapsed time of a contest would read negative or past its end.
+    battleCountDown = LocalSave::LoadData_int(kCountDown, FullCountDown, {0, FullCountDown, true});
     battleProgress = LocalSave::LoadData_string(kProgress, "");
     income = LocalSave::LoadData_float(kIncome, 0);
-    curSelect = LocalSave::LoadData_int(kSelect, 0);
-    curViewVideoNum = LocalSave::LoadData_int(kVideos, 0);
-    const int kept = std::clamp(battleCountDown, 0, FullCountDown);
-    if (kept != battleCountDown) {
-        engine::Log::Error("BattleSaveNewData: stored countdown {} is outside 0..{}; {} is used", battleCountDown,
-                           FullCountDown, kept);
-        battleCountDown = kept;
-    }
+    curSelect = LocalSave::LoadData_int(kSelect, 0, {0, 1});
+    curViewVideoNum = LocalSave::LoadData_int(kVideos, 0, {0, GlobalConfig::BattleViewVideoMaxNum, true});
 }
 
 void BattleSaveNewData::Save() const {

@@ -2,8 +2,9 @@
 // BattleSaveNewData: the stored state of the running business-war contest, one record of the profile.
 // - Every setter stores its key at once; Reset puts the six fields back to their defaults, through the setters,
 //   in field order.
-// - Load reads the six keys with their defaults. A stored countdown outside 0..3600 is damage: it is logged and
-//   brought into that range, so the elapsed time of a contest never reads negative or past its end.
+// - Load reads the six keys with their defaults. Damage is logged by key (LocalSave): a countdown outside 0..3600 or
+//   more adverts watched than a contest takes read as the nearer bound; a pick other than 0 or 1 or an income that
+//   is not a finite number read as the default. The index is checked by BattleManager::Init.
 // - Main thread only.
 #include <string>
 

@@ -61,7 +61,7 @@ void GameSceneData::Init() {
     leaveGameSceneTime = LocalSave::LoadData_string(Key(kLeaveSceneTime), "");
     curFactoryID = LocalSave::LoadData_int(Key(kCurFactoryID), 1, {1, std::numeric_limits<int>::max()});
     curTitleID = TitleOrFirst(LocalSave::LoadData_int(Key(kCurTitleID), 1, LocalSave::NotNegative));
-    curStarNum = LocalSave::LoadData_int(Key(kCurStarNum), 0, LocalSave::NotNegative);
+    curStarNum = LocalSave::LoadData_int(Key(kCurStarNum), 0, {0, MostStars, true});
     doubleTime = LocalSave::LoadData_int(Key(kDoubleTime), 0, LocalSave::NotNegative);
     mishuTime = LocalSave::LoadData_int(Key(kMishuTime), 0, LocalSave::NotNegative);
 }

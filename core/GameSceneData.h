@@ -16,6 +16,8 @@
 class GameSceneData {
 public:
     static constexpr int MaxHappy = 9999;
+    // The star meter's size once a hot sale was had (10 before): a stored count past it reads as a full meter.
+    static constexpr int MostStars = 20;
 
     explicit GameSceneData(int id);
 

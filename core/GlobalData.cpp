@@ -4,6 +4,7 @@
 #include "core/GeneralUtils.h"
 #include "core/GlobalConfig.h"
 #include "core/LocalSave.h"
+#include "core/MainScene.h"
 #include "core/ObserverConfig.h"
 #include "core/ProcessReset.h"
 #include "core/SoundController.h"
@@ -15,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <type_traits>
 
 namespace {
@@ -26,7 +28,7 @@ constexpr auto kStockRounds = static_cast<EAchievementType>(17);
 constexpr auto kBusinessWars = static_cast<EAchievementType>(18);
 
 constexpr int kStarMaxNum = 10;
-constexpr int kStarMaxNumAfterFrenzy = 20;
+constexpr int kStarMaxNumAfterFrenzy = GameSceneData::MostStars;
 constexpr int kDailyMaxTaskNum = 4;
 constexpr std::int64_t kSecondsPerDay = 24 * 3600;
 
@@ -150,6 +152,7 @@ constexpr auto kFields = std::to_array<Field>({
 // clang-format on
 
 GlobalData::Profile profile;
+int signInDays = 0;
 std::optional<BattleSaveNewData> curBattleSaveNewData;
 
 template <typename T> const Field& FieldOf(T P::*member) {
@@ -177,11 +180,25 @@ void Save(const Field& field, const BigNumber& value) {
 // The shop raises the offline cap by half an hour a purchase; a week of it is past what anyone buys.
 constexpr int kMostOfflineMinutes = 7 * 24 * 60;
 
+// What is left of the day's allowance, or of the gift bag's time, counts down from its default: more is damage,
+// read as the whole of it (the nearer bound), never as more to spend.
+constexpr std::array kAllowances{&P::dailyCanBuyCoinNum, &P::dailyCanStockNum, &P::dailyCanBraxilNum,
+                                 &P::dailyBuyManagerNum, &P::noviceGiftBagCountdown};
+
 // Every count and stage of the profile is 0 or more; the scene id has a check of its own (OnSceneChange).
 LocalSave::Range RangeOf(const Field& field) {
-    const auto* member = std::get_if<int P::*>(&field.member);
-    if (member && *member == &P::curGameSceneID) return {};
-    if (member && *member == &P::offlineProfitTime) return {0, kMostOfflineMinutes};
+    const auto* found = std::get_if<int P::*>(&field.member);
+    if (!found) return LocalSave::NotNegative;
+    const auto member = *found;
+    if (member == &P::curGameSceneID) return {};
+    // -1 once every main quest is done; the quest itself is checked against its table (MainLineManager::Init).
+    if (member == &P::curMainLineID) return {-1, std::numeric_limits<int>::max()};
+    if (member == &P::offlineProfitTime) return {0, kMostOfflineMinutes};
+    if (std::ranges::find(kAllowances, member) != kAllowances.end()) return {0, field.defaultValue, true};
+    // A stage past the last lesson plays as the tutorial over, as the nearer bound does.
+    if (member == &P::guideStep) return {0, MainScene::GuideOverStep, true};
+    // Past the cycle's days plays as every day claimed, as the nearer bound does; 0 would pay the cycle again.
+    if (member == &P::loginRewardDay && signInDays > 0) return {0, signInDays, true};
     return LocalSave::NotNegative;
 }
 
@@ -283,6 +300,7 @@ void GlobalData::HandleNewUserCrossDay() {
 
 void GlobalData::Reset() {
     profile = Profile{};
+    signInDays = 0;
     GameSceneData_main = GameSceneData(0);
     GameSceneData_sub = GameSceneData(1);
     StartTime = {};
@@ -333,6 +351,7 @@ int GlobalData::OfflineProfitTime() { return profile.offlineProfitTime; }
 void GlobalData::SetOfflineProfitTime(int value) { Set(&P::offlineProfitTime, value); }
 int GlobalData::LoginRewardDay() { return profile.loginRewardDay; }
 void GlobalData::SetLoginRewardDay(int value) { Set(&P::loginRewardDay, value); }
+void GlobalData::SetSignInDays(int days) { signInDays = days; }
 int GlobalData::NoviceGiftBagCountdown() { return profile.noviceGiftBagCountdown; }
 void GlobalData::SetNoviceGiftBagCountdown(int value) { Set(&P::noviceGiftBagCountdown, value); }
 int GlobalData::TotalBattleNum() { return profile.totalBattleNum; }

@@ -111,6 +111,9 @@ public:
     static void SetOfflineProfitTime(int value);
     static int LoginRewardDay();
     static void SetLoginRewardDay(int value);
+    // The days of the sign-in cycle, passed down by its table as it loads (before Init): a stored count of days
+    // claimed past them is damage, logged and read as all of them. 0, not known: only a count below 0 is.
+    static void SetSignInDays(int days);
     static int NoviceGiftBagCountdown();
     static void SetNoviceGiftBagCountdown(int value);
     static int TotalBattleNum();

@@ -5,6 +5,7 @@
 #include "engine/platform/LogText.h"
 #include "engine/store/MemoryPrefsStore.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -63,8 +64,8 @@ void LocalSave::LogUnreadable(const std::string& key, const std::string& text) {
     LogDamage(key, fmt::format("is unreadable (\"{}\")", engine::LogText(text)));
 }
 
-void LocalSave::LogDamage(const std::string& key, const std::string& what) {
-    engine::Log::Warn("LocalSave: stored value of \"{}\" {}, using the default", key, what);
+void LocalSave::LogDamage(const std::string& key, const std::string& what, std::string_view readAs) {
+    engine::Log::Warn("LocalSave: stored value of \"{}\" {}, using {}", key, what, readAs);
 }
 
 // A getter gives its fallback for another type: one that gives back neither of two fallbacks found the type.
@@ -116,8 +117,10 @@ int LocalSave::LoadData_int(const std::string& key, int defult, Range range) {
         return defult;
     }
     if (*stored < range.min || *stored > range.max) {
-        LogDamage(key, fmt::format("({}) is outside {} to {}", *stored, range.min, range.max));
-        return defult;
+        const int readAs = range.nearest ? std::clamp(*stored, range.min, range.max) : defult;
+        LogDamage(key, fmt::format("({}) is outside {} to {}", *stored, range.min, range.max),
+                  range.nearest ? fmt::format("the nearer bound {}", readAs) : "the default");
+        return readAs;
     }
     return *stored;
 }
@@ -129,8 +132,9 @@ void LocalSave::SaveData_float(const std::string& key, float data) {
 
 float LocalSave::LoadData_float(const std::string& key, float defult) {
     if (!Store().HasKey(key)) return defult;
-    if (const auto stored = StoredFloat(Store(), key)) return *stored;
-    LogDamage(key, "is not a number");
+    const auto stored = StoredFloat(Store(), key);
+    if (stored && std::isfinite(*stored)) return *stored;
+    LogDamage(key, stored ? fmt::format("({}) is not a finite number", *stored) : std::string("is not a number"));
     return defult;
 }
 

@@ -4,7 +4,8 @@
 //   together when the outermost one goes, so a killed process keeps all of them or none.
 // - A load gives the caller's default when the store has no such key. A stored value that is damage gives the
 //   default too, with one log line naming the key: another type than the load's, an int outside the caller's
-//   range, a bool stored as anything but 0 or 1, an empty text where an amount or a record belongs.
+//   range (or its nearer bound, for a range that says so), a bool stored as anything but 0 or 1, an empty text
+//   where an amount or a record belongs.
 // - Encodings: bool as int 1 or 0 (only 1 reads true); long and double as decimal text; a BigNumber as
 //   mantissa (at most 15 significant digits, plain notation), "|", level; a record as a JSON object.
 // - Number texts use "." whatever the machine's locale.
@@ -20,12 +21,14 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-// The ints a load accepts; others are damage.
+// The ints a load accepts; others are damage, read as the default, or as the nearer bound when `nearest`.
 struct StoredRange {
     int min = std::numeric_limits<int>::min();
     int max = std::numeric_limits<int>::max();
+    bool nearest = false;
 };
 
 class LocalSave {
@@ -76,7 +79,7 @@ private:
     static void Flush();
     static void SaveText(const std::string& key, const std::string& text);
     static void LogUnreadable(const std::string& key, const std::string& text);
-    static void LogDamage(const std::string& key, const std::string& what);
+    static void LogDamage(const std::string& key, const std::string& what, std::string_view readAs = "the default");
     // The text stored at `key`; nothing, logged, when another type is stored there. The key must be present.
     static std::optional<std::string> StoredText(const std::string& key);
 };

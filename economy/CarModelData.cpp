@@ -19,6 +19,11 @@ int Clamped(int level) {
     return std::min(level, CarModelUpgradeTable::Instance().GetMavLevel());
 }
 
+// A manager's level runs from 1 to the upgrade table's top: past either end is damage, read as the nearer bound.
+LocalSave::Range ModelLevels() {
+    return {1, CarModelUpgradeTable::Instance().GetMavLevel(), true};
+}
+
 } // namespace
 
 CarModelData::CarModelData(int id) : ID(id) {}
@@ -29,7 +34,7 @@ std::string CarModelData::Key(std::string_view prefix) const {
 
 void CarModelData::Load() {
     collectNum = LocalSave::LoadData_int(Key(kCollectNum), 0, LocalSave::NotNegative);
-    modelLevel = Clamped(LocalSave::LoadData_int(Key(kModelLevel), 1));
+    modelLevel = LocalSave::LoadData_int(Key(kModelLevel), 1, ModelLevels());
 }
 
 void CarModelData::SetCollectNum(int value) {

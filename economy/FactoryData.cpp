@@ -6,6 +6,7 @@
 #include "core/ObserverConfig.h"
 #include "economy/EconomyAchievements.h"
 #include "economy/FactoryManager.h"
+#include "economy/StaffLevelTable.h"
 
 #include <fmt/format.h>
 #include <limits>
@@ -24,6 +25,14 @@ bool UnlockedAtStart(int factoryID) {
     return factoryID == 1;
 }
 
+// Staff levels run from 1 to their line's top in its table: a level past it is damage, read as the top, so it
+// neither plays nor counts towards a factory's unlock as more than the line can reach.
+LocalSave::Range StaffLevels(const StaffLevelTable& table, int factoryID) {
+    const auto* levels = table.GetLevels(factoryID);
+    if (!levels || levels->size() < 2) return {1, std::numeric_limits<int>::max()};
+    return {1, static_cast<int>(levels->size()) - 1, true};
+}
+
 } // namespace
 
 FactoryData::FactoryData(int factoryID) : FactoryID(factoryID), isUnlock(UnlockedAtStart(factoryID)) {}
@@ -33,11 +42,9 @@ std::string FactoryData::Key(std::string_view prefix) const {
 }
 
 void FactoryData::Load() {
-    // Staff levels start at 1; a level above a table's top counts as the top.
-    constexpr LocalSave::Range kStaffLevels{1, std::numeric_limits<int>::max()};
-    curChefLevel = LocalSave::LoadData_int(Key(kCurChefLevel), 1, kStaffLevels);
-    curWaiterLevel = LocalSave::LoadData_int(Key(kCurWaiterLevel), 1, kStaffLevels);
-    curGuestLevel = LocalSave::LoadData_int(Key(kCurGuestLevel), 1, kStaffLevels);
+    curChefLevel = LocalSave::LoadData_int(Key(kCurChefLevel), 1, StaffLevels(ChefTable::Instance(), FactoryID));
+    curWaiterLevel = LocalSave::LoadData_int(Key(kCurWaiterLevel), 1, StaffLevels(WaiterTable::Instance(), FactoryID));
+    curGuestLevel = LocalSave::LoadData_int(Key(kCurGuestLevel), 1, StaffLevels(GuestTable::Instance(), FactoryID));
     isUnlock = LocalSave::LoadData_bool(Key(kIsUnlock), UnlockedAtStart(FactoryID));
     totalFactoryCoin = LocalSave::LoadData_BigNumber(Key(kTotalFactoryCoin), BigNumber::Zero);
     isPlayPassProcess = LocalSave::LoadData_bool(Key(kIsPlayPassProcess), false);

@@ -5,10 +5,12 @@
 #include "core/GlobalData.h"
 #include "core/LocalSave.h"
 #include "core/ObserverConfig.h"
+#include "economy/CarModelTable.h"
 #include "economy/EconomyAchievements.h"
 #include "economy/FactoryUnitTable.h"
 #include "economy/ManagerTerms.h"
 #include "economy/UnitSellCoinTable.h"
+#include "engine/platform/Log.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -18,6 +20,12 @@ namespace {
 constexpr std::string_view kLevel = "KELMAR2_UnitData_level_";
 constexpr std::string_view kIsUnlock = "KELMAR2_UnitData_isUnlock_";
 constexpr std::string_view kCarModelID = "KELMAR2_UnitData_carModelID_";
+
+// Nothing is known to name no manager before the manager table is read.
+bool NamesNoManager(int carModelID) {
+    const auto& rows = CarModelTable::Instance().Rows();
+    return carModelID > 0 && !rows.empty() && std::ranges::find(rows, carModelID, &CarModelInfo::id) == rows.end();
+}
 
 } // namespace
 
@@ -31,6 +39,11 @@ void UnitData::Load() {
     level = LocalSave::LoadData_int(Key(kLevel), 0, {0, GlobalConfig::UnitLevelLimit});
     isUnlock = LocalSave::LoadData_bool(Key(kIsUnlock), false);
     carModelID = LocalSave::LoadData_int(Key(kCarModelID), 0, LocalSave::NotNegative);
+    if (NamesNoManager(carModelID)) {
+        engine::Log::Warn("UnitData: stored value of \"{}\" ({}) names no manager, using the default", Key(kCarModelID),
+                          carModelID);
+        carModelID = 0;
+    }
     if (!isUnlock && FactoryUnitTable::Instance().GetInFactoryIndex(UnitID) == 0) SetIsUnlock(true);
 }
 

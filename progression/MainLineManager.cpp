@@ -121,7 +121,14 @@ std::optional<int> MainLineManager::CheckProgress(int mainlineID) {
 
 void MainLineManager::Init() {
     Load();
-    if (!IsHaveCurMainLine()) GlobalData::SetCurMainLineID(GetCurSmallTarget());
+    const int stored = GlobalData::CurMainLineID();
+    const bool done = std::ranges::find(OverMainLines, stored) != OverMainLines.end();
+    if (IsHaveCurMainLine() && !done) return;
+    // A quest the table no longer has, or one done already, would stall the line or pay twice.
+    if (stored != NoMainLine)
+        engine::Log::Warn("Main quests: the stored quest {} is {}; the first not done is taken", stored,
+                          done ? "done already" : "not one of the table's");
+    GlobalData::SetCurMainLineID(GetCurSmallTarget());
 }
 
 void MainLineManager::Load() {

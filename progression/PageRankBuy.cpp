@@ -105,7 +105,7 @@ bool PageRankBuy::IsHintShown() const {
 }
 
 void PageRankBuy::SetTipAlpha(float alpha) {
-    if (text_tip) text_tip->SetColor({1, 1, 1, alpha});
+    if (text_tip) text_tip->SetAlpha(alpha);
 }
 
 void PageRankBuy::OnClickClose() {

@@ -43,7 +43,8 @@ void RankData::Load() {
     } else if (const RankInfo* row = RankTable::Instance().GetRankInfo(id)) {
         coinNum = LocalSave::LoadData_BigNumber(CoinNumKey(id), BigNumber(row->num));
     }
-    coinRank = LocalSave::LoadData_int(CoinRankKey(id), id, {1, std::numeric_limits<int>::max()});
+    // The ladder holds the rivals and the player: a place past it is damage, read as the starting place.
+    coinRank = LocalSave::LoadData_int(CoinRankKey(id), id, {1, rivalCount + 1});
     isSaled_coin = LocalSave::LoadData_bool(IsSaledKey(id), false);
 }
 

@@ -19,4 +19,8 @@ public:
     // The days of the sign-in cycle: the number of rows loaded (0 before loading).
     int SigninMaxDay() const { return static_cast<int>(Rows().size()); }
     const SignInInfo* GetSignInInfo(int day);
+
+private:
+    // Passes the cycle's days down to the profile, which reads the stored days claimed against them.
+    void BuildIndexes() override;
 };

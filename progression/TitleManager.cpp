@@ -28,6 +28,14 @@ void TitleManager::Start() {
 }
 
 void TitleManager::Init() {
+    // A stored title past the table's last is damage: it would show no name and never step up again.
+    if (GameSceneData* scene = GameManager::CurGameSceneData;
+        scene && LastTitleID() > 0 && scene->CurTitleID() > LastTitleID()) {
+        engine::Log::Warn("TitleManager: stored value of \"KELMAR2_curTitleID_{}\" ({}) is past the last title, {}; "
+                          "using the last",
+                          scene->GameSceneID(), scene->CurTitleID(), LastTitleID());
+        scene->SetCurTitleID(LastTitleID());
+    }
     UpdataInfo();
 }
 

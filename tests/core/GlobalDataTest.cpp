@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <variant>
 #include <vector>
@@ -334,9 +335,15 @@ TEST_F(GlobalDataTest, OnlyOneReadsAsTrueAndAnotherIntIsDamage) {
 
 // Every value set in one run is there in the next, over the same save file.
 TEST(GlobalDataRestart, EveryValueReadsBackAfterTheGameIsRebuiltOverTheSameFile) {
-    // Distinct values, but a scene id must name a scene (another one is replaced by the main scene's at start).
+    // Distinct values, each within its key's bounds: a scene id must name a scene (another one is replaced by the
+    // main scene's at start), and a count with a top of its own stays below it.
     const auto valueOf = [](const IntProperty& p, int distinct) {
-        return std::string_view(p.key) == "KELMAR2_curGameSceneID" ? 1 : distinct;
+        static const std::map<std::string_view, int> within{
+            {"KELMAR2_curGameSceneID", 1},           {"KELMAR2_guideStep", 6},          {"KELMAR2_loginRewardDay", 3},
+            {"KELMAR2_noviceGiftBagCountdown", 754}, {"KELMAR2_dailyCanBuyCoinNum", 1}, {"KELMAR2_dailyCanStockNum", 5},
+            {"KELMAR2_dailyCanBraxilNum", 4},        {"KELMAR2_dailyBuyManagerNum", 0}};
+        const auto found = within.find(p.key);
+        return found == within.end() ? distinct : found->second;
     };
     testing_support::TempFolder folder;
     const auto file = folder / "prefs.sqlite";

@@ -217,15 +217,16 @@ TEST(MainLine, TheLastClaimHidesTheQuestButtonAndThePageShowsItsEmptyView) {
     EXPECT_EQ(GlobalData::Diamond(), before);
 }
 
-// A stored quest that is no row is replaced by the first row not completed; an unreadable part of the list is
-// skipped. A save left on the waiter quest, which could stall the line for good, moves on to the rival.
+// A stored quest that is no row, or one completed already (it would pay twice), is replaced by the first row not
+// completed; an unreadable part of the list is skipped. A save left on the waiter quest, which could stall the line
+// for good, moves on to the rival.
 TEST(MainLine, AStoredQuestThatIsNoRowMovesToTheFirstOneNotCompleted) {
     struct Case {
         const char* done;
         int stored;
         int current;
     };
-    for (const Case& c : {Case{"", 999, 10}, Case{"10,x,20", 999, 30}, Case{"10,20", 20, 20}, Case{"", 10, 10},
+    for (const Case& c : {Case{"", 999, 10}, Case{"10,x,20", 999, 30}, Case{"10,20", 20, 30}, Case{"", 10, 10},
                           Case{"10,20,30", 40, 50}}) {
         SCOPED_TRACE(c.done);
         Quests q(Done(c.done, c.stored));

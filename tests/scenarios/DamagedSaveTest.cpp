@@ -1,14 +1,26 @@
 // A stored value of the wrong type, empty, or out of its range is damage: the game names the key in the log and
-// plays with the value's default, never with the damage itself.
+// plays with the value's default (or, for a count with a bound of its own, the nearer bound), never with the damage
+// itself.
 #include "core/GameManager.h"
+#include "core/GlobalConfig.h"
 #include "core/GlobalData.h"
+#include "economy/CarModelManager.h"
+#include "economy/CarModelUpgradeTable.h"
 #include "economy/FactoryManager.h"
 #include "economy/FactoryUnitManager.h"
+#include "economy/StaffLevelTable.h"
 #include "engine/platform/Log.h"
+#include "progression/MainLineManager.h"
+#include "progression/RankData.h"
+#include "progression/RankManager.h"
+#include "progression/SignInTable.h"
+#include "progression/TitleTable.h"
 #include "tests/support/GameSession.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <fstream>
 #include <functional>
 #include <limits>
 #include <string>
@@ -25,6 +37,27 @@ int UnitLevel(int unit) {
 
 const FactoryData* Factory(int id) {
     return FactoryManager::Instance() ? FactoryManager::Instance()->GetFactoryData(id) : nullptr;
+}
+
+int TopLevel(const StaffLevelTable& table, int factory) {
+    const auto* levels = table.GetLevels(factory);
+    return levels ? static_cast<int>(levels->size()) - 1 : -1;
+}
+
+int UnitManager(int unit) {
+    const UnitData* data = FactoryUnitManager::Instance() ? FactoryUnitManager::Instance()->GetUnitData(unit) : nullptr;
+    return data ? data->CarModelID() : -1;
+}
+
+int ManagerLevel(int manager) {
+    const CarModelData* data =
+        CarModelManager::Instance() ? CarModelManager::Instance()->GetCarModelData(manager) : nullptr;
+    return data ? data->ModelLevel() : -1;
+}
+
+int LadderPlace(int rival) {
+    RankData* data = RankManager::Instance() ? RankManager::Instance()->GetRankData_id(rival) : nullptr;
+    return data ? data->CoinRank() : -1;
 }
 
 } // namespace
@@ -61,6 +94,9 @@ TEST(DamagedSave, AValueOfTheWrongTypeEmptyOrOutOfRangeIsLoggedAndPlaysAsItsDefa
          [] { return GlobalData::OfflineProfitTime() == 180; }},
         {"sign-in day below zero", "KELMAR2_loginRewardDay", [](Options& o) { o.Stored("KELMAR2_loginRewardDay", -1); },
          [] { return GlobalData::LoginRewardDay() == 0; }},
+        {"sign-in days past the cycle", "KELMAR2_loginRewardDay",
+         [](Options& o) { o.Stored("KELMAR2_loginRewardDay", kIntMax); },
+         [] { return GlobalData::LoginRewardDay() == SignInTable::Instance().SigninMaxDay(); }},
         {"sound switch 7", "KELMAR2_ISSOUND", [](Options& o) { o.Stored("KELMAR2_ISSOUND", 7); },
          [] { return GlobalData::IsSound(); }},
         {"reputation past 9999", "KELMAR2_happy_0", [](Options& o) { o.Stored("KELMAR2_happy_0", kIntMax); },
@@ -79,6 +115,40 @@ TEST(DamagedSave, AValueOfTheWrongTypeEmptyOrOutOfRangeIsLoggedAndPlaysAsItsDefa
          [] { return Factory(1) && Factory(1)->CurWaiterLevel() == 1; }},
         {"chef level 0", "KELMAR2_curChefLevel_1_0", [](Options& o) { o.Stored("KELMAR2_curChefLevel_1_0", 0); },
          [] { return Factory(1) && Factory(1)->CurChefLevel() == 1; }},
+        {"tutorial stage past the last lesson", "KELMAR2_guideStep",
+         [](Options& o) { o.Stored("KELMAR2_guideStep", 99); }, [] { return GlobalData::GuideStage() == 11; }},
+        {"coin purchases left past the day's allowance", "KELMAR2_dailyCanBuyCoinNum",
+         [](Options& o) { o.Stored("KELMAR2_dailyCanBuyCoinNum", 1000); },
+         [] { return GlobalData::ShopDailyCanBuyCoinNum() == GlobalConfig::DailyCanBuyCoinNumLimit; }},
+        {"star count past a full meter", "KELMAR2_curStarNum_0",
+         [](Options& o) { o.Stored("KELMAR2_curStarNum_0", kIntMax); },
+         [] { return GlobalData::GameSceneData_main.CurStarNum() == GameSceneData::MostStars; }},
+        {"waiter level past the line's top", "KELMAR2_curWaiterLevel_1_0",
+         [](Options& o) { o.Stored("KELMAR2_curWaiterLevel_1_0", kIntMax); },
+         [] { return Factory(1) && Factory(1)->CurWaiterLevel() == TopLevel(WaiterTable::Instance(), 1); }},
+        {"manager level past the top", "KELMAR2_modelLevel_1101_0",
+         [](Options& o) { o.Stored("KELMAR2_modelLevel_1101_0", 9999); },
+         [] { return ManagerLevel(1101) == CarModelUpgradeTable::Instance().GetMavLevel(); }},
+        {"manager level below 1", "KELMAR2_modelLevel_1101_0",
+         [](Options& o) { o.Stored("KELMAR2_modelLevel_1101_0", -5); }, [] { return ManagerLevel(1101) == 1; }},
+        {"ladder place past the ladder", "KELMAR2_coinRank_3_0",
+         [](Options& o) { o.Stored("KELMAR2_coinRank_3_0", kIntMax); }, [] { return LadderPlace(3) == 3; }},
+        {"business war's adverts below zero", "km2_Battle_curViewVideoNum",
+         [](Options& o) { o.Stored("km2_Battle_curViewVideoNum", -5); },
+         [] { return GlobalData::CurBattleSaveNewData().CurViewVideoNum() == 0; }},
+        {"business war's pick 7", "km2_Battle_curSelect", [](Options& o) { o.Stored("km2_Battle_curSelect", 7); },
+         [] { return GlobalData::CurBattleSaveNewData().CurSelect() == 0; }},
+        {"business war's income infinite", "km2_Battle_income",
+         [](Options& o) {
+             o.stored.push_back([](engine::PrefsStore& store) {
+                 store.SetFloat("km2_Battle_income", std::numeric_limits<float>::infinity());
+             });
+         },
+         [] { return GlobalData::CurBattleSaveNewData().Income() == 0; }},
+        {"title past the last", "KELMAR2_curTitleID_0", [](Options& o) { o.Stored("KELMAR2_curTitleID_0", 999); },
+         [] { return GlobalData::GameSceneData_main.CurTitleID() == TitleTable::Instance().Rows().back().id; }},
+        {"unit's manager that is none", "KELMAR2_UnitData_carModelID_1_0",
+         [](Options& o) { o.Stored("KELMAR2_UnitData_carModelID_1_0", 4242); }, [] { return UnitManager(1) == 0; }},
         {"first floor's unlock flag -1", "KELMAR2_FactoryData_isUnlock_1_0",
          [](Options& o) { o.Stored("KELMAR2_FactoryData_isUnlock_1_0", -1); },
          [] { return Factory(1) && Factory(1)->IsUnlock(); }},
@@ -94,5 +164,40 @@ TEST(DamagedSave, AValueOfTheWrongTypeEmptyOrOutOfRangeIsLoggedAndPlaysAsItsDefa
         ASSERT_EQ(game.ActiveScene(), "MainScene");
         EXPECT_TRUE(c.playsTheDefault());
         EXPECT_TRUE(log.Contains(std::string("stored value of \"") + c.key + "\"")) << c.key;
+    }
+}
+
+// Once every main quest is done the line stays done; a quest stored as current but done already is not offered
+// again, so its reward is not paid twice.
+TEST(DamagedSave, TheMainQuestLineDoneStaysDoneAndAQuestDoneAlreadyIsNotOfferedAgain) {
+    std::ifstream file(GameSession::ResourcesRoot() / "json" / "mainLine.json");
+    const nlohmann::json table = nlohmann::json::parse(file);
+    std::string allDone;
+    for (const auto& row : table.at("itemList"))
+        allDone += (allDone.empty() ? "" : ",") + std::to_string(row.at("id").get<int>());
+    const struct {
+        const char* what;
+        int stored;
+        std::string over;
+        int offered; // the quest on offer afterwards
+        bool logged;
+    } cases[] = {
+        {"every quest done", MainLineManager::NoMainLine, allDone, MainLineManager::NoMainLine, false},
+        {"the current quest done already", 10, "10", 20, true},
+        {"a quest the table does not have", 40, "10,20,30", 50, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::LogCapture log;
+        GameSession::Options options;
+        options.Stored("KELMAR2_guideStep", 11)
+            .Stored("KELMAR2_curMainLineID", c.stored)
+            .Stored(MainLineManager::OverMainLinesKey, c.over);
+        GameSession game(options);
+        game.PlayToMainScene();
+        ASSERT_EQ(game.ActiveScene(), "MainScene");
+        EXPECT_EQ(GlobalData::CurMainLineID(), c.offered);
+        EXPECT_FALSE(log.Contains("stored value of \"KELMAR2_curMainLineID\""));
+        EXPECT_EQ(log.Contains("Main quests: the stored quest"), c.logged);
     }
 }

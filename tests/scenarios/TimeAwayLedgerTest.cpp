@@ -1,9 +1,21 @@
-// The time away and the offline income across runs of the built game over one save, on the manual clock: whatever
-// ends a run (a clean exit, SIGTERM, SIGKILL) and wherever (in play, with the offline page open), the next start
-// counts only the time since the game last saw the clock, and what the page offered is paid exactly once.
+// The time away and the offline income across runs over one save, on the manual clock: whatever ends a run (a clean
+// exit, SIGTERM, SIGKILL) and wherever (in play, with the offline page open, after its claim), the next start counts
+// only the time since the game last saw the clock, and what the page offered is paid exactly once. The built game
+// runs the rows it can reach headless; the claim is a tap, so its row runs the real assembly.
+#include "core/GlobalData.h"
+#include "economy/FactoryManager.h"
+#include "economy/FactoryUnitManager.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/World.h"
 #include "engine/store/SqlitePrefsStore.h"
 #include "engine/time/LocalDateTime.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "tests/support/GameProgram.h"
+#include "tests/support/GameSession.h"
+#include "tests/support/ScreenTap.h"
+#include "tests/support/TempFolder.h"
+#include "ui/boosts/PageOfflineProfit.h"
 
 #include <gtest/gtest.h>
 
@@ -122,4 +134,102 @@ TEST(TimeAwayLedger, AClockThatWasTenYearsAheadLocksTheDaysForOneDayAtMost) {
     EXPECT_TRUE(Read(game.save).signInClaimed) << "the day claimed stays claimed";
     game.Run(At("2026/12/21 09:00:00"));
     EXPECT_FALSE(Read(game.save).signInClaimed) << "the next day's sign-in opens";
+}
+
+namespace {
+
+// The first unit of the first factory earns, so that a time away is priced above zero.
+void EarningFloor() {
+    FactoryUnitManager* units = FactoryUnitManager::Instance();
+    ASSERT_TRUE(units && !units->UnitList.empty() && FactoryManager::Instance());
+    units->UnitList.front().SetLevel(5);
+    units->UnitList.front().SetIsUnlock(true);
+    FactoryManager::Instance()->CountMinuteProfit();
+}
+
+// The seconds away the start logged, or -1.
+int AwayLogged(const engine::LogCapture& log) {
+    static const std::regex line("HandleOfflineTime_main_second:(\\d+)");
+    for (const std::string& text : log.Lines()) {
+        std::smatch away;
+        if (std::regex_search(text, away, line)) return std::stoi(away[1]);
+    }
+    return -1;
+}
+
+// What a SIGKILL leaves: the save's file and its WAL as the disk holds them at this instant.
+std::filesystem::path KilledCopy(const std::filesystem::path& save) {
+    const std::filesystem::path copy = save.parent_path() / "killed.sqlite";
+    for (const char* suffix : {"", "-wal"}) {
+        const std::filesystem::path from = save.string() + suffix;
+        if (std::filesystem::exists(from)) std::filesystem::copy_file(from, copy.string() + suffix);
+    }
+    return copy;
+}
+
+} // namespace
+
+// After its claim: the offline page's own claim, tapped where it is drawn, pays what the page offered; the run then
+// ends (a clean exit, or a kill: the save as the disk held it), and the next start owes nothing, pays only its own
+// time away, and pays nothing of the claimed sum again.
+TEST(TimeAwayLedger, AfterTheOfflinePagesClaimTheNextStartOwesNothingAndPaysNothingTwice) {
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "killed after the claim" : "a clean exit after the claim");
+        testing_support::TempFolder folder;
+        const auto options = [](const engine::LocalDateTime& at, const std::filesystem::path& save) {
+            return GameSession::Options()
+                .StartingAt(at)
+                .SavedAt(save)
+                .Stored("KELMAR2_guideStep", 11)
+                .Stored("KELMAR2_isReceiveDailyLoginReward", 1);
+        };
+        const auto save = folder / "prefs.sqlite";
+        const auto morning = At("2026/01/01 10:00:00");
+        {
+            GameSession first(options(morning, save));
+            first.PlayToMainScene();
+            EarningFloor();
+            first.Play(2);
+        }
+
+        std::filesystem::path restartFrom = save;
+        engine::LocalDateTime claimedAt;
+        BigNumber offered, afterClaim;
+        {
+            GameSession second(options(morning.AddSeconds(7200), save));
+            second.PlayToMainScene();
+            PageOfflineProfit* page = nullptr;
+            ASSERT_TRUE(second.RunUntil(
+                [&] {
+                    page = second.GetWorld().FindObjectOfType<PageOfflineProfit>();
+                    return page && page->IsShown();
+                },
+                300));
+            second.Play(1); // the page's opening, which holds taps off, runs its course
+            offered = page->offline_income;
+            ASSERT_GT(offered, BigNumber::Zero);
+            EXPECT_EQ(GlobalData::OfflineOwed(), offered) << "owed from the moment it is offered";
+            const BigNumber before = GlobalData::GameSceneData_main.Coin();
+            ASSERT_TRUE(page->btn_receive);
+            EXPECT_EQ(testing_support::TapOn(second.GetWorld(), *page->btn_receive->TargetGraphic(),
+                                             [&] { second.Play(0.1); }),
+                      "");
+            afterClaim = GlobalData::GameSceneData_main.Coin();
+            EXPECT_GE(afterClaim, before + offered);
+            EXPECT_EQ(GlobalData::OfflineOwed(), BigNumber::Zero);
+            claimedAt = second.Clock().Now();
+            if (killed) restartFrom = KilledCopy(save);
+        }
+
+        engine::LogCapture log;
+        GameSession third(options(claimedAt.AddSeconds(120), restartFrom));
+        third.PlayToMainScene();
+        third.Play(1);
+        EXPECT_NEAR(AwayLogged(log), 120, 12) << "the time since the latest moment seen";
+        EXPECT_FALSE(log.Contains("not claimed")) << "nothing is owed";
+        EXPECT_EQ(GlobalData::OfflineOwed(), BigNumber::Zero);
+        const BigNumber coins = GlobalData::GameSceneData_main.Coin();
+        EXPECT_GE(coins, afterClaim) << "nothing claimed is lost";
+        EXPECT_LT(coins, afterClaim + offered) << "two minutes away pay far less than the claimed sum again";
+    }
 }

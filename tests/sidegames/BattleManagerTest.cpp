@@ -500,7 +500,7 @@ TEST(BattleManager, ACountdownStoredOutOfRangeIsBroughtBackIntoTheHour) {
         engine::LogCapture log;
         BattleFixture f({}, std::move(save));
         EXPECT_EQ(f.Running().BattleCountDown(), kept);
-        EXPECT_TRUE(log.Contains("is outside 0..3600"));
+        EXPECT_TRUE(log.Contains("is outside 0 to 3600"));
     }
 }
 

@@ -17,12 +17,14 @@ void PageOfflineProfit::Describe(engine::ComponentFields<PageOfflineProfit>& fie
     fields.Bind("text_time_limit", &PageOfflineProfit::text_time_limit)
         .Bind("text_offline_time", &PageOfflineProfit::text_offline_time)
         .Bind("text_offline_profit", &PageOfflineProfit::text_offline_profit)
+        .Bind("btn_receive", &PageOfflineProfit::btn_receive)
         .Bind("btn_double", &PageOfflineProfit::btn_double)
         .Bind("btn_three_ad", &PageOfflineProfit::btn_three_ad);
 }
 
 void PageOfflineProfit::Awake() {
     PageBase::Awake();
+    PageControls::OnClick(btn_receive, [this] { OnClickClose(); });
     PageControls::OnClick(btn_double, [this] { OnClick_double(); });
     PageControls::OnClick(btn_three_ad, [this] { OnClick_three_ad(); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 // PageOfflineProfit: the income earned while the game was closed, offered once, twice for 60 diamonds or three
-// times for an advert.
+// times for an advert. The single amount has a claim button of its own, so that no player fears the close throws
+// it away; it pays as the close does.
 // - Open(args): [0] the income (BigNumber), [1] the seconds away after capping (int); a missing or mistyped
 //   argument is logged and reads as nothing earned / no time.
 // - One payment per opening, whatever control ends it: the close button pays the single amount, the diamond and
@@ -35,6 +36,7 @@ public:
     engine::Ref<engine::Text> text_time_limit;
     engine::Ref<engine::Text> text_offline_time;
     engine::Ref<engine::Text> text_offline_profit;
+    engine::Ref<engine::Button> btn_receive;
     engine::Ref<engine::Button> btn_double;
     engine::Ref<engine::Button> btn_three_ad;
     BigNumber offline_income;

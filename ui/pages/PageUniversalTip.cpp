@@ -79,5 +79,5 @@ void PageUniversalTip::StopPanel() {
 }
 
 void PageUniversalTip::SetTipAlpha(float alpha) {
-    if (text_tip) text_tip->SetColor({1, 1, 1, alpha});
+    if (text_tip) text_tip->SetAlpha(alpha);
 }
