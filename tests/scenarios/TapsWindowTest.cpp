@@ -2,7 +2,8 @@
 // drawn, through the window's own pointer. A fresh save's first lessons pass by taps on the order bubble, the dropped
 // star and the queue board the hand points at, and the whole tutorial by clicks at the drawn fingertip of the hand
 // alone; past the tutorial, dropped stars tapped fill the star meter, the manager lesson's hand works on a busy floor,
-// the stock tipster opens its page. The pictures are kept in <build>/screenshots/.
+// the swipe-down hint ends by a click at its hand, the stock tipster opens its page. The pictures are kept in
+// <build>/screenshots/.
 #include "core/GameManager.h"
 #include "core/GameSceneData.h"
 #include "core/GlobalData.h"
@@ -29,6 +30,7 @@
 #include "tests/support/WindowTest.h"
 #include "ui/pages/PageConfig.h"
 #include "ui/pages/PageManager.h"
+#include "ui/pages/Panel_xiala.h"
 
 #include <gtest/gtest.h>
 
@@ -276,6 +278,36 @@ TEST_F(TapsWindow, OnABusyFloorAClickAtTheManagerLessonsHandOpensTheDispatchPage
     ASSERT_TRUE(WaitFor(3, [] { return GlobalData::IsGuideManager(); }))
         << "the click at the page's hand dispatched no one";
     EXPECT_FALSE(Guide().IsGuideManagerIng);
+}
+
+// The locked floor's hint: once the first floor's last counter is bought, the swipe-down hint's hand slides over the
+// floor; a click at its drawn fingertip ends the hint.
+TEST_F(TapsWindow, AClickAtTheSwipeHintsFingertipEndsIt) {
+    StorePastTheTutorial();
+    Store({{"KELMAR2_UnitData_isUnlock_2_0", 1}, {"KELMAR2_UnitData_level_2_0", 1}});
+    {
+        engine::SqlitePrefsStore save(options.savePath);
+        save.SetString("KELMAR2_Coin_0", "5|4"); // 5 x 10^4: enough for the last counter
+        save.Save();
+    }
+    ASSERT_TRUE(OpenDesktopGame());
+    ASSERT_TRUE(EnterMainScene(*run));
+    PageManager::Instance()->CloseAllPopPage();
+    ASSERT_TRUE(Frames(*run, 30));
+    engine::World& world = run->GetWorld();
+    const engine::Transform* card = world.FindByName("panel_upgrade")->GetTransform().Find("units/unit_3");
+    const auto* buy = card ? card->GetGameObject().GetComponentInChildren<engine::Button>() : nullptr;
+    ASSERT_TRUE(buy && buy->TargetGraphic());
+    ASSERT_TRUE(ClickOn(*run, *buy->TargetGraphic()));
+    Panel_xiala* hint = nullptr;
+    ASSERT_TRUE(WaitFor(10, [&] {
+        hint = world.FindObjectOfType<Panel_xiala>();
+        return hint && hint->GetGameObject().ActiveInHierarchy();
+    })) << "no swipe hint once every counter is open";
+    ASSERT_TRUE(Frames(*run, 20)); // the hand slides
+    ASSERT_NE(Screenshot(*run, "taps_swipe_hint.png"), nullptr);
+    ASSERT_TRUE(ClickTheFingertip(hint->img_hand->GetGameObject()));
+    EXPECT_TRUE(WaitFor(2, [&] { return !hint->GetGameObject().ActiveInHierarchy(); }));
 }
 
 TEST_F(TapsWindow, ATapOnTheStockTipsterOpensItsPage) {
