@@ -10,8 +10,8 @@
 #include "engine/ui/DrawList.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "progression/CircleShaderController.h"
-#include "progression/EventPenetrate.h"
 #include "progression/GuideManager.h"
 #include "progression/GuideTalkLayer.h"
 
@@ -33,18 +33,22 @@ const engine::GameObject* ButtonOfLayer(const engine::GameObject* layer, const e
     return &button->GetGameObject();
 }
 
-// What the settled spotlight's hand points at.
-const engine::GameObject* SpotlitObject(const CircleShaderController& mask) {
-    if (!Shown(&mask.GetGameObject()) || mask.Target()) return nullptr;
-    const auto* filter = mask.GetComponent<EventPenetrate>();
-    return filter ? filter->Target() : nullptr;
-}
-
 // Where a button's own picture is drawn (not its label or the hand beside it).
 std::optional<engine::Rect> FaceRect(const engine::DrawList& list, const engine::Graphic& face) {
     for (const engine::DrawItem& item : list.Items())
         if (item.source.Get() == &face) return item.rect;
     return std::nullopt;
+}
+
+// Where the settled spotlight's hand points: its fingertip, which is the hand's pivot, as drawn.
+std::optional<engine::Vector2> Fingertip(const engine::DrawList& list, const CircleShaderController& mask) {
+    if (!Shown(&mask.GetGameObject()) || mask.Target() || !mask.rt_hand_arraw) return std::nullopt;
+    const engine::RectTransform& hand = *mask.rt_hand_arraw;
+    const auto* picture = hand.GetComponent<engine::Graphic>();
+    const auto box = picture ? FaceRect(list, *picture) : std::nullopt;
+    if (!box) return std::nullopt;
+    const engine::Vector2 pivot = hand.Pivot();
+    return engine::Vector2{box->x + pivot.x * box->width, box->y + pivot.y * box->height};
 }
 
 } // namespace
@@ -72,15 +76,19 @@ void HeadlessPlayer::TapStartWhenReady() {
 
 void HeadlessPlayer::FollowTheTutorial() {
     const GuideManager* guide = GuideManager::Instance();
-    const engine::GameObject* aim = guide && guide->IsGuiding ? TutorialAim(*guide) : nullptr;
-    if (aim) TapOn(*aim);
+    if (!guide || !guide->IsGuiding) return;
+    if (Shown(guide->guideYingzi.Get()) || guide->IsSecretaryShowing() || Shown(guide->layer_laowang.Get())) {
+        if (const engine::GameObject* aim = DialogueAim(*guide)) TapOn(*aim);
+        return;
+    }
+    const engine::DrawList list = engine::DrawList::Build(GetWorld());
+    if (const auto at = guide->layer_mask ? Fingertip(list, *guide->layer_mask) : std::nullopt) TapAt(*at);
 }
 
-const engine::GameObject* HeadlessPlayer::TutorialAim(const GuideManager& guide) {
+const engine::GameObject* HeadlessPlayer::DialogueAim(const GuideManager& guide) {
     if (Shown(guide.guideYingzi.Get())) return guide.btn_jump ? &guide.btn_jump->GetGameObject() : nullptr;
     if (guide.IsSecretaryShowing()) return ButtonOfLayer(guide.layer_xiaomishu.Get(), guide.btn_goon_xiaomishu.Get());
-    if (Shown(guide.layer_laowang.Get())) return ButtonOfLayer(guide.layer_laowang.Get(), guide.btn_goon_laowang.Get());
-    return guide.layer_mask ? SpotlitObject(*guide.layer_mask) : nullptr;
+    return ButtonOfLayer(guide.layer_laowang.Get(), guide.btn_goon_laowang.Get());
 }
 
 bool HeadlessPlayer::TapOn(const engine::GameObject& aim) {

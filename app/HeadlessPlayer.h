@@ -4,9 +4,8 @@
 // so that whatever is drawn on top there takes it.
 // - Taps the loading screen's start button, at its drawn centre, as soon as it may be tapped.
 // - Follows the tutorial, one tap a second at most: the intro's skip, the secretary's continue button once her box
-//   has come up, the rival's, and, once the spotlight has settled, the object the hand points at: the button it
-//   holds, or else the centre of what the object draws (a guest's bubble, a dropped star, the queue board). It never
-//   taps the dark overlay around the hole.
+//   has come up, the rival's, and, once the spotlight has settled, the point the hand's fingertip is drawn at, as a
+//   new player taps where the hand points.
 // - Every `reportSeconds` of game time logs a progress line with the scene shown and the coins.
 #include "engine/math/Vector.h"
 #include "engine/scene/Behaviour.h"
@@ -28,8 +27,8 @@ private:
     void TapStartWhenReady();
     void FollowTheTutorial();
     void Report() const;
-    // What the tutorial asks to be tapped now, or null while nothing is to be tapped.
-    static const engine::GameObject* TutorialAim(const GuideManager& guide);
+    // The dialogue's button to tap now, or null while its box is coming up.
+    static const engine::GameObject* DialogueAim(const GuideManager& guide);
     // The button's face or the drawn centre of the object; false when it is not on the screen.
     bool TapOn(const engine::GameObject& aim);
     void TapAt(engine::Vector2 at);

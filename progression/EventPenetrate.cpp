@@ -13,3 +13,7 @@ bool EventPenetrate::IsRaycastLocationValid(engine::Vector2 screenPoint) const {
     const auto corners = SpotlightScreenCorners(*target);
     return !corners || !SpotlightScreenRect(*corners).Contains(screenPoint);
 }
+
+engine::GameObject* EventPenetrate::HitTargetFor(engine::Vector2 screenPoint) const {
+    return IsRaycastLocationValid(screenPoint) ? nullptr : target.Get();
+}

@@ -8,7 +8,13 @@
 //   and its object, or one above it, takes taps (PointerHandlers' TakesTaps): a bubble, a body or a picture of a
 //   thing that answers a tap is that thing's to tap. Other world art lets the point through.
 // - Particles never take the point.
-// - The hit names the object whose item took the point and whether that item is the interface's.
+// - A point an interface item's filters refuse may be held for one object by a HitTargetOverride on the item's
+//   object or above it (a spotlight's hole for what it shows). The point then goes to that object's own handlers,
+//   whatever else is drawn there: to the top-most of its parts below that takes the point and takes taps, else to
+//   the first part of it, itself first, that has a handler of its own, else to the object itself (taken by the
+//   handlers above it, or by none).
+// - The hit names the object whose item took the point and whether that item is the interface's (for a held point:
+//   whether the object it went to is on a screen canvas).
 #include "engine/math/Vector.h"
 
 #include <optional>
@@ -21,6 +27,13 @@ class GameObject;
 struct Hit {
     GameObject* object = nullptr;
     bool interface = false;
+};
+
+class HitTargetOverride {
+public:
+    virtual ~HitTargetOverride() = default;
+    // The object a refused point is held for, or null to let it go on down.
+    virtual GameObject* HitTargetFor(Vector2 screenPoint) const = 0;
 };
 
 std::optional<Hit> HitAt(const DrawList& list, Vector2 screenPoint);

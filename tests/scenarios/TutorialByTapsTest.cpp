@@ -18,8 +18,8 @@
 #include <vector>
 
 // A fresh save in the headless game whose only input is the headless player: it taps the intro's skip, the
-// dialogue buttons and, at their drawn centres, the objects the spotlight's hand points at (the order bubble, the
-// dropped star, the queue board, the buttons), as a new player would; never the dark overlay around the hole. What
+// dialogue buttons and, where the spotlight's hand shows its fingertip, the objects it points at (the order bubble,
+// the dropped star, the queue board, the buttons), as a new player would; never the dark overlay around the hole. What
 // the analytics service gets is read from the desktop host's file: a new player's first day, so every id goes out
 // with "_new".
 TEST(TutorialByTaps, AFreshSavePlaysEveryLessonByTapsAloneAndThenSellsOnItsOwn) {
