@@ -62,6 +62,11 @@ void JsonTableBase::Initialize(const std::string& json) {
     Fill(&json);
 }
 
+std::size_t JsonTableBase::InitializeQuietly(const std::string& json) {
+    Fill(&json, true);
+    return RowCount();
+}
+
 void JsonTableBase::Load() {
     TableManager& tables = TableManager::Instance();
     auto text = folder == TableFolder::Json ? tables.GetJson(fileName) : tables.GetLanguageJson(fileName);
@@ -69,9 +74,9 @@ void JsonTableBase::Load() {
     Fill(text ? &*text : nullptr);
 }
 
-void JsonTableBase::Fill(const std::string* json) {
+void JsonTableBase::Fill(const std::string* json, bool quiet) {
     ClearRows();
-    if (json) ReadRows(*json);
+    if (json) ReadRows(*json, quiet);
     loaded = true;
     BuildIndexes();
 }
@@ -80,21 +85,21 @@ void JsonTableBase::EnsureLoaded() {
     if (!loaded) Load();
 }
 
-void JsonTableBase::ReadRows(const std::string& json) {
+void JsonTableBase::ReadRows(const std::string& json, bool quiet) {
     const auto file = nlohmann::json::parse(json, nullptr, false);
     if (file.is_discarded()) {
-        Log::Error("Table file \"{}\" is not JSON; its table is empty", Path());
+        if (!quiet) Log::Error("Table file \"{}\" is not JSON; its table is empty", Path());
         return;
     }
     const auto list = file.is_object() ? file.find(listName) : file.end();
     if (!file.is_object() || list == file.end() || !list->is_array()) {
-        Log::Error("Table file \"{}\" has no \"{}\" array; its table is empty", Path(), listName);
+        if (!quiet) Log::Error("Table file \"{}\" has no \"{}\" array; its table is empty", Path(), listName);
         return;
     }
     for (std::size_t index = 0; index < list->size(); ++index) {
         const auto& row = (*list)[index];
         std::string error = row.is_object() ? std::string() : "not an object";
         if (error.empty() && AddRow(row, error)) continue;
-        Log::Error("Table file \"{}\": row {} skipped: {}", Path(), index, error);
+        if (!quiet) Log::Error("Table file \"{}\": row {} skipped: {}", Path(), index, error);
     }
 }

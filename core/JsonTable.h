@@ -51,6 +51,8 @@ public:
     void Initialize(const std::string& json);
     // Reads the table's file through TableManager and initialises from it.
     void Load();
+    // As Initialize, but logs nothing; the number of rows kept.
+    std::size_t InitializeQuietly(const std::string& json);
     bool IsLoaded() const { return loaded; }
     // The resource path, as "json/rank".
     std::string Path() const;
@@ -67,9 +69,10 @@ private:
     virtual bool AddRow(const nlohmann::json& row, std::string& error) = 0;
     virtual void BuildIndexes() {}
 
-    // Null: the file could not be read.
-    void Fill(const std::string* json);
-    void ReadRows(const std::string& json);
+    // Null: the file could not be read. Quiet: the problems are not logged.
+    void Fill(const std::string* json, bool quiet = false);
+    void ReadRows(const std::string& json, bool quiet);
+    virtual std::size_t RowCount() const = 0;
 
     std::string fileName;
     TableFolder folder;
@@ -107,6 +110,7 @@ protected:
 
 private:
     void ClearRows() override { rows.clear(); }
+    std::size_t RowCount() const override { return rows.size(); }
     bool AddRow(const nlohmann::json& json, std::string& error) override {
         Row row;
         JsonRow in(json);

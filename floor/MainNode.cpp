@@ -12,16 +12,11 @@
 #include <algorithm>
 #include <optional>
 
-namespace {
-
-// "3 , 5 ,7" → 3, 5, 7; none when the entry is empty or a piece is not an integer.
-std::optional<std::vector<int>> ParseRoute(std::string entry) {
+std::optional<std::vector<int>> MainNode::ParseRoute(std::string entry) {
     std::erase(entry, ' ');
     if (entry.empty()) return std::nullopt;
     return tabletext::ParseInts(entry, ',');
 }
-
-} // namespace
 
 void MainNode::Describe(engine::ComponentFields<MainNode>& fields) {
     fields.Setting("index", &MainNode::index)

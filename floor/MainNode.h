@@ -11,6 +11,7 @@
 #include "engine/scene/Behaviour.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,9 @@ public:
     int unitID = 0;
     float _dis = 0; // unit y − node y
     std::vector<std::string> paths;
+
+    // One paths entry, "3 , 5 ,7" → 3, 5, 7; none when it is empty or a piece is not an integer.
+    static std::optional<std::vector<int>> ParseRoute(std::string entry);
 
     const std::map<int, std::vector<int>>& movePaths();
     void buildPaths();

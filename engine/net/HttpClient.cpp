@@ -1,5 +1,6 @@
 #include "engine/net/HttpClient.h"
 
+#include "engine/net/WatchedSocket.h"
 #include "engine/net/WebUrl.h"
 #include "engine/platform/Log.h"
 
@@ -7,6 +8,7 @@
 #define CPPHTTPLIB_OPENSSL_SUPPORT
 #include <httplib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 
@@ -18,6 +20,8 @@ namespace {
 
 // How often an aborted request's socket is shut again: a stop that lands before the socket opens does nothing.
 constexpr auto kRestopInterval = 20ms;
+// How often the bytes a request has taken are counted against its budget.
+constexpr auto kBudgetInterval = 2ms;
 
 bool IsTlsError(httplib::Error error) {
     return error == httplib::Error::SSLConnection || error == httplib::Error::SSLLoadingCerts ||
@@ -64,6 +68,9 @@ struct HttpClient::Request {
     std::atomic<bool> settled{false};
     std::atomic<bool> finished{false};
     std::atomic<bool> aborted{false};
+    std::atomic<bool> headRead{false};   // the status line and headers are in
+    std::atomic<bool> overBudget{false}; // ended for taking more than its budget
+    WatchedSocket connection;            // the library's socket, for the watchdog
     std::mutex socketMutex;
     httplib::Client* socket = nullptr; // the worker's live connection, so another thread can shut it
     std::thread worker;
@@ -152,6 +159,8 @@ void HttpClient::Run(const std::shared_ptr<Request>& request) {
     client.set_write_timeout(remaining);
     client.set_keep_alive(false);
     client.set_follow_location(false);
+    // Called inside the library's own lock: it takes no lock but the watched socket's.
+    client.set_socket_options([request](socket_t socket) { request->connection.Hold(socket); });
     if (url->secure) {
         client.enable_server_certificate_verification(true);
         if (!options.caBundle.empty() && std::filesystem::exists(options.caBundle))
@@ -166,7 +175,11 @@ void HttpClient::Run(const std::shared_ptr<Request>& request) {
     std::string body;
     bool tooLarge = false;
     auto result = client.Get(
-        url->target, httplib::Headers{}, [&](const httplib::Response&) { return request->KeepGoing(); },
+        url->target, httplib::Headers{},
+        [&](const httplib::Response&) {
+            request->headRead = true;
+            return request->KeepGoing();
+        },
         [&](const char* data, std::size_t length) {
             if (!request->KeepGoing()) return false;
             tooLarge = body.size() + length > options.maxBodyBytes;
@@ -178,6 +191,7 @@ void HttpClient::Run(const std::shared_ptr<Request>& request) {
         std::lock_guard lock(request->socketMutex);
         request->socket = nullptr;
     }
+    request->connection.Release();
 
     if (result) {
         HttpResponse response;
@@ -186,6 +200,12 @@ void HttpClient::Run(const std::shared_ptr<Request>& request) {
         return finish(std::move(response));
     }
     if (tooLarge) return finish(Failure(HttpError::TooLarge, "the reply passed the size limit"));
+    if (request->overBudget) {
+        return finish(Failure(HttpError::TooLarge, request->headRead ? std::string("the reply passed the size limit")
+                                                                     : fmt::format("the status line and headers "
+                                                                                   "passed {} bytes",
+                                                                                   options.maxHeadBytes)));
+    }
     if (request->aborted) return finish(Failure(HttpError::Canceled, "stopped"));
     if (Clock::now() >= request->deadlineAt) return finish(request->TimedOut());
     auto error = result.error();
@@ -228,14 +248,28 @@ HttpClient::Clock::time_point HttpClient::EnforceDeadlines() {
         if (!request->settled && now >= request->deadlineAt) {
             Settle(*request, request->TimedOut());
         }
-        if (request->settled) {
+        if (!request->settled && !request->overBudget && OverBudget(*request)) {
+            request->overBudget = true;
+            // A stop would end the read as the end of the reply, and the library would parse the cut line.
+            request->connection.Cut();
+        }
+        if (request->settled || request->overBudget) {
             request->Abort();
             next = std::min(next, now + kRestopInterval);
         } else {
-            next = std::min(next, request->deadlineAt);
+            next = std::min({next, request->deadlineAt, now + kBudgetInterval});
         }
     }
     return next;
+}
+
+bool HttpClient::OverBudget(Request& request) const {
+    const auto taken = request.connection.Taken();
+    // The headers' flag is read after the count: while it is still unset, no body byte had been taken.
+    if (!taken) return false;
+    const std::size_t budget =
+        request.headRead ? options.maxHeadBytes + 2 * options.maxBodyBytes : options.maxHeadBytes;
+    return *taken > budget;
 }
 
 HttpClient& DefaultHttpClient() {

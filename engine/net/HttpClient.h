@@ -6,6 +6,11 @@
 //   it passes ends as Timeout, at the deadline.
 // - The callback runs inside MainThreadQueue::Drain, never on a worker and never inside Get itself.
 // - A request made with an owner token is dropped, not answered, once the owner is gone.
+// - What comes before the body (the status line and headers, with a TLS handshake) may take maxHeadBytes of the
+//   connection, and the whole reply maxHeadBytes + 2 × maxBodyBytes (the body's chunk framing counted): a reply
+//   that goes past ends as TooLarge, so an endless header or chunk line cannot grow memory. The library reading
+//   the headers has no limit of its own, so a watchdog counts the bytes taken from the socket every 2 ms and cuts
+//   the connection off; a reply may pass the budget by what arrives in that time.
 // - HTTPS checks the server's certificate and name against the system's CA bundle.
 // - The destructor ends the requests still in flight (their answer is Canceled) and joins every thread.
 #include "engine/platform/MainThreadQueue.h"
@@ -28,7 +33,7 @@ enum class HttpError {
     Connection, // refused, unreachable, reset, or cut short
     Tls,        // handshake failed or the certificate was not trusted
     Timeout,    // the deadline passed first
-    TooLarge,   // the body passed the client's size limit
+    TooLarge,   // the reply passed the client's size limits
     Canceled,   // the client shut down first
 };
 
@@ -46,6 +51,7 @@ using HttpCallback = std::function<void(const HttpResponse&)>;
 struct HttpOptions {
     std::string caBundle = "/etc/ssl/certs/ca-certificates.crt"; // empty: the TLS library's default paths
     std::size_t maxBodyBytes = 4u << 20;
+    std::size_t maxHeadBytes = 64u << 10;
 };
 
 class HttpClient {
@@ -73,6 +79,7 @@ private:
     void Settle(Request& request, HttpResponse response);
     void Watch();
     Clock::time_point EnforceDeadlines();
+    bool OverBudget(Request& request) const;
 
     MainThreadQueue& queue;
     HttpOptions options;

@@ -67,6 +67,18 @@ public:
         using V = std::remove_cvref_t<A>;
         return SettingBy<V>(std::move(name), [setter](T& owner, V value) { (owner.*setter)(std::move(value)); });
     }
+    // A setting through a setter whose value must also pass `valid`.
+    template <class A>
+    ComponentFields& Setting(std::string name, void (T::*setter)(A),
+                             std::type_identity_t<bool (*)(const std::remove_cvref_t<A>&)> valid) {
+        using V = std::remove_cvref_t<A>;
+        return AddReader(std::move(name), [setter, valid](Component& owner, const nlohmann::json& json) {
+            V value{};
+            if (!ReadValue(json, value) || !valid(value)) return false;
+            (static_cast<T&>(owner).*setter)(std::move(value));
+            return true;
+        });
+    }
     template <class E>
     ComponentFields& Enum(std::string name, E T::*member, std::vector<std::pair<std::string, E>> names) {
         return AddEnum<E>(

@@ -5,6 +5,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -208,14 +209,30 @@ void RectTransform::Reshape(Vector2& field, Vector2 value) {
     Reshape([&] { field = value; });
 }
 
+namespace {
+
+// Anchors and the pivot are fractions of a rect.
+bool IsFraction(const Vector2& value) {
+    return value.x >= 0 && value.x <= 1 && value.y >= 0 && value.y <= 1;
+}
+
+// Far past any screen: a rect placed or sized beyond it could never be seen or tapped.
+constexpr float kMaxLength = 100000;
+
+bool IsLength(const Vector2& value) {
+    return std::abs(value.x) <= kMaxLength && std::abs(value.y) <= kMaxLength;
+}
+
+} // namespace
+
 void RectTransform::Describe(ComponentFields<RectTransform>& fields) {
-    fields.Setting("anchorMin", &RectTransform::SetAnchorMin)
-        .Setting("anchorMax", &RectTransform::SetAnchorMax)
-        .Setting("pivot", &RectTransform::SetPivot)
-        .Setting("sizeDelta", &RectTransform::SetSizeDelta)
-        .Setting("anchoredPosition", &RectTransform::SetAnchoredPosition)
-        .Setting("offsetMin", &RectTransform::SetOffsetMin)
-        .Setting("offsetMax", &RectTransform::SetOffsetMax);
+    fields.Setting("anchorMin", &RectTransform::SetAnchorMin, IsFraction)
+        .Setting("anchorMax", &RectTransform::SetAnchorMax, IsFraction)
+        .Setting("pivot", &RectTransform::SetPivot, IsFraction)
+        .Setting("sizeDelta", &RectTransform::SetSizeDelta, IsLength)
+        .Setting("anchoredPosition", &RectTransform::SetAnchoredPosition, IsLength)
+        .Setting("offsetMin", &RectTransform::SetOffsetMin, IsLength)
+        .Setting("offsetMax", &RectTransform::SetOffsetMax, IsLength);
 }
 
 } // namespace engine

@@ -10,6 +10,8 @@
 // - Changing a rect (size, anchors, pivot, offsets) keeps every descendant's anchoredPosition: children
 //   anchored to an edge follow it.
 // - GetRect is in the object's own local space: its lower-left corner at −pivot × size.
+// - A template's anchors and pivot outside 0..1, or lengths (size, position, offsets) past ±100000, are bad
+//   values: no screen could show or tap such a rect.
 #include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"

@@ -172,14 +172,19 @@ TEST(DailyTasksScenario, UpgradesMoveAnAchievementThePagePaysAndMidnightStartsAN
     auto* page = static_cast<PageTask*>(PageManager::Instance()->ShowPage(PageConfig::PageTask));
     ASSERT_NE(page, nullptr);
     session.Play(1);
-    page->OnClick_achi();
+    TappingPlayer player(session);
+    ASSERT_TRUE(player.Tap(*page->btn_achi, "achievement tab")) << Blockers(player.blocked);
+    session.Play(1);
     auto row = std::ranges::find_if(page->achiItems, [](const auto& item) { return item->GroupID == kProductsChain; });
     ASSERT_NE(row, page->achiItems.end());
     const int shown = std::stoi((*row)->text_reward->GetText());
     const int before = GlobalData::Diamond();
-    (*row)->OnClick_receive();
+    ASSERT_TRUE(player.Tap(*(*row)->btn_receive->TargetGraphic(), "achievement claim")) << Blockers(player.blocked);
+    session.Play(1);
     EXPECT_EQ(GlobalData::Diamond() - before, shown);
     EXPECT_EQ(shown, 10);
+    row = std::ranges::find_if(page->achiItems, [](const auto& item) { return item->GroupID == kProductsChain; });
+    ASSERT_NE(row, page->achiItems.end());
     EXPECT_NE((*row)->ID, products.ID()) << "the row moved on to the chain's next step";
 }
 

@@ -1,4 +1,5 @@
 // Game data the game can do without, damaged, is logged once and the game plays on: it never aborts.
+#include "tests/support/DamagedJson.h"
 #include "tests/support/GameProgram.h"
 #include "tests/support/TempFolder.h"
 
@@ -31,13 +32,6 @@ void LinkResources(const std::filesystem::path& to) {
         else
             std::filesystem::create_symlink(entry.path(), target);
     }
-}
-
-void Rewrite(const std::filesystem::path& file, const std::function<void(Json&)>& damage) {
-    Json json = Json::parse(std::ifstream(file));
-    damage(json);
-    std::filesystem::remove(file);
-    std::ofstream(file) << json.dump();
 }
 
 // The lines of the output that hold both texts.
@@ -74,12 +68,33 @@ TEST(DamagedGameData, AFieldOfTheWrongKindInATemplateOrAnAtlasIsLoggedOnceAndThe
         const TempFolder folder;
         const auto copy = folder / "resources";
         LinkResources(copy);
-        Rewrite(copy / (std::string(c.file) + ".json"), c.damage);
+        testing_support::RewriteJson(copy / (std::string(c.file) + ".json"), c.damage);
 
         const ProgramRun run = GameProgram().Run("--headless --seconds 30 --seed 3 --resources " + Quoted(copy));
 
         EXPECT_EQ(run.exitCode, 0) << run.output;
         EXPECT_EQ(LinesHolding(run.output, c.file + std::string(": "), c.line), 1) << "said once\n" << run.output;
         EXPECT_NE(run.output.find("headless: 30 s, scene MainScene"), std::string::npos) << run.output;
+    }
+}
+
+// Numbers no screen can hold put the start button where no tap reaches it: they are bad values, and the game starts.
+TEST(DamagedGameData, TheLoadingPageWithNumbersPastAnyScreenStillStartsTheGame) {
+    for (const Json& number : {Json(1e30), Json(1e308), Json(-2147483649.0), Json(-1e9)}) {
+        SCOPED_TRACE(number.dump());
+        const TempFolder folder;
+        const auto copy = folder / "resources";
+        LinkResources(copy);
+        testing_support::RewriteJson(copy / "Prefab/UI/Page/PageLoading.json",
+                                     [&](Json& json) { testing_support::SetEveryNumber(json, number); });
+
+        const ProgramRun run = GameProgram().Run("--headless --seconds 10 --seed 3 --resources " + Quoted(copy));
+
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_NE(
+            run.output.find("Prefab/UI/Page/PageLoading: node 'btn_begin': RectTransform.anchorMin has a bad value"),
+            std::string::npos)
+            << run.output;
+        EXPECT_NE(run.output.find("headless: 10 s, scene MainScene"), std::string::npos) << run.output;
     }
 }

@@ -1,8 +1,8 @@
 // The whole game on one SQLite save, forked again and again and killed at random instants while a small driver
-// buys unit, staff and manager levels and sends managers to units through the game's own operations, a frame of
-// play after each. At every restart the books balance: the coins held and the price of every level bought add up
-// to the coins started with and earned, the diamonds held and spent to those started with, no manager works at two
-// units, and no unit that had a manager has lost it.
+// buys unit, staff and manager levels by taps on their buttons and sends managers to units through the game's own
+// operations, a frame of play after each. At every restart the books balance: the coins held and the price of every
+// level bought add up to the coins started with and earned, the diamonds held and spent to those started with, no
+// manager works at two units, and no unit that had a manager has lost it.
 #include "core/GameManager.h"
 #include "core/GlobalData.h"
 #include "core/ObserverConfig.h"
@@ -14,18 +14,21 @@
 #include "economy/FactoryUnitManager.h"
 #include "economy/PageManagerInfo.h"
 #include "economy/StaffLevelTable.h"
-#include "economy/StaffLineLogic.h"
+#include "economy/UnitLogic.h"
 #include "economy/UnitUpgradeCoinTable.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/store/SqlitePrefsStore.h"
+#include "engine/ui/Button.h"
 #include "tests/support/GameSession.h"
 #include "tests/support/KilledRun.h"
+#include "tests/support/ScreenTap.h"
 #include "tests/support/TempFolder.h"
 #include "ui/pages/PageConfig.h"
 #include "ui/pages/PageManager.h"
+#include "ui/widgets/FuncButton.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -134,38 +137,47 @@ Books Read() {
     return books;
 }
 
-StaffLineLogic* StaffLine(engine::World& world, const char* line) {
+// The button of a part of the upgrade panel ("units/unit_1", "staff/chef"); none when it is not there.
+engine::Ref<engine::Button> UpgradeButton(engine::World& world, const std::string& part) {
     engine::GameObject* panel = world.FindByName("panel_upgrade");
-    engine::Transform* node = panel ? panel->GetTransform().Find(std::string("staff/") + line) : nullptr;
-    return node ? node->GetGameObject().GetComponent<StaffLineLogic>() : nullptr;
+    engine::Transform* node = panel ? panel->GetTransform().Find(part) : nullptr;
+    if (!node) return {};
+    if (const auto* unit = node->GetGameObject().GetComponent<UnitLogic>()) return unit->btn;
+    const auto* staff = node->GetGameObject().GetComponent<FuncButton>();
+    return staff ? staff->btn : engine::Ref<engine::Button>();
+}
+
+// A player's tap on the button where it is drawn: down, a frame of play, up.
+void Tap(GameSession& session, const engine::Ref<engine::Button>& button) {
+    if (button && button->TargetGraphic())
+        testing_support::TapOn(session.GetWorld(), *button->TargetGraphic(), [&] { session.Play(0.02); });
 }
 
 // The detail page's level-up that its next level offers: one-key for coins, or the diamond step.
-void LevelUpManager(const CarModelData& manager) {
+void LevelUpManager(GameSession& session, const CarModelData& manager) {
     const CarModelUpgradeInfo* next = CarModelUpgradeTable::Instance().GetCarModelUpgradeInfo(manager.ModelLevel() + 1);
     PageBase* shown = PageManager::Instance()->ShowPage_noPool(PageConfig::PageManagerInfo, {manager.ID});
     auto* page = dynamic_cast<PageManagerInfo*>(shown);
     if (!page || !next) return;
-    if (next->IsCoinPriced())
-        page->OnClick_upgrade_coin_onekey();
-    else
-        page->OnClick_upgrade_diamond();
+    session.Play(0.02); // a tap is aimed at what the last frame drew
+    Tap(session, next->IsCoinPriced() ? page->btn_onekey : page->btn_diamond);
     page->Close(true);
 }
 
-// One level bought through what a player taps: a unit, a staff line of the floor, or a manager's one-key or
+// One level bought by a tap, as a player buys it: a unit, a staff line of the floor, or a manager's one-key or
 // diamond level-up.
-void Buy(engine::Random& pick, const std::vector<StaffLineLogic*>& staff) {
+void Buy(GameSession& session, engine::Random& pick) {
     const std::vector<CarModelData>& managers = CarModelManager::Instance()->carModelDataList;
+    static const char* const kStaff[] = {"staff/guest", "staff/waiter", "staff/chef"};
     switch (pick.Range(0, 3)) {
     case 0:
-        FactoryUnitManager::Instance()->UnitUpgrade(pick.Range(1, 4), false, nullptr);
+        Tap(session, UpgradeButton(session.GetWorld(), "units/unit_" + std::to_string(pick.Range(1, 4))));
         break;
     case 1:
-        if (StaffLineLogic* line = staff[static_cast<std::size_t>(pick.Range(0, 3))]) line->OnClickUpgrade();
+        Tap(session, UpgradeButton(session.GetWorld(), kStaff[pick.Range(0, 3)]));
         break;
     default:
-        LevelUpManager(managers[static_cast<std::size_t>(pick.Range(0, static_cast<int>(managers.size())))]);
+        LevelUpManager(session, managers[static_cast<std::size_t>(pick.Range(0, static_cast<int>(managers.size())))]);
     }
 }
 
@@ -190,14 +202,11 @@ void Dispatch(engine::Random& pick) {
     GameSession session(GameSession::Options().SavedAt(save));
     session.PlayToMainScene();
     testing_support::Report(report, Read().Line());
-    engine::World& world = session.GetWorld();
-    const std::vector<StaffLineLogic*> staff{StaffLine(world, "guest"), StaffLine(world, "waiter"),
-                                             StaffLine(world, "chef")};
     engine::Random pick(seed);
     auto nextBuy = std::chrono::steady_clock::now();
     for (int buys = 0;;) {
         if (buys < kBuysPerLife && std::chrono::steady_clock::now() >= nextBuy) {
-            Buy(pick, staff);
+            Buy(session, pick);
             ++buys;
             nextBuy = std::chrono::steady_clock::now() + kBuyEvery;
         }

@@ -1,5 +1,6 @@
 // The program refuses to start, in one line and with exit code 2, when it cannot run as asked, and writes nothing.
 #include "tests/engine/backend/sdl/XvfbDisplay.h"
+#include "tests/support/DamagedJson.h"
 #include "tests/support/GameProgram.h"
 #include "tests/support/OtherRunningCopy.h"
 #include "tests/support/TempFolder.h"
@@ -140,6 +141,29 @@ TEST(RefusingToStart, MissingOrBrokenGameDataAreNamedInOneLineAndNothingIsWritte
             std::ofstream(copy / file, std::ios::trunc) << bytes;
         };
     };
+    const auto rewrite = [](const char* file, std::function<void(nlohmann::json&)> damage) {
+        return [=](const auto& copy) { testing_support::RewriteJson(copy / file, damage); };
+    };
+    const auto everyNumber = [](nlohmann::json to) {
+        return [to](nlohmann::json& json) { testing_support::SetEveryNumber(json, to); };
+    };
+    const auto everyRow = [](const char* field, nlohmann::json to) {
+        return [=](nlohmann::json& json) {
+            for (auto& row : json["itemList"])
+                row[field] = to;
+        };
+    };
+    // The guests' start is the walkway's last node; without routes from it no guest reaches a station.
+    const auto noRoutesFromTheStart = [](nlohmann::json& json) {
+        std::function<void(nlohmann::json&)> clear = [&](nlohmann::json& node) {
+            for (auto& component : node["components"])
+                if (component["type"] == "MainNode" && component["index"] == 8)
+                    component["paths"] = nlohmann::json::array();
+            for (auto& child : node["children"])
+                clear(child);
+        };
+        clear(json);
+    };
     const char* scene = "Scenes/LoadingScene.json";
     const char* page = "Prefab/UI/Page/PageLoading.json";
     const char* mainScene = "Scenes/MainScene.json";
@@ -170,8 +194,23 @@ TEST(RefusingToStart, MissingOrBrokenGameDataAreNamedInOneLineAndNothingIsWritte
         {"a main scene without its driver", replace(mainScene, R"("type": "MainScene")", R"("type": "Nothing")"),
          mainScene, "does not build the main scene"},
         {"no floor on show", remove(floor), floor, "does not build the floor on show"},
+        {"a floor whose numbers pass int", rewrite(floor, everyNumber(-2147483649.0)), floor,
+         "has a walkway node without a number from 1 up"},
+        {"a floor whose numbers pass float", rewrite(floor, everyNumber(1e308)), floor,
+         "has a walkway node without a number from 1 up"},
+        {"a floor whose walkway nodes are all 1", rewrite(floor, everyNumber(1)), floor, "numbers two walkway nodes 1"},
+        {"a floor with no routes from the guests' start", rewrite(floor, noRoutesFromTheStart), floor,
+         "has no station whose look spots the guests can walk to"},
         {"half the units", truncate(units), units, "holds no rows of the production units"},
+        {"units of the wrong kind", rewrite(units, everyRow("sceneId", "x")), units,
+         "holds no rows of the production units"},
+        {"units past int", rewrite(units, everyRow("id", -2147483649.0)), units,
+         "holds no rows of the production units"},
         {"no waiters", remove(waiters), waiters, "holds no rows of the waiters' levels"},
+        {"waiters of the wrong kind", rewrite(waiters, everyRow("sceneId", "x")), waiters,
+         "holds no rows of the waiters' levels"},
+        {"waiters past float", rewrite(waiters, everyRow("difficulty", 1e308)), waiters,
+         "holds no rows of the waiters' levels"},
         {"no main screen", remove(mainScreen), mainScreen, "does not build the main screen"},
         {"half a tutorial", truncate(tutorial), tutorial, "does not build the tutorial"},
     };

@@ -4,6 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <map>
 #include <thread>
 
@@ -16,6 +22,57 @@ using testsupport::LoopbackHttpServer;
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// A server of one connection on 127.0.0.1 that answers any request with `head`, then `endless` over and over until
+// the client goes away (or once, when empty); it counts what it could send.
+class RawServer {
+public:
+    RawServer(std::string head, std::string endless) {
+        listener = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof(address);
+        if (bind(listener, reinterpret_cast<sockaddr*>(&address), length) != 0 || listen(listener, 1) != 0 ||
+            getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            ADD_FAILURE() << "no listening socket";
+        port = ntohs(address.sin_port);
+        server = std::thread([this, head = std::move(head), endless = std::move(endless)] {
+            const int connection = accept(listener, nullptr, nullptr);
+            if (connection < 0) return;
+            accepted = connection;
+            char request[4096];
+            if (recv(connection, request, sizeof(request), 0) > 0 && Send(connection, head))
+                while (!endless.empty() && Send(connection, endless)) {
+                }
+            accepted = -1;
+            close(connection);
+        });
+    }
+    ~RawServer() {
+        shutdown(listener, SHUT_RDWR);
+        // A client that went away unread can leave a send waiting on a full buffer.
+        if (const int connection = accepted; connection >= 0) shutdown(connection, SHUT_RDWR);
+        server.join();
+        close(listener);
+    }
+
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port) + "/config"; }
+    std::size_t Sent() const { return sent; }
+
+private:
+    bool Send(int connection, const std::string& bytes) {
+        const ssize_t wrote = send(connection, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        if (wrote > 0) sent += static_cast<std::size_t>(wrote);
+        return wrote == static_cast<ssize_t>(bytes.size());
+    }
+
+    int listener = -1;
+    int port = 0;
+    std::atomic<std::size_t> sent{0};
+    std::atomic<int> accepted{-1};
+    std::thread server;
+};
 
 class HttpClientTest : public ::testing::Test {
 protected:
@@ -176,6 +233,46 @@ TEST_F(HttpClientTest, ABodyOverTheLimitIsTooLarge) {
         byLength[answer.body.size()] = answer.error;
     EXPECT_EQ(byLength[0], HttpError::TooLarge);
     EXPECT_EQ(byLength[64], HttpError::None);
+}
+
+// Before the budget, an endless header drove the game past 2.7 GB in 20 s.
+TEST_F(HttpClientTest, AReplyThatNeverEndsItsHeadOrItsChunksIsTooLargeAndStopsBeingRead) {
+    const std::string kb(1000, 'b');
+    const struct {
+        const char* name;
+        std::string head;
+        std::string endless;
+        const char* detail;
+    } cases[] = {
+        {"endless header lines", "HTTP/1.1 200 OK\r\n", "X-A: " + kb + "\r\n", "status line and headers passed"},
+        {"one endless header line", "HTTP/1.1 200 OK\r\nX-A: ", kb, "status line and headers passed"},
+        {"an endless status line", "HTTP/1.1 200 ", kb, "status line and headers passed"},
+        {"an endless chunk size", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n", std::string(1000, '0'),
+         "the reply passed the size limit"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        answers.clear();
+        RawServer hostile(c.head, c.endless);
+        client.Get(hostile.Url(), 20s, Record());
+        ASSERT_TRUE(DrainUntil(1));
+        EXPECT_EQ(answers[0].error, HttpError::TooLarge) << answers[0].detail;
+        EXPECT_NE(answers[0].detail.find(c.detail), std::string::npos) << answers[0].detail;
+        Settle();
+        // The kernel's buffers on both sides hold some megabytes; a reader without a limit takes gigabytes.
+        EXPECT_LT(hostile.Sent(), 64u << 20);
+    }
+}
+
+TEST_F(HttpClientTest, ALongHeadAndABodyAtTheLimitSentAtOnceArriveWhole) {
+    std::string head = "HTTP/1.1 200 OK\r\n";
+    for (int i = 0; i < 40; ++i)
+        head += "X-Header-" + std::to_string(i) + ": " + std::string(1000, 'h') + "\r\n";
+    const std::string body(engine::HttpOptions{}.maxBodyBytes, 'x');
+    RawServer server(head + "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body, "");
+    const HttpResponse response = GetOne(server.Url());
+    EXPECT_EQ(response.error, HttpError::None) << response.detail;
+    EXPECT_EQ(response.body.size(), body.size());
 }
 
 TEST_F(HttpClientTest, EveryRequestCallsBackExactlyOnce) {
