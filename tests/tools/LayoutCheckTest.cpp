@@ -110,6 +110,41 @@ TEST(LayoutCheck, ADamagedCopyIsCaughtOnTheScreenThatShowsIt) {
          },
          "page PageHandbook",
          {"PageHandbook/panel/scroll/viewport/content/HandbookItem' is cut at its side by the list"}},
+        {"a sixth menu button on the bar's old, hand-summed width",
+         "Prefab/UI/MainUI.json",
+         [&](Json& ui) {
+             Json& bar = At(ui, main({"panel_bottom", "bottomMenu", "panel_menu"}));
+             Component(bar, "RectTransform")["sizeDelta"] = {420, 80};
+             Json& row = Child(bar, "buttons");
+             Json& rect = Component(row, "RectTransform");
+             rect["anchorMin"] = {0, 0};
+             rect["anchorMax"] = {1, 1};
+             auto& components = row["components"];
+             for (auto at = components.begin(); at != components.end(); ++at) {
+                 if (at->value("type", "") == "ContentSizeFitter") {
+                     components.erase(at);
+                     break;
+                 }
+             }
+             Json& buttons = row["children"];
+             buttons.insert(buttons.end() - 1, Child(row, "btn_battle"));
+         },
+         "floor 1",
+         {"PageMain/panel_bottom/bottomMenu/panel_menu/buttons/btn_arrow", "runs off the screen"}},
+        {"an amount wider than its pill",
+         "Prefab/UI/MainUI.json",
+         [&](Json& ui) {
+             Component(At(ui, main({"panel_speed", "text_speed"})), "RectTransform")["offsetMax"] = {200, 0};
+         },
+         "floor 1",
+         {"text 'MainScene/MainUI/Canvas/PageMain/panel_speed/text_speed'", "runs out of the picture it is drawn on"}},
+        {"an icon over the amount beside it",
+         "Prefab/UI/MainUI.json",
+         [&](Json& ui) {
+             Component(At(ui, main({"panel_speed", "icon_coin"})), "RectTransform")["anchoredPosition"] = {70, 0};
+         },
+         "floor 1",
+         {"PageMain/panel_speed/icon_coin' lies over 'MainScene/MainUI/Canvas/PageMain/panel_speed/text_speed'"}},
         {"a celebration under the main screen",
          "Prefab/UI/Effect/AssetsBeyondEffect.json",
          [](Json& effect) {

@@ -74,8 +74,15 @@ bool Badge(const Element& small, const Element& large) {
                            (small.box.width <= kBadgeSize && small.box.height <= kBadgeSize));
 }
 
-// Inside one panel: one element within the other (a frame round a picture, a label on its plate), or a badge.
+// Inside one panel: one picture within the other (a frame round a picture), a label on its plate, or a badge on a
+// picture; never a text on a text or a picture over a text's letters.
 bool Decorates(const Element& lower, const Element& upper) {
+    if (lower.text && upper.text) return false;
+    if (lower.text || upper.text) {
+        const Element& label = lower.text ? lower : upper;
+        const Element& plate = lower.text ? upper : lower;
+        return &plate == &lower && Inside(label.box, plate.box);
+    }
     return Inside(upper.box, lower.box) || Inside(lower.box, upper.box) || Badge(upper, lower) || Badge(lower, upper);
 }
 
@@ -145,6 +152,52 @@ void CheckText(const Element& element, Findings& findings) {
     }
 }
 
+// The picture a text is drawn on: the last one beneath it in its layer's root that holds the text's middle and is
+// larger than the text.
+const Element* PlateOf(const std::vector<Element>& elements, std::size_t at) {
+    const Element& label = elements[at];
+    const engine::Vector2 middle{label.whole.x + label.whole.width / 2, label.whole.y + label.whole.height / 2};
+    for (std::size_t i = at; i-- > 0;) {
+        const Element& under = elements[i];
+        if (under.text || under.inFlight || under.root != label.root || !under.opaque) continue;
+        if (under.whole.Contains(middle) && Area(under.whole) > Area(label.whole)) return &under;
+    }
+    return nullptr;
+}
+
+// A label stays on the picture it is drawn on: a caption on its card, a quote in its bubble, an amount in its pill.
+void CheckOnPlate(const std::vector<Element>& elements, std::size_t at, Findings& findings) {
+    const Element& label = elements[at];
+    const Element* plate = PlateOf(elements, at);
+    if (!plate || Inside(label.whole, plate->whole)) return;
+    const std::string name = Quoted(label);
+    findings.Add(
+        name + " plate",
+        fmt::format("text {} runs out of the picture it is drawn on, '{}' ({:.0f} × {:.0f} in {:.0f} × {:.0f})", name,
+                    PathOf(*plate->object), label.whole.width, label.whole.height, plate->whole.width,
+                    plate->whole.height));
+}
+
+// ---- the screen's edges
+
+// A backdrop spans the screen one way or the other and may overhang it.
+bool Backdrop(const engine::Rect& box) {
+    return box.width >= kScreenWidth - kSlack || box.height >= kScreenHeight - kSlack;
+}
+
+// Every laid-out picture, and every number in flight, stays on the screen (texts are checked with their box).
+void CheckPictureOnScreen(const Element& element, Findings& findings) {
+    if (element.text || element.clipped || element.layer == Layer::World || Backdrop(element.box)) return;
+    if (!element.laidOut || element.inFlight) return;
+    const engine::Rect& box = element.box;
+    if (box.x >= -kSlack && box.y >= -kSlack && box.x + box.width <= kScreenWidth + kSlack &&
+        box.y + box.height <= kScreenHeight + kSlack)
+        return;
+    const std::string name = Quoted(element);
+    findings.Add(name + " screen", fmt::format("{} runs off the screen (x {:.0f} to {:.0f}, y {:.0f} to {:.0f})", name,
+                                               box.x, box.x + box.width, box.y, box.y + box.height));
+}
+
 // ---- lists
 
 // The scroll view whose viewport holds the element, if any.
@@ -197,8 +250,19 @@ std::pair<const engine::GameObject*, const engine::GameObject*> Branches(const e
     return {left, right};
 }
 
-bool Counts(const Element& element) {
-    return element.layer != Layer::World;
+// The world's own panels and bubbles (a canvas on the floor holding a text) count against one another and against
+// the interface; the rest of the world (rings, marks) lies beneath by design.
+std::set<const engine::GameObject*> BubbleRoots(const std::vector<Element>& elements) {
+    std::set<const engine::GameObject*> roots;
+    for (const Element& element : elements) {
+        if (element.layer == Layer::World && element.text && element.root) roots.insert(element.root);
+    }
+    return roots;
+}
+
+bool Counts(const Element& element, const std::set<const engine::GameObject*>& bubbles) {
+    if (element.inFlight) return false;
+    return element.layer != Layer::World || bubbles.contains(element.root);
 }
 
 void CheckPair(const Element& lower, const Element& upper, Findings& findings) {
@@ -212,6 +276,10 @@ void CheckPair(const Element& lower, const Element& upper, Findings& findings) {
     if (Meant(lowerPath, upperPath)) return;
     const auto [left, right] = Branches(*lower.object, *upper.object);
     const std::string key = PathOf(*left) + " | " + PathOf(*right);
+    if (lower.layer == Layer::World || upper.layer == Layer::World) {
+        findings.Add(key, fmt::format("{} lies over {} on the floor", Quoted(upper), Quoted(lower)));
+        return;
+    }
     if (lower.layer == Layer::Cover && upper.layer != Layer::Cover) {
         findings.Add(key, fmt::format("{} covers the screen but draws beneath {}", Quoted(lower), Quoted(upper)));
         return;
@@ -225,14 +293,20 @@ std::vector<std::string> CheckScreen(engine::World& world, const ScreenChecks& c
     const engine::DrawList list = engine::DrawList::Build(world);
     const std::vector<Element> elements = ScreenElementsOf(list.Items());
     Findings findings;
-    for (const Element& element : elements) {
-        if (element.text) CheckText(element, findings);
-        CheckListCut(element, findings);
-    }
     for (std::size_t i = 0; i < elements.size(); ++i) {
-        if (!Counts(elements[i])) continue;
+        const Element& element = elements[i];
+        if (element.text) {
+            CheckText(element, findings);
+            if (!element.inFlight) CheckOnPlate(elements, i, findings);
+        }
+        CheckPictureOnScreen(element, findings);
+        if (!element.inFlight) CheckListCut(element, findings);
+    }
+    const std::set<const engine::GameObject*> bubbles = BubbleRoots(elements);
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        if (!Counts(elements[i], bubbles)) continue;
         for (std::size_t j = i + 1; j < elements.size(); ++j) {
-            if (Counts(elements[j])) CheckPair(elements[i], elements[j], findings);
+            if (Counts(elements[j], bubbles)) CheckPair(elements[i], elements[j], findings);
         }
     }
     std::vector<std::string> lines = findings.Take();

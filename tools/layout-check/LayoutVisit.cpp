@@ -1,11 +1,15 @@
 #include "tools/layout-check/LayoutVisit.h"
 
 #include "core/BigNumber.h"
+#include "core/NumberText.h"
 #include "economy/FactoryItem.h"
 #include "economy/FactoryManager.h"
+#include "economy/FactoryTable.h"
 #include "economy/SceneSilder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/FontMetrics.h"
+#include "engine/ui/Utf8.h"
 #include "floor/WaiterController.h"
 #include "sidegames/Panel_braxil.h"
 #include "tools/layout-check/LayoutGame.h"
@@ -26,9 +30,11 @@ namespace layoutcheck {
 
 namespace {
 
-constexpr int kFactories = 10;
+constexpr int kFactories = FactoryTable::FactoryCount;
 constexpr int kTutorialOver = 11;
 constexpr int kTutorialStages[] = {1, 3, 5, 9, 10};
+constexpr int kTopUnit = 23;             // one short of a line's last level
+constexpr int kTopStaff = 19;            // one short of a staff line's last level
 constexpr double kPageSettleSeconds = 3; // a page slides in, then types its lines
 
 // ---- saves
@@ -37,22 +43,44 @@ std::vector<StoredValue> TutorialAt(int stage) {
     return {{"KELMAR2_guideStep", stage}};
 }
 
-// The tutorial over, today's sign-in claimed, factories 1 to `open` open and busy, the last of them the current one.
+// The stored text of the amount whose shown form is the widest, of those a game reaches: the longest texts each
+// money box must hold.
+std::string WidestCoins() {
+    constexpr int kLevels = 60;
+    constexpr double kMantissa = 9.999999;
+    BigNumber widest(kMantissa, 0);
+    float width = 0;
+    for (int level = 0; level < kLevels; ++level) {
+        const BigNumber amount(kMantissa, level);
+        const std::string shown = amount.ToString();
+        float measured = 0;
+        for (const char32_t character : engine::DecodeUtf8(shown))
+            measured += engine::FontMetrics::Current().Advance(character, 1);
+        if (measured > width) {
+            width = measured;
+            widest = amount;
+        }
+    }
+    return NumberText::Shortest(widest.number) + "|" + std::to_string(widest.level);
+}
+
+// The tutorial over, today's sign-in claimed, factories 1 to `open` open and busy at the top of their lines (one
+// level short, so the prices still show), the last of them the current one, holding the widest amount of coins.
 std::vector<StoredValue> PlayingWith(int open) {
     std::vector<StoredValue> save{{"KELMAR2_guideStep", kTutorialOver},
                                   {"KELMAR2_isReceiveDailyLoginReward", 1},
                                   {"KELMAR2_curFactoryID_0", open},
-                                  {"KELMAR2_Coin_0", std::string("5|9")}};
+                                  {"KELMAR2_Coin_0", WidestCoins()}};
     // The novice gift's quarter of an hour ran out long before a second factory opens.
     if (open > 1) save.push_back({"KELMAR2_noviceGiftBagCountdown", 0});
     const auto id = [](int number) { return std::to_string(number) + "_0"; };
     for (int fid = 1; fid <= open; ++fid) {
         save.push_back({"KELMAR2_FactoryData_isUnlock_" + id(fid), 1});
-        for (const auto& [line, level] : {std::pair{"Chef", 12}, {"Waiter", 12}, {"Guest", 10}})
+        for (const auto& [line, level] : {std::pair{"Chef", kTopStaff}, {"Waiter", kTopStaff}, {"Guest", kTopStaff}})
             save.push_back({std::string("KELMAR2_cur") + line + "Level_" + id(fid), level});
         for (int k = 0; k < 3; ++k) {
             const int uid = 3 * fid - 2 + k;
-            save.push_back({"KELMAR2_UnitData_level_" + id(uid), 12 - 3 * k});
+            save.push_back({"KELMAR2_UnitData_level_" + id(uid), kTopUnit - k});
             save.push_back({"KELMAR2_UnitData_isUnlock_" + id(uid), 1});
         }
     }

@@ -3,7 +3,7 @@
 // rules find there (LayoutRules.h), one line per finding, prefixed with the screen's name.
 // - "tutorial stage N": a new save at tutorial stages 1, 3, 5, 9 and 10, a few seconds in.
 // - "locked floor N": factories 2 to 10 locked, each shown with its card.
-// - "floor N": all ten factories open and busy (units and staff at middling levels), each shown after a while of
+// - "floor N": all ten factories open and busy (units and staff a level short of the top, the widest amount of coins), each shown after a while of
 //   play; then "bottom menu collapsed", "reward toast", the celebrations ("wealth overtaking", "figure showcase",
 //   "picture showcase") and every page the resources have a template for ("page PageShop" ...), each opened with
 //   arguments of its kind.

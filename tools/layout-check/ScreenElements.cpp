@@ -67,30 +67,30 @@ const engine::Canvas* RootCanvas(const engine::GameObject& object) {
     return found;
 }
 
-// Sets the element's layer, root and panel from the objects above it; false for a thing in flight.
-bool Place(Element& element) {
+// Sets the element's layer, root and panel from the objects above it, and whether it is in flight.
+void Place(Element& element) {
     engine::GameObject* below = nullptr;
     for (engine::Transform* at = &element.object->GetTransform(); at; at = at->Parent()) {
         engine::GameObject& object = at->GetGameObject();
-        if (InFlight(object)) return false;
+        element.inFlight = element.inFlight || InFlight(object);
         if (const auto layer = LayerStartedBy(object)) {
             element.layer = *layer;
             element.root = &object;
             element.panel = below ? below : &object;
             element.laidOut = *layer != Layer::Cover || object.GetComponent<PageWrap>() || object.Name() == kToasts;
-            return true;
+            return;
         }
         below = &object;
     }
     const engine::Canvas* canvas = RootCanvas(*element.object);
-    if (!canvas || canvas->Mode() == engine::RenderMode::WorldSpace) return true;
-    element.layer = Layer::Hud;
+    if (!canvas) return;
     element.root = &canvas->GetGameObject();
     element.panel = element.root;
+    if (canvas->Mode() == engine::RenderMode::WorldSpace) return;
+    element.layer = Layer::Hud;
     for (engine::Transform* at = &element.object->GetTransform(); at && &at->GetGameObject() != element.root;
          at = at->Parent())
         element.panel = &at->GetGameObject();
-    return true;
 }
 
 bool OnScreen(const engine::Rect& box) {
@@ -144,7 +144,8 @@ std::vector<Element> ScreenElementsOf(const std::vector<engine::DrawItem>& items
         }
         if (element.box.width <= 0 || element.box.height <= 0 || !OnScreen(element.box)) continue;
         element.opaque = !element.text && ShownAlpha(item) >= kOpaque;
-        if (Place(element)) elements.push_back(element);
+        Place(element);
+        elements.push_back(element);
     }
     return elements;
 }
