@@ -30,6 +30,7 @@ constexpr float kSlack = 2;          // screen units a box may pass its limit by
 constexpr float kMinOverlap = 3;     // screen units two boxes must share on both axes to count as overlapping
 constexpr float kBadgeShare = 0.25f; // a picture at most this share of another's area is a badge on it
 constexpr float kBadgeSize = 40;     // so is a picture at most this big either way
+constexpr float kPlateBorder = 12;   // screen units a wrapped text keeps inside its plate (its border, round corners)
 constexpr float kPointerRoom = 30;   // screen units from a side within which a bubble's pointer leaves its bubble
 
 // Elements meant to lie over one another although neither holds the other: parts of their objects' paths (empty:
@@ -46,6 +47,7 @@ constexpr MeantOverlap kMeantOverlaps[] = {
      "the rival's name plate tags the foot of its portrait"},
     {"PageRankBuy/panel_bg/rt_huatong", "PageRankBuy/panel_bg/plate",
      "the microphone rises from behind the name plate"},
+    {"PageGuaguale/cards/card_", "/cover", "a scratch card's cover hides its prize until scratched"},
 };
 
 bool Matches(const std::string& path, std::string_view part) {
@@ -168,8 +170,16 @@ const Element* PlateOf(const std::vector<Element>& elements, std::size_t at) {
 // A label stays on the picture it is drawn on: a caption on its card, a quote in its bubble, an amount in its pill.
 void CheckOnPlate(const std::vector<Element>& elements, std::size_t at, Findings& findings) {
     const Element& label = elements[at];
+    if (!label.laidOut) return; // an effect's title swings over its panel's edge as it plays
     const Element* plate = PlateOf(elements, at);
-    if (!plate || Inside(label.whole, plate->whole)) return;
+    if (!plate) return;
+    // A line scrolling through its mask (a news bar) counts by what the mask shows; a wrapped text (a quote, a
+    // caption) keeps off its plate's border too, which a bubble or a card draws inside its rect.
+    const float border = label.text->Wrap() ? kPlateBorder : 0;
+    const engine::Rect& inner = plate->whole;
+    if (Inside(label.clipped ? label.box : label.whole,
+               {inner.x + border, inner.y + border, inner.width - 2 * border, inner.height - 2 * border}))
+        return;
     const std::string name = Quoted(label);
     findings.Add(
         name + " plate",
@@ -311,7 +321,7 @@ std::vector<std::string> CheckScreen(engine::World& world, const ScreenChecks& c
     }
     std::vector<std::string> lines = findings.Take();
     if (checks.floorInView) {
-        for (std::string& line : FloorOutOfView(world, elements))
+        for (std::string& line : FloorOutOfView(world, elements, list.Items()))
             lines.push_back(std::move(line));
     }
     if (checks.figures) {

@@ -3,7 +3,9 @@
 // - Texts: the lines as drawn fit their box (wrapped lines in its height, unwrapped ones in its width too), a
 //   wrapped text leaves no single character alone on its last line, and texts lie on the 720 × 1280 screen (texts a
 //   scroll view's mask cuts are left to the scroll view).
-// - Plates: a text lies wholly on the picture it is drawn on (the last opaque one beneath it that holds its middle).
+// - Plates: a text lies wholly on the picture it is drawn on (the last opaque one beneath it that holds its middle),
+//   a wrapped one (a quote, a caption) clear of its border and round corners; a line scrolling through a mask counts
+//   by what the mask shows, and an effect's parts, which move, are left out.
 // - Screen: every laid-out picture lies on the screen too (backdrops spanning it aside), and so does a number in
 //   flight.
 // - Lists: a scroll view's mask cuts its rows only along the way it scrolls, never across (a row's side in a list
@@ -17,8 +19,8 @@
 //   the interface. The parts of effects and other moving covers may cross one another. Any other
 //   overlap is a finding, and so is a covering layer drawn beneath an element of the screen it overlaps. The pairs
 //   meant to overlap otherwise are listed in LayoutRules.cpp with their reason.
-// - Floor: the shown floor's stations, look spots, walkway nodes and the first places of its lines are not under an
-//   opaque element of the main screen.
+// - Floor: the shown floor's stations, look spots, walkway nodes, the first places of its lines and its workers'
+//   faces are not under an opaque element of the main screen.
 // - Figures: every shown figure of a kind (guests, waiters, chefs, visitors, managers, mascots) is drawn at one
 //   scale; not checked while a showcase enlarges one.
 // - Each finding is one line naming the objects by their paths; one per pair of panels, text or figure.

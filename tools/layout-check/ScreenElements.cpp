@@ -30,6 +30,7 @@ constexpr float kClear = 0.1f;  // alpha below which a graphic does not count as
 constexpr float kOpaque = 0.5f; // alpha from which an image hides what lies beneath
 constexpr float kScreenWidth = engine::Canvas::kDesignScreen.x;
 constexpr float kScreenHeight = engine::Canvas::kDesignScreen.y;
+constexpr float kShownAtLeast = 1; // screen units of a box that must lie on the screen for it to show
 
 // Layers of the main interface that cover what is under them by design, by their object's name.
 // A page's help layer covers the page while it explains it.
@@ -93,8 +94,10 @@ void Place(Element& element) {
         element.panel = &at->GetGameObject();
 }
 
+// A thing parked just past an edge (a tip waiting to slide in) touches the screen without showing.
 bool OnScreen(const engine::Rect& box) {
-    return box.Overlaps({0, 0, kScreenWidth, kScreenHeight});
+    const engine::Rect shown = engine::Rect::Intersection(box, {0, 0, kScreenWidth, kScreenHeight});
+    return shown.width > kShownAtLeast && shown.height > kShownAtLeast;
 }
 
 float ShownAlpha(const engine::DrawItem& item) {
