@@ -31,7 +31,8 @@ constexpr float kMinOverlap = 3;     // screen units two boxes must share on bot
 constexpr float kBadgeShare = 0.25f; // a picture at most this share of another's area is a badge on it
 constexpr float kBadgeSize = 40;     // so is a picture at most this big either way
 constexpr float kPlateBorder = 12;   // screen units a wrapped text keeps inside its plate (its border, round corners)
-constexpr float kPointerRoom = 30;   // screen units from a side within which a bubble's pointer leaves its bubble
+constexpr float kPointerRoom = 30;
+constexpr float kHidesBubble = 0.75f; // alpha from which a picture over a floor's bubble keeps it from being read   // screen units from a side within which a bubble's pointer leaves its bubble
 
 // Elements meant to lie over one another although neither holds the other: parts of their objects' paths (empty:
 // any element), the lower one's first.
@@ -198,7 +199,8 @@ bool Backdrop(const engine::Rect& box) {
 // Every laid-out picture, and every number in flight, stays on the screen (texts are checked with their box).
 void CheckPictureOnScreen(const Element& element, Findings& findings) {
     if (element.text || element.clipped || element.layer == Layer::World || Backdrop(element.box)) return;
-    if (!element.laidOut || element.inFlight) return;
+    // A turning picture (the pass page's light rays) sweeps past its rect's corners by design.
+    if (!element.laidOut || element.inFlight || element.item->rotation != 0) return;
     const engine::Rect& box = element.box;
     if (box.x >= -kSlack && box.y >= -kSlack && box.x + box.width <= kScreenWidth + kSlack &&
         box.y + box.height <= kScreenHeight + kSlack)
@@ -287,6 +289,9 @@ void CheckPair(const Element& lower, const Element& upper, Findings& findings) {
     const auto [left, right] = Branches(*lower.object, *upper.object);
     const std::string key = PathOf(*left) + " | " + PathOf(*right);
     if (lower.layer == Layer::World || upper.layer == Layer::World) {
+        // A bubble seen through a half-clear strip still reads; one under a button or a panel does not.
+        const Element& hud = lower.layer == Layer::World ? upper : lower;
+        if (hud.layer != Layer::World && !hud.text && hud.item->color.a * hud.item->alpha < kHidesBubble) return;
         findings.Add(key, fmt::format("{} lies over {} on the floor", Quoted(upper), Quoted(lower)));
         return;
     }
