@@ -2,10 +2,13 @@
 
 #include "engine/render2d/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/FontMetrics.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -16,6 +19,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string_view>
 #include <utility>
@@ -32,7 +36,9 @@ constexpr float kBadgeShare = 0.25f; // a picture at most this share of another'
 constexpr float kBadgeSize = 40;     // so is a picture at most this big either way
 constexpr float kPlateBorder = 12;   // screen units a wrapped text keeps inside its plate (its border, round corners)
 constexpr float kPointerRoom = 30;
-constexpr float kHidesBubble = 0.75f; // alpha from which a picture over a floor's bubble keeps it from being read   // screen units from a side within which a bubble's pointer leaves its bubble
+constexpr float kRowSlack = 0.02f;    // share of a row's width its parts may pass its ends by (rounding, outlines)
+constexpr float kHidesBubble = 0.75f; // alpha from which a picture over a floor's bubble keeps it from being read   //
+                                      // screen units from a side within which a bubble's pointer leaves its bubble
 
 // Elements meant to lie over one another although neither holds the other: parts of their objects' paths (empty:
 // any element), the lower one's first.
@@ -210,6 +216,43 @@ void CheckPictureOnScreen(const Element& element, Findings& findings) {
                                                box.x, box.x + box.width, box.y, box.y + box.height));
 }
 
+// ---- rows
+
+std::pair<float, float> SpanX(const engine::RectTransform& rect) {
+    const auto corners = rect.WorldCorners();
+    return {std::min(corners[0].x, corners[2].x), std::max(corners[0].x, corners[2].x)};
+}
+
+// A row lays its parts out side by side in its own width: a part past its ends (a button too many for a width
+// written by hand) has been pushed out of the row, maybe off the screen.
+void CheckRows(engine::World& world, Findings& findings) {
+    for (const engine::Scene* scene : {&world.ActiveScene(), &world.KeptScene()}) {
+        for (const auto& root : scene->Roots()) {
+            for (const auto* row : root->GetComponentsInChildren<engine::HorizontalLayoutGroup>()) {
+                const engine::RectTransform* rowRect = engine::RectTransform::Of(row->GetGameObject());
+                if (!rowRect) continue;
+                const auto [left, right] = SpanX(*rowRect);
+                const float slack = (right - left) * kRowSlack;
+                const engine::Transform& at = row->GetTransform();
+                for (std::size_t i = 0; i < at.ChildCount(); ++i) {
+                    engine::GameObject& part = at.GetChild(i).GetGameObject();
+                    const engine::RectTransform* partRect = engine::RectTransform::Of(part);
+                    if (!part.ActiveSelf() || !partRect) continue;
+                    // A part scaled in its slot (the arrow, flipped and enlarged) counts by its slot.
+                    const auto [from, to] = SpanX(*partRect);
+                    const float scale = std::abs(part.GetTransform().LocalScale().x);
+                    const float half = (to - from) / 2 / (scale > 0 ? scale : 1), middle = (from + to) / 2;
+                    if (middle - half >= left - slack && middle + half <= right + slack) continue;
+                    const std::string rowPath = PathOf(row->GetGameObject());
+                    findings.Add("row " + rowPath,
+                                 fmt::format("'{}' is pushed out of its row '{}', which is too narrow for its parts",
+                                             PathOf(part), rowPath));
+                }
+            }
+        }
+    }
+}
+
 // ---- lists
 
 // The scroll view whose viewport holds the element, if any.
@@ -317,6 +360,7 @@ std::vector<std::string> CheckScreen(engine::World& world, const ScreenChecks& c
         CheckPictureOnScreen(element, findings);
         if (!element.inFlight) CheckListCut(element, findings);
     }
+    CheckRows(world, findings);
     const std::set<const engine::GameObject*> bubbles = BubbleRoots(elements);
     for (std::size_t i = 0; i < elements.size(); ++i) {
         if (!Counts(elements[i], bubbles)) continue;

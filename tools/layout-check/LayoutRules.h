@@ -8,6 +8,8 @@
 //   by what the mask shows, and an effect's parts, which move, are left out.
 // - Screen: every laid-out picture lies on the screen too (backdrops spanning it aside), and so does a number in
 //   flight.
+// - Rows: a horizontal layout group's parts lie within its width (a part scaled in its slot counts by its slot): a
+//   row too narrow for its buttons pushes the last ones out, maybe off the screen.
 // - Lists: a scroll view's mask cuts its rows only along the way it scrolls, never across (a row's side in a list
 //   that scrolls up and down).
 // - Interface elements are the shown images and texts of the screen's canvases and of a locked floor's card; a

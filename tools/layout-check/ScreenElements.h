@@ -10,8 +10,8 @@
 //   the tutorial and the other covering layers move their parts over one another by design.
 // - An image's box is its rect; a text's box is its lines as drawn, aligned in its rect, cut by its mask.
 // - Left out: graphics drawn (nearly) clear, empty texts, boxes of no size or off the screen (a tip parked past an
-//   edge touches it), graphics their mask hides wholly. Things in flight (coins, stars, floating numbers) are kept but marked: each is a moment over
-//   whatever it passes, yet it must not leave the screen.
+//   edge touches it), graphics their mask hides wholly. Things in flight (coins, stars, floating numbers) are kept
+//   but marked: each is a moment over whatever it passes, yet it must not leave the screen.
 #include "engine/math/Rect.h"
 #include "engine/ui/DrawList.h"
 
