@@ -1,10 +1,12 @@
 #include "floor/RoleFeelTalkPanel.h"
 
 #include "engine/components/TweenSystem.h"
+#include "engine/math/Rect.h"
 #include "engine/render2d/Camera.h"
 #include "engine/res/ComponentFields.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/EvenLines.h"
 #include "engine/ui/FontMetrics.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -13,13 +15,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
 constexpr float kMinBubbleWidth = 100; // canvas units
 constexpr float kArrowRoom = 24;       // the pointer keeps this far from the bubble's sides
-constexpr float kScreenMargin =
-    0.1f; // world units the bubble keeps from the screen's sides (a walk may take it a frame further)
+// World units the bubble keeps from the screen's left side (a walk may take it a frame further), and from its right
+// side, which the boosts' buttons cover.
+constexpr float kScreenMargin = 0.1f;
+constexpr float kRightColumn = 1.4f;
+// The boosts' buttons stand in that column between these shares of the screen's height, from its top.
+constexpr float kColumnHead = 0.25f;
+constexpr float kColumnFoot = 0.47f;
+
+std::uint64_t talksStarted = 0; // talks begun on every floor, to tell which of two bubbles came last
 
 engine::RectTransform* RectOf(const engine::Component* component) {
     return component ? engine::RectTransform::Of(component->GetGameObject()) : nullptr;
@@ -43,6 +53,7 @@ void RoleFeelTalkPanel::Awake() {
     if (const engine::RectTransform* talk = panel_talk ? engine::RectTransform::Of(*panel_talk) : nullptr) {
         talkSize = talk->SizeDelta();
         talkFoot = talk->AnchoredPosition().y - talkSize.y / 2;
+        if (const engine::RectTransform* line = RectOf(text_talk.Get())) talkPadding = talkSize - line->SizeDelta();
     }
     if (const engine::RectTransform* arrow = RectOf(img_arrow_down.Get())) arrowAt = arrow->AnchoredPosition();
     SetResting(!panel_talk || !panel_talk->ActiveSelf());
@@ -50,10 +61,12 @@ void RoleFeelTalkPanel::Awake() {
 
 void RoleFeelTalkPanel::LateUpdate() {
     KeepOnScreen();
+    YieldToNewerTalk();
 }
 
 void RoleFeelTalkPanel::SetTalkShown(bool shown) {
     if (panel_talk) panel_talk->SetActive(shown);
+    if (shown) talkOrder = ++talksStarted;
     SetResting(!shown);
 }
 
@@ -66,12 +79,10 @@ void RoleFeelTalkPanel::SizeToLine(const std::string& talk) {
     const float widest = text_talk->PreferredWidth();
     const float size = static_cast<float>(text_talk->FontSize());
     const float lines = std::max(1.0f, std::ceil(widest / MaxLineWidth));
-    // Even lines, with a character's room to spare, so the last one is never a lone character.
-    const float lineWidth = lines > 1 ? std::ceil(widest / lines) + size : widest + 2;
+    const float lineWidth = engine::EvenLinesWidth(widest, MaxLineWidth, size);
     const float lineHeight = engine::FontMetrics::Current().LineHeight(size);
-    const engine::Vector2 padding = talkSize - textRect->SizeDelta();
-    const engine::Vector2 bubble{std::max(kMinBubbleWidth, lineWidth + padding.x),
-                                 std::max(talkSize.y, lines * lineHeight + padding.y)};
+    const engine::Vector2 bubble{std::max(kMinBubbleWidth, lineWidth + talkPadding.x),
+                                 std::max(talkSize.y, lines * lineHeight + talkPadding.y)};
     textRect->SetSizeDelta({lineWidth, lines * lineHeight});
     talkRect->SetSizeDelta(bubble);
     if (engine::RectTransform* bg = RectOf(bg_talk.Get())) bg->SetSizeDelta(bubble);
@@ -96,15 +107,51 @@ void RoleFeelTalkPanel::KeepOnScreen() {
     const float reach = std::abs(half * scale);
     float shift = 0; // world units
     if (centre - reach < view.x + kScreenMargin) shift = view.x + kScreenMargin - (centre - reach);
-    if (centre + reach > view.x + view.width - kScreenMargin)
-        shift = view.x + view.width - kScreenMargin - centre - reach;
+    const float right = view.x + view.width - kRightColumn;
+    if (centre + reach > right) shift = right - centre - reach;
     const float room = std::max(0.0f, half - kArrowRoom);
     const float canvasShift = std::clamp(shift / scale, -room, room);
-    if (canvasShift == talkShift) return;
-    talkShift = canvasShift;
-    talkRect->SetAnchoredPosition({canvasShift, talkRect->AnchoredPosition().y});
-    if (engine::RectTransform* arrow = RectOf(img_arrow_down.Get()))
-        arrow->SetAnchoredPosition({arrowAt.x - canvasShift, arrow->AnchoredPosition().y});
+    if (canvasShift != talkShift) {
+        talkShift = canvasShift;
+        talkRect->SetAnchoredPosition({canvasShift, talkRect->AnchoredPosition().y});
+        if (engine::RectTransform* arrow = RectOf(img_arrow_down.Get()))
+            arrow->SetAnchoredPosition({arrowAt.x - canvasShift, arrow->AnchoredPosition().y});
+    }
+    // A guest standing behind the boosts' buttons cannot slide his bubble out from under them: he falls silent.
+    const engine::Rect buttons{view.x + view.width - kRightColumn, view.y + view.height * (1 - kColumnFoot),
+                               kRightColumn, view.height * (kColumnFoot - kColumnHead)};
+    const engine::Rect shared = engine::Rect::Intersection(TalkBox(), buttons);
+    if (shared.width > 0 && shared.height > 0) SetTalkShown(false);
+}
+
+bool RoleFeelTalkPanel::Talking() const {
+    return panel_talk && panel_talk->ActiveInHierarchy();
+}
+
+engine::Rect RoleFeelTalkPanel::TalkBox() const {
+    const engine::RectTransform* bubble = RectOf(bg_talk.Get());
+    if (!bubble) return {};
+    const auto corners = bubble->WorldCorners();
+    return engine::Rect::FromMinMax({std::min(corners[0].x, corners[2].x), std::min(corners[0].y, corners[2].y)},
+                                    {std::max(corners[0].x, corners[2].x), std::max(corners[0].y, corners[2].y)});
+}
+
+// Two guests side by side never talk over each other: the one who spoke first falls silent.
+void RoleFeelTalkPanel::YieldToNewerTalk() {
+    if (!Talking()) return;
+    const engine::Transform* figure = GetTransform().Parent();
+    const engine::Transform* crowd = figure ? figure->Parent() : nullptr;
+    if (!crowd) return;
+    const engine::Rect mine = TalkBox();
+    for (const RoleFeelTalkPanel* other : crowd->GetGameObject().GetComponentsInChildren<RoleFeelTalkPanel>()) {
+        if (other == this || !other->Talking() || other->talkOrder < talkOrder) continue;
+        const engine::Rect theirs = other->TalkBox();
+        const engine::Rect shared = engine::Rect::Intersection(mine, theirs);
+        if (shared.width > 0 && shared.height > 0) {
+            SetTalkShown(false);
+            return;
+        }
+    }
 }
 
 void RoleFeelTalkPanel::SetFeelShown(bool shown) {

@@ -5,14 +5,19 @@
 //   a pink pointer, else "panel_d_" and the pointer's own colour.
 // - The speech bubble takes the size of its whole line before the typing starts: one line up to MaxLineWidth,
 //   else as many lines as it needs, of even lengths, growing upward from its pointer. While it shows it slides
-//   sideways to stay on the screen, as far as keeps its pointer under it; the pointer stays over the figure.
+//   sideways to stay on the screen and clear of the boosts' buttons down its right side, as far as keeps its
+//   pointer under it; the pointer stays over the figure. A bubble still under those buttons (its guest behind
+//   them) closes.
+// - Of two speech bubbles of one crowd (the figures under one parent) that meet, the one that began first closes.
 // - ShowFeeling: only angry and anfu have an icon; the other feelings show an empty feeling bubble.
 #include "engine/math/Color.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "floor/EmRoleFeelType.h"
 
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -54,12 +59,17 @@ protected:
 private:
     void SizeToLine(const std::string& talk);
     void KeepOnScreen();
+    void YieldToNewerTalk();
+    bool Talking() const;
+    engine::Rect TalkBox() const; // the speech bubble in world units
     void SetTalkShown(bool shown);
     void SetFeelShown(bool shown);
     static void Switch(const engine::Ref<engine::SpriteFrameAnimation>& icon, bool on);
 
-    // The talk bubble as the template lays it out: its size, where its foot stands, the pointer's place.
-    engine::Vector2 talkSize, arrowAt;
+    // The talk bubble as the template lays it out: its size, the room round its line, where its foot stands, the
+    // pointer's place. Read once: every line sizes the bubble from these, never from the line before.
+    engine::Vector2 talkSize, talkPadding, arrowAt;
     float talkFoot = 0;
     float talkShift = 0; // canvas units the bubble stands aside to stay on the screen
+    std::uint64_t talkOrder = 0;
 };

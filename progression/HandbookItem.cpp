@@ -7,6 +7,9 @@
 #include "economy/FactoryUnitManager.h"
 #include "economy/FactoryUnitTable.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/EvenLines.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "progression/ClaimButton.h"
 
 #include <array>
@@ -90,5 +93,18 @@ void HandbookItem::Show(const std::string& icon, bool owned, const std::string& 
         }
         img_icon->SetColor(owned ? kOwned : kSilhouette);
     }
-    if (text_handbook) text_handbook->SetText(text);
+    if (!text_handbook) return;
+    text_handbook->SetText(text);
+    // A caption wraps in even lines within the card, never leaving one character alone.
+    if (engine::RectTransform* caption = engine::RectTransform::Of(text_handbook->GetGameObject())) {
+        const float width = engine::EvenLinesWidth(text_handbook->PreferredWidth(), captionWidth,
+                                                   static_cast<float>(text_handbook->FontSize()));
+        caption->SetSizeDelta({width, caption->SizeDelta().y});
+    }
+}
+
+void HandbookItem::Awake() {
+    if (const engine::RectTransform* caption =
+            text_handbook ? engine::RectTransform::Of(text_handbook->GetGameObject()) : nullptr)
+        captionWidth = caption->SizeDelta().x;
 }

@@ -58,6 +58,7 @@ Panel_braxil::~Panel_braxil() = default;
 void Panel_braxil::Awake() {
     rectTransform = engine::RectTransform::Of(GetGameObject());
     schedule.time = 0;
+    if (rectTransform) hidePos = rectTransform->AnchoredPosition();
     if (btn_braxil) btn_braxil->AddListener([this] { OnClick(); });
 }
 

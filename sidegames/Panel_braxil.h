@@ -52,7 +52,7 @@ public:
     engine::Ref<engine::RectTransform> paopao;
     engine::Ref<ShakeEffect> shakeEffect;
     engine::Ref<engine::RectTransform> rectTransform;
-    engine::Vector2 hidePos{-200, -30};
+    engine::Vector2 hidePos; // the template's place, off the screen's left side, read at Awake
     engine::Ref<engine::ParticleSystem> effect;
     engine::Ref<engine::Button> btn_braxil;
     // Makes the VIP's body for a visit; empty: the floor's visitors, else his figure.

@@ -64,7 +64,8 @@ engine::Rect WorldBox(const engine::Component& part) {
 } // namespace
 
 // Whatever a shipped guest says, wherever it stands on the screen, its speech bubble shows the whole line on
-// the screen, in lines of its own size with no character left alone on the last, its pointer over the guest.
+// the screen, in lines of its own size with no character left alone on the last, inside its bubble whatever line
+// came before, its pointer over the guest.
 TEST(RoleFeelTalkPanel, EveryShippedLineShowsWholeInsideTheScreenOverItsGuest) {
     GameFixture game;
     game.StartGame();
@@ -97,6 +98,10 @@ TEST(RoleFeelTalkPanel, EveryShippedLineShowsWholeInsideTheScreenOverItsGuest) {
                 EXPECT_GT(engine::DecodeUtf8(last).size(), 1u) << "a character alone on the last line";
             }
             const engine::Rect box = WorldBox(*bubble->bg_talk);
+            const engine::Rect words = WorldBox(text);
+            EXPECT_GE(words.x, box.x) << "the line runs out of its bubble";
+            EXPECT_LE(words.x + words.width, box.x + box.width) << "the line runs out of its bubble";
+            EXPECT_LE(words.y + words.height, box.y + box.height) << "the line runs out of its bubble";
             EXPECT_GE(box.x, view.x);
             EXPECT_LE(box.x + box.width, view.x + view.width);
             const engine::Rect pointer = WorldBox(*bubble->img_arrow_down);

@@ -42,6 +42,14 @@ Json& Component(Json& node, const std::string& type) {
     return node;
 }
 
+void EachNamed(Json& node, const std::string& name, const std::function<void(Json&)>& change) {
+    if (node.value("name", "") == name) change(node);
+    if (node.contains("children")) {
+        for (Json& child : node["children"])
+            EachNamed(child, name, change);
+    }
+}
+
 void Edit(const std::filesystem::path& file, const std::function<void(Json&)>& change) {
     Json document = Json::parse(std::ifstream(file));
     change(document);
@@ -110,6 +118,97 @@ TEST(LayoutCheck, ADamagedCopyIsCaughtOnTheScreenThatShowsIt) {
          },
          "page PageHandbook",
          {"PageHandbook/panel/scroll/viewport/content/HandbookItem' is cut at its side by the list"}},
+        {"a sixth menu button on the bar's old, hand-summed width",
+         "Prefab/UI/MainUI.json",
+         [&](Json& ui) {
+             Json& bar = At(ui, main({"panel_bottom", "bottomMenu", "panel_menu"}));
+             Component(bar, "RectTransform")["sizeDelta"] = {420, 80};
+             Json& row = Child(bar, "buttons");
+             Json& rect = Component(row, "RectTransform");
+             rect["anchorMin"] = {0, 0};
+             rect["anchorMax"] = {1, 1};
+             auto& components = row["components"];
+             for (auto at = components.begin(); at != components.end(); ++at) {
+                 if (at->value("type", "") == "ContentSizeFitter") {
+                     components.erase(at);
+                     break;
+                 }
+             }
+             Json& buttons = row["children"];
+             buttons.insert(buttons.end() - 1, Child(row, "btn_battle"));
+         },
+         "floor 1",
+         {"PageMain/panel_bottom/bottomMenu/panel_menu/buttons/btn_",
+          "is pushed out of its row 'MainScene/MainUI/Canvas/PageMain/panel_bottom/bottomMenu/panel_menu/buttons'"}},
+        {"an amount wider than its pill",
+         "Prefab/UI/MainUI.json",
+         [&](Json& ui) {
+             Component(At(ui, main({"panel_speed"})), "RectTransform")["sizeDelta"] = {236, 52};
+         },
+         "floor 1",
+         {"text 'MainScene/MainUI/Canvas/PageMain/panel_speed/text_speed' (\"", "/分钟\") is "}},
+        {"an icon over the amount beside it",
+         "Prefab/UI/MainUI.json",
+         [&](Json& ui) {
+             Component(At(ui, main({"panel_speed", "icon_coin"})), "RectTransform")["anchoredPosition"] = {70, 0};
+         },
+         "floor 1",
+         {"PageMain/panel_speed/text_speed' (\"",
+          "lies over 'MainScene/MainUI/Canvas/PageMain/panel_speed/icon_coin'"}},
+        {"a staff button's coin back over its four-character name",
+         "Prefab/UI/UpgradePanel.json",
+         [](Json& panel) {
+             Component(At(panel, {"staff", "waiter", "button", "coin"}), "RectTransform")["anchoredPosition"] = {6, 12};
+         },
+         "floor 7",
+         {"staff/waiter/button/coin' lies over", "(\"数码顾问\")"}},
+        {"the new badge back on the achievement row's corner",
+         "Prefab/UI/AchiItem.json",
+         [](Json& row) {
+             Component(At(row, {"new"}), "RectTransform")["anchoredPosition"] = {-8, -8};
+         },
+         "page PageTask, achievements",
+         {"AchiItem/new' is cut at its side by the list"}},
+        {"a handbook caption as wide as its card",
+         "Prefab/UI/HandbookItem.json",
+         [](Json& card) {
+             Component(At(card, {"info"}), "RectTransform")["sizeDelta"] = {182, 76};
+         },
+         "page PageHandbook, early",
+         {"HandbookItem/info' (\"升级", "runs out of the picture it is drawn on"}},
+        {"the rival's quote in its old, low bubble",
+         "Prefab/UI/Page/PageRank.json",
+         [](Json& page) {
+             EachNamed(page, "rt_npc_talk", [](Json& bubble) {
+                 Component(bubble, "RectTransform")["sizeDelta"] = {290, 84};
+                 Component(Child(bubble, "Text_npc_talk"), "RectTransform")["sizeDelta"] = {-24, -12};
+             });
+         },
+         "page PageRank, the first rival open",
+         {"Text_npc_talk' (\"嘿，新来的", "runs out of the picture it is drawn on"}},
+        {"the ladder's title above the screen's top",
+         "Prefab/UI/Page/PageRank.json",
+         [](Json& page) {
+             Component(At(page, {"panel", "title_bar"}), "RectTransform")["anchoredPosition"] = {0, 40};
+         },
+         "page PageRank",
+         {"PageRank/panel/title_bar' runs off the screen"}},
+        {"the reputation panel back at two rows' height",
+         "Prefab/UI/MainUI.json",
+         [&](Json& ui) {
+             Component(At(ui, main({"panel_happy"})), "RectTransform")["sizeDelta"] = {384, 96};
+         },
+         "floor 1",
+         {"the floor's worker of unit 3 has its face under 'MainScene/MainUI/Canvas/PageMain/panel_happy'"}},
+        {"the mystery customer's call back over the first counter",
+         "Prefab/UI/MainUI.json",
+         [&](Json& ui) {
+             Json& rect = Component(At(ui, main({"panel_braxil", "paopao"})), "RectTransform");
+             rect["pivot"] = {0.2, 0};
+             rect["anchoredPosition"] = {40, 292};
+         },
+         "floor 1",
+         {"the floor's worker of unit 1 has its face under 'MainScene/MainUI/Canvas/PageMain/panel_braxil/paopao'"}},
         {"a celebration under the main screen",
          "Prefab/UI/Effect/AssetsBeyondEffect.json",
          [](Json& effect) {

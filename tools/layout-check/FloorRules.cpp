@@ -24,6 +24,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string_view>
@@ -37,6 +38,7 @@ constexpr float kScreenHeight = engine::Canvas::kDesignScreen.y;
 constexpr int kEnterPlaces = 6;
 constexpr int kOutPlaces = 3;
 constexpr float kScaleTolerance = 0.01f;
+constexpr float kFaceDrop = 0.3f; // a figure's face, as a share of its height down from its top
 
 struct Place {
     std::string name;
@@ -109,9 +111,44 @@ std::vector<const RoleArmatureInfo*> ShownFigures(engine::World& world) {
     return figures;
 }
 
+// The box a figure's parts are drawn in, on the screen; empty when none shows.
+engine::Rect DrawnBox(const engine::GameObject& figure, const std::vector<engine::DrawItem>& items) {
+    engine::Rect box;
+    bool any = false;
+    for (const engine::DrawItem& item : items) {
+        const engine::Component* part = item.source.Get();
+        if (item.kind != engine::DrawKind::Sprite || !part || !IsAncestor(figure, part->GetGameObject())) continue;
+        box = any ? engine::Rect::FromMinMax({std::min(box.x, item.rect.x), std::min(box.y, item.rect.y)},
+                                             {std::max(box.x + box.width, item.rect.x + item.rect.width),
+                                              std::max(box.y + box.height, item.rect.y + item.rect.height)})
+                  : item.rect;
+        any = true;
+    }
+    return box;
+}
+
+// Each shown worker's face (three tenths of the figure down from its top) lies under no opaque element of the screen.
+void WorkersInView(const FactoryItem& floor, const std::vector<Element>& elements,
+                   const std::vector<engine::DrawItem>& items, std::vector<std::string>& findings) {
+    for (const auto& station : floor.unitItemList) {
+        if (!station || !station->GetGameObject().ActiveInHierarchy()) continue;
+        for (const auto& chef : station->chefList) {
+            if (!chef || !chef->GetGameObject().ActiveInHierarchy()) continue;
+            const engine::Rect box = DrawnBox(chef->GetGameObject(), items);
+            if (box.width <= 0 || box.height <= 0) continue;
+            const engine::Vector2 face{box.x + box.width / 2, box.y + box.height * (1 - kFaceDrop)};
+            if (const Element* cover = CoveringHud(elements, face)) {
+                findings.push_back(fmt::format("the floor's worker of unit {} has its face under '{}'", station->unitID,
+                                               PathOf(*cover->object)));
+            }
+        }
+    }
+}
+
 } // namespace
 
-std::vector<std::string> FloorOutOfView(engine::World&, const std::vector<Element>& elements) {
+std::vector<std::string> FloorOutOfView(engine::World&, const std::vector<Element>& elements,
+                                        const std::vector<engine::DrawItem>& items) {
     std::vector<std::string> findings;
     const FactoryItem* floor = ShownFloor();
     const engine::Camera* camera = engine::Camera::Main();
@@ -125,6 +162,7 @@ std::vector<std::string> FloorOutOfView(engine::World&, const std::vector<Elemen
             findings.push_back(fmt::format("the floor's {} lies under '{}'", place.name, PathOf(*cover->object)));
         }
     }
+    WorkersInView(*floor, elements, items, findings);
     return findings;
 }
 

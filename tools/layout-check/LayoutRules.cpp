@@ -2,10 +2,13 @@
 
 #include "engine/render2d/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/FontMetrics.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -16,6 +19,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string_view>
 #include <utility>
@@ -30,7 +34,11 @@ constexpr float kSlack = 2;          // screen units a box may pass its limit by
 constexpr float kMinOverlap = 3;     // screen units two boxes must share on both axes to count as overlapping
 constexpr float kBadgeShare = 0.25f; // a picture at most this share of another's area is a badge on it
 constexpr float kBadgeSize = 40;     // so is a picture at most this big either way
-constexpr float kPointerRoom = 30;   // screen units from a side within which a bubble's pointer leaves its bubble
+constexpr float kPlateBorder = 12;   // screen units a wrapped text keeps inside its plate (its border, round corners)
+constexpr float kPointerRoom = 30;
+constexpr float kRowSlack = 0.02f;    // share of a row's width its parts may pass its ends by (rounding, outlines)
+constexpr float kHidesBubble = 0.75f; // alpha from which a picture over a floor's bubble keeps it from being read   //
+                                      // screen units from a side within which a bubble's pointer leaves its bubble
 
 // Elements meant to lie over one another although neither holds the other: parts of their objects' paths (empty:
 // any element), the lower one's first.
@@ -46,6 +54,7 @@ constexpr MeantOverlap kMeantOverlaps[] = {
      "the rival's name plate tags the foot of its portrait"},
     {"PageRankBuy/panel_bg/rt_huatong", "PageRankBuy/panel_bg/plate",
      "the microphone rises from behind the name plate"},
+    {"PageGuaguale/cards/card_", "/cover", "a scratch card's cover hides its prize until scratched"},
 };
 
 bool Matches(const std::string& path, std::string_view part) {
@@ -74,8 +83,15 @@ bool Badge(const Element& small, const Element& large) {
                            (small.box.width <= kBadgeSize && small.box.height <= kBadgeSize));
 }
 
-// Inside one panel: one element within the other (a frame round a picture, a label on its plate), or a badge.
+// Inside one panel: one picture within the other (a frame round a picture), a label on its plate, or a badge on a
+// picture; never a text on a text or a picture over a text's letters.
 bool Decorates(const Element& lower, const Element& upper) {
+    if (lower.text && upper.text) return false;
+    if (lower.text || upper.text) {
+        const Element& label = lower.text ? lower : upper;
+        const Element& plate = lower.text ? upper : lower;
+        return &plate == &lower && Inside(label.box, plate.box);
+    }
     return Inside(upper.box, lower.box) || Inside(lower.box, upper.box) || Badge(upper, lower) || Badge(lower, upper);
 }
 
@@ -145,6 +161,98 @@ void CheckText(const Element& element, Findings& findings) {
     }
 }
 
+// The picture a text is drawn on: the last one beneath it in its layer's root that holds the text's middle and is
+// larger than the text.
+const Element* PlateOf(const std::vector<Element>& elements, std::size_t at) {
+    const Element& label = elements[at];
+    const engine::Vector2 middle{label.whole.x + label.whole.width / 2, label.whole.y + label.whole.height / 2};
+    for (std::size_t i = at; i-- > 0;) {
+        const Element& under = elements[i];
+        if (under.text || under.inFlight || under.root != label.root || !under.opaque) continue;
+        if (under.whole.Contains(middle) && Area(under.whole) > Area(label.whole)) return &under;
+    }
+    return nullptr;
+}
+
+// A label stays on the picture it is drawn on: a caption on its card, a quote in its bubble, an amount in its pill.
+void CheckOnPlate(const std::vector<Element>& elements, std::size_t at, Findings& findings) {
+    const Element& label = elements[at];
+    if (!label.laidOut) return; // an effect's title swings over its panel's edge as it plays
+    const Element* plate = PlateOf(elements, at);
+    if (!plate) return;
+    // A line scrolling through its mask (a news bar) counts by what the mask shows; a wrapped text (a quote, a
+    // caption) keeps off its plate's border too, which a bubble or a card draws inside its rect.
+    const float border = label.text->Wrap() ? kPlateBorder : 0;
+    const engine::Rect& inner = plate->whole;
+    if (Inside(label.clipped ? label.box : label.whole,
+               {inner.x + border, inner.y + border, inner.width - 2 * border, inner.height - 2 * border}))
+        return;
+    const std::string name = Quoted(label);
+    findings.Add(
+        name + " plate",
+        fmt::format("text {} runs out of the picture it is drawn on, '{}' ({:.0f} × {:.0f} in {:.0f} × {:.0f})", name,
+                    PathOf(*plate->object), label.whole.width, label.whole.height, plate->whole.width,
+                    plate->whole.height));
+}
+
+// ---- the screen's edges
+
+// A backdrop spans the screen one way or the other and may overhang it.
+bool Backdrop(const engine::Rect& box) {
+    return box.width >= kScreenWidth - kSlack || box.height >= kScreenHeight - kSlack;
+}
+
+// Every laid-out picture, and every number in flight, stays on the screen (texts are checked with their box).
+void CheckPictureOnScreen(const Element& element, Findings& findings) {
+    if (element.text || element.clipped || element.layer == Layer::World || Backdrop(element.box)) return;
+    // A turning picture (the pass page's light rays) sweeps past its rect's corners by design.
+    if (!element.laidOut || element.inFlight || element.item->rotation != 0) return;
+    const engine::Rect& box = element.box;
+    if (box.x >= -kSlack && box.y >= -kSlack && box.x + box.width <= kScreenWidth + kSlack &&
+        box.y + box.height <= kScreenHeight + kSlack)
+        return;
+    const std::string name = Quoted(element);
+    findings.Add(name + " screen", fmt::format("{} runs off the screen (x {:.0f} to {:.0f}, y {:.0f} to {:.0f})", name,
+                                               box.x, box.x + box.width, box.y, box.y + box.height));
+}
+
+// ---- rows
+
+std::pair<float, float> SpanX(const engine::RectTransform& rect) {
+    const auto corners = rect.WorldCorners();
+    return {std::min(corners[0].x, corners[2].x), std::max(corners[0].x, corners[2].x)};
+}
+
+// A row lays its parts out side by side in its own width: a part past its ends (a button too many for a width
+// written by hand) has been pushed out of the row, maybe off the screen.
+void CheckRows(engine::World& world, Findings& findings) {
+    for (const engine::Scene* scene : {&world.ActiveScene(), &world.KeptScene()}) {
+        for (const auto& root : scene->Roots()) {
+            for (const auto* row : root->GetComponentsInChildren<engine::HorizontalLayoutGroup>()) {
+                const engine::RectTransform* rowRect = engine::RectTransform::Of(row->GetGameObject());
+                if (!rowRect) continue;
+                const auto [left, right] = SpanX(*rowRect);
+                const float slack = (right - left) * kRowSlack;
+                const engine::Transform& at = row->GetTransform();
+                for (std::size_t i = 0; i < at.ChildCount(); ++i) {
+                    engine::GameObject& part = at.GetChild(i).GetGameObject();
+                    const engine::RectTransform* partRect = engine::RectTransform::Of(part);
+                    if (!part.ActiveSelf() || !partRect) continue;
+                    // A part scaled in its slot (the arrow, flipped and enlarged) counts by its slot.
+                    const auto [from, to] = SpanX(*partRect);
+                    const float scale = std::abs(part.GetTransform().LocalScale().x);
+                    const float half = (to - from) / 2 / (scale > 0 ? scale : 1), middle = (from + to) / 2;
+                    if (middle - half >= left - slack && middle + half <= right + slack) continue;
+                    const std::string rowPath = PathOf(row->GetGameObject());
+                    findings.Add("row " + rowPath,
+                                 fmt::format("'{}' is pushed out of its row '{}', which is too narrow for its parts",
+                                             PathOf(part), rowPath));
+                }
+            }
+        }
+    }
+}
+
 // ---- lists
 
 // The scroll view whose viewport holds the element, if any.
@@ -197,8 +305,19 @@ std::pair<const engine::GameObject*, const engine::GameObject*> Branches(const e
     return {left, right};
 }
 
-bool Counts(const Element& element) {
-    return element.layer != Layer::World;
+// The world's own panels and bubbles (a canvas on the floor holding a text) count against one another and against
+// the interface; the rest of the world (rings, marks) lies beneath by design.
+std::set<const engine::GameObject*> BubbleRoots(const std::vector<Element>& elements) {
+    std::set<const engine::GameObject*> roots;
+    for (const Element& element : elements) {
+        if (element.layer == Layer::World && element.text && element.root) roots.insert(element.root);
+    }
+    return roots;
+}
+
+bool Counts(const Element& element, const std::set<const engine::GameObject*>& bubbles) {
+    if (element.inFlight) return false;
+    return element.layer != Layer::World || bubbles.contains(element.root);
 }
 
 void CheckPair(const Element& lower, const Element& upper, Findings& findings) {
@@ -212,6 +331,13 @@ void CheckPair(const Element& lower, const Element& upper, Findings& findings) {
     if (Meant(lowerPath, upperPath)) return;
     const auto [left, right] = Branches(*lower.object, *upper.object);
     const std::string key = PathOf(*left) + " | " + PathOf(*right);
+    if (lower.layer == Layer::World || upper.layer == Layer::World) {
+        // A bubble seen through a half-clear strip still reads; one under a button or a panel does not.
+        const Element& hud = lower.layer == Layer::World ? upper : lower;
+        if (hud.layer != Layer::World && !hud.text && hud.item->color.a * hud.item->alpha < kHidesBubble) return;
+        findings.Add(key, fmt::format("{} lies over {} on the floor", Quoted(upper), Quoted(lower)));
+        return;
+    }
     if (lower.layer == Layer::Cover && upper.layer != Layer::Cover) {
         findings.Add(key, fmt::format("{} covers the screen but draws beneath {}", Quoted(lower), Quoted(upper)));
         return;
@@ -225,19 +351,26 @@ std::vector<std::string> CheckScreen(engine::World& world, const ScreenChecks& c
     const engine::DrawList list = engine::DrawList::Build(world);
     const std::vector<Element> elements = ScreenElementsOf(list.Items());
     Findings findings;
-    for (const Element& element : elements) {
-        if (element.text) CheckText(element, findings);
-        CheckListCut(element, findings);
-    }
     for (std::size_t i = 0; i < elements.size(); ++i) {
-        if (!Counts(elements[i])) continue;
+        const Element& element = elements[i];
+        if (element.text) {
+            CheckText(element, findings);
+            if (!element.inFlight) CheckOnPlate(elements, i, findings);
+        }
+        CheckPictureOnScreen(element, findings);
+        if (!element.inFlight) CheckListCut(element, findings);
+    }
+    CheckRows(world, findings);
+    const std::set<const engine::GameObject*> bubbles = BubbleRoots(elements);
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        if (!Counts(elements[i], bubbles)) continue;
         for (std::size_t j = i + 1; j < elements.size(); ++j) {
-            if (Counts(elements[j])) CheckPair(elements[i], elements[j], findings);
+            if (Counts(elements[j], bubbles)) CheckPair(elements[i], elements[j], findings);
         }
     }
     std::vector<std::string> lines = findings.Take();
     if (checks.floorInView) {
-        for (std::string& line : FloorOutOfView(world, elements))
+        for (std::string& line : FloorOutOfView(world, elements, list.Items()))
             lines.push_back(std::move(line));
     }
     if (checks.figures) {

@@ -1,12 +1,21 @@
 #include "tools/layout-check/LayoutVisit.h"
 
 #include "core/BigNumber.h"
+#include "core/NumberText.h"
 #include "economy/FactoryItem.h"
 #include "economy/FactoryManager.h"
+#include "economy/FactoryTable.h"
 #include "economy/SceneSilder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/FontMetrics.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Utf8.h"
 #include "floor/WaiterController.h"
+#include "progression/PageHandbook.h"
+#include "progression/PageRank.h"
+#include "progression/PageTask.h"
+#include "progression/RankItem.h"
 #include "sidegames/Panel_braxil.h"
 #include "tools/layout-check/LayoutGame.h"
 #include "tools/layout-check/LayoutRules.h"
@@ -26,10 +35,17 @@ namespace layoutcheck {
 
 namespace {
 
-constexpr int kFactories = 10;
+constexpr int kFactories = FactoryTable::FactoryCount;
 constexpr int kTutorialOver = 11;
 constexpr int kTutorialStages[] = {1, 3, 5, 9, 10};
+constexpr int kTopUnit = 23;             // one short of a line's last level
+constexpr int kTopStaff = 19;            // one short of a staff line's last level
 constexpr double kPageSettleSeconds = 3; // a page slides in, then types its lines
+constexpr float kLockedProducts = 0.25f; // the handbook's list at the eighth factory, the longest name
+constexpr int kFirstManager = 1101;      // the manager a new player is given first
+constexpr int kFirstRival = 20;          // the rival a new player meets first, at the ladder's foot
+constexpr int kBoostSeconds = 600;       // the secretary and double profit running, their timers shown
+constexpr int kCloseRounds = 3;
 
 // ---- saves
 
@@ -37,22 +53,44 @@ std::vector<StoredValue> TutorialAt(int stage) {
     return {{"KELMAR2_guideStep", stage}};
 }
 
-// The tutorial over, today's sign-in claimed, factories 1 to `open` open and busy, the last of them the current one.
+// The stored text of the amount whose shown form is the widest, of those a game reaches: the longest texts each
+// money box must hold.
+std::string WidestCoins() {
+    constexpr int kLevels = 60;
+    constexpr double kMantissa = 9.999999;
+    BigNumber widest(kMantissa, 0);
+    float width = 0;
+    for (int level = 0; level < kLevels; ++level) {
+        const BigNumber amount(kMantissa, level);
+        const std::string shown = amount.ToString();
+        float measured = 0;
+        for (const char32_t character : engine::DecodeUtf8(shown))
+            measured += engine::FontMetrics::Current().Advance(character, 1);
+        if (measured > width) {
+            width = measured;
+            widest = amount;
+        }
+    }
+    return NumberText::Shortest(widest.number) + "|" + std::to_string(widest.level);
+}
+
+// The tutorial over, today's sign-in claimed, factories 1 to `open` open and busy at the top of their lines (one
+// level short, so the prices still show), the last of them the current one, holding the widest amount of coins.
 std::vector<StoredValue> PlayingWith(int open) {
     std::vector<StoredValue> save{{"KELMAR2_guideStep", kTutorialOver},
                                   {"KELMAR2_isReceiveDailyLoginReward", 1},
                                   {"KELMAR2_curFactoryID_0", open},
-                                  {"KELMAR2_Coin_0", std::string("5|9")}};
+                                  {"KELMAR2_Coin_0", WidestCoins()}};
     // The novice gift's quarter of an hour ran out long before a second factory opens.
     if (open > 1) save.push_back({"KELMAR2_noviceGiftBagCountdown", 0});
     const auto id = [](int number) { return std::to_string(number) + "_0"; };
     for (int fid = 1; fid <= open; ++fid) {
         save.push_back({"KELMAR2_FactoryData_isUnlock_" + id(fid), 1});
-        for (const auto& [line, level] : {std::pair{"Chef", 12}, {"Waiter", 12}, {"Guest", 10}})
+        for (const auto& [line, level] : {std::pair{"Chef", kTopStaff}, {"Waiter", kTopStaff}, {"Guest", kTopStaff}})
             save.push_back({std::string("KELMAR2_cur") + line + "Level_" + id(fid), level});
         for (int k = 0; k < 3; ++k) {
             const int uid = 3 * fid - 2 + k;
-            save.push_back({"KELMAR2_UnitData_level_" + id(uid), 12 - 3 * k});
+            save.push_back({"KELMAR2_UnitData_level_" + id(uid), kTopUnit - k});
             save.push_back({"KELMAR2_UnitData_isUnlock_" + id(uid), 1});
         }
     }
@@ -120,12 +158,29 @@ public:
         std::vector<std::string> names;
         for (int fid = 2; fid <= kFactories; ++fid)
             names.push_back("locked floor " + std::to_string(fid));
+        NamesOf(EarlyPages(), names);
         if (!WantsAny(names)) return;
-        LayoutGame game(root, PlayingWith(1));
+        std::vector<StoredValue> save = PlayingWith(1);
+        save.push_back({"KELMAR2_collectNum_" + std::to_string(kFirstManager) + "_0", 1});
+        LayoutGame game(root, save);
         if (!Enter(game, "locked floors")) return;
         CallTheVip(game);
         for (int fid = 2; fid <= kFactories; ++fid)
             ShowFloor(game, fid, names[static_cast<std::size_t>(fid - 2)], 1.5);
+        ShowFloor(game, 1, "", 1);
+        Pages(game, EarlyPages());
+    }
+
+    // The second factory with the secretary and double profit running, their timers under the reputation panel.
+    void Boosts() {
+        const std::string name = "floor 2, boosts running";
+        if (!Wants(name)) return;
+        std::vector<StoredValue> save = PlayingWith(2);
+        save.push_back({"KELMAR2_mishuTime_0", kBoostSeconds});
+        save.push_back({"KELMAR2_doubleTime_0", kBoostSeconds});
+        LayoutGame game(root, save);
+        if (!Enter(game, name)) return;
+        ShowFloor(game, 2, name, 3);
     }
 
     void Playing() {
@@ -137,6 +192,7 @@ public:
         for (const char* screen :
              {"bottom menu collapsed", "reward toast", "wealth overtaking", "figure showcase", "picture showcase"})
             all.push_back(screen);
+        NamesOf(LatePages(), all);
         for (const std::string& page : pages)
             all.push_back("page " + page);
         if (!WantsAny(all)) return;
@@ -151,6 +207,7 @@ public:
         Celebrations(game);
         for (const std::string& page : pages)
             Page(game, page);
+        Pages(game, LatePages());
     }
 
     VisitResult Take() { return std::move(result); }
@@ -189,8 +246,13 @@ private:
         if (auto* slider = game.World().FindObjectOfType<SceneSilder>()) slider->DirectMoveTo(fid - 1);
         ClosePages();
         game.Play(seconds);
-        ClosePages();
-        game.Play(0.5);
+        // A reminder may pop up in the half second a closing takes: close it too, so the floor shows alone.
+        for (int round = 0; round < kCloseRounds; ++round) {
+            ClosePages();
+            game.Play(0.5);
+            const PageManager* pages = PageManager::Instance();
+            if (!pages || !pages->IsHavePageActive()) break;
+        }
         if (!name.empty()) Check(game, name);
     }
 
@@ -252,6 +314,80 @@ private:
         return nullptr;
     }
 
+    // A page opened, then put in a state a player reaches on it, then checked under its name.
+    struct PageState {
+        const char* name;
+        std::string_view page;
+        PageArgs args;
+        std::function<void(LayoutGame&)> then;
+    };
+
+    // The pages as a new player meets them: locked products and managers, the first manager to choose.
+    static std::vector<PageState> EarlyPages() {
+        return {
+            {"page PageHandbook, early",
+             PageConfig::PageHandbook,
+             {},
+             [](LayoutGame& game) { // locked products, the caption naming the longest factory name
+                 if (auto* book = game.World().FindObjectOfType<PageHandbook>()) {
+                     if (auto* list = book->GetGameObject().GetComponentInChildren<engine::ScrollRect>())
+                         list->SetVerticalNormalizedPosition(kLockedProducts);
+                 }
+             }},
+            {"page PageHandbook managers, early",
+             PageConfig::PageHandbook,
+             {},
+             [](LayoutGame& game) {
+                 if (auto* book = game.World().FindObjectOfType<PageHandbook>()) book->OnClick_manager();
+             }},
+            {"page PageManagerPaiqian, a manager to choose", PageConfig::PageManagerPaiqian, {1}, {}},
+        };
+    }
+
+    // The pages in states the late game reaches: reached achievements badged new, the first rival's row open.
+    static std::vector<PageState> LatePages() {
+        return {
+            {"page PageTask, achievements",
+             PageConfig::PageTask,
+             {},
+             [](LayoutGame& game) {
+                 if (auto* tasks = game.World().FindObjectOfType<PageTask>()) tasks->OnClick_achi();
+             }},
+            {"page PageRank, the first rival open",
+             PageConfig::PageRank,
+             {},
+             [](LayoutGame&) {
+                 PageRank* ladder = PageRank::Instance.Get();
+                 if (!ladder) return;
+                 for (RankItem* row : ladder->GetGameObject().GetComponentsInChildren<RankItem>()) {
+                     if (row->EntryID() == kFirstRival) row->OpenSub();
+                 }
+             }},
+        };
+    }
+
+    static void NamesOf(const std::vector<PageState>& states, std::vector<std::string>& names) {
+        for (const PageState& state : states)
+            names.push_back(state.name);
+    }
+
+    void Pages(LayoutGame& game, const std::vector<PageState>& states) {
+        PageManager* pages = PageManager::Instance();
+        for (const PageState& state : states) {
+            if (!Wants(state.name) || !pages) continue;
+            if (!pages->ShowPage_noPool(state.page, state.args)) {
+                result.findings.push_back(std::string(state.name) + ": the page does not open");
+                continue;
+            }
+            game.Play(kPageSettleSeconds);
+            if (state.then) state.then(game);
+            game.Play(2);
+            Check(game, state.name, {.floorInView = false});
+            ClosePages();
+            game.Play(0.6);
+        }
+    }
+
     void Page(LayoutGame& game, const std::string& page) {
         const std::string name = "page " + page;
         PageManager* pages = PageManager::Instance();
@@ -277,6 +413,7 @@ VisitResult CheckLayouts(const std::filesystem::path& resourcesRoot, const Visit
     Visit visit(resourcesRoot, options);
     visit.Tutorial();
     visit.Locked();
+    visit.Boosts();
     visit.Playing();
     return visit.Take();
 }

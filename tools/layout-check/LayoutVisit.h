@@ -2,11 +2,14 @@
 // LayoutVisit: the screens the layout check looks at, each set up on the game as a player reaches it, and what the
 // rules find there (LayoutRules.h), one line per finding, prefixed with the screen's name.
 // - "tutorial stage N": a new save at tutorial stages 1, 3, 5, 9 and 10, a few seconds in.
-// - "locked floor N": factories 2 to 10 locked, each shown with its card.
-// - "floor N": all ten factories open and busy (units and staff at middling levels), each shown after a while of
-//   play; then "bottom menu collapsed", "reward toast", the celebrations ("wealth overtaking", "figure showcase",
-//   "picture showcase") and every page the resources have a template for ("page PageShop" ...), each opened with
-//   arguments of its kind.
+// - "locked floor N": factories 2 to 10 locked, each shown with its card; then, as a new player meets them, the
+//   handbook (its locked products at the longest factory name, its managers) and the first manager to choose.
+// - "floor 2, boosts running": the secretary and double profit running, their timers shown.
+// - "floor N": all ten factories open and busy (units and staff a level short of the top, the widest amount of
+//   coins), each shown after a while of play (a reminder that pops up meanwhile is closed); then "bottom menu
+//   collapsed", "reward toast", the celebrations ("wealth overtaking", "figure showcase", "picture showcase"), every
+//   page the resources have a template for ("page PageShop" ...), each opened with arguments of its kind, and the
+//   late pages' states (the achievements reached, the first rival's row open with its quote).
 // - VisitOptions.only keeps the screens whose name contains it (all when empty); a game is only started for the
 //   screens kept. A game that never reaches its main scene is a finding.
 #include <filesystem>

@@ -30,6 +30,7 @@ constexpr float kClear = 0.1f;  // alpha below which a graphic does not count as
 constexpr float kOpaque = 0.5f; // alpha from which an image hides what lies beneath
 constexpr float kScreenWidth = engine::Canvas::kDesignScreen.x;
 constexpr float kScreenHeight = engine::Canvas::kDesignScreen.y;
+constexpr float kShownAtLeast = 1; // screen units of a box that must lie on the screen for it to show
 
 // Layers of the main interface that cover what is under them by design, by their object's name.
 // A page's help layer covers the page while it explains it.
@@ -67,34 +68,36 @@ const engine::Canvas* RootCanvas(const engine::GameObject& object) {
     return found;
 }
 
-// Sets the element's layer, root and panel from the objects above it; false for a thing in flight.
-bool Place(Element& element) {
+// Sets the element's layer, root and panel from the objects above it, and whether it is in flight.
+void Place(Element& element) {
     engine::GameObject* below = nullptr;
     for (engine::Transform* at = &element.object->GetTransform(); at; at = at->Parent()) {
         engine::GameObject& object = at->GetGameObject();
-        if (InFlight(object)) return false;
+        element.inFlight = element.inFlight || InFlight(object);
         if (const auto layer = LayerStartedBy(object)) {
             element.layer = *layer;
             element.root = &object;
             element.panel = below ? below : &object;
             element.laidOut = *layer != Layer::Cover || object.GetComponent<PageWrap>() || object.Name() == kToasts;
-            return true;
+            return;
         }
         below = &object;
     }
     const engine::Canvas* canvas = RootCanvas(*element.object);
-    if (!canvas || canvas->Mode() == engine::RenderMode::WorldSpace) return true;
-    element.layer = Layer::Hud;
+    if (!canvas) return;
     element.root = &canvas->GetGameObject();
     element.panel = element.root;
+    if (canvas->Mode() == engine::RenderMode::WorldSpace) return;
+    element.layer = Layer::Hud;
     for (engine::Transform* at = &element.object->GetTransform(); at && &at->GetGameObject() != element.root;
          at = at->Parent())
         element.panel = &at->GetGameObject();
-    return true;
 }
 
+// A thing parked just past an edge (a tip waiting to slide in) touches the screen without showing.
 bool OnScreen(const engine::Rect& box) {
-    return box.Overlaps({0, 0, kScreenWidth, kScreenHeight});
+    const engine::Rect shown = engine::Rect::Intersection(box, {0, 0, kScreenWidth, kScreenHeight});
+    return shown.width > kShownAtLeast && shown.height > kShownAtLeast;
 }
 
 float ShownAlpha(const engine::DrawItem& item) {
@@ -144,7 +147,8 @@ std::vector<Element> ScreenElementsOf(const std::vector<engine::DrawItem>& items
         }
         if (element.box.width <= 0 || element.box.height <= 0 || !OnScreen(element.box)) continue;
         element.opaque = !element.text && ShownAlpha(item) >= kOpaque;
-        if (Place(element)) elements.push_back(element);
+        Place(element);
+        elements.push_back(element);
     }
     return elements;
 }

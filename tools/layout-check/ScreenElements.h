@@ -9,8 +9,9 @@
 //   toast line, the main screen and the card are laid out: their parts keep clear of one another; the effects,
 //   the tutorial and the other covering layers move their parts over one another by design.
 // - An image's box is its rect; a text's box is its lines as drawn, aligned in its rect, cut by its mask.
-// - Left out: graphics drawn (nearly) clear, empty texts, boxes of no size or wholly off the screen, graphics their
-//   mask hides wholly, and things in flight (coins, stars, floating numbers: a moment over whatever they pass).
+// - Left out: graphics drawn (nearly) clear, empty texts, boxes of no size or off the screen (a tip parked past an
+//   edge touches it), graphics their mask hides wholly. Things in flight (coins, stars, floating numbers) are kept
+//   but marked: each is a moment over whatever it passes, yet it must not leave the screen.
 #include "engine/math/Rect.h"
 #include "engine/ui/DrawList.h"
 
@@ -35,10 +36,11 @@ struct Element {
     engine::GameObject* panel = nullptr;
     Layer layer = Layer::World;
     engine::Rect box;
-    engine::Rect whole;   // its box before its mask cut it
-    bool laidOut = true;  // its layer's parts keep clear of one another (not so the effects, which move)
-    bool clipped = false; // its mask cuts part of it
-    bool opaque = false;  // an image drawn at half alpha or more
+    engine::Rect whole;    // its box before its mask cut it
+    bool laidOut = true;   // its layer's parts keep clear of one another (not so the effects, which move)
+    bool clipped = false;  // its mask cuts part of it
+    bool opaque = false;   // an image drawn at half alpha or more
+    bool inFlight = false; // a coin, star or floating number on its way somewhere
     const engine::Text* text = nullptr;
 };
 

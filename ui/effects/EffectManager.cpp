@@ -8,6 +8,7 @@
 #include "engine/res/ComponentFields.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/UiPool.h"
 #include "ui/effects/BombEffect.h"
@@ -23,9 +24,12 @@
 #include "ui/effects/StarClick.h"
 #include "ui/effects/YanhuaEffect.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
+
+constexpr float kScreenWidth = engine::Canvas::kDesignScreen.x;
 
 void PlaySound(EnSound sound) {
     if (SoundController* controller = SoundController::Instance()) controller->PlaySound(sound);
@@ -243,9 +247,12 @@ void EffectManager::PlayPiaoZi(const std::string& info, const engine::GameObject
     PiaoZi* text = taken ? Carrying<PiaoZi>(*taken, PiaoZi_template, "PiaoZi") : nullptr;
     if (!text) return;
     // Over a world figure the text stands one world unit higher.
-    const auto screen = origin ? effect_place::ScreenPointOf(*origin, ui ? 0.0f : 1.0f)
-                               : std::optional<engine::Vector2>(effect_place::PointerScreenPoint());
+    auto screen = origin ? effect_place::ScreenPointOf(*origin, ui ? 0.0f : 1.0f)
+                         : std::optional<engine::Vector2>(effect_place::PointerScreenPoint());
     if (screen) {
+        // A number over a guest at the screen's side stands in as far as it must to show whole.
+        const float half = std::min(text->HalfWidth(info, isShowCoinIcon, fontSize), kScreenWidth / 2);
+        screen->x = std::clamp(screen->x, half, kScreenWidth - half);
         if (const auto point = effect_place::LayerPoint(*layer, *screen)) effect_place::PlaceAt(*taken, *point);
     }
     if (ui)

@@ -28,6 +28,14 @@ void PiaoZi::PlayPiaoZi_ui(const std::string& info, bool isShowCoinIcon, int fon
     Play(info, isShowCoinIcon, fontSize, RiseUi);
 }
 
+float PiaoZi::HalfWidth(const std::string& info, bool isShowCoinIcon, int fontSize) {
+    if (!text_piaoZi) return 0;
+    text_piaoZi->SetFontSize(fontSize);
+    text_piaoZi->SetText(info);
+    const float icon = isShowCoinIcon && img_coin_icon ? CoinRoom : 0;
+    return text_piaoZi->PreferredWidth() / 2 + icon + RowRoom;
+}
+
 void PiaoZi::Play(const std::string& info, bool isShowCoinIcon, int fontSize, float rise) {
     if (text_piaoZi) {
         text_piaoZi->SetFontSize(fontSize);

@@ -2,6 +2,8 @@
 // PiaoZi: a floating text over a customer, a staff member or an upgrade control.
 // - Each play shows the text at its size, with the coin picture or without, at full alpha; it rises 50 (the ui
 //   form 100) in 1 s, fades out over the next second and goes back to its pool. Unscaled time.
+// - HalfWidth is how far from its middle the text (and the coin) reach, with room for where the row sets them: what
+//   keeps a number near the screen's side whole.
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 
@@ -20,6 +22,8 @@ public:
     static constexpr float Rise = 50;
     static constexpr float RiseUi = 100;
     static constexpr float StepSeconds = 1;
+    static constexpr float CoinRoom = 46; // the coin and its spacing before the text
+    static constexpr float RowRoom = 40;  // the text's box stands off the row's middle
 
     engine::Ref<engine::RectTransform> rt_piaoZi;
     engine::Ref<engine::Text> text_piaoZi;
@@ -28,6 +32,7 @@ public:
 
     void PlayPiaoZi(const std::string& info, bool isShowCoinIcon, int fontSize);
     void PlayPiaoZi_ui(const std::string& info, bool isShowCoinIcon, int fontSize);
+    float HalfWidth(const std::string& info, bool isShowCoinIcon, int fontSize);
 
     static void Describe(engine::ComponentFields<PiaoZi>& fields);
 

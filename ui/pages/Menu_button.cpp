@@ -65,6 +65,7 @@ void Menu_button::Describe(engine::ComponentFields<Menu_button>& fields) {
 
 void Menu_button::Awake() {
     if (!rectTransform) rectTransform = engine::RectTransform::Of(GetGameObject());
+    if (layer) openWidth = layer->SizeDelta().x;
     if (btn) btn->AddListener([this] { OnClick(); });
 }
 
@@ -167,7 +168,7 @@ void Menu_button::HideRedDot() {
 }
 
 void Menu_button::Open() {
-    Animate(1, OpenWidth);
+    Animate(1, openWidth);
 }
 
 void Menu_button::Close() {

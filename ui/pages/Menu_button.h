@@ -6,8 +6,8 @@
 //   clear their dot; the business war needs factory 4, then opens PageBattle1 (no contest) or PageBattle3 with
 //   the running contest's index, and clears its dot. All but the shop click; the toasts are silent.
 // - Open and Close stretch or squeeze `layer` (scale x 1 or 0, size 60 × 74 or 0 × 74) over 0.5 s of unscaled
-//   time, the button's slot following the layer so the bar re-flows at every step; a new call restarts them from
-//   where they are.
+//   time (the open width is the layer's template width, read at Awake), the button's slot following the layer so the
+//   bar re-flows at every step; a new call restarts them from where they are.
 // - A feature still locked looks it: its button draws grey (its red dot aside) until the factory that opens it is
 //   the scene's current one, checked when the button starts and at every factory unlock.
 #include "core/ObserverManager.h"
@@ -27,7 +27,6 @@ enum class emMenuButtonType { shop = 0, task = 1, manager = 2, sieve = 3, busnes
 
 class Menu_button : public engine::Behaviour {
 public:
-    static constexpr float OpenWidth = 60;
     static constexpr float Height = 74;
     static constexpr float AnimationSeconds = 0.5f;
     static constexpr int ScratchCardFactory = 3;
@@ -39,6 +38,8 @@ public:
     engine::Ref<engine::RectTransform> layer;
     engine::Ref<engine::Button> btn;
     bool isPlaying = false;
+    // The open width is the layer's in the template, so the bar's row, fitted to its buttons, reads it once.
+    float openWidth = 0;
     Subscription unlocks;
 
     void OnClick();

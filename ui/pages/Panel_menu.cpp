@@ -17,6 +17,7 @@ void Panel_menu::Describe(engine::ComponentFields<Panel_menu>& fields) {
 }
 
 void Panel_menu::Awake() {
+    if (hgroup) openSpacing = hgroup->spacing;
     if (!btn_arrow) return;
     if (auto* arrow = btn_arrow->GetComponent<engine::Button>()) arrow->AddListener([this] { OnClick_arrow(); });
 }
@@ -31,7 +32,7 @@ void Panel_menu::OnClick_arrow() {
 }
 
 void Panel_menu::Open() {
-    if (hgroup) hgroup->spacing = OpenSpacing;
+    if (hgroup) hgroup->spacing = openSpacing;
     for (const auto& button : menuBtnList) {
         if (button) button->Open();
     }

@@ -1,6 +1,8 @@
 #pragma once
-// Panel_menu: the bottom menu bar of five buttons with its expand/collapse arrow.
-// - Open: spacing 20, every button opens, the arrow points one way. Close: spacing 5, the button kept is the
+// Panel_menu: the bottom menu bar of five buttons with its expand/collapse arrow; its row fits its buttons, so
+// the bar is as wide as the buttons and spacing it holds.
+// - Open: the template's spacing, every button opens, the arrow points one way. Close: spacing 5, the button kept is
+// the
 //   first whose red dot shows (else the first of the list), every other closes, the arrow points the other way
 //   and the pointing hand hides. Only the arrow's tap flips isOpen (true at start).
 #include "engine/scene/Behaviour.h"
@@ -19,7 +21,6 @@ class Menu_button;
 
 class Panel_menu : public engine::Behaviour {
 public:
-    static constexpr float OpenSpacing = 20;
     static constexpr float ClosedSpacing = 5;
     static constexpr float ArrowScale = 1.5f;
 
@@ -28,6 +29,7 @@ public:
     engine::Ref<engine::HorizontalLayoutGroup> hgroup;
     engine::Ref<engine::GameObject> btn_guaguale;
     bool isOpen = true;
+    float openSpacing = 0; // the row's spacing in the template, read at Awake
 
     void OnClick_arrow();
     void Open();

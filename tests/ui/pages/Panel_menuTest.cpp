@@ -88,7 +88,7 @@ TEST(Panel_menu, TheArrowDuringAnAnimationTurnsItBackFromWhereItIs) {
     game.world.Step(0.25);
     const float halfway = bar.menuBtnList[1]->layer->SizeDelta().x;
     ASSERT_GT(halfway, 0);
-    ASSERT_LT(halfway, Menu_button::OpenWidth);
+    ASSERT_LT(halfway, bar.menuBtnList[1]->openWidth);
 
     bar.OnClick_arrow();
     game.world.RunFrames(1);
@@ -97,7 +97,7 @@ TEST(Panel_menu, TheArrowDuringAnAnimationTurnsItBackFromWhereItIs) {
 
     EXPECT_TRUE(bar.IsOpen());
     EXPECT_EQ(Widths(bar), (std::vector<float>{60, 60, 60, 60, 60}));
-    EXPECT_EQ(bar.menuBtnList[1]->rectTransform->SizeDelta().x, Menu_button::OpenWidth);
+    EXPECT_EQ(bar.menuBtnList[1]->rectTransform->SizeDelta().x, bar.menuBtnList[1]->openWidth);
 }
 
 } // namespace
