@@ -3,6 +3,7 @@
 #include "engine/net/WatchedSocket.h"
 #include "engine/net/WebUrl.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/StackThread.h"
 
 // The Debian library is built with TLS support; its class layout depends on this.
 #define CPPHTTPLIB_OPENSSL_SUPPORT
@@ -22,6 +23,9 @@ namespace {
 constexpr auto kRestopInterval = 20ms;
 // How often the bytes a request has taken are counted against its budget.
 constexpr auto kBudgetInterval = 2ms;
+// The library matches the status line with a regex whose recursion takes some 300 bytes of stack a character; a
+// worker's stack holds a line of some megabytes, well past what the budget lets in before it cuts.
+constexpr std::size_t kWorkerStackBytes = 256u << 20;
 
 bool IsTlsError(httplib::Error error) {
     return error == httplib::Error::SSLConnection || error == httplib::Error::SSLLoadingCerts ||
@@ -73,7 +77,7 @@ struct HttpClient::Request {
     WatchedSocket connection;            // the library's socket, for the watchdog
     std::mutex socketMutex;
     httplib::Client* socket = nullptr; // the worker's live connection, so another thread can shut it
-    std::thread worker;
+    StackThread worker;
 
     bool KeepGoing() const { return !aborted && Clock::now() < deadlineAt; }
 
@@ -134,7 +138,10 @@ void HttpClient::Start(const std::string& url, std::chrono::milliseconds deadlin
     {
         std::lock_guard lock(mutex);
         requests.push_back(request);
-        request->worker = std::thread([this, request] { Run(request); });
+        if (!request->worker.Start(kWorkerStackBytes, [this, request] { Run(request); })) {
+            Settle(*request, Failure(HttpError::Connection, "no thread could be started for the request"));
+            request->finished = true;
+        }
     }
     wake.notify_all();
 }
@@ -232,7 +239,7 @@ void HttpClient::Watch() {
                 ++it;
                 continue;
             }
-            (*it)->worker.join();
+            (*it)->worker.Join();
             it = requests.erase(it);
         }
         if (stopping && requests.empty()) return;

@@ -264,6 +264,23 @@ TEST_F(HttpClientTest, AReplyThatNeverEndsItsHeadOrItsChunksIsTooLargeAndStopsBe
     }
 }
 
+// The library matches the status line with a recursive regex: from about 28 KB on, a thread's usual stack
+// overflowed and the game died.
+TEST_F(HttpClientTest, ALongStatusLineSentAtOnceEndsTheRequestWithoutACrash) {
+    for (const std::size_t length : {60u << 10, 1u << 20, 8u << 20}) {
+        SCOPED_TRACE(length);
+        answers.clear();
+        RawServer hostile("HTTP/1.1 200 " + std::string(length, 'x') + "\r\nContent-Length: 2\r\n\r\nok", "");
+        client.Get(hostile.Url(), 20s, Record());
+        ASSERT_TRUE(DrainUntil(1));
+        if (length < (64u << 10))
+            EXPECT_EQ(answers[0].error, HttpError::None) << answers[0].detail;
+        else
+            EXPECT_NE(answers[0].error, HttpError::None);
+        Settle();
+    }
+}
+
 TEST_F(HttpClientTest, ALongHeadAndABodyAtTheLimitSentAtOnceArriveWhole) {
     std::string head = "HTTP/1.1 200 OK\r\n";
     for (int i = 0; i < 40; ++i)
