@@ -25,9 +25,19 @@ constexpr float kArrowRoom = 24;       // the pointer keeps this far from the bu
 // side, which the boosts' buttons cover.
 constexpr float kScreenMargin = 0.1f;
 constexpr float kRightColumn = 1.4f;
-// The boosts' buttons stand in that column between these shares of the screen's height, from its top.
-constexpr float kColumnHead = 0.25f;
-constexpr float kColumnFoot = 0.47f;
+
+// Buttons of the interface standing on the floor's view, where a guest's bubble would hide under them: a column
+// of this width at a side of the screen, between these shares of the screen's height from its top.
+struct CoveredColumn {
+    bool atRight;
+    float width;
+    float head;
+    float foot;
+};
+constexpr CoveredColumn kCoveredColumns[] = {
+    {true, kRightColumn, 0.25f, 0.47f}, // the boosts
+    {false, 1.3f, 0.29f, 0.40f},        // the mystery guest's call
+};
 
 std::uint64_t talksStarted = 0; // talks begun on every floor, to tell which of two bubbles came last
 
@@ -117,11 +127,14 @@ void RoleFeelTalkPanel::KeepOnScreen() {
         if (engine::RectTransform* arrow = RectOf(img_arrow_down.Get()))
             arrow->SetAnchoredPosition({arrowAt.x - canvasShift, arrow->AnchoredPosition().y});
     }
-    // A guest standing behind the boosts' buttons cannot slide his bubble out from under them: he falls silent.
-    const engine::Rect buttons{view.x + view.width - kRightColumn, view.y + view.height * (1 - kColumnFoot),
-                               kRightColumn, view.height * (kColumnFoot - kColumnHead)};
-    const engine::Rect shared = engine::Rect::Intersection(TalkBox(), buttons);
-    if (shared.width > 0 && shared.height > 0) SetTalkShown(false);
+    // A guest standing behind those buttons cannot slide his bubble out from under them: he falls silent.
+    for (const CoveredColumn& column : kCoveredColumns) {
+        const engine::Rect buttons{column.atRight ? view.x + view.width - column.width : view.x,
+                                   view.y + view.height * (1 - column.foot), column.width,
+                                   view.height * (column.foot - column.head)};
+        const engine::Rect shared = engine::Rect::Intersection(TalkBox(), buttons);
+        if (shared.width > 0 && shared.height > 0) return SetTalkShown(false);
+    }
 }
 
 bool RoleFeelTalkPanel::Talking() const {
