@@ -8,8 +8,8 @@
 // - the vehicles: "Car_<figure>" for cars and tuk-tuks, "Van", "Truck_flatbed", "Truck_livestock",
 //   "Helicopter", and per factory whose cars match units "Car_<factory>_<k>".
 // - "Mascot": the decoration figure that waves and blinks from behind the counters;
-// - the farm's animals "Animal_<unit>_<stage>" (stages 1..3), tagged with their unit and vehicle stage, which
-//   its pens and the livestock truck's cage carry.
+// - the pens' figures "Animal_<unit>_<stage>" (stages 1..3), tagged with their unit and vehicle stage, which
+//   the pens and the livestock truck's cage carry: clothes racks hung with the unit's product of that stage.
 // Each floor's vehicle controller kind and templates come from VehicleOf(factory); the floor of the livestock
 // truck is the farm (IsFarm), whose stations keep pens.
 #include "tools/gen-floors/FloorDocuments.h"
