@@ -140,9 +140,15 @@ Json UpgradeSparkle() {
                                    {"sprite", "particle_star"}})}));
 }
 
+// What shows beside a maker at work: the stove's flame, but a glint on the tailor's new clothes.
+Json WorkMark(int k) {
+    return k == kTailorKind ? Sprite("sparkle", {0.3f, 0.3f}, kFigureLayer, 2)
+                            : Sprite("icon_fire", {0.3f, 0.36f}, kFigureLayer, 2);
+}
+
 Json ChefTemplate(int k) {
     const std::string skeleton = "chef_" + std::to_string(k);
-    Json fire = Node("fire", {-0.05f, 0.35f}, Json::array({Sprite("icon_fire", {0.3f, 0.36f}, kFigureLayer, 2)}));
+    Json fire = Node("fire", {-0.05f, 0.35f}, Json::array({WorkMark(k)}));
     fire["active"] = false;
     Json ring = WorldCanvas(
         "ring", {0, 1.45f}, {44, 44}, 10, Json::array(),

@@ -2,7 +2,8 @@
 // The figures the floors use, as templates under "Prefab/Role/":
 // - "Guest_<k>" (k 1..8): a customer: its figure "guest_<k>" on a child "body" (facing turns the body only),
 //   the mood mark under its feet (the first sprite, tinted by mood), the bubble over its head and a tap area;
-// - "Chef_<k>" (k 1..4): a maker with the progress ring over its head and the fire it shows while working;
+// - "Chef_<k>" (k 1..4): a maker with the progress ring over its head and the fire (the tailor: a glint) it
+//   shows while working;
 // - "Waiter_<k>" (k 1..4): a waiter; its figure's art faces right, the waiter's own x-scale -1 turns it left
 //   (the walk faces by that rule);
 // - the vehicles: "Car_<figure>" for cars and tuk-tuks, "Van", "Truck_flatbed", "Truck_livestock",
@@ -42,6 +43,8 @@ std::string RolePath(const std::string& name);
 
 std::string GuestTemplatePath(int k);
 std::string ChefTemplatePath(int k);
+// The makers' kind that sews rather than cooks: the fashion shop's tailor.
+inline constexpr int kTailorKind = 2;
 std::string WaiterTemplatePath(int k);
 VehicleChoice VehicleOf(int factoryID, const std::array<int, 3>& units);
 bool IsFarm(int factoryID);
