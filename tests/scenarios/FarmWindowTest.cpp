@@ -1,11 +1,13 @@
-// The farm factory in a real window, past the tutorial with its three units bought: every pen holds its
-// animals and the livestock truck comes with the unit's animals aboard. The picture is kept in
-// <build>/screenshots/farm_factory.png for review (without the main-line task panel, which covers the exit).
+// The floor with pens (the fashion shop) in a real window, past the tutorial with its three units bought: every
+// pen holds its clothes racks, each hung with its unit's product, and the truck comes with the unit's racks
+// aboard. The picture is kept in <build>/screenshots/farm_factory.png for review (without the main-line task
+// panel, which covers the exit).
 #include "app/DesktopGame.h"
 #include "economy/FactoryItem.h"
 #include "economy/FactoryManager.h"
 #include "economy/UnitItem.h"
 #include "engine/components/ArmatureComponent.h"
+#include "engine/render2d/SpriteRenderer.h"
 #include "engine/store/SqlitePrefsStore.h"
 #include "engine/ui/DrawList.h"
 #include "floor/CarController.h"
@@ -75,8 +77,18 @@ TEST_F(FarmWindow, ThePensHoldTheirAnimalsAndTheTruckCarriesThem) {
     for (const auto& station : farm->unitItemList) {
         auto* farmStation = dynamic_cast<UnitItem1*>(station.Get());
         ASSERT_TRUE(farmStation && farmStation->unitAnimalController);
-        for (const auto& animal : farmStation->unitAnimalController->animalList)
-            if (animal && animal->GetGameObject().ActiveInHierarchy()) ++penned;
+        for (const auto& animal : farmStation->unitAnimalController->animalList) {
+            if (!animal || !animal->GetGameObject().ActiveInHierarchy()) continue;
+            ++penned;
+            // The shop sells clothes: what stands in its pens is a rack hung with the unit's own product.
+            EXPECT_EQ(animal->SkeletonDataName, "fashion_rack");
+            const std::string goods =
+                "icon_product_" + std::to_string(animal->unitID) + "_" + std::to_string(animal->stage);
+            const auto sprites = animal->GetGameObject().GetComponentsInChildren<engine::SpriteRenderer>(false);
+            EXPECT_TRUE(std::ranges::any_of(sprites, [&](const engine::SpriteRenderer* sprite) {
+                return sprite->SpriteName() == goods && sprite->GetGameObject().ActiveInHierarchy();
+            })) << goods;
+        }
     }
     EXPECT_EQ(penned, 9);
     EXPECT_NE(Screenshot(*run, "farm_factory.png"), nullptr);

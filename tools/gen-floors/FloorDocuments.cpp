@@ -25,12 +25,12 @@ constexpr int kLockOrder = 20;   // over every piece of the premises
 constexpr float kMascotY = 2.1f; // behind the counters, between the chefs
 constexpr float kRoadLineBelowKerb = 0.45f;
 
-// The car factory's staff: engineers make its cars, salespeople in suits sell them.
-constexpr int kEngineerKind = 3;
+// The car factory's salespeople wear suits.
 constexpr std::array<int, kWaiters> kSalesKinds{3, 5, 6};
-// The fashion shop's makers are tailors: the figure in a beret and a pink apron, not a chef's hat.
-constexpr int kFashionShop = 5;
-constexpr int kTailorKind = 2;
+// Each shop's makers, by factory, dressed for its trade: 1 the cook in a chef's hat (the food and drink shops,
+// the supermarket's counters, the hotel), 2 the tailor in a beret (the fashion shop), 3 the engineer in a hard
+// hat (the car factory, the electronics store), 4 the grey-haired researcher in glasses (the conglomerate).
+constexpr std::array<int, FactoryTable::FactoryCount> kMakerKinds{3, 1, 1, 1, 2, 1, 3, 1, 1, 4};
 
 Json StaticSorting() {
     return {{"type", "AutoUpdateSortingOrder"}, {"IsStatic", true}};
@@ -309,12 +309,7 @@ private:
                     std::move(children));
     }
 
-    // The car factory and the fashion shop have makers of their own; the other floors take the kinds in turn.
-    int ChefKind() const {
-        if (theme.factoryID == 1) return kEngineerKind;
-        if (theme.factoryID == kFashionShop) return kTailorKind;
-        return 1 + (theme.factoryID - 1) % 4;
-    }
+    int ChefKind() const { return kMakerKinds[static_cast<std::size_t>(theme.factoryID - 1)]; }
     int WaiterKind(int i) const {
         return theme.factoryID == 1 ? kSalesKinds[static_cast<std::size_t>(i)] : 1 + (theme.factoryID + i - 1) % 4;
     }

@@ -140,9 +140,15 @@ Json UpgradeSparkle() {
                                    {"sprite", "particle_star"}})}));
 }
 
+// What shows beside a maker at work: the stove's flame, but a glint on the tailor's new clothes.
+Json WorkMark(int k) {
+    return k == kTailorKind ? Sprite("sparkle", {0.3f, 0.3f}, kFigureLayer, 2)
+                            : Sprite("icon_fire", {0.3f, 0.36f}, kFigureLayer, 2);
+}
+
 Json ChefTemplate(int k) {
     const std::string skeleton = "chef_" + std::to_string(k);
-    Json fire = Node("fire", {-0.05f, 0.35f}, Json::array({Sprite("icon_fire", {0.3f, 0.36f}, kFigureLayer, 2)}));
+    Json fire = Node("fire", {-0.05f, 0.35f}, Json::array({WorkMark(k)}));
     fire["active"] = false;
     Json ring = WorldCanvas(
         "ring", {0, 1.45f}, {44, 44}, 10, Json::array(),
@@ -215,29 +221,36 @@ std::string MatchedCarPath(int factoryID, int k) {
     return RolePath("Car_" + std::to_string(factoryID) + "_" + std::to_string(k + 1));
 }
 
-// The farm's animals: for its unit k (0..2) at vehicle stage s (1..3), the kind 3k + s - 1.
-const char* const kAnimalKinds[] = {"chicken", "duck", "goose", "pig", "sheep", "goat", "cow", "bull", "alpaca"};
+// What the pens hold. The only floor with pens is the fashion shop, so they hold wheeled clothes racks, each hung
+// with its unit's product of its stage, which roll to the counter as the tailors start on one.
 constexpr int kAnimalStages = 3;
 constexpr int kTruckSpots = 3;
+constexpr const char* kRackFigure = "fashion_rack";
+constexpr const char* kRackPictures = "rack"; // its tag "rack/eye", turned "rack/eyeclosed", is what blinks
+constexpr float kRackScale = 0.6f;
+constexpr Point kGoodsOnRack{0, 0.56f}; // between the rail and the base, in the rack's own units
+constexpr float kGoodsSize = 0.56f;
 
 std::string AnimalPath(int uid, int stage) {
     return RolePath("Animal_" + std::to_string(uid) + "_" + std::to_string(stage));
 }
 
-Json AnimalTemplate(int uid, int stage, const std::string& kind) {
-    const std::string skeleton = "animal_" + kind;
-    Json body = Body(skeleton);
-    body["scale"] = Json::array({0.6f, 0.6f});
+Json AnimalTemplate(int uid, int stage) {
+    Json body = Body(kRackFigure);
+    body["scale"] = Json::array({kRackScale, kRackScale});
+    const std::string goods = "icon_product_" + std::to_string(uid) + "_" + std::to_string(stage);
+    body["children"] = Json::array(
+        {Node("goods", kGoodsOnRack, Json::array({Sprite(goods, {kGoodsSize, kGoodsSize}, kFigureLayer, 2)}))});
     return Node("animal", {},
                 Json::array({{{"type", "animalController"},
                               {"armature_animal", "body"},
                               {"unitID", uid},
                               {"stage", stage},
                               {"radius", 0.12f},
-                              {"SkeletonDataName", skeleton},
-                              {"AmatureName", skeleton},
-                              {"PathName", kind},
-                              {"hole_num", 2}},
+                              {"SkeletonDataName", kRackFigure},
+                              {"AmatureName", kRackFigure},
+                              {"PathName", kRackPictures},
+                              {"hole_num", 1}},
                              OnScreen(),
                              Sorting()}),
                 Json::array({std::move(body)}));
@@ -334,11 +347,10 @@ void AddFigureDocuments(const FloorTable& table, DocumentSet& documents) {
     std::vector<std::string> livestock;
     for (const auto& [factoryID, row] : table) {
         if (!IsFarm(factoryID)) continue;
-        for (std::size_t k = 0; k < row.units.size(); ++k) {
+        for (const int uid : row.units) {
             for (int stage = 1; stage <= kAnimalStages; ++stage) {
-                documents[AnimalPath(row.units[k], stage) + ".json"] =
-                    AnimalTemplate(row.units[k], stage, kAnimalKinds[k * kAnimalStages + stage - 1]);
-                livestock.push_back(AnimalPath(row.units[k], stage));
+                documents[AnimalPath(uid, stage) + ".json"] = AnimalTemplate(uid, stage);
+                livestock.push_back(AnimalPath(uid, stage));
             }
         }
     }

@@ -2,14 +2,15 @@
 // The figures the floors use, as templates under "Prefab/Role/":
 // - "Guest_<k>" (k 1..8): a customer: its figure "guest_<k>" on a child "body" (facing turns the body only),
 //   the mood mark under its feet (the first sprite, tinted by mood), the bubble over its head and a tap area;
-// - "Chef_<k>" (k 1..4): a maker with the progress ring over its head and the fire it shows while working;
+// - "Chef_<k>" (k 1..4): a maker with the progress ring over its head and the fire (the tailor: a glint) it
+//   shows while working;
 // - "Waiter_<k>" (k 1..4): a waiter; its figure's art faces right, the waiter's own x-scale -1 turns it left
 //   (the walk faces by that rule);
 // - the vehicles: "Car_<figure>" for cars and tuk-tuks, "Van", "Truck_flatbed", "Truck_livestock",
 //   "Helicopter", and per factory whose cars match units "Car_<factory>_<k>".
 // - "Mascot": the decoration figure that waves and blinks from behind the counters;
-// - the farm's animals "Animal_<unit>_<stage>" (stages 1..3), tagged with their unit and vehicle stage, which
-//   its pens and the livestock truck's cage carry.
+// - the pens' figures "Animal_<unit>_<stage>" (stages 1..3), tagged with their unit and vehicle stage, which
+//   the pens and the livestock truck's cage carry: clothes racks hung with the unit's product of that stage.
 // Each floor's vehicle controller kind and templates come from VehicleOf(factory); the floor of the livestock
 // truck is the farm (IsFarm), whose stations keep pens.
 #include "tools/gen-floors/FloorDocuments.h"
@@ -42,6 +43,8 @@ std::string RolePath(const std::string& name);
 
 std::string GuestTemplatePath(int k);
 std::string ChefTemplatePath(int k);
+// The makers' kind that sews rather than cooks: the fashion shop's tailor.
+inline constexpr int kTailorKind = 2;
 std::string WaiterTemplatePath(int k);
 VehicleChoice VehicleOf(int factoryID, const std::array<int, 3>& units);
 bool IsFarm(int factoryID);
