@@ -36,7 +36,7 @@ struct CoveredColumn {
 };
 constexpr CoveredColumn kCoveredColumns[] = {
     {true, kRightColumn, 0.25f, 0.47f}, // the boosts
-    {false, 1.3f, 0.29f, 0.40f},        // the mystery guest's call
+    {false, 1.4f, 0.29f, 0.45f},        // the mystery guest's call and its bubble
 };
 
 std::uint64_t talksStarted = 0; // talks begun on every floor, to tell which of two bubbles came last
