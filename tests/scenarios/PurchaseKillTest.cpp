@@ -234,7 +234,11 @@ TEST(PurchaseKill, KillsAtRandomInstantsNeverLeaveALevelWithoutItsPaymentNorAMan
     const std::filesystem::path save = folder / "prefs.sqlite";
     StartSave(save);
     engine::Random instants(20260214);
-    constexpr int kKills = 30;
+    // Kills go on until a third of kMinKills fell among purchases (a loaded machine needs more of them), at most
+    // kMaxKills; then one more start only reports.
+    constexpr int kMinKills = 30;
+    constexpr int kMaxKills = 90;
+    int kills = 0;
     double largestGap = 0;
     int afterPurchases = 0;
     Books before;
@@ -242,8 +246,9 @@ TEST(PurchaseKill, KillsAtRandomInstantsNeverLeaveALevelWithoutItsPaymentNorAMan
     // `lead`, which follows the start-up's pace: it grows after a kill that found no new level and shrinks after
     // one that found some, so kills fall among the purchases on a loaded machine as on an idle one.
     int lead = 3000;
-    for (int kill = 0; kill <= kKills; ++kill) {
-        const auto after = std::chrono::microseconds(kill == kKills ? 0 : lead + instants.Range(0, 12000));
+    for (int kill = 0;; ++kill) {
+        const bool enough = (kill >= kMinKills && afterPurchases > kMinKills / 3) || kill == kMaxKills;
+        const auto after = std::chrono::microseconds(enough ? 0 : lead + instants.Range(0, 12000));
         const std::string line = testing_support::ReportThenKill(
             [&save, kill](int report) { Play(save, report, static_cast<std::uint64_t>(kill)); }, after);
         ASSERT_FALSE(line.empty()) << "start " << kill << " reported nothing";
@@ -258,12 +263,14 @@ TEST(PurchaseKill, KillsAtRandomInstantsNeverLeaveALevelWithoutItsPaymentNorAMan
         afterPurchases += bought;
         lead = bought ? std::max(3000, lead - 2000) : std::min(60000, lead + 3000);
         before = books;
+        if (enough) break;
+        ++kills;
     }
     std::printf("purchase kills: %d kills, %d starts, %d after new levels, %d levels bought, %d units manned, "
                 "largest coin gap %.3g\n",
-                kKills, kKills + 1, afterPurchases, before.levels, before.manned, largestGap);
+                kills, kills + 1, afterPurchases, before.levels, before.manned, largestGap);
     // The kills fell among purchases, not only during start-ups or after everything was bought.
-    EXPECT_GT(afterPurchases, kKills / 3);
+    EXPECT_GT(afterPurchases, kMinKills / 3);
 }
 
 } // namespace
