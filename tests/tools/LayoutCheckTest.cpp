@@ -193,6 +193,15 @@ TEST(LayoutCheck, ADamagedCopyIsCaughtOnTheScreenThatShowsIt) {
          },
          "page PageRank",
          {"PageRank/panel/title_bar' runs off the screen"}},
+        {"a dispatched manager's factory back on its card's foot",
+         "Prefab/UI/Manager/ManagerItem.json",
+         [](Json& card) {
+             Json& factory = At(card, {"factory"});
+             Component(factory, "RectTransform")["anchoredPosition"] = {0, -96};
+             Component(factory, "Text")["fontSize"] = 20;
+         },
+         "page PageManagerPaiqian, a manager dispatched",
+         {"ManagerItem/factory' (\"追梦汽车工厂\")", "runs out of the picture it is drawn on"}},
         {"the reputation panel back at two rows' height",
          "Prefab/UI/MainUI.json",
          [&](Json& ui) {

@@ -35,6 +35,7 @@ constexpr float kMinOverlap = 3;     // screen units two boxes must share on bot
 constexpr float kBadgeShare = 0.25f; // a picture at most this share of another's area is a badge on it
 constexpr float kBadgeSize = 40;     // so is a picture at most this big either way
 constexpr float kPlateBorder = 12;   // screen units a wrapped text keeps inside its plate (its border, round corners)
+constexpr float kPlateOutline = 4;   // screen units a line keeps inside its plate's top and foot (the card's outline)
 constexpr float kPointerRoom = 30;
 constexpr float kRowSlack = 0.02f;    // share of a row's width its parts may pass its ends by (rounding, outlines)
 constexpr float kHidesBubble = 0.75f; // alpha from which a picture over a floor's bubble keeps it from being read   //
@@ -180,12 +181,14 @@ void CheckOnPlate(const std::vector<Element>& elements, std::size_t at, Findings
     if (!label.laidOut) return; // an effect's title swings over its panel's edge as it plays
     const Element* plate = PlateOf(elements, at);
     if (!plate) return;
-    // A line scrolling through its mask (a news bar) counts by what the mask shows; a wrapped text (a quote, a
-    // caption) keeps off its plate's border too, which a bubble or a card draws inside its rect.
-    const float border = label.text->Wrap() ? kPlateBorder : 0;
+    // A line scrolling through its mask (a news bar) counts by what the mask shows. A line keeps off the outline a
+    // card draws along its top and foot, where lines stacked on it end (its width holds its own rule); a wrapped
+    // text (a quote, a caption) keeps off the whole border, round corners too.
+    const bool wrapped = label.text->Wrap();
+    const float side = wrapped ? kPlateBorder : 0, end = wrapped ? kPlateBorder : kPlateOutline;
     const engine::Rect& inner = plate->whole;
     if (Inside(label.clipped ? label.box : label.whole,
-               {inner.x + border, inner.y + border, inner.width - 2 * border, inner.height - 2 * border}))
+               {inner.x + side, inner.y + end, inner.width - 2 * side, inner.height - 2 * end}))
         return;
     const std::string name = Quoted(label);
     findings.Add(

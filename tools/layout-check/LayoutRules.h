@@ -4,8 +4,9 @@
 //   wrapped text leaves no single character alone on its last line, and texts lie on the 720 × 1280 screen (texts a
 //   scroll view's mask cuts are left to the scroll view).
 // - Plates: a text lies wholly on the picture it is drawn on (the last opaque one beneath it that holds its middle),
-//   a wrapped one (a quote, a caption) clear of its border and round corners; a line scrolling through a mask counts
-//   by what the mask shows, and an effect's parts, which move, are left out.
+//   a line clear of the outline along its top and foot, a wrapped text (a quote, a caption) clear of its border and
+//   round corners; a line scrolling through a mask counts by what the mask shows, and an effect's parts, which move,
+//   are left out.
 // - Screen: every laid-out picture lies on the screen too (backdrops spanning it aside), and so does a number in
 //   flight.
 // - Rows: a horizontal layout group's parts lie within its width (a part scaled in its slot counts by its slot): a

@@ -43,6 +43,8 @@ constexpr int kTopStaff = 19;            // one short of a staff line's last lev
 constexpr double kPageSettleSeconds = 3; // a page slides in, then types its lines
 constexpr float kLockedProducts = 0.25f; // the handbook's list at the eighth factory, the longest name
 constexpr int kFirstManager = 1101;      // the manager a new player is given first
+constexpr int kManagersUnit = 1;         // where the first manager works: the first factory, a name as long as any
+constexpr int kUnitToManage = 2;         // the unit whose dispatch page lists the first manager, named by its factory
 constexpr int kFirstRival = 20;          // the rival a new player meets first, at the ladder's foot
 constexpr int kBoostSeconds = 600;       // the secretary and double profit running, their timers shown
 constexpr int kCloseRounds = 3;
@@ -162,6 +164,7 @@ public:
         if (!WantsAny(names)) return;
         std::vector<StoredValue> save = PlayingWith(1);
         save.push_back({"KELMAR2_collectNum_" + std::to_string(kFirstManager) + "_0", 1});
+        save.push_back({"KELMAR2_UnitData_carModelID_" + std::to_string(kManagersUnit) + "_0", kFirstManager});
         LayoutGame game(root, save);
         if (!Enter(game, "locked floors")) return;
         CallTheVip(game);
@@ -322,7 +325,8 @@ private:
         std::function<void(LayoutGame&)> then;
     };
 
-    // The pages as a new player meets them: locked products and managers, the first manager to choose.
+    // The pages as a new player meets them: locked products and managers, the first manager, already working, to
+    // choose for another unit (its card naming its factory).
     static std::vector<PageState> EarlyPages() {
         return {
             {"page PageHandbook, early",
@@ -340,7 +344,7 @@ private:
              [](LayoutGame& game) {
                  if (auto* book = game.World().FindObjectOfType<PageHandbook>()) book->OnClick_manager();
              }},
-            {"page PageManagerPaiqian, a manager to choose", PageConfig::PageManagerPaiqian, {1}, {}},
+            {"page PageManagerPaiqian, a manager dispatched", PageConfig::PageManagerPaiqian, {kUnitToManage}, {}},
         };
     }
 

@@ -3,7 +3,8 @@
 // rules find there (LayoutRules.h), one line per finding, prefixed with the screen's name.
 // - "tutorial stage N": a new save at tutorial stages 1, 3, 5, 9 and 10, a few seconds in.
 // - "locked floor N": factories 2 to 10 locked, each shown with its card; then, as a new player meets them, the
-//   handbook (its locked products at the longest factory name, its managers) and the first manager to choose.
+//   handbook (its locked products at the longest factory name, its managers) and the first manager, working at
+//   another unit (its card naming the factory), to choose.
 // - "floor 2, boosts running": the secretary and double profit running, their timers shown.
 // - "floor N": all ten factories open and busy (units and staff a level short of the top, the widest amount of
 //   coins), each shown after a while of play (a reminder that pops up meanwhile is closed); then "bottom menu
