@@ -1,7 +1,5 @@
 #include "core/GameManager.h"
 #include "core/GlobalData.h"
-#include "core/ObserverConfig.h"
-#include "core/ObserverManager.h"
 #include "economy/FactoryItem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -12,12 +10,15 @@
 #include "progression/CircleShaderController.h"
 #include "progression/EventPenetrate.h"
 #include "progression/GuideManager.h"
+#include "progression/GuideTalkLayer.h"
+#include "progression/PageRank.h"
 #include "progression/SpotlightTarget.h"
 #include "tests/support/GameSession.h"
 #include "tests/support/GameUi.h"
+#include "tests/support/HandFingertip.h"
 #include "tests/support/ScreenTap.h"
 #include "ui/pages/PageConfig.h"
-#include "ui/pages/PageMain.h"
+#include "ui/pages/PageManager.h"
 
 #include <gtest/gtest.h>
 
@@ -26,9 +27,9 @@
 #include <string>
 #include <vector>
 
-// A new player in the headless game, tapping only what the tutorial shows: the skip button, the secretary's
-// continue button and the spotlit object through the dark overlay, as a tap anywhere on it counts (the player's way,
-// on the object itself, is TutorialByTaps).
+// A new player in the headless game, tapping only what the tutorial shows: the skip button, the secretary's and the
+// rival's continue buttons, the main screen's and the ladder page's buttons where the hand points, and on the floor
+// the dark overlay, as a tap anywhere on it counts (the player's way, on the object itself, is TutorialByTaps).
 namespace {
 
 constexpr int kFrames = 3000;
@@ -46,7 +47,32 @@ struct Lessons {
     bool PlayUntilStage(int stage, double seconds = 120) {
         return game.RunUntil([&] { return Stage() == stage; }, static_cast<int>(seconds * 10));
     }
-    void Continue() { Guide().btn_goon_xiaomishu->Click(); }
+    // A tap at the drawn centre of a button, through the pointer; what stood in the way, empty when none.
+    std::string Tap(const engine::Ref<engine::Button>& button) {
+        return testing_support::TapOn(game.GetWorld(), *button->TargetGraphic(), [this] { game.Play(0.1); });
+    }
+    // The secretary's continue button, once her box has come up.
+    void Continue() {
+        const auto& box = *Guide().layer_xiaomishu->GetComponent<layer_xiaomishu_guide>();
+        ASSERT_TRUE(game.RunUntil([&] { return Guide().IsSecretaryShowing() && !box.IsEntering(); }, 600));
+        EXPECT_EQ(Tap(Guide().btn_goon_xiaomishu), "");
+    }
+    // A tap where the settled spotlight's hand shows its fingertip.
+    void TapTheHand() {
+        CircleShaderController& mask = *Guide().layer_mask;
+        const engine::GameObject& hand = mask.rt_hand_arraw->GetGameObject();
+        std::optional<engine::Vector2> tip;
+        ASSERT_TRUE(game.RunUntil(
+            [&] {
+                tip = mask.GetGameObject().ActiveInHierarchy() && !mask.Target()
+                          ? testing_support::DrawnFingertip(game.GetWorld(), hand)
+                          : std::nullopt;
+                return tip.has_value();
+            },
+            600))
+            << "the spotlight's hand never showed";
+        testing_support::TapAt(game.GetWorld(), *tip, [this] { game.Play(0.1); });
+    }
     // A tap on the dark overlay as far from its hole as the screen goes, through the pointer.
     void TapOverlay() {
         engine::Vector2 at{10, 10};
@@ -74,7 +100,7 @@ TEST(FirstLessons, AFreshSavePassesTheFloorLessonsAndItsFloorSells) {
     ASSERT_EQ(play.Stage(), 0);
     EXPECT_TRUE(play.Shown(play.Guide().guideYingzi));
 
-    play.Guide().btn_jump->Click();
+    EXPECT_EQ(play.Tap(play.Guide().btn_jump), "");
     ASSERT_EQ(play.Stage(), 1);
     EXPECT_TRUE(play.Guide().IsSecretaryShowing());
     play.Continue();
@@ -174,7 +200,8 @@ TEST(FirstLessons, ResumingAtTheOrderOrStarLessonWaitsForTheNextPayment) {
     }
 }
 
-// From the unit lesson to the end, through the calls the main screen, the ladder page and the level buttons make.
+// From the unit lesson to the end: the level buttons' calls, then the ladder page opened and closed and the quest
+// taken by taps where the hand points.
 TEST(FirstLessons, TheLaterLessonsEndTheTutorialAndOfferTheSignIn) {
     Lessons play(GameSession::Options().Stored("KELMAR2_guideStep", 5));
     ASSERT_TRUE(play.Guide().IsSecretaryShowing());
@@ -184,20 +211,23 @@ TEST(FirstLessons, TheLaterLessonsEndTheTutorialAndOfferTheSignIn) {
     }
     ASSERT_EQ(play.Stage(), 9);
     play.Continue();
-    PageMain::Instance->OnClick_rank();
-    ObserverManager& bus = *ObserverManager::Instance();
-    bus.Broadcast(ObserverConfig::check_guide, EnGuideInStep::rival_speaks);
-    EXPECT_TRUE(play.Shown(play.Guide().layer_laowang));
+    play.TapTheHand(); // the ladder button
+    auto* rank = dynamic_cast<PageRank*>(PageManager::Instance()->GetPage_name(PageConfig::PageRank));
+    ASSERT_NE(rank, nullptr) << "the ladder page did not open";
+    ASSERT_TRUE(play.game.RunUntil([&] { return play.Shown(play.Guide().layer_laowang); }, 300))
+        << "the rival did not speak";
     EXPECT_FALSE(play.Guide().IsSecretaryShowing());
-    play.Guide().btn_goon_laowang->Click();
+    play.game.Play(2); // the rival's box has come up
+    EXPECT_EQ(play.Tap(play.Guide().btn_goon_laowang), "");
     EXPECT_FALSE(play.Shown(play.Guide().layer_laowang));
     EXPECT_EQ(play.Stage(), 9);
-    bus.Broadcast(ObserverConfig::check_guide, EnGuideInStep::tap_rank_close);
+    play.TapTheHand(); // the ladder page's close button
     ASSERT_EQ(play.Stage(), 10);
     EXPECT_EQ(play.Guide().curSubStep, EnGuideInStep::tap_rank_close);
+    EXPECT_TRUE(rank->IsClose);
 
     play.Continue();
-    PageMain::Instance->OnClick_mainLine();
+    play.TapTheHand(); // the quest button
     EXPECT_EQ(play.Stage(), 11);
     EXPECT_FALSE(play.Guide().IsGuiding);
     EXPECT_EQ(play.Events(), GameSession::FirstDayNames({"Guide_09", "Guide_11", "Guide_13", "Guide_15", "Guide_17",
