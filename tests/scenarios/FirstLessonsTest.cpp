@@ -10,12 +10,11 @@
 #include "progression/CircleShaderController.h"
 #include "progression/EventPenetrate.h"
 #include "progression/GuideManager.h"
-#include "progression/GuideTalkLayer.h"
 #include "progression/PageRank.h"
 #include "progression/SpotlightTarget.h"
 #include "tests/support/GameSession.h"
 #include "tests/support/GameUi.h"
-#include "tests/support/HandFingertip.h"
+#include "tests/support/GuideTaps.h"
 #include "tests/support/ScreenTap.h"
 #include "ui/pages/PageConfig.h"
 #include "ui/pages/PageManager.h"
@@ -51,28 +50,8 @@ struct Lessons {
     std::string Tap(const engine::Ref<engine::Button>& button) {
         return testing_support::TapOn(game.GetWorld(), *button->TargetGraphic(), [this] { game.Play(0.1); });
     }
-    // The secretary's continue button, once her box has come up.
-    void Continue() {
-        const auto& box = *Guide().layer_xiaomishu->GetComponent<layer_xiaomishu_guide>();
-        ASSERT_TRUE(game.RunUntil([&] { return Guide().IsSecretaryShowing() && !box.IsEntering(); }, 600));
-        EXPECT_EQ(Tap(Guide().btn_goon_xiaomishu), "");
-    }
-    // A tap where the settled spotlight's hand shows its fingertip.
-    void TapTheHand() {
-        CircleShaderController& mask = *Guide().layer_mask;
-        const engine::GameObject& hand = mask.rt_hand_arraw->GetGameObject();
-        std::optional<engine::Vector2> tip;
-        ASSERT_TRUE(game.RunUntil(
-            [&] {
-                tip = mask.GetGameObject().ActiveInHierarchy() && !mask.Target()
-                          ? testing_support::DrawnFingertip(game.GetWorld(), hand)
-                          : std::nullopt;
-                return tip.has_value();
-            },
-            600))
-            << "the spotlight's hand never showed";
-        testing_support::TapAt(game.GetWorld(), *tip, [this] { game.Play(0.1); });
-    }
+    void Continue() { EXPECT_EQ(testing_support::TapTheSecretarysContinue(game), ""); }
+    void TapTheHand() { ASSERT_TRUE(testing_support::TapTheSpotlightsHand(game, *Guide().layer_mask)); }
     // A tap on the dark overlay as far from its hole as the screen goes, through the pointer.
     void TapOverlay() {
         engine::Vector2 at{10, 10};
