@@ -52,17 +52,7 @@ struct Lessons {
     }
     void Continue() { EXPECT_EQ(testing_support::TapTheSecretarysContinue(game), ""); }
     void TapTheHand() { ASSERT_TRUE(testing_support::TapTheSpotlightsHand(game, *Guide().layer_mask)); }
-    // A tap on the dark overlay as far from its hole as the screen goes, through the pointer.
-    void TapOverlay() {
-        engine::Vector2 at{10, 10};
-        const auto* filter = Guide().layer_mask->GetComponent<EventPenetrate>();
-        const auto hole = filter && filter->Target() ? SpotlightScreenCorners(*filter->Target()) : std::nullopt;
-        if (hole) {
-            const engine::Vector2 centre = SpotlightScreenRect(*hole).Center();
-            at = {centre.x < 360 ? 710.0f : 10.0f, centre.y < 640 ? 1270.0f : 10.0f};
-        }
-        testing_support::TapAt(game.GetWorld(), at, [this] { game.Play(0.1); });
-    }
+    void TapOverlay() { testing_support::TapTheOverlayFarFromItsHole(game, *Guide().layer_mask); }
     BigNumber Coins() const { return GameManager::CurGameSceneData->Coin(); }
     // What reached the analytics service since the main scene came in.
     std::vector<std::string> Events() const { return game.AnalyticsEvents(eventsBefore); }

@@ -4,8 +4,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "progression/CircleShaderController.h"
+#include "progression/EventPenetrate.h"
 #include "progression/GuideManager.h"
 #include "progression/GuideTalkLayer.h"
+#include "progression/SpotlightTarget.h"
 #include "tests/support/GameSession.h"
 #include "tests/support/HandFingertip.h"
 #include "tests/support/ScreenTap.h"
@@ -40,6 +42,17 @@ bool TapTheSpotlightsHand(GameSession& game, CircleShaderController& mask) {
         kWaitFrames);
     if (shown) TapAt(game.GetWorld(), *tip, [&game] { game.Play(0.1); });
     return shown;
+}
+
+void TapTheOverlayFarFromItsHole(GameSession& game, const CircleShaderController& mask) {
+    engine::Vector2 at{10, 10};
+    const auto* filter = mask.GetComponent<EventPenetrate>();
+    const auto hole = filter && filter->Target() ? SpotlightScreenCorners(*filter->Target()) : std::nullopt;
+    if (hole) {
+        const engine::Vector2 centre = SpotlightScreenRect(*hole).Center();
+        at = {centre.x < 360 ? 710.0f : 10.0f, centre.y < 640 ? 1270.0f : 10.0f};
+    }
+    TapAt(game.GetWorld(), at, [&game] { game.Play(0.1); });
 }
 
 } // namespace testing_support
