@@ -8,6 +8,7 @@
 #include "progression/SignInTable.h"
 #include "tests/support/GameSession.h"
 #include "tests/support/LoopbackHttpServer.h"
+#include "tests/support/ScreenTap.h"
 #include "tests/support/TempFolder.h"
 #include "ui/pages/PageConfig.h"
 #include "ui/pages/PageManager.h"
@@ -69,7 +70,9 @@ TEST(EnteringTheMainScene, ChangingTheGameSceneGoesThroughTheLoadingScreen) {
     EXPECT_EQ(GameManager::CurGameSceneData, &GlobalData::GameSceneData_sub);
     ASSERT_TRUE(game.RunUntil([&] { return game.Loading() && game.Loading()->CanBegin(); }, 600));
     const std::string profileStart = GlobalData::StartTime.Format();
-    game.Loading()->btn_begin->Click();
+    EXPECT_EQ(
+        testing_support::TapOn(game.GetWorld(), *game.Loading()->btn_begin->TargetGraphic(), [&] { game.Play(0.1); }),
+        "");
     EXPECT_EQ(GlobalData::StartTime.Format(), profileStart);
     EXPECT_EQ(GlobalData::GameSceneData_sub.LeaveGameSceneTime(), game.Clock().Now().Format());
     ASSERT_TRUE(game.RunUntil([&] { return game.ActiveScene() == "SubScene"; }, 600));
@@ -157,7 +160,9 @@ TEST(EnteringTheMainScene, EnteringTheSecondSceneChecksItsDayAfterTheTutorialOnl
         SceneSwitchManager::ToChangeGameScene(EnGameSceneType::SubScene);
         game.Play(0.1);
         ASSERT_TRUE(game.RunUntil([&] { return game.Loading() && game.Loading()->CanBegin(); }, 600));
-        game.Loading()->btn_begin->Click();
+        EXPECT_EQ(testing_support::TapOn(game.GetWorld(), *game.Loading()->btn_begin->TargetGraphic(),
+                                         [&] { game.Play(0.1); }),
+                  "");
         ASSERT_TRUE(game.RunUntil([&] { return game.ActiveScene() == "SubScene"; }, 600));
         GameSceneData& sub = GlobalData::GameSceneData_sub;
         sub.SetDailyTaskNum(4);

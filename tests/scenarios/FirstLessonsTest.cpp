@@ -1,7 +1,5 @@
 #include "core/GameManager.h"
 #include "core/GlobalData.h"
-#include "core/ObserverConfig.h"
-#include "core/ObserverManager.h"
 #include "economy/FactoryItem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -12,12 +10,14 @@
 #include "progression/CircleShaderController.h"
 #include "progression/EventPenetrate.h"
 #include "progression/GuideManager.h"
+#include "progression/PageRank.h"
 #include "progression/SpotlightTarget.h"
 #include "tests/support/GameSession.h"
 #include "tests/support/GameUi.h"
+#include "tests/support/GuideTaps.h"
 #include "tests/support/ScreenTap.h"
 #include "ui/pages/PageConfig.h"
-#include "ui/pages/PageMain.h"
+#include "ui/pages/PageManager.h"
 
 #include <gtest/gtest.h>
 
@@ -26,9 +26,9 @@
 #include <string>
 #include <vector>
 
-// A new player in the headless game, tapping only what the tutorial shows: the skip button, the secretary's
-// continue button and the spotlit object through the dark overlay, as a tap anywhere on it counts (the player's way,
-// on the object itself, is TutorialByTaps).
+// A new player in the headless game, tapping only what the tutorial shows: the skip button, the secretary's and the
+// rival's continue buttons, the main screen's and the ladder page's buttons where the hand points, and on the floor
+// the dark overlay, as a tap anywhere on it counts (the player's way, on the object itself, is TutorialByTaps).
 namespace {
 
 constexpr int kFrames = 3000;
@@ -46,18 +46,13 @@ struct Lessons {
     bool PlayUntilStage(int stage, double seconds = 120) {
         return game.RunUntil([&] { return Stage() == stage; }, static_cast<int>(seconds * 10));
     }
-    void Continue() { Guide().btn_goon_xiaomishu->Click(); }
-    // A tap on the dark overlay as far from its hole as the screen goes, through the pointer.
-    void TapOverlay() {
-        engine::Vector2 at{10, 10};
-        const auto* filter = Guide().layer_mask->GetComponent<EventPenetrate>();
-        const auto hole = filter && filter->Target() ? SpotlightScreenCorners(*filter->Target()) : std::nullopt;
-        if (hole) {
-            const engine::Vector2 centre = SpotlightScreenRect(*hole).Center();
-            at = {centre.x < 360 ? 710.0f : 10.0f, centre.y < 640 ? 1270.0f : 10.0f};
-        }
-        testing_support::TapAt(game.GetWorld(), at, [this] { game.Play(0.1); });
+    // A tap at the drawn centre of a button, through the pointer; what stood in the way, empty when none.
+    std::string Tap(const engine::Ref<engine::Button>& button) {
+        return testing_support::TapOn(game.GetWorld(), *button->TargetGraphic(), [this] { game.Play(0.1); });
     }
+    void Continue() { EXPECT_EQ(testing_support::TapTheSecretarysContinue(game), ""); }
+    void TapTheHand() { ASSERT_TRUE(testing_support::TapTheSpotlightsHand(game, *Guide().layer_mask)); }
+    void TapOverlay() { testing_support::TapTheOverlayFarFromItsHole(game, *Guide().layer_mask); }
     BigNumber Coins() const { return GameManager::CurGameSceneData->Coin(); }
     // What reached the analytics service since the main scene came in.
     std::vector<std::string> Events() const { return game.AnalyticsEvents(eventsBefore); }
@@ -74,7 +69,7 @@ TEST(FirstLessons, AFreshSavePassesTheFloorLessonsAndItsFloorSells) {
     ASSERT_EQ(play.Stage(), 0);
     EXPECT_TRUE(play.Shown(play.Guide().guideYingzi));
 
-    play.Guide().btn_jump->Click();
+    EXPECT_EQ(play.Tap(play.Guide().btn_jump), "");
     ASSERT_EQ(play.Stage(), 1);
     EXPECT_TRUE(play.Guide().IsSecretaryShowing());
     play.Continue();
@@ -174,7 +169,8 @@ TEST(FirstLessons, ResumingAtTheOrderOrStarLessonWaitsForTheNextPayment) {
     }
 }
 
-// From the unit lesson to the end, through the calls the main screen, the ladder page and the level buttons make.
+// From the unit lesson to the end: the level buttons' calls, then the ladder page opened and closed and the quest
+// taken by taps where the hand points.
 TEST(FirstLessons, TheLaterLessonsEndTheTutorialAndOfferTheSignIn) {
     Lessons play(GameSession::Options().Stored("KELMAR2_guideStep", 5));
     ASSERT_TRUE(play.Guide().IsSecretaryShowing());
@@ -184,20 +180,23 @@ TEST(FirstLessons, TheLaterLessonsEndTheTutorialAndOfferTheSignIn) {
     }
     ASSERT_EQ(play.Stage(), 9);
     play.Continue();
-    PageMain::Instance->OnClick_rank();
-    ObserverManager& bus = *ObserverManager::Instance();
-    bus.Broadcast(ObserverConfig::check_guide, EnGuideInStep::rival_speaks);
-    EXPECT_TRUE(play.Shown(play.Guide().layer_laowang));
+    play.TapTheHand(); // the ladder button
+    auto* rank = dynamic_cast<PageRank*>(PageManager::Instance()->GetPage_name(PageConfig::PageRank));
+    ASSERT_NE(rank, nullptr) << "the ladder page did not open";
+    ASSERT_TRUE(play.game.RunUntil([&] { return play.Shown(play.Guide().layer_laowang); }, 300))
+        << "the rival did not speak";
     EXPECT_FALSE(play.Guide().IsSecretaryShowing());
-    play.Guide().btn_goon_laowang->Click();
+    play.game.Play(2); // the rival's box has come up
+    EXPECT_EQ(play.Tap(play.Guide().btn_goon_laowang), "");
     EXPECT_FALSE(play.Shown(play.Guide().layer_laowang));
     EXPECT_EQ(play.Stage(), 9);
-    bus.Broadcast(ObserverConfig::check_guide, EnGuideInStep::tap_rank_close);
+    play.TapTheHand(); // the ladder page's close button
     ASSERT_EQ(play.Stage(), 10);
     EXPECT_EQ(play.Guide().curSubStep, EnGuideInStep::tap_rank_close);
+    EXPECT_TRUE(rank->IsClose);
 
     play.Continue();
-    PageMain::Instance->OnClick_mainLine();
+    play.TapTheHand(); // the quest button
     EXPECT_EQ(play.Stage(), 11);
     EXPECT_FALSE(play.Guide().IsGuiding);
     EXPECT_EQ(play.Events(), GameSession::FirstDayNames({"Guide_09", "Guide_11", "Guide_13", "Guide_15", "Guide_17",

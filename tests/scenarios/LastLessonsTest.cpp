@@ -8,8 +8,9 @@
 #include "progression/RankItem.h"
 #include "tests/support/GameSession.h"
 #include "tests/support/GameUi.h"
+#include "tests/support/GuideTaps.h"
+#include "tests/support/ScreenTap.h"
 #include "ui/pages/PageConfig.h"
-#include "ui/pages/PageMain.h"
 #include "ui/pages/PageManager.h"
 
 #include <gtest/gtest.h>
@@ -19,8 +20,8 @@
 #include <string>
 #include <vector>
 
-// The ladder and quest lessons played as a person plays them: the secretary's continue button, then the button
-// the spotlight shows, on the main screen and on the ladder page.
+// The ladder and quest lessons played as a person plays them, by taps: the secretary's continue button, then the
+// button the spotlight's hand points at, on the main screen and on the ladder page.
 namespace {
 
 struct LastLessons {
@@ -31,10 +32,8 @@ struct LastLessons {
 
     static GuideManager& Guide() { return *GuideManager::Instance(); }
     int Stage() const { return GlobalData::GuideStage(); }
-    void Continue() {
-        game.Play(2); // the box has come up
-        Guide().btn_goon_xiaomishu->Click();
-    }
+    void Continue() { EXPECT_EQ(testing_support::TapTheSecretarysContinue(game), ""); }
+    void TapTheHand() { ASSERT_TRUE(testing_support::TapTheSpotlightsHand(game, *Guide().layer_mask)); }
 
     static bool RivalVisits() { return NpcManager::Instance() && NpcManager::Instance()->npc_rank; }
 
@@ -50,7 +49,7 @@ TEST(LastLessons, TheLadderAndQuestLessonsRunThroughTheirPagesAndEndTheTutorial)
     play.Continue();
     ASSERT_TRUE(play.Guide().layer_mask->GetGameObject().ActiveInHierarchy()) << "the ladder button is not spotlit";
 
-    PageMain::Instance->btn_ladder->Click();
+    play.TapTheHand(); // the ladder button
     auto* rank = dynamic_cast<PageRank*>(PageManager::Instance()->GetPage_name(PageConfig::PageRank));
     ASSERT_NE(rank, nullptr);
     EXPECT_FALSE(rank->IsClose);
@@ -60,16 +59,18 @@ TEST(LastLessons, TheLadderAndQuestLessonsRunThroughTheirPagesAndEndTheTutorial)
     EXPECT_TRUE(rank->GetRankItem_id(PageRank::GuideRival)->isOpen);
 
     play.game.Play(2);
-    play.Guide().btn_goon_laowang->Click();
+    EXPECT_EQ(testing_support::TapOn(play.game.GetWorld(), *play.Guide().btn_goon_laowang->TargetGraphic(),
+                                     [&] { play.game.Play(0.1); }),
+              "");
     EXPECT_TRUE(play.Guide().layer_mask->GetGameObject().ActiveInHierarchy()) << "the close button is not spotlit";
     EXPECT_EQ(play.Stage(), 9);
-    rank->btn_close->Click();
+    play.TapTheHand(); // the ladder page's close button
     ASSERT_EQ(play.Stage(), 10);
 
     play.Continue();
     EXPECT_TRUE(play.Guide().layer_mask->GetGameObject().ActiveInHierarchy()) << "the quest is not spotlit";
     EXPECT_FALSE(play.RivalVisits());
-    PageMain::Instance->btn_mainLine->Click();
+    play.TapTheHand(); // the quest button
     EXPECT_EQ(play.Stage(), 11);
     EXPECT_FALSE(play.Guide().IsGuiding);
     EXPECT_TRUE(play.RivalVisits()) << "the rival did not come at the tutorial's end";

@@ -12,6 +12,7 @@
 #include "progression/SpotlightTarget.h"
 #include "tests/support/GameSession.h"
 #include "tests/support/GameUi.h"
+#include "tests/support/GuideTaps.h"
 #include "tests/support/ScreenTap.h"
 #include "ui/pages/PageConfig.h"
 #include "ui/pages/PageManager.h"
@@ -43,6 +44,8 @@ struct ManagerLesson {
         return page && !page->IsClose ? page : nullptr;
     }
 
+    void TapOverlay() { testing_support::TapTheOverlayFarFromItsHole(game, *Guide().layer_mask_manager); }
+
     GameSession game;
 };
 
@@ -64,7 +67,7 @@ TEST(ManagerLesson, PointsAtTheFirstUnitThenAtOneKeyDispatchWhoseUseEndsItOnce) 
     ASSERT_NE(play.Aim(), nullptr);
     EXPECT_TRUE(play.Aim()->GetTransform().IsChildOf(first.GetTransform())) << play.Aim()->Name();
 
-    play.Guide().btn_mask_manager->Click();
+    play.TapOverlay();
     PageManagerPaiqian* dispatch = play.Dispatch();
     ASSERT_NE(dispatch, nullptr) << "the overlay tap did not open the dispatch page";
     EXPECT_EQ(dispatch->unitID, first.unitID);
@@ -73,7 +76,9 @@ TEST(ManagerLesson, PointsAtTheFirstUnitThenAtOneKeyDispatchWhoseUseEndsItOnce) 
     EXPECT_TRUE(play.Guide().IsGuideManagerIng) << "the lesson ended before the dispatch";
 
     play.game.Play(1);
-    dispatch->btn_paiqian_oneKey->Click();
+    EXPECT_EQ(testing_support::TapOn(play.game.GetWorld(), *dispatch->btn_paiqian_oneKey->TargetGraphic(),
+                                     [&] { play.game.Play(0.1); }),
+              "");
     EXPECT_TRUE(GlobalData::IsGuideManager());
     EXPECT_FALSE(play.Guide().IsGuideManagerIng);
     EXPECT_EQ(finished, 1);
@@ -89,16 +94,17 @@ TEST(ManagerLesson, PointsAtTheFirstUnitThenAtOneKeyDispatchWhoseUseEndsItOnce) 
 
 TEST(ManagerLesson, AnOverlayTapOnlyCountsWhileTheSecretarySpeaks) {
     ManagerLesson play;
-    play.Guide().btn_mask_manager->Click();
+    play.Guide().btn_mask_manager->Click(); // hidden: no tap reaches it, but its handler must refuse one too
     EXPECT_EQ(play.Dispatch(), nullptr) << "a tap before the lesson opened the page";
 
     play.Guide().BeginGuideManager();
-    play.Guide().btn_mask_manager->Click();
+    play.game.Play(2);
+    play.TapOverlay();
     PageManagerPaiqian* dispatch = play.Dispatch();
     ASSERT_NE(dispatch, nullptr);
-    dispatch->Close(false);
+    dispatch->Close(false); // the overlay leaves only one-key dispatch to tap: no player closes it here
     play.game.Play(1);
-    play.Guide().btn_mask_manager->Click();
+    play.TapOverlay();
     EXPECT_EQ(play.Dispatch(), nullptr) << "a second tap opened the page again";
     EXPECT_TRUE(play.Guide().IsGuideManagerIng);
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "tests/support/GameSession.h"
+#include "tests/support/ScreenTap.h"
 #include "tests/support/TempFolder.h"
 #include "ui/boosts/Panel_right.h"
 #include "ui/pages/PageConfig.h"
@@ -179,7 +180,9 @@ TEST(ReturnToTheGame, ANewStartAfterAQuitOffersTheTimeSinceAndResetsAnotherDay) 
     second.Boot();
     ASSERT_TRUE(second.RunUntil([&] { return second.Loading()->CanBegin(); }, 600));
     EXPECT_TRUE(GlobalData::IsReceiveDailyLoginReward()); // read as stored; the day is checked at the tap
-    second.Loading()->btn_begin->Click();
+    EXPECT_EQ(testing_support::TapOn(second.GetWorld(), *second.Loading()->btn_begin->TargetGraphic(),
+                                     [&] { second.Play(0.1); }),
+              "");
     EXPECT_FALSE(GlobalData::IsReceiveDailyLoginReward()); // another day, before the scene loads
     ASSERT_TRUE(second.RunUntil([&] { return second.ActiveScene() == "MainScene"; }, 600));
     const int away = static_cast<int>(engine::LocalDateTime::SecondsBetween(

@@ -12,6 +12,7 @@
 #include "tests/support/GameSession.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/ScopedEnv.h"
+#include "tests/support/ScreenTap.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +49,7 @@ TEST(StartToMainScene, TheSceneStartsWhenTheBarReachesAHundredAfterTheDayCheck) 
     game.Boot();
     ASSERT_TRUE(game.RunUntil([&] { return game.Loading()->CanBegin(); }, 60));
     PageLoading* page = game.Loading();
-    page->btn_begin->Click();
+    EXPECT_EQ(testing_support::TapOn(game.GetWorld(), *page->btn_begin->TargetGraphic(), [&] { game.Play(0.1); }), "");
     const std::string tappedAt = game.Clock().Now().Format();
     EXPECT_EQ(GlobalData::StartTime.Format(), tappedAt);
     EXPECT_EQ(GlobalData::GameSceneData_main.StartGameSceneTime(), tappedAt);

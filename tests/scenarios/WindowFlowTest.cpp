@@ -316,7 +316,8 @@ TEST_F(WindowFlow, TapsReachTheStationsTheGuestsAndTheEntryLine) {
     // The dispatch page covers the floor: closed again, the floor takes the next taps.
     PageBase* dispatch = pages.GetPage_name(PageConfig::PageManagerPaiqian);
     ASSERT_NE(dispatch, nullptr);
-    dispatch->OnClickClose();
+    ASSERT_TRUE(Frames(*run, 30)); // it has come up
+    ASSERT_TRUE(ClickOn(*run, *dispatch->btn_close->TargetGraphic()));
     ASSERT_TRUE(RunUntil(*run, [&] { return !pages.GetPageIsActive(PageConfig::PageManagerPaiqian); }));
 
     // The entry line calls a guest in, so that one comes to want something soon.
@@ -443,7 +444,7 @@ TEST_F(WindowFlow, AReturnAfterTenHoursOpensTheOfflineIncomePage) {
 
     // Taking it once shows the full star meter behind it, then a tap on the meter starts the hot sale.
     const BigNumber before = GameManager::CurGameSceneData->Coin();
-    offline()->OnClickClose();
+    ASSERT_TRUE(ClickOn(*run, *offline()->btn_close->TargetGraphic()));
     for (int frame = 0; frame < 30; ++frame)
         ASSERT_TRUE(run->Frame());
     EXPECT_GT(GameManager::CurGameSceneData->Coin(), before);
@@ -457,10 +458,10 @@ TEST_F(WindowFlow, AReturnAfterTenHoursOpensTheOfflineIncomePage) {
     for (int pages = 0; pages < 12 && (shown(PageConfig::PageGetTitle) || shown(PageConfig::PageRankBuyRemind));
          ++pages) {
         if (auto* title = dynamic_cast<PageGetTitle*>(shown(PageConfig::PageGetTitle))) {
-            title->OnClickReceive();
+            ASSERT_TRUE(ClickOn(*run, *title->btn_receive->TargetGraphic()));
             ++titlesTaken;
         } else {
-            shown(PageConfig::PageRankBuyRemind)->OnClickClose();
+            ASSERT_TRUE(ClickOn(*run, *shown(PageConfig::PageRankBuyRemind)->btn_close->TargetGraphic()));
         }
         for (int frame = 0; frame < 60; ++frame) // its closing
             ASSERT_TRUE(run->Frame());
