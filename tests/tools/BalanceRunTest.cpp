@@ -1,6 +1,8 @@
 #include "economy/FactoryTable.h"
+#include "economy/StaffLevelTable.h"
 #include "tests/tools/ToolProcess.h"
 #include "tools/balance/GreedyBuyer.h"
+#include "tools/common/DocumentFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -74,4 +76,23 @@ TEST(BalanceRun, PlayersNoteWhatTheyHoldAtEachOpeningAndEveryHour) {
         EXPECT_EQ(opened, FactoryTable::FactoryCount);
         EXPECT_EQ(hours, static_cast<int>(run.openings.back().seconds / 3600));
     }
+}
+
+// A level that adds no bonus by itself (the one before a count step shows the bonus of the level below) is
+// still bought for the staff member after it: the greedy player works its newest factory with more waiters
+// than it opened with, not only once everything else is bought.
+TEST(BalanceRun, TheGreedyPlayerHiresWaitersWhileItsFactoryIsStillBeingBought) {
+    const auto run = balance::Play(tooltest::ShippedResources().string(), kAllBoosts);
+    WaiterTable waiters;
+    const auto text = tooldocs::FileText(tooltest::ShippedResources() / "json" / "waiter.json");
+    ASSERT_TRUE(text);
+    waiters.Initialize(*text);
+    bool hired = false;
+    for (const balance::Holding& holding : run.holdings) {
+        const balance::HeldLevels& newest = holding.factories.back();
+        const bool unfinished = std::ranges::any_of(newest.units, [](int level) { return level < 24; });
+        hired = hired || (unfinished && waiters.GetActivateWaiterNum(newest.factoryId, newest.waiter) >
+                                            waiters.GetActivateWaiterNum(newest.factoryId, 1));
+    }
+    EXPECT_TRUE(hired);
 }

@@ -1,5 +1,5 @@
 // The earnings tool: the level mixes it reads (a table, a save, the balance run's players and the grid around
-// them).
+// them) and a stretch of the real floors at the players' levels set against the rates the game shows.
 #include "tools/earnings/FloorEarnings.h"
 #include "engine/store/SqlitePrefsStore.h"
 #include "tests/tools/ToolProcess.h"
@@ -109,4 +109,31 @@ TEST(EarningsRows, ThePlayersPathsHoldEachFactoryAtItsOpeningAndOnTheWay) {
     }
     EXPECT_TRUE(std::ranges::any_of(rows, [](const auto& row) { return row.source.starts_with("cheapest hour"); }));
     EXPECT_TRUE(std::ranges::any_of(rows, [](const auto& row) { return row.source.starts_with("greedy hour"); }));
+}
+
+// One game, a row on each floor: the first level mix each factory's floor is held at along the players' paths,
+// after its opening (the floors awake, as the one on screen is).
+TEST(FloorEarnings, FloorsAtThePlayersLevelsEarnTheirShownRateWithStaffWhoKeepUp) {
+    const auto paths = earnings::PathRows(tooltest::ShippedResources().string());
+    std::vector<earnings::EarningsRow> rows;
+    for (int fid = 1; fid <= FactoryTable::FactoryCount; ++fid) {
+        const auto row = std::ranges::find_if(paths, [&](const auto& r) {
+            return r.levels.factoryId == fid && earnings::DescribeLevels(r.levels) != "0/0/0 1/1/1";
+        });
+        if (row != paths.end()) rows.push_back(*row);
+    }
+    ASSERT_GE(rows.size(), 5u);
+    const auto figures =
+        earnings::Measure(rows, {.resourcesRoot = tooltest::ShippedResources(), .warmUpSeconds = 120, .seconds = 1800});
+    ASSERT_EQ(figures.size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(rows[i].source + " " + Levels(rows[i]));
+        const auto& f = figures[i];
+        EXPECT_GT(f.sales, 0);
+        EXPECT_GT(f.shownPerSecond, 0);
+        EXPECT_TRUE(earnings::InBand(f.Ratio())) << f.Ratio();
+        EXPECT_LE(f.PerHour(f.angry), 10) << "guests left angry an hour";
+    }
+    EXPECT_NE(earnings::EarningsTableText(rows, figures).find("rows in 0.8-1.25: " + std::to_string(rows.size())),
+              std::string::npos);
 }

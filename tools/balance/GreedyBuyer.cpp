@@ -126,16 +126,32 @@ private:
         std::optional<std::size_t> best;
         double bestRatio = 0;
         for (std::size_t i = 0; i < purchases.size(); ++i) {
-            purchases[i].apply();
-            const double gain = AsDouble(FactoryProfit::CountMinuteProfit(*units, data)) - now;
-            purchases[i].undo();
-            const double ratio = gain / std::max(AsDouble(purchases[i].cost), 1.0);
+            const double ratio = GainPerCoin(fid, purchases[i], now);
             if (ratio > bestRatio) {
                 bestRatio = ratio;
                 best = i;
             }
         }
         return purchases[best.value_or(Cheapest(purchases))];
+    }
+
+    // The better of the purchase's own gain per coin and that of it with the next level of its line: a level
+    // that gains nothing by itself (the one before a count step shows the bonus of the level below) is bought
+    // for the level after it.
+    double GainPerCoin(int fid, Purchase& purchase, double now) {
+        const FactoryData& data = *factories->GetFactoryData(fid);
+        const auto gain = [&] { return AsDouble(FactoryProfit::CountMinuteProfit(*units, data)) - now; };
+        purchase.apply();
+        const double alone = gain() / std::max(AsDouble(purchase.cost), 1.0);
+        double twoLevels = 0;
+        for (Purchase& next : Purchases(fid)) {
+            if (next.line != purchase.line) continue;
+            next.apply();
+            twoLevels = gain() / std::max(AsDouble(purchase.cost + next.cost), 1.0);
+            next.undo();
+        }
+        purchase.undo();
+        return std::max(alone, twoLevels);
     }
 
     static std::size_t Cheapest(const std::vector<Purchase>& purchases) {

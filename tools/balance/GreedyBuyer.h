@@ -4,8 +4,10 @@
 // - Income is CoinSpeed credited each second (as off-screen factories earn), doubled while double time runs.
 // - Hot sales cost the meter the game sets (10 stars, then 20) and are priced by the factory manager.
 // - Each purchase is the level (unit or staff line of the newest factory) with the best gain in coins per minute
-//   per coin; when nothing gains, the cheapest. The cheapest-first player always takes the cheapest. A factory
-//   opens once every unlock condition of its row set holds.
+//   per coin, the next level of its line counted with it where that pays better (so the level before a count
+//   step, which gains nothing by itself, is bought for the staff member after it); when nothing gains, the
+//   cheapest. The cheapest-first player always takes the cheapest. A factory opens once every unlock condition
+//   of its row set holds.
 // - The levels held are noted at each factory's opening and at each whole hour of play.
 // - Conditions the classes do not hold yet are stood in for by the coins they take: a title is reached when the
 //   lifetime coins reach its threshold (its award is paid); a rival is bought out by waiting for its wealth in
