@@ -142,7 +142,7 @@ public:
 // across the floor to come and soothe it, as waiters see to angry guests before new orders.
 class GuestDisappointAction : public guesttasks::GuestStartedAction {
 public:
-    static constexpr double Linger = 10;
+    static constexpr double Linger = 5;
     double m_startTime = 0;
 
     engine::TaskStatus OnUpdate() override;

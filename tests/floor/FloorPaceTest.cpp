@@ -15,7 +15,7 @@ TEST(FloorPace, TheGuestsWaitersAndChefsKeepTheirSeconds) {
     const Case cases[] = {
         {"an unserved guest turns angry, at the earliest", GuestAngryCondition::MinSleep, 10},
         {"an unserved guest turns angry, at the latest", GuestAngryCondition::MaxSleep, 15},
-        {"an angry guest lingers before it leaves", GuestDisappointAction::Linger, 10},
+        {"an angry guest lingers before it leaves", GuestDisappointAction::Linger, 5},
         {"a guest waiting for its order turns anxious, at the earliest", GuestAnxiousCondition::MinSleep, 15},
         {"a guest waiting for its order turns anxious, at the latest", GuestAnxiousCondition::MaxSleep, 30},
         {"a soothed guest orders again after", GuestController::SoothedOrderDelay, 2},
