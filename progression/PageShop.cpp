@@ -4,6 +4,7 @@
 #include "core/GlobalData.h"
 #include "core/LanguageManager.h"
 #include "core/LocalSave.h"
+#include "core/SaturatingAdd.h"
 #include "core/SoundController.h"
 #include "economy/CarModelManager.h"
 #include "economy/CarModelTable.h"
@@ -257,12 +258,12 @@ void PageShop::OnClick_braxil() {
 
 void PageShop::OnClick_hotSale() {
     Buy(item_hotSale, "Dia_store_sell",
-        [] { GlobalData::SetHotSaleTimeSpan(GlobalData::HotSaleTimeSpan() + kHotSaleStep); });
+        [] { GlobalData::SetHotSaleTimeSpan(SaturatingAdd(GlobalData::HotSaleTimeSpan(), kHotSaleStep)); });
 }
 
 void PageShop::OnClick_offline() {
     Buy(item_offline, "Dia_store_offline",
-        [] { GlobalData::SetOfflineProfitTime(GlobalData::OfflineProfitTime() + kOfflineStep); });
+        [] { GlobalData::SetOfflineProfitTime(SaturatingAdd(GlobalData::OfflineProfitTime(), kOfflineStep)); });
 }
 
 void PageShop::OnClick_buyCoin() {
