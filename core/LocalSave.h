@@ -12,6 +12,7 @@
 // - A stored text that does not read as its type gives the default and one log line.
 // - The store is the current GameContext's; until one is bound, values live in memory only (logged once).
 #include "core/BigNumber.h"
+#include "core/StoredRange.h"
 #include "engine/platform/Log.h"
 #include "engine/store/PrefsStore.h"
 
@@ -23,13 +24,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-// The ints a load accepts; others are damage, read as the default, or as the nearer bound when `nearest`.
-struct StoredRange {
-    int min = std::numeric_limits<int>::min();
-    int max = std::numeric_limits<int>::max();
-    bool nearest = false;
-};
 
 class LocalSave {
 public:
@@ -64,6 +58,11 @@ public:
     static std::string LoadData_string(const std::string& key, const std::string& defult);
     static void SaveData_BigNumber(const std::string& key, const BigNumber& data);
     static BigNumber LoadData_BigNumber(const std::string& key, const BigNumber& defult);
+    // Whether a value is stored at the key, of whatever type.
+    static bool HasKey(const std::string& key);
+    // The one line for a stored value its owner finds to be damage: the key, what is wrong, and what it reads as.
+    // `what` is made of outside text only through engine::LogText.
+    static void LogDamage(const std::string& key, const std::string& what, std::string_view readAs = "the default");
     // Deletes the keys, then flushes the store once (for owners that wipe their own data).
     static void DeleteKeys(const std::vector<std::string>& keys);
 
@@ -79,7 +78,6 @@ private:
     static void Flush();
     static void SaveText(const std::string& key, const std::string& text);
     static void LogUnreadable(const std::string& key, const std::string& text);
-    static void LogDamage(const std::string& key, const std::string& what, std::string_view readAs = "the default");
     // The text stored at `key`; nothing, logged, when another type is stored there. The key must be present.
     static std::optional<std::string> StoredText(const std::string& key);
 };
