@@ -5,6 +5,7 @@
 #include "core/GlobalData.h"
 #include "core/LocalSave.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/LogText.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
@@ -40,7 +41,7 @@ std::optional<GameSceneDriver::Stay> GameSceneDriver::ReadStay() const {
     const auto leave = engine::LocalDateTime::Parse(state.LeaveGameSceneTime());
     if (!start || (!leave && !state.LeaveGameSceneTime().empty())) {
         engine::Log::Error("HandleOfflineTime_main error: unreadable leave \"{}\" or start \"{}\" time",
-                           state.LeaveGameSceneTime(), state.StartGameSceneTime());
+                           engine::LogText(state.LeaveGameSceneTime()), engine::LogText(state.StartGameSceneTime()));
         return std::nullopt;
     }
     // After a kill the leave time is that of the last clean exit; the latest moment seen covers what was played since.
@@ -100,6 +101,7 @@ void GameSceneDriver::ResumeDaily(const engine::LocalDateTime& now, bool clockRa
 
 void GameSceneDriver::UpdateStartGameTime() {
     const engine::LocalDateTime now = GetWorld().Clock().Now();
+    GlobalData::TakeBackSetAside(now);
     const GameManager* manager = GameManager::Instance();
     ResumeDaily(now, manager && manager->ClockRan());
     GlobalData::StartTime = now;
