@@ -21,6 +21,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 namespace {
 
 constexpr float kToastSeconds = 2;
@@ -190,8 +192,10 @@ void PageShop::updateItem_hotSale() {
 
 void PageShop::updateItem_offline() {
     if (!ShowFrom(item_offline, 1)) return;
-    SetText(text_curOfflineLimit, Translated("当前上限：<color=#ffaa00>{0}</color>小时",
-                                             fmt::format("{}", GlobalData::OfflineProfitTime() / 60.0)));
+    // Hours with the one decimal half an hour needs; a cap no purchase makes is rounded to it too, never written out
+    // to more places than its entry holds.
+    const double hours = std::round(GlobalData::OfflineProfitTime() / 6.0) / 10.0;
+    SetText(text_curOfflineLimit, Translated("当前上限：<color=#ffaa00>{0}</color>小时", fmt::format("{}", hours)));
     item_offline->Refresh();
 }
 

@@ -148,9 +148,12 @@ TEST(PageShop, EntriesOpenWithTheFactoryAndTheOfflineCapReadsInHours) {
         EXPECT_EQ(f.page->item_touziren->GetGameObject().ActiveSelf(), bonus) << factory;
         EXPECT_TRUE(f.page->item_hotSale->GetGameObject().ActiveSelf()) << factory;
     }
-    GlobalData::SetOfflineProfitTime(210);
-    f.page->updateItem_offline();
-    EXPECT_EQ(f.page->text_curOfflineLimit->GetText(), "当前上限：<color=#ffaa00>3.5</color>小时");
+    for (const auto& [minutes, hours] : {std::pair{180, "3"}, {210, "3.5"}, {10110, "168.5"}, {20000, "333.3"}}) {
+        GlobalData::SetOfflineProfitTime(minutes);
+        f.page->updateItem_offline();
+        EXPECT_EQ(f.page->text_curOfflineLimit->GetText(),
+                  std::string("当前上限：<color=#ffaa00>") + hours + "</color>小时");
+    }
 }
 
 } // namespace
