@@ -221,6 +221,8 @@ std::string NameAsTyped(const std::string& key, std::string text) {
                                          text.size(), GlobalData::NicknameCharacters),
                              fmt::format("its first {}", GlobalData::NicknameCharacters));
         text = std::string(fits);
+        // Stored cut too, so that the rest of it is neither carried by every later save nor logged at every start.
+        LocalSave::SaveData_string(key, text);
     }
     if (text.empty() || !engine::IsBlank(text)) return text;
     LocalSave::LogDamage(key, fmt::format("(\"{}\") is blank", engine::LogText(text)), "none");

@@ -537,6 +537,17 @@ TEST_F(GlobalDataTest, ATextThatIsNotOfItsRowsFormIsLoggedAndReadAsTheRowSays) {
     }
 }
 
+TEST_F(GlobalDataTest, ANicknamePastItsFieldIsStoredCutSoTheNextStartFindsItWhole) {
+    Store().SetString("KELMAR2_nickname", "一二三四五六七八九十" + std::string(1'000'000, 'x'));
+    GlobalData::Init();
+    EXPECT_EQ(Store().GetString("KELMAR2_nickname"), "一二三四五六七八");
+    engine::LogCapture log;
+    GlobalData::Reset();
+    GlobalData::Init();
+    EXPECT_EQ(GlobalData::Nickname(), "一二三四五六七八");
+    EXPECT_TRUE(log.Problems().empty());
+}
+
 TEST_F(GlobalDataTest, ANicknameThatFitsItsFieldIsKeptAsItIs) {
     for (const std::string name : {"老板", "一二三四五六七八", "a b", "\u3000老板"}) {
         engine::LogCapture log;
