@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <limits>
@@ -216,8 +217,11 @@ TEST(DamagedSave, AValueOfTheWrongTypeEmptyOrOutOfRangeIsLoggedAndPlaysAsItsDefa
         game.PlayToMainScene();
         ASSERT_EQ(game.ActiveScene(), "MainScene");
         EXPECT_TRUE(c.playsTheDefault());
-        EXPECT_TRUE(log.Contains(c.logged ? std::string(c.logged) : std::string("stored value of \"") + c.key + "\""))
-            << c.key;
+        const std::string line = c.logged ? std::string(c.logged) : std::string("stored value of \"") + c.key + "\"";
+        EXPECT_EQ(
+            std::ranges::count_if(log.Lines(), [&](const std::string& l) { return l.find(line) != std::string::npos; }),
+            1)
+            << "one line for " << c.key;
         testing_support::ExpectSafeLogLines(log);
     }
 }
