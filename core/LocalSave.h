@@ -5,7 +5,10 @@
 // - A load gives the caller's default when the store has no such key. A stored value that is damage gives the
 //   default too, with one log line naming the key: another type than the load's, an int outside the caller's
 //   range (or its nearer bound, for a range that says so), a bool stored as anything but 0 or 1, an empty text
-//   where an amount or a record belongs.
+//   where an amount or a record belongs, an amount below zero (-0 too), with a subnormal mantissa, or with a level
+//   past every unit the game writes, above one or below it.
+// - LogDamage is that line, for an owner that finds damage of its own (a date, a name, a sum past what it can be);
+//   outside text in it goes through engine::LogText.
 // - Encodings: bool as int 1 or 0 (only 1 reads true); long and double as decimal text; a BigNumber as
 //   mantissa (at most 15 significant digits, plain notation), "|", level; a record as a JSON object.
 // - Number texts use "." whatever the machine's locale.
@@ -61,7 +64,6 @@ public:
     // Whether a value is stored at the key, of whatever type.
     static bool HasKey(const std::string& key);
     // The one line for a stored value its owner finds to be damage: the key, what is wrong, and what it reads as.
-    // `what` is made of outside text only through engine::LogText.
     static void LogDamage(const std::string& key, const std::string& what, std::string_view readAs = "the default");
     // Deletes the keys, then flushes the store once (for owners that wipe their own data).
     static void DeleteKeys(const std::vector<std::string>& keys);
