@@ -52,8 +52,9 @@ std::optional<std::string> WriteAtomically(const std::filesystem::path& path, co
     std::error_code error;
     std::filesystem::rename(temporary, path, error);
     if (!error) return std::nullopt;
+    const std::string why = error.message();
     std::filesystem::remove(temporary, error);
-    return "it cannot take the place of the old one";
+    return fmt::format("{} cannot take its place ({})", temporary.string(), why);
 }
 
 } // namespace
