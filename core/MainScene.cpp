@@ -94,10 +94,10 @@ void MainScene::OnTimeAway(int s, int ds) {
     if (BattleManager* war = BattleManager::Instance()) war->HandleOffline(s);
     // In 64 bits: a cap of more than about 68 years of minutes would wrap below zero as seconds.
     const int capped = static_cast<int>(std::min<std::int64_t>(s, std::int64_t{GlobalData::OfflineProfitTime()} * 60));
-    const int doubled = std::min(ds, capped);
     FactoryManager* factories = FactoryManager::Instance();
     if (!factories) return;
-    const BigNumber profit = factories->GetOfflineProfit(capped, doubled);
+    // The cap bounds the ordinary income only: every second of double profit spent away pays its share.
+    const BigNumber profit = factories->GetOfflineProfit(capped, ds);
     if (!(profit > BigNumber())) return;
     if (capped > PaidAtOnceSeconds) {
         if (GlobalData::GuideStage() < GuideOverStep) return;

@@ -10,7 +10,7 @@
 // - Same day: the daily values are loaded; a noon passed while away clears the factories' time-profit flags.
 //   Another day: the scene's daily reset, the tasks' day pass and the factories' flags.
 // - Time away is priced by the factories (GetOfflineProfit: s seconds plus ds in double profit), s capped at the
-//   profile's offline minutes and ds at the capped s. Up to 300 s is paid at once; more is offered on
+//   profile's offline minutes and ds not capped. Up to 300 s is paid at once; more is offered on
 //   "PageOfflineProfit" (profit, s) once the tutorial is over, and stored as owed (GlobalData::OfflineOwed) until
 //   the page pays it. The whole absence also runs the scratch cards'
 //   countdown on.

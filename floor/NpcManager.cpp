@@ -107,9 +107,9 @@ void NpcManager::Update() {
     if (GlobalData::GuideStage() < GuideOverStep) return;
     const float dt = static_cast<float>(GetWorld().GetTime().UnscaledDeltaTime());
     const int f = CurFactoryID();
-    if (f >= 4) TousuStep(dt);
-    if (f >= 3) TouziStep(dt);
-    if (f >= 2) StockStep(dt);
+    if (f >= TousuFromFactory) TousuStep(dt);
+    if (f >= TouziFromFactory) TouziStep(dt);
+    if (f >= StockFromFactory) StockStep(dt);
     RankStep(dt);
 }
 

@@ -7,10 +7,12 @@
 #include "core/LocalSave.h"
 #include "core/ObserverConfig.h"
 #include "core/SoundController.h"
+#include "economy/CarModelManager.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/LogText.h"
 #include "engine/platform/Random.h"
 #include "progression/TaskTable.h"
+#include "progression/TaskUnlock.h"
 #include "ui/pages/PageConfig.h"
 #include "ui/pages/PageManager.h"
 
@@ -86,12 +88,31 @@ bool TaskManager::IsShown(const TaskData& data) const {
     return std::ranges::find(curShowTask, &data) != curShowTask.end();
 }
 
+bool TaskManager::IsOpen(const TaskData& data) const {
+    const auto unlock = TaskUnlock::Read(TaskTable::Instance().GetTaskInfo(data.ID()).unlock);
+    if (!unlock) return false;
+    switch (unlock->kind) {
+    case TaskUnlock::Kind::factory: {
+        const GameSceneData* scene = GameManager::CurGameSceneData;
+        return scene && scene->CurFactoryID() >= unlock->factory;
+    }
+    case TaskUnlock::Kind::manager: {
+        const CarModelManager* managers = CarModelManager::Instance();
+        return managers && managers->GetUnlockModelNum() > 0;
+    }
+    case TaskUnlock::Kind::none:
+        break;
+    }
+    return true;
+}
+
 const std::vector<TaskData*>& TaskManager::GetCurShowTask() {
     std::erase_if(curShowTask, [](const TaskData* data) { return data->IsReceive(); });
     if (curShowTask.size() < MaxShowTask) {
         std::vector<TaskData*> candidates;
         for (TaskData& data : taskDataDic) {
-            if (data.ID() != DailyTaskID && !IsShown(data) && !data.IsReceive()) candidates.push_back(&data);
+            if (data.ID() != DailyTaskID && !IsShown(data) && !data.IsReceive() && IsOpen(data))
+                candidates.push_back(&data);
         }
         while (!candidates.empty() && curShowTask.size() < MaxShowTask) {
             const int pick = engine::Random::Global().Range(0, static_cast<int>(candidates.size()));

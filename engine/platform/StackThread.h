@@ -1,7 +1,9 @@
 #pragma once
 // StackThread: a thread with a stack of the size asked (Linux), for work inside a library whose recursion grows
 // with what a peer sends. The stack is reserved, not touched: pages are only taken as the work goes deep.
-// - Start runs `work` on the new thread; false (and nothing runs) when the system has no room for it.
+// - Start runs `work` on the new thread; false (and nothing runs) when the system has no room for it. The work is
+//   destroyed on that thread as it ends (or at once when no thread starts), so whatever it holds is let go then,
+//   before Join returns.
 // - Join waits for it; joinable until then. A StackThread must be joined before it goes.
 #include <cstddef>
 #include <functional>
@@ -21,9 +23,8 @@ public:
     void Join();
 
 private:
-    static void* Enter(void* self);
+    static void* Enter(void* work);
 
-    std::function<void()> work;
     pthread_t thread{};
     bool started = false;
 };

@@ -34,10 +34,10 @@ public:
         engine::LocalDateTime start = TestWorld::Start();
         // Merged over resources/settings.json; the game's language is Chinese Simplified, whatever the locale.
         nlohmann::json settings = {{"language", "ChineseSimplified"}};
-        std::filesystem::path savePath;        // empty: a memory store
+        std::filesystem::path savePath;       // empty: a memory store
         engine::PrefsStore* keptIn = nullptr; // the test's own store, in place of savePath's
-        std::filesystem::path dataDirectory;   // the desktop host's files; empty: a folder of its own
-        engine::HostBridge* host = nullptr;    // null: the desktop host
+        std::filesystem::path dataDirectory;  // the desktop host's files; empty: a folder of its own
+        engine::HostBridge* host = nullptr;   // null: the desktop host
         // Values stored before the game starts (an existing save).
         std::vector<std::function<void(engine::PrefsStore&)>> stored;
 
@@ -73,6 +73,20 @@ public:
     void PlayToMainScene(int maxFrames = 600);
     // Runs frames until `done` or `maxFrames`; waits a little between frames while a web answer is due.
     bool RunUntil(const std::function<bool()>& done, int maxFrames);
+    // Runs frames until a page of the type is shown (within `maxFrames`), then a second for its opening, which holds
+    // taps off, to run its course; the page, or null when none came up.
+    template <class Page> Page* UntilShown(int maxFrames) {
+        Page* page = nullptr;
+        const bool shown = RunUntil(
+            [&] {
+                page = GetWorld().FindObjectOfType<Page>();
+                return page && page->IsShown();
+            },
+            maxFrames);
+        if (!shown) return nullptr;
+        Play(1);
+        return page;
+    }
     void Away(std::int64_t seconds);
     // Plays on: frames of 1/fps s, the wall clock advancing with them.
     void Play(double seconds, int fps = 10) { world.Step(seconds, fps); }
