@@ -14,6 +14,7 @@
 #include "progression/RankData.h"
 #include "progression/RankManager.h"
 #include "progression/SignInTable.h"
+#include "progression/TaskManager.h"
 #include "progression/TitleTable.h"
 #include "sidegames/BattleManager.h"
 #include "tests/support/GameSession.h"
@@ -203,6 +204,15 @@ TEST(DamagedSave, AValueOfTheWrongTypeEmptyOrOutOfRangeIsLoggedAndPlaysAsItsDefa
         {"business war's contests forging a line", "km2_Battles",
          [](Options& o) { o.Stored("km2_Battles", std::string(kForged)); }, ThreeContests,
          "BattleDataList: stored contests \"a\\r\\n[00:00:00.000] [info] forged\\x1b[2J\""},
+        {"tasks on show: a hundred thousand ids", "KELMAR2_km_task_cur",
+         [](Options& o) {
+             std::string ids;
+             for (int i = 0; i < 100'000; ++i)
+                 ids += (i ? "," : "") + std::to_string(i % 13 + 1);
+             o.Stored("KELMAR2_km_task_cur", ids);
+         },
+         [] { return TaskManager::Instance() && TaskManager::Instance()->CurShowTask().size() <= 13; },
+         "name no task or one already on show; left out"},
         {"business war's contests nested ten million deep", "km2_Battles",
          [](Options& o) { o.Stored("km2_Battles", std::string(10'000'000, '[')); }, ThreeContests,
          "(10000000 bytes) are unreadable; new ones are drawn"},
