@@ -6,6 +6,7 @@
 #include "core/GlobalData.h"
 #include "core/LocalSave.h"
 #include "core/ObserverConfig.h"
+#include "core/SaturatingAdd.h"
 #include "core/SoundController.h"
 #include "economy/CarModelManager.h"
 #include "engine/platform/Log.h"
@@ -62,6 +63,8 @@ void TaskManager::Init() {
 void TaskManager::LoadCurShowTask() {
     const std::string stored = LocalSave::LoadData_string(CurShowTaskKey, "");
     std::string_view rest = stored;
+    // A task shows once, and only a row of the table does: a repeat or another id is left out, in one line.
+    std::size_t leftOut = 0;
     while (!rest.empty()) {
         const std::string_view part = rest.substr(0, rest.find(','));
         rest.remove_prefix(std::min(rest.size(), part.size() + 1));
@@ -73,8 +76,15 @@ void TaskManager::LoadCurShowTask() {
             return;
         }
         TaskData* data = GetTaskData(id);
-        if (data && !IsShown(*data)) curShowTask.push_back(data);
+        if (data && !IsShown(*data))
+            curShowTask.push_back(data);
+        else
+            ++leftOut;
     }
+    if (leftOut > 0)
+        engine::Log::Warn("Tasks on show: {} of the ids stored in \"{}\" (\"{}\") name no task or one already on show; "
+                          "left out",
+                          leftOut, CurShowTaskKey, engine::LogText(stored));
 }
 
 void TaskManager::SaveCurShowTask() const {
@@ -172,7 +182,7 @@ bool TaskManager::Receive(int id) {
     }
     GameManager::AddDiamond(TaskTable::Instance().GetTaskInfo(id).money, true, true, false, nullptr);
     data->SetIsReceive(true);
-    scene->SetDailyTaskNum(scene->DailyTaskNum() + 1);
+    scene->SetDailyTaskNum(SaturatingAdd(scene->DailyTaskNum(), 1));
     Announce(ObserverConfig::task_update);
     PlaySound(EnSound::diamond);
     Announce(ObserverConfig::task_ui_refresh_red_dot, kTasksTab);

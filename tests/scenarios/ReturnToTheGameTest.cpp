@@ -142,24 +142,24 @@ TEST(ReturnToTheGame, DoubleProfitOutlastingTheCapIsOfferedWholeAndPaidOnce) {
     EXPECT_EQ(fmt::format("{:.2f}", times), "2.39");
 }
 
-// A cap of 35791395 minutes or more once wrapped below zero as seconds, and then paid ten years: a stored cap
-// past any the shop can sell is damaged, and ten years away are priced at the default cap.
-TEST(ReturnToTheGame, ALongAbsenceUnderADamagedHugeCapIsPricedAtTheDefaultCap) {
+// A cap of 35791395 minutes or more once wrapped below zero as seconds, and then paid ten years. The cap is whatever
+// the shop sold, however large: it is counted in a width that cannot wrap, so ten years away under the largest cap
+// are priced at ten years.
+TEST(ReturnToTheGame, ALongAbsenceUnderTheLargestCapIsPricedInFullWithoutWrapping) {
     GameSession game(GameSession::Options()
                          .Stored("KELMAR2_guideStep", kTutorialOver)
                          .Stored("KELMAR2_offlineProfitTime", std::numeric_limits<int>::max()));
     game.PlayToMainScene();
     FactoryManager& factories = EarningFactories();
-    constexpr std::int64_t kTenYears = 10LL * 365 * 24 * 3600;
+    constexpr int kTenYears = 10 * 365 * 24 * 3600;
 
     game.Away(kTenYears);
 
     const auto pages = OfflinePages();
     ASSERT_EQ(pages.size(), 1u);
     ASSERT_EQ(pages[0].args.size(), 2u);
-    constexpr int kDefaultCap = GlobalConfig::DefultOfflineTime * 60;
-    EXPECT_EQ(std::get<int>(pages[0].args[1]), kDefaultCap);
-    EXPECT_EQ(std::get<BigNumber>(pages[0].args[0]), factories.GetOfflineProfit(kDefaultCap, 0));
+    EXPECT_EQ(std::get<int>(pages[0].args[1]), kTenYears);
+    EXPECT_EQ(std::get<BigNumber>(pages[0].args[0]), factories.GetOfflineProfit(kTenYears, 0));
 }
 
 // The clock resets the day at midnight while the game is played; a return later that day is the same day.
