@@ -59,9 +59,10 @@ std::optional<Painted> PaintedOf(engine::World& world, const engine::GameObject&
             if (const auto* mesh = std::get_if<engine::TriangleMesh>(&primitive.shape)) extent.Add(*mesh);
         }
         const float rectArea = item.rect.width * item.rect.height;
-        if (extent.area <= 0 || item.scale <= 0) return std::nullopt;
-        return Painted{{(extent.right - extent.left) / item.scale, (extent.bottom - extent.top) / item.scale},
-                       rectArea > 0 ? extent.area / rectArea : 0};
+        if (extent.area <= 0 || rectArea <= 0) return std::nullopt;
+        return Painted{{extent.left, extent.top, extent.right - extent.left, extent.bottom - extent.top},
+                       item.rect,
+                       extent.area / rectArea};
     }
     return std::nullopt;
 }

@@ -2,11 +2,12 @@
 // PaintedGraphic: what the window paints for one graphic this frame, read from the window painter's own primitives
 // over this frame's draw list (a filled image cut to its amount, a sliced one in its parts, a radial one as its fan),
 // with the current atlas.
-// - Sizes are in the graphic's own units (the painted design pixels over the item's scale), so that they compare with
-//   the numbers its template and code write, on a canvas or in the world alike.
-// - `share` is the painted area over the area of the graphic's rect: a radial fill's swept share.
+// - `box` is the box around what is painted, in design pixels (top left origin); `rect` the graphic's whole rect as
+//   the draw list places it (lower left origin): the two share their x axis and their scale.
+// - `share` is the painted area over the area of the rect: a ring's swept share shows in it.
 // - None when nothing of it is painted: not drawn (inactive, disabled), fully transparent, or of no area.
-#include "engine/math/Vector.h"
+#include "engine/backend/sdl/Primitives.h"
+#include "engine/math/Rect.h"
 
 #include <optional>
 
@@ -18,7 +19,8 @@ class World;
 namespace testing_support {
 
 struct Painted {
-    engine::Vector2 size; // the box around what is painted
+    engine::DesignRect box;
+    engine::Rect rect;
     float share = 0;
 };
 

@@ -116,8 +116,8 @@ TEST_F(WidgetsTest, ABarWrittenBeforeItsLayerWasFirstShownPaintsItsShare) {
 
     const auto painted = testing_support::PaintedOf(game.world.GetWorld(), bar.img_progress->GetGameObject());
     ASSERT_TRUE(painted) << "the fill paints nothing";
-    EXPECT_FLOAT_EQ(painted->size.x, 100);
-    EXPECT_FLOAT_EQ(painted->size.y, 12);
+    EXPECT_FLOAT_EQ(painted->box.width, 100);
+    EXPECT_FLOAT_EQ(painted->box.height, 12);
 }
 
 TEST_F(WidgetsTest, TheSliderSnapsToTheNearestOfFiveStops) {
