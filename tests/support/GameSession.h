@@ -2,8 +2,8 @@
 // GameSession: the whole game on a headless world, as the program runs it: the shipped resources and settings
 // (with overrides), a store (memory, a SQLite file that a later session reopens, standing for a restart, or one of
 // the test's own that outlives the session), the
-// desktop host or a host bridge of the test's own, and the game's statics as a new process has them. Pages that
-// have no template yet open as stand-ins, so that their requests can be followed (see GameUi).
+// desktop host or a host bridge of the test's own, and the game's statics as a new process has them. A page without
+// a template opens nothing, as in the game (see GameUi).
 // - Boot loads the loading scene; PlayToMainScene also taps start once it may and runs until the main scene is in.
 // - Away(seconds) is a focus loss of that many whole seconds of wall-clock time (negative: the clock was set back),
 //   then the return and one frame.

@@ -105,12 +105,9 @@ std::vector<StoredValue> PlayingWith(int open) {
 
 // ---- pages
 
-std::vector<std::string> PageTemplates(const std::filesystem::path& resourcesRoot) {
-    std::vector<std::string> pages;
-    for (const auto& entry : std::filesystem::directory_iterator(resourcesRoot / "Prefab/UI/Page")) {
-        const std::string name = entry.path().stem().string();
-        if (entry.path().extension() == ".json" && name != "PageLoading") pages.push_back(name);
-    }
+// Every page the game may request, from the list: a listed page without its template is a finding, not a gap.
+std::vector<std::string> ListedPages() {
+    std::vector<std::string> pages(PageConfig::All.begin(), PageConfig::All.end());
     std::sort(pages.begin(), pages.end());
     return pages;
 }
@@ -194,7 +191,7 @@ public:
         std::vector<std::string> names;
         for (int fid = 1; fid <= kFactories; ++fid)
             names.push_back("floor " + std::to_string(fid));
-        const std::vector<std::string> pages = PageTemplates(root);
+        const std::vector<std::string> pages = ListedPages();
         std::vector<std::string> all = names;
         for (const char* screen :
              {"bottom menu collapsed", "reward toast", "wealth overtaking", "figure showcase", "picture showcase"})
