@@ -182,12 +182,12 @@ bool ReplyReader::ReadLine(std::string& line) {
     while (true) {
         const std::string_view unread = Unread();
         const auto end = unread.find('\n', searched);
+        if (std::min(end, unread.size()) > limits.maxHeadBytes) return Fail(HttpError::TooLarge, kTooLarge);
         if (end != std::string_view::npos) {
             line.assign(unread.substr(0, end > 0 && unread[end - 1] == '\r' ? end - 1 : end));
             Consume(end + 1);
             return true;
         }
-        if (unread.size() > limits.maxHeadBytes) return Fail(HttpError::TooLarge, kTooLarge);
         searched = unread.size();
         if (!Fill(kReadBlock)) return false;
         if (ended) return Fail(HttpError::Connection, "the connection closed inside the chunk framing");
