@@ -104,13 +104,15 @@ void HttpClient::Start(const std::string& url, std::chrono::milliseconds deadlin
     {
         std::lock_guard lock(mutex);
         requests.push_back(request);
+        std::string problem = "no descriptor was left for it";
         try {
-            if (!request->stop) throw std::system_error(errno, std::generic_category());
             // The list holds the request until its worker is joined.
-            request->worker = std::thread([this, &running = *request] { Run(running); });
+            if (request->stop) request->worker = std::thread([this, &running = *request] { Run(running); });
         } catch (const std::system_error& error) {
-            Settle(*request, HttpFailure(HttpError::Connection,
-                                         std::string("the request could not be started: ") + error.what()));
+            problem = std::string("no thread could be started for it: ") + error.what();
+        }
+        if (!request->worker.joinable()) {
+            Settle(*request, HttpFailure(HttpError::Connection, "the request could not be started: " + problem));
             request->finished = true;
         }
     }
