@@ -450,10 +450,12 @@ TEST_F(HttpClientTest, AnAnsweredRequestLetsGoOfAllItHeld) {
     ASSERT_TRUE(DrainUntil(4));
     Settle();
     const auto giveUp = Clock::now() + 20s;
-    while (held() != before && Clock::now() < giveUp)
+    // The server's side of the first connection may close only now: what is held may go below the count before.
+    const auto holdsMore = [&] { return held().first > before.first || held().second > before.second; };
+    while (holdsMore() && Clock::now() < giveUp)
         std::this_thread::sleep_for(5ms);
-    EXPECT_EQ(held().first, before.first) << "threads";
-    EXPECT_EQ(held().second, before.second) << "descriptors";
+    EXPECT_LE(held().first, before.first) << "threads";
+    EXPECT_LE(held().second, before.second) << "descriptors";
     EXPECT_EQ(token.use_count(), 1) << "an answered or dropped request still holds its callback";
 }
 
