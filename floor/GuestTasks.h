@@ -138,8 +138,7 @@ public:
 };
 
 // Lingers while the guest stays angry, then turns it disappointed; a guest soothed meanwhile ends the linger at
-// once, so its waiting (and the anxious timer) starts without delay. The linger is long enough for a waiter busy
-// across the floor to come and soothe it, as waiters see to angry guests before new orders.
+// once, so its waiting (and the anxious timer) starts without delay.
 class GuestDisappointAction : public guesttasks::GuestStartedAction {
 public:
     static constexpr double Linger = 5;

@@ -65,7 +65,7 @@ protected:
 
 } // namespace
 
-TEST_F(GuestTreeTest, AnUnservedGuestTurnsAngryInTenToFifteenSecondsAndLeavesWhenItsLingerIsOver) {
+TEST_F(GuestTreeTest, AnUnservedGuestTurnsAngryInTenToFifteenSecondsAndLeavesFiveSecondsLater) {
     GlobalData::SetGuideStage(11);
     Scene().SetHappy(100);
     GuestController& guest = WantingGuest();
@@ -77,8 +77,7 @@ TEST_F(GuestTreeTest, AnUnservedGuestTurnsAngryInTenToFifteenSecondsAndLeavesWhe
     EXPECT_LE(wanting, 15 + kFrame);
     ASSERT_EQ(guest.curGuestMood, EnGuestMood::angry);
 
-    EXPECT_NEAR(SecondsIn(guest, EnGuestMood::angry, GuestDisappointAction::Linger + 5), GuestDisappointAction::Linger,
-                2 * kFrame);
+    EXPECT_NEAR(SecondsIn(guest, EnGuestMood::angry, 10), 5, 2 * kFrame);
     EXPECT_EQ(guest.curGuestMood, EnGuestMood::disappoint);
     EXPECT_EQ(Scene().Happy(), 99);
     EXPECT_TRUE(sale.Until([&] { return !guest.GetGameObject().ActiveSelf(); }, 20));
