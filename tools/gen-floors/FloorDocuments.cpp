@@ -411,13 +411,13 @@ private:
             point("pos_out", Mirror(g.out, dir)),
             point("pos_tiche", Mirror({g.out.x, g.boardY}, dir)),
             point("pos_leave", Mirror(g.leave, dir)),
-            point("pos_npc_stock", Mirror({2.75f, 0.2f}, dir)),
-            point("pos_npc_rank", Mirror({-2.75f, 0.2f}, dir)),
-            point("pos_npc_braxil", Mirror({1.1f, 0.2f}, dir)),
-            point("pos_npc_tousu", Mirror({-0.55f, g.exitNode.y - 0.1f}, dir)),
-            point("pos_npc_touzi_1", Mirror({2.55f, g.carY + 0.05f}, dir)),
-            point("pos_npc_touzi_2", Mirror({1.85f, g.carY - 0.03f}, dir)),
-            point("pos_npc_touzi_3", Mirror({0.4f, g.carY - 0.03f}, dir)),
+            point("pos_npc_stock", Mirror(g.stockStand, dir)),
+            point("pos_npc_rank", Mirror(g.rivalStand, dir)),
+            point("pos_npc_braxil", Mirror(g.vipStand, dir)),
+            point("pos_npc_tousu", Mirror(g.complainerStand, dir)),
+            point("pos_npc_touzi_1", Mirror(g.investorStands[0], dir)),
+            point("pos_npc_touzi_2", Mirror(g.investorStands[1], dir)),
+            point("pos_npc_touzi_3", Mirror(g.investorStands[2], dir)),
         };
     }
 
