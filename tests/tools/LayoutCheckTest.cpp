@@ -255,6 +255,14 @@ TEST(LayoutCheck, ADamagedCopyIsCaughtOnTheScreenThatShowsIt) {
          },
          "visitors on floor 6",
          {"the floor's complainer", "stands where the floor's"}},
+        {"the entry line's tap area sorted once, before the floors are stacked",
+         "Prefab/Floor/Factory_7.json",
+         [](Json& floor) {
+             Component(At(floor, {"factoryLayer", "enter_line", "tap"}), "AutoUpdateSortingOrder")["IsStatic"] = true;
+         },
+         "visitors on floor 7",
+         {"the floor's investor", "a tap at the middle of its figure reaches "
+                                  "'MainScene/World/floors/factory_7/factoryLayer/enter_line/tap'"}},
         {"the VIP's stand where his line runs under the mystery customer's button and falls silent",
          "Prefab/Floor/Factory_4.json",
          [](Json& floor) {

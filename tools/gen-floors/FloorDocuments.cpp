@@ -351,17 +351,22 @@ private:
                                      Json::array({Sprite("floor_enter_post", {0.09f, 0.4f}, kFigureLayer, 1)})));
             }
             return Node(name, {0, dy},
-                        Json::array({Sprite("floor_enter_rope", {length, 0.05f}, kFigureLayer, 0), StaticSorting()}),
+                        Json::array({Sprite("floor_enter_rope", {length, 0.05f}, kFigureLayer, 0), Sorting()}),
                         std::move(posts));
         };
-        // A tap on the line calls the next guest in.
-        Json tap = WorldCanvas("tap", {}, {length * 100, 70}, 0,
+        // The ropes and the line's tap area sort by their depth as the floors' slider stacks the floors, after they
+        // have started. A tap on the line calls the next guest in; its area rises from the front rope and sorts
+        // there: over the guests queueing in the line, under whoever stands before it at the kerb.
+        constexpr float kFrontRope = -0.33f;
+        Json tap = WorldCanvas("tap", {0, kFrontRope}, {length * 100, 70}, 0,
                                Json::array({{{"type", "Image"}, {"color", "#ffffff00"}, {"raycastTarget", true}},
-                                            {{"type", "EnterLinePanelClick"}}}),
+                                            {{"type", "EnterLinePanelClick"}},
+                                            Sorting()}),
                                Json::array());
+        tap["components"][0]["pivot"] = Json::array({0.5, 0});
         return Node("enter_line", Mirror({centre, g.enter.y}, dir),
                     Json::array({Sprite("floor_enter_lane", {length, 0.62f}, kFloorLayer, 5)}),
-                    Json::array({rope("rope_back", 0.33f), rope("rope_front", -0.33f), std::move(tap)}));
+                    Json::array({rope("rope_back", 0.33f), rope("rope_front", kFrontRope), std::move(tap)}));
     }
 
     Json Exit() const {

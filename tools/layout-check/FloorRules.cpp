@@ -186,12 +186,12 @@ bool Shares(const engine::Rect& a, const engine::Rect& b) {
 
 // Its figure, bubble and bar drawn whole on the screen and under no opaque panel of the main screen, an open bubble
 // showing something (a line that would run under the interface's side buttons falls silent), and a tap at its drawn
-// centre reaching it.
+// centre and one at the middle of its figure reaching it.
 void VisitorInView(const NPC& visitor, const engine::DrawList& list, const std::vector<Element>& elements,
                    std::vector<std::string>& findings) {
     const engine::GameObject& object = visitor.GetGameObject();
     const std::string name = NameOf(visitor);
-    std::optional<engine::Rect> drawn;
+    std::optional<engine::Rect> drawn, figure; // all it draws; its body's parts
     bool bubbleDrawn = false;
     std::vector<std::pair<std::string, std::vector<std::string_view>>> hidden; // each panel and the parts it hides
     for (const engine::DrawItem& item : list.Items()) {
@@ -199,6 +199,7 @@ void VisitorInView(const NPC& visitor, const engine::DrawList& list, const std::
         if (!piece || !IsAncestor(object, piece->GetGameObject()) || !Shows(item)) continue;
         drawn = Joined(drawn, item.rect);
         const std::string_view part = PartOf(visitor, piece->GetGameObject());
+        if (part == "figure" && item.kind == engine::DrawKind::Sprite) figure = Joined(figure, item.rect);
         bubbleDrawn = bubbleDrawn || part == "bubble";
         for (const Element& element : elements) {
             if (element.layer != Layer::Hud || !element.opaque || !Shares(item.rect, element.box)) continue;
@@ -217,11 +218,14 @@ void VisitorInView(const NPC& visitor, const engine::DrawList& list, const std::
         findings.push_back(fmt::format("{} is drawn past the screen's edge (from {:.0f}, {:.0f} to {:.0f}, {:.0f})",
                                        name, drawn->x, drawn->y, drawn->Max().x, drawn->Max().y));
     }
-    const std::optional<engine::Hit> hit = engine::HitAt(list, drawn->Center());
-    if (!hit || !hit->object || !IsAncestor(object, *hit->object)) {
-        findings.push_back(fmt::format("{}: a tap at its drawn centre reaches {}", name,
+    const auto tapAt = [&](std::string_view where, engine::Vector2 at) {
+        const std::optional<engine::Hit> hit = engine::HitAt(list, at);
+        if (hit && hit->object && IsAncestor(object, *hit->object)) return;
+        findings.push_back(fmt::format("{}: a tap at {} reaches {}", name, where,
                                        hit && hit->object ? "'" + PathOf(*hit->object) + "'" : "nothing"));
-    }
+    };
+    tapAt("its drawn centre", drawn->Center());
+    if (figure) tapAt("the middle of its figure", figure->Center());
 }
 
 // The ground a figure's feet take at a floor point, on the screen.
