@@ -44,24 +44,6 @@ template <class T> const T& Pick(const std::vector<T>& list, std::size_t count) 
     return list[static_cast<std::size_t>(engine::Random::Global().Range(0, static_cast<int>(count)))];
 }
 
-const char* KindName(EmNPCType type) {
-    switch (type) {
-    case EmNPCType::braxil:
-        return "VIP";
-    case EmNPCType::touzi:
-        return "investor";
-    case EmNPCType::tousu:
-        return "complainer";
-    case EmNPCType::rank:
-        return "rival";
-    case EmNPCType::stock:
-        return "tipster";
-    case EmNPCType::zhibo:
-        return "live-stream host";
-    }
-    return "visitor";
-}
-
 } // namespace
 
 void NpcManager::Describe(engine::ComponentFields<NpcManager>& fields) {

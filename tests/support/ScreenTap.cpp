@@ -47,19 +47,33 @@ std::string PathOf(const engine::GameObject& object) {
     return inside.empty() ? path : path + " [" + inside + "]";
 }
 
-} // namespace
-
-std::string TapOn(engine::World& world, const engine::Graphic& graphic, const std::function<void()>& betweenFrames) {
+// What stands in the way of a tap at `at` aimed at `aimed`: empty when the pointer lands on it there.
+std::string InTheWay(engine::World& world, const std::optional<engine::Vector2>& at, const engine::GameObject& aimed) {
     engine::EventSystem* events = world.FindSystem<engine::EventSystem>();
-    const std::optional<engine::Vector2> at = CentreOf(world, graphic);
     if (!events || !at) return "not drawn";
     const engine::GameObject* hit = events->Raycast(*at);
     if (!hit) return "nothing hit";
-    if (!SameTaker(*hit, graphic.GetGameObject())) return PathOf(*hit);
-    events->Process(engine::PointerState{*at, true, false, true});
+    return SameTaker(*hit, aimed) ? "" : PathOf(*hit);
+}
+
+} // namespace
+
+std::string TapOn(engine::World& world, const engine::Graphic& graphic, const std::function<void()>& betweenFrames) {
+    const std::optional<engine::Vector2> at = CentreOf(world, graphic);
+    std::string inTheWay = InTheWay(world, at, graphic.GetGameObject());
+    if (!inTheWay.empty()) return inTheWay;
+    engine::EventSystem& events = *world.FindSystem<engine::EventSystem>();
+    events.Process(engine::PointerState{*at, true, false, true});
     betweenFrames();
-    events->Process(engine::PointerState{*at, false, true, false});
+    events.Process(engine::PointerState{*at, false, true, false});
     return "";
+}
+
+std::string TapOnDrawn(engine::World& world, const engine::GameObject& object, const std::function<void()>& frame) {
+    const std::optional<engine::Vector2> at = DrawnCentre(world, object);
+    std::string inTheWay = InTheWay(world, at, object);
+    if (inTheWay.empty()) TapAt(world, *at, frame);
+    return inTheWay;
 }
 
 void TapAt(engine::World& world, engine::Vector2 at, const std::function<void()>& frame) {

@@ -21,6 +21,9 @@ class World;
 namespace testing_support {
 
 std::string TapOn(engine::World& world, const engine::Graphic& graphic, const std::function<void()>& betweenFrames);
+// The same at the centre of everything the object draws (a figure with its bubble and bar), the tap given as TapAt
+// gives it: `frame` runs the press's frame and the release's.
+std::string TapOnDrawn(engine::World& world, const engine::GameObject& object, const std::function<void()>& frame);
 // A finger's press and release at a screen point, whatever lies there, given to the event system as a device's
 // would be: `frame` runs one frame each time it is called, the press's and then the release's, so that what reads
 // the pointer each frame (the floors' slider) sees both.

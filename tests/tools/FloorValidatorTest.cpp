@@ -114,6 +114,18 @@ const std::vector<Damage>& Damages() {
          "table order"},
         {"TwoInvestorStands", 2, [](Json& f) { Factory(f)["pos_npc_touziList"].erase(2); },
          "floor 2: (root): FactoryItem.pos_npc_touziList: 2 stands with distinct names, fewer than 3"},
+        {"RivalStandingOnTheWall", 3,
+         [](Json& f) {
+             NodeAt(f, "factoryLayer/pos_npc_rank")["position"] = {0, 3.3};
+         },
+         "floor 3: factoryLayer/pos_npc_rank: FactoryItem.pos_npc_rank: lies 3.30 from the walkway, beyond the 1.20 a "
+         "visitor stands from it"},
+        {"InvestorStandingInTheStreet", 7,
+         [](Json& f) {
+             NodeAt(f, "factoryLayer/pos_npc_touzi_3")["position"] = {2.65, -3.0};
+         },
+         "floor 7: factoryLayer/pos_npc_touzi_3: FactoryItem.pos_npc_touziList: lies 2.28 from the walkway, beyond "
+         "the 1.20 a visitor stands from it"},
         {"FloorOfAnotherFactory", 8, [](Json& f) { Factory(f)["factoryID"] = 9; },
          "floor 8: (root): FactoryItem.factoryID: 9 in the file of factory 8"},
         {"GuestThatIsNoGuest", 9, [](Json& f) { Factory(f)["guest_template_list"] = {"Prefab/Floor/Factory_1"}; },

@@ -218,6 +218,58 @@ TEST(LayoutCheck, ADamagedCopyIsCaughtOnTheScreenThatShowsIt) {
          },
          "floor 1",
          {"the floor's worker of unit 1 has its face under 'MainScene/MainUI/Canvas/PageMain/panel_braxil/paopao'"}},
+        {"the tipster's stand back under the boosts' buttons",
+         "Prefab/Floor/Factory_3.json",
+         [](Json& floor) {
+             At(floor, {"factoryLayer", "pos_npc_stock"})["position"] = {2.75, 0.2};
+         },
+         "visitors on floor 3",
+         {"'MainScene/World/floors/factory_3/factoryLayer/npc' has its bubble, figure, bar under "
+          "'MainScene/MainUI/Canvas/PageMain/righMenu'"}},
+        {"the rival's stand back under the mystery customer's call",
+         "Prefab/Floor/Factory_5.json",
+         [](Json& floor) {
+             At(floor, {"factoryLayer", "pos_npc_rank"})["position"] = {-2.75, 0.2};
+         },
+         "visitors on floor 5",
+         {"the floor's rival", "under 'MainScene/MainUI/Canvas/PageMain/panel_braxil'"}},
+        {"an investor's stand in the entry line",
+         "Prefab/Floor/Factory_5.json",
+         [](Json& floor) {
+             At(floor, {"factoryLayer", "pos_npc_touzi_2"})["position"] = {1.9, -1.35};
+         },
+         "visitors on floor 5",
+         {"the floor's investor 'MainScene/World/floors/factory_5/factoryLayer/pos_npc_touzi_2' stands in the entry "
+          "line place 2"}},
+        {"the complainer's stand behind a counter",
+         "Prefab/Floor/Factory_4.json",
+         [](Json& floor) {
+             At(floor, {"factoryLayer", "pos_npc_tousu"})["position"] = {0, 1.4};
+         },
+         "visitors on floor 4",
+         {"the floor's complainer", "stands on the counter of unit 11"}},
+        {"the complainer at the rival's stand",
+         "Prefab/Floor/Factory_6.json",
+         [](Json& floor) {
+             At(floor, {"factoryLayer", "pos_npc_tousu"})["position"] = {1.0, -0.62};
+         },
+         "visitors on floor 6",
+         {"the floor's complainer", "stands where the floor's"}},
+        {"the entry line's tap area sorted once, before the floors are stacked",
+         "Prefab/Floor/Factory_7.json",
+         [](Json& floor) {
+             Component(At(floor, {"factoryLayer", "enter_line", "tap"}), "AutoUpdateSortingOrder")["IsStatic"] = true;
+         },
+         "visitors on floor 7",
+         {"the floor's investor", "a tap at the middle of its figure reaches "
+                                  "'MainScene/World/floors/factory_7/factoryLayer/enter_line/tap'"}},
+        {"the VIP's stand where his line runs under the mystery customer's button and falls silent",
+         "Prefab/Floor/Factory_4.json",
+         [](Json& floor) {
+             At(floor, {"factoryLayer", "pos_npc_braxil"})["position"] = {-1.3, 0.2};
+         },
+         "the VIP on floor 4",
+         {"the floor's VIP", "has its bubble open with nothing drawn in it"}},
         {"a celebration under the main screen",
          "Prefab/UI/Effect/AssetsBeyondEffect.json",
          [](Json& effect) {

@@ -351,17 +351,22 @@ private:
                                      Json::array({Sprite("floor_enter_post", {0.09f, 0.4f}, kFigureLayer, 1)})));
             }
             return Node(name, {0, dy},
-                        Json::array({Sprite("floor_enter_rope", {length, 0.05f}, kFigureLayer, 0), StaticSorting()}),
+                        Json::array({Sprite("floor_enter_rope", {length, 0.05f}, kFigureLayer, 0), Sorting()}),
                         std::move(posts));
         };
-        // A tap on the line calls the next guest in.
-        Json tap = WorldCanvas("tap", {}, {length * 100, 70}, 0,
+        // The ropes and the line's tap area sort by their depth as the floors' slider stacks the floors, after they
+        // have started. A tap on the line calls the next guest in; its area rises from the front rope and sorts
+        // there: over the guests queueing in the line, under whoever stands before it at the kerb.
+        constexpr float kFrontRope = -0.33f;
+        Json tap = WorldCanvas("tap", {0, kFrontRope}, {length * 100, 70}, 0,
                                Json::array({{{"type", "Image"}, {"color", "#ffffff00"}, {"raycastTarget", true}},
-                                            {{"type", "EnterLinePanelClick"}}}),
+                                            {{"type", "EnterLinePanelClick"}},
+                                            Sorting()}),
                                Json::array());
+        tap["components"][0]["pivot"] = Json::array({0.5, 0});
         return Node("enter_line", Mirror({centre, g.enter.y}, dir),
                     Json::array({Sprite("floor_enter_lane", {length, 0.62f}, kFloorLayer, 5)}),
-                    Json::array({rope("rope_back", 0.33f), rope("rope_front", -0.33f), std::move(tap)}));
+                    Json::array({rope("rope_back", 0.33f), rope("rope_front", kFrontRope), std::move(tap)}));
     }
 
     Json Exit() const {
@@ -411,13 +416,13 @@ private:
             point("pos_out", Mirror(g.out, dir)),
             point("pos_tiche", Mirror({g.out.x, g.boardY}, dir)),
             point("pos_leave", Mirror(g.leave, dir)),
-            point("pos_npc_stock", Mirror({2.75f, 0.2f}, dir)),
-            point("pos_npc_rank", Mirror({-2.75f, 0.2f}, dir)),
-            point("pos_npc_braxil", Mirror({1.1f, 0.2f}, dir)),
-            point("pos_npc_tousu", Mirror({-0.55f, g.exitNode.y - 0.1f}, dir)),
-            point("pos_npc_touzi_1", Mirror({2.55f, g.carY + 0.05f}, dir)),
-            point("pos_npc_touzi_2", Mirror({1.85f, g.carY - 0.03f}, dir)),
-            point("pos_npc_touzi_3", Mirror({0.4f, g.carY - 0.03f}, dir)),
+            point("pos_npc_stock", Mirror(g.stockStand, dir)),
+            point("pos_npc_rank", Mirror(g.rivalStand, dir)),
+            point("pos_npc_braxil", Mirror(g.vipStand, dir)),
+            point("pos_npc_tousu", Mirror(g.complainerStand, dir)),
+            point("pos_npc_touzi_1", Mirror(g.investorStands[0], dir)),
+            point("pos_npc_touzi_2", Mirror(g.investorStands[1], dir)),
+            point("pos_npc_touzi_3", Mirror(g.investorStands[2], dir)),
         };
     }
 

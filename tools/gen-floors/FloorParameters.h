@@ -57,6 +57,15 @@ struct FloorGeometry {
     float orderDx = 0.75f, orderY = 1.05f;
     float waiterRestY = -0.42f;
     Point leave{3.7f, -0.8f};
+    // The visitors' stands, as on a floor whose guests come from the right. The boosts' buttons and the mystery
+    // guest's call cover the screen's sides from the counters nearly down to the kerb, so a visitor stands in a gap
+    // between two counters, in the open floor between the exit mat and the entry line, or at the kerb, never in a
+    // line or on a counter.
+    Point rivalStand{-1.0f, -0.62f};
+    Point vipStand{0.85f, 0.2f};
+    Point stockStand{-2.65f, -1.68f}; // the kerb beside the exit mat, the tipster's and the live-stream host's
+    Point complainerStand{-0.1f, -1.3f};
+    std::array<Point, 3> investorStands{{{0.95f, -1.7f}, {1.8f, -1.7f}, {2.65f, -1.7f}}}; // the kerb, before the line
 };
 
 const std::array<FloorTheme, FactoryTable::FactoryCount>& Themes();

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <list>
 #include <map>
 #include <optional>
@@ -24,6 +25,9 @@ namespace {
 constexpr int kDecorations = 6;
 constexpr int kInvestorStands = 3;
 constexpr float kDepthTolerance = 1e-4f;
+// How far from the walkway a visitor may stand: beside the way the guests walk, never on the wall or in the street.
+constexpr float kStandReach = 1.2f;
+constexpr const char* kStands[] = {"pos_npc_stock", "pos_npc_braxil", "pos_npc_tousu", "pos_npc_rank"};
 
 // One floor's checks, each problem written with the floor's id.
 class FloorCheck {
@@ -42,6 +46,7 @@ public:
         CheckSettings();
         CheckAnchors();
         CheckWalkway();
+        CheckStands();
         CheckStations();
         CheckStaffShown();
         CheckLookSpots();
@@ -115,15 +120,22 @@ private:
     void CheckAnchors() {
         Single("", *factory, "FactoryItem", "factoryLayer");
         Single("", *factory, "FactoryItem", "panel_guest");
-        for (const char* field : {"pos_enter", "pos_out", "pos_leave", "pos_tiche", "pos_npc_stock", "pos_npc_braxil",
-                                  "pos_npc_tousu", "pos_npc_rank"}) {
+        for (const char* field : {"pos_enter", "pos_out", "pos_leave", "pos_tiche"}) {
             if (const TreeNode* node = Single("", *factory, "FactoryItem", field))
                 AtDepthZero(*node, std::string("FactoryItem.") + field);
         }
+        for (const char* field : kStands) {
+            if (const TreeNode* node = Single("", *factory, "FactoryItem", field)) {
+                AtDepthZero(*node, std::string("FactoryItem.") + field);
+                stands.emplace_back(node, std::string("FactoryItem.") + field);
+            }
+        }
         const auto investors = List("", *factory, "FactoryItem", "pos_npc_touziList");
         std::set<std::string> names;
-        for (const TreeNode* node : investors)
+        for (const TreeNode* node : investors) {
             names.insert(node->path.substr(node->path.rfind('/') + 1));
+            stands.emplace_back(node, "FactoryItem.pos_npc_touziList");
+        }
         if (names.size() < kInvestorStands)
             Problem("", "FactoryItem.pos_npc_touziList",
                     fmt::format("{} stands with distinct names, fewer than {}", names.size(), kInvestorStands));
@@ -193,12 +205,36 @@ private:
                 return Problem(node.path, "MainNode.paths",
                                fmt::format("{} names node {}, which the floor lacks", where, number));
         }
+        for (std::size_t k = 1; k < route->size(); ++k) {
+            if ((*route)[k - 1] != (*route)[k]) edges.emplace((*route)[k - 1], (*route)[k]);
+        }
         if (route->front() != from)
             Problem(node.path, "MainNode.paths",
                     fmt::format("{} starts at node {}, not at node {}", where, route->front(), from));
         if (route->back() != to)
             Problem(node.path, "MainNode.paths",
                     fmt::format("{} ends at node {}, not at node {}", where, route->back(), to));
+    }
+
+    // Each visitor's stand lies within reach of an edge of the walkway, the routes' steps from node to node.
+    void CheckStands() {
+        for (const auto& [stand, field] : stands) {
+            float nearest = std::numeric_limits<float>::infinity();
+            for (const auto& [a, b] : edges)
+                nearest =
+                    std::min(nearest, DistanceToStep(stand->position, numbers[a]->position, numbers[b]->position));
+            if (nearest > kStandReach)
+                Problem(stand->path, field,
+                        fmt::format("lies {:.2f} from the walkway, beyond the {:.2f} a visitor stands from it", nearest,
+                                    kStandReach));
+        }
+    }
+
+    static float DistanceToStep(TreePoint at, TreePoint a, TreePoint b) {
+        const float dx = b.x - a.x, dy = b.y - a.y;
+        const float length = dx * dx + dy * dy;
+        const float t = length > 0 ? std::clamp(((at.x - a.x) * dx + (at.y - a.y) * dy) / length, 0.0f, 1.0f) : 0;
+        return std::hypot(at.x - (a.x + t * dx), at.y - (a.y + t * dy));
     }
 
     // ---- stations and spots
@@ -400,6 +436,8 @@ private:
     const nlohmann::ordered_json* factory = nullptr;
     std::vector<const TreeNode*> walkway;
     std::map<int, const TreeNode*> numbers;
+    std::set<std::pair<int, int>> edges;                         // the walkway's steps, by node number
+    std::vector<std::pair<const TreeNode*, std::string>> stands; // each visitor's stand and its field
     std::vector<const TreeNode*> stations;
     std::list<nlohmann::ordered_json> documents; // the template files read, which their trees point into
 };

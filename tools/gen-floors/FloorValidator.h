@@ -7,8 +7,9 @@
 //   starts at it and ends there, through nodes the floor has, and its leave and out nodes exist (a node that is
 //   its own leave node is its own out node too); look spots are numbered from 1, once each, belong to a station
 //   and hang at a walkway node; key spots belong to a station and hang at a walkway node; every spot, stand and
-//   node lies at depth 0; the visitors' investor stands are at least three with distinct names; the guest
-//   templates exist with a GuestController.
+//   node lies at depth 0; the visitors' investor stands are at least three with distinct names; every visitor's
+//   stand lies within reach of the walkway (of a step of its routes); the guest templates exist with a
+//   GuestController.
 #include <filesystem>
 #include <string>
 #include <vector>

@@ -12,13 +12,17 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/DrawList.h"
+#include "engine/ui/HitTest.h"
 #include "floor/ChefController.h"
 #include "floor/GuestController.h"
 #include "floor/LookPos.h"
 #include "floor/MainNode.h"
 #include "floor/MainPathController.h"
 #include "floor/NPC.h"
+#include "floor/NPCProgressBar.h"
 #include "floor/RoleArmatureInfo.h"
+#include "floor/RoleFeelTalkPanel.h"
 #include "floor/WaiterController.h"
 #include "ui/effects/FullScreenEffect.h"
 
@@ -27,6 +31,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <string_view>
 
 namespace layoutcheck {
@@ -39,6 +44,10 @@ constexpr int kEnterPlaces = 6;
 constexpr int kOutPlaces = 3;
 constexpr float kScaleTolerance = 0.01f;
 constexpr float kFaceDrop = 0.3f; // a figure's face, as a share of its height down from its top
+constexpr float kMinCover = 3;    // screen units two boxes must share on both axes to meet
+// The ground a figure's feet and shadow take, in world units: a visitor standing on less than this of a counter or
+// of a line's place stands beside it.
+constexpr engine::Vector2 kFootprint{0.6f, 0.3f};
 
 struct Place {
     std::string name;
@@ -50,6 +59,21 @@ FactoryItem* ShownFloor() {
     FactoryManager* factories = FactoryManager::Instance();
     if (!scene || !factories) return nullptr;
     return dynamic_cast<FactoryItem*>(factories->GetFactoryItem(scene->CurShowFactoryID()));
+}
+
+// Where the guests of the lines stand: the first places of the entry and exit lines, and the boarding spot.
+std::vector<Place> LinePlaces(const FactoryItem& floor) {
+    std::vector<Place> places;
+    if (floor.pos_enter) {
+        for (int i = 0; i < kEnterPlaces; ++i)
+            places.push_back({"entry line place " + std::to_string(i), floor.EnterLinePlace(i, floor.EnterHead())});
+    }
+    if (floor.pos_out) {
+        for (int i = 0; i < kOutPlaces; ++i)
+            places.push_back({"exit line place " + std::to_string(i), floor.OutLinePlace(i)});
+    }
+    if (floor.pos_tiche) places.push_back({"boarding spot", floor.pos_tiche->Position()});
+    return places;
 }
 
 std::vector<Place> PlacesToKeep(const FactoryItem& floor) {
@@ -67,15 +91,8 @@ std::vector<Place> PlacesToKeep(const FactoryItem& floor) {
                 places.push_back({"walkway node " + std::to_string(node->index), node->GetTransform().Position()});
         }
     }
-    if (floor.pos_enter) {
-        for (int i = 0; i < kEnterPlaces; ++i)
-            places.push_back({"entry line place " + std::to_string(i), floor.EnterLinePlace(i, floor.EnterHead())});
-    }
-    if (floor.pos_out) {
-        for (int i = 0; i < kOutPlaces; ++i)
-            places.push_back({"exit line place " + std::to_string(i), floor.OutLinePlace(i)});
-    }
-    if (floor.pos_tiche) places.push_back({"boarding spot", floor.pos_tiche->Position()});
+    for (Place& place : LinePlaces(floor))
+        places.push_back(std::move(place));
     return places;
 }
 
@@ -145,6 +162,96 @@ void WorkersInView(const FactoryItem& floor, const std::vector<Element>& element
     }
 }
 
+std::string NameOf(const NPC& visitor) {
+    return fmt::format("the floor's {} '{}'", KindName(visitor.npcType), PathOf(visitor.GetGameObject()));
+}
+
+// The part of the visitor a drawn piece belongs to, as a player tells them apart.
+std::string_view PartOf(const NPC& visitor, const engine::GameObject& piece) {
+    if (visitor.feelTalkPanel && IsAncestor(visitor.feelTalkPanel->GetGameObject(), piece)) return "bubble";
+    if (visitor.progressBar && IsAncestor(visitor.progressBar->GetGameObject(), piece)) return "bar";
+    return "figure";
+}
+
+engine::Rect Joined(const std::optional<engine::Rect>& box, const engine::Rect& more) {
+    if (!box) return more;
+    return engine::Rect::FromMinMax({std::min(box->x, more.x), std::min(box->y, more.y)},
+                                    {std::max(box->Max().x, more.Max().x), std::max(box->Max().y, more.Max().y)});
+}
+
+bool Shares(const engine::Rect& a, const engine::Rect& b) {
+    const engine::Rect shared = engine::Rect::Intersection(a, b);
+    return shared.width >= kMinCover && shared.height >= kMinCover;
+}
+
+// Its figure, bubble and bar drawn whole on the screen and under no opaque panel of the main screen, an open bubble
+// showing something (a line that would run under the interface's side buttons falls silent), and a tap at its drawn
+// centre and one at the middle of its figure reaching it.
+void VisitorInView(const NPC& visitor, const engine::DrawList& list, const std::vector<Element>& elements,
+                   std::vector<std::string>& findings) {
+    const engine::GameObject& object = visitor.GetGameObject();
+    const std::string name = NameOf(visitor);
+    std::optional<engine::Rect> drawn, figure; // all it draws; its body's parts
+    bool bubbleDrawn = false;
+    std::vector<std::pair<std::string, std::vector<std::string_view>>> hidden; // each panel and the parts it hides
+    for (const engine::DrawItem& item : list.Items()) {
+        const engine::Component* piece = item.source.Get();
+        if (!piece || !IsAncestor(object, piece->GetGameObject()) || !Shows(item)) continue;
+        drawn = Joined(drawn, item.rect);
+        const std::string_view part = PartOf(visitor, piece->GetGameObject());
+        if (part == "figure" && item.kind == engine::DrawKind::Sprite) figure = Joined(figure, item.rect);
+        bubbleDrawn = bubbleDrawn || part == "bubble";
+        for (const Element& element : elements) {
+            if (element.layer != Layer::Hud || !element.opaque || !Shares(item.rect, element.box)) continue;
+            const std::string panel = PathOf(*element.panel);
+            auto at = std::ranges::find(hidden, panel, &decltype(hidden)::value_type::first);
+            if (at == hidden.end()) at = hidden.insert(at, {panel, {}});
+            if (std::ranges::find(at->second, part) == at->second.end()) at->second.push_back(part);
+        }
+    }
+    if (!drawn) return findings.push_back(name + " is not drawn");
+    if (visitor.feelTalkPanel && visitor.feelTalkPanel->GetGameObject().ActiveInHierarchy() && !bubbleDrawn)
+        findings.push_back(name + " has its bubble open with nothing drawn in it");
+    for (const auto& [panel, parts] : hidden)
+        findings.push_back(fmt::format("{} has its {} under '{}'", name, fmt::join(parts, ", "), panel));
+    if (drawn->x < 0 || drawn->y < 0 || drawn->Max().x > kScreenWidth || drawn->Max().y > kScreenHeight) {
+        findings.push_back(fmt::format("{} is drawn past the screen's edge (from {:.0f}, {:.0f} to {:.0f}, {:.0f})",
+                                       name, drawn->x, drawn->y, drawn->Max().x, drawn->Max().y));
+    }
+    const auto tapAt = [&](std::string_view where, engine::Vector2 at) {
+        const std::optional<engine::Hit> hit = engine::HitAt(list, at);
+        if (hit && hit->object && IsAncestor(object, *hit->object)) return;
+        findings.push_back(fmt::format("{}: a tap at {} reaches {}", name, where,
+                                       hit && hit->object ? "'" + PathOf(*hit->object) + "'" : "nothing"));
+    };
+    tapAt("its drawn centre", drawn->Center());
+    if (figure) tapAt("the middle of its figure", figure->Center());
+}
+
+// The ground a figure's feet take at a floor point, on the screen.
+engine::Rect Footprint(const engine::Camera& camera, engine::Vector3 at) {
+    const engine::Vector2 low = camera.WorldToScreen(at - engine::Vector3{kFootprint.x / 2, kFootprint.y / 2, 0});
+    const engine::Vector2 high = camera.WorldToScreen(at + engine::Vector3{kFootprint.x / 2, kFootprint.y / 2, 0});
+    return engine::Rect::FromMinMax({std::min(low.x, high.x), std::min(low.y, high.y)},
+                                    {std::max(low.x, high.x), std::max(low.y, high.y)});
+}
+
+// Its feet on the floor's open ground: on no counter and in no line's place.
+void VisitorStandsApart(const NPC& visitor, const FactoryItem& floor, const engine::Camera& camera,
+                        const std::vector<engine::DrawItem>& items, std::vector<std::string>& findings) {
+    const engine::Rect feet = Footprint(camera, visitor.GetTransform().Position());
+    const std::string name = NameOf(visitor);
+    for (const auto& station : floor.unitItemList) {
+        if (!station || !station->armature_shengji_1 || !station->GetGameObject().ActiveInHierarchy()) continue;
+        if (Shares(feet, DrawnBox(station->armature_shengji_1->GetGameObject(), items)))
+            findings.push_back(fmt::format("{} stands on the counter of unit {}", name, station->unitID));
+    }
+    for (const Place& place : LinePlaces(floor)) {
+        if (Shares(feet, Footprint(camera, place.at)))
+            findings.push_back(fmt::format("{} stands in the {}", name, place.name));
+    }
+}
+
 } // namespace
 
 std::vector<std::string> FloorOutOfView(engine::World&, const std::vector<Element>& elements,
@@ -163,6 +270,25 @@ std::vector<std::string> FloorOutOfView(engine::World&, const std::vector<Elemen
         }
     }
     WorkersInView(*floor, elements, items, findings);
+    return findings;
+}
+
+std::vector<std::string> VisitorsOutOfView(const engine::DrawList& list, const std::vector<Element>& elements) {
+    std::vector<std::string> findings;
+    const FactoryItem* floor = ShownFloor();
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!floor || !camera || !floor->factoryLayer || !floor->factoryLayer->ActiveInHierarchy()) return findings;
+    const std::vector<NPC*> visitors = floor->factoryLayer->GetComponentsInChildren<NPC>();
+    for (std::size_t i = 0; i < visitors.size(); ++i) {
+        const NPC& visitor = *visitors[i];
+        VisitorInView(visitor, list, elements, findings);
+        VisitorStandsApart(visitor, *floor, *camera, list.Items(), findings);
+        const engine::Rect feet = Footprint(*camera, visitor.GetTransform().Position());
+        for (std::size_t j = 0; j < i; ++j) {
+            if (Shares(feet, Footprint(*camera, visitors[j]->GetTransform().Position())))
+                findings.push_back(fmt::format("{} stands where {} stands", NameOf(visitor), NameOf(*visitors[j])));
+        }
+    }
     return findings;
 }
 

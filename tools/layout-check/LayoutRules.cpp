@@ -375,6 +375,8 @@ std::vector<std::string> CheckScreen(engine::World& world, const ScreenChecks& c
     if (checks.floorInView) {
         for (std::string& line : FloorOutOfView(world, elements, list.Items()))
             lines.push_back(std::move(line));
+        for (std::string& line : VisitorsOutOfView(list, elements))
+            lines.push_back(std::move(line));
     }
     if (checks.figures) {
         for (std::string& line : FiguresOffScale(world))

@@ -23,7 +23,8 @@
 //   overlap is a finding, and so is a covering layer drawn beneath an element of the screen it overlaps. The pairs
 //   meant to overlap otherwise are listed in LayoutRules.cpp with their reason.
 // - Floor: the shown floor's stations, look spots, walkway nodes, the first places of its lines and its workers'
-//   faces are not under an opaque element of the main screen.
+//   faces are not under an opaque element of the main screen; its visitors are drawn whole on the screen, none of
+//   their figures, bubbles and bars under one, and a tap at a visitor's drawn centre reaches it.
 // - Figures: every shown figure of a kind (guests, waiters, chefs, visitors, managers, mascots) is drawn at one
 //   scale; not checked while a showcase enlarges one.
 // - Each finding is one line naming the objects by their paths; one per pair of panels, text or figure.

@@ -1,7 +1,10 @@
 #include "tools/layout-check/LayoutVisit.h"
 
 #include "core/BigNumber.h"
+#include "core/LanguageManager.h"
 #include "core/NumberText.h"
+#include "core/ObserverConfig.h"
+#include "core/ObserverManager.h"
 #include "economy/FactoryItem.h"
 #include "economy/FactoryManager.h"
 #include "economy/FactoryTable.h"
@@ -11,11 +14,14 @@
 #include "engine/ui/FontMetrics.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Utf8.h"
+#include "floor/NPC.h"
+#include "floor/NpcManager.h"
 #include "floor/WaiterController.h"
 #include "progression/PageHandbook.h"
 #include "progression/PageRank.h"
 #include "progression/PageTask.h"
 #include "progression/RankItem.h"
+#include "sidegames/BraxilVisitor.h"
 #include "sidegames/Panel_braxil.h"
 #include "tools/layout-check/LayoutGame.h"
 #include "tools/layout-check/LayoutRules.h"
@@ -48,6 +54,9 @@ constexpr int kUnitToManage = 2;         // the unit whose dispatch page lists t
 constexpr int kFirstRival = 20;          // the rival a new player meets first, at the ladder's foot
 constexpr int kBoostSeconds = 600;       // the secretary and double profit running, their timers shown
 constexpr int kCloseRounds = 3;
+constexpr int kStockPlays = 3; // stock and live-stream plays left today, so that their visitors come
+constexpr int kHostCalls = 20; // tipsters sent away, at most, before the coin toss brings the live-stream host
+constexpr double kFrameSeconds = 1.0 / 30;
 
 // ---- saves
 
@@ -214,6 +223,37 @@ public:
         Pages(game, LatePages());
     }
 
+    // Each factory as the newest, its visitors called in at once through the game's own timetable, each to its
+    // stand: the rival, the tipster or host, three investors and the complainer, as the factory receives them, with
+    // the VIP's call waiting at the screen's side; then the VIP on his visit (his longest line in his bubble) and the
+    // other of the tipster and the host.
+    void Visitors() {
+        for (int fid = 1; fid <= kFactories; ++fid) {
+            const std::string waiting = "visitors on floor " + std::to_string(fid);
+            const std::string visiting = "the VIP on floor " + std::to_string(fid);
+            if (!Wants(waiting) && !Wants(visiting)) continue;
+            std::vector<StoredValue> save = PlayingWith(fid);
+            save.push_back({"KELMAR2_dailyCanStockNum", kStockPlays});
+            // The novice gift's button stands above every visitor; the first factory's screen waits for its
+            // quarter of an hour to run out, as the later ones do.
+            save.push_back({"KELMAR2_noviceGiftBagCountdown", 0});
+            LayoutGame game(root, save);
+            NpcManager* npcs = Enter(game, waiting) ? NpcManager::Instance() : nullptr;
+            if (!npcs) continue;
+            ShowFloor(game, fid, "", 1);
+            SendTheGuestsAway(fid);
+            CallTheVip(game);
+            CallVisitors(game, *npcs);
+            CloseEveryPage(game);
+            if (Wants(waiting)) Check(game, waiting);
+            ObserverManager::Instance()->Broadcast(ObserverConfig::show_npc_braxil);
+            CallTheOtherStockVisitor(game, *npcs);
+            SayTheLongest(game, *npcs);
+            CloseEveryPage(game);
+            if (Wants(visiting)) Check(game, visiting);
+        }
+    }
+
     VisitResult Take() { return std::move(result); }
 
 private:
@@ -240,6 +280,51 @@ private:
         if (auto* vip = game.World().FindObjectOfType<Panel_braxil>()) vip->ShowBraxilUI();
     }
 
+    // The floor's guests come and go and now and then talk over a visitor, whose bubble then yields: the visitors'
+    // screens show them at their stands without guests, as the floors' screens show the guests.
+    static void SendTheGuestsAway(int fid) {
+        FactoryManager* factories = FactoryManager::Instance();
+        auto* floor = factories ? dynamic_cast<FactoryItem*>(factories->GetFactoryItem(fid)) : nullptr;
+        if (floor && floor->panel_guest) floor->panel_guest->GetGameObject().SetActive(false);
+    }
+
+    // Each visitor's wait run out at once: the manager brings those the newest factory receives.
+    static void CallVisitors(LayoutGame& game, NpcManager& npcs) {
+        npcs.ShowRankNpc();
+        npcs.time_stock = npcs.timeSpan_stock;
+        npcs.time_tousu = npcs.timeSpan_tousu;
+        for (int investor = 0; investor < NpcManager::TouziMaxOnStage; ++investor) {
+            npcs.time_touzi = npcs.timeSpan_touzi;
+            game.Play(kFrameSeconds);
+        }
+        game.Play(1);
+    }
+
+    // The tipster's stand taken by the other of the two kinds, where the factory receives both.
+    static void CallTheOtherStockVisitor(LayoutGame& game, NpcManager& npcs) {
+        if (!npcs.npc_stock) return;
+        const EmNPCType first = npcs.npc_stock->npcType;
+        for (int call = 0; call < kHostCalls && npcs.npc_stock && npcs.npc_stock->npcType == first; ++call) {
+            npcs.HandleStockCick();
+            npcs.time_stock = npcs.timeSpan_stock;
+            game.Play(kFrameSeconds);
+        }
+        game.Play(1);
+    }
+
+    // The VIP, on his visit, says the longest of his lines, and keeps it in his bubble. He pays nothing meanwhile:
+    // each payment would reach a new title, whose page would cover the floor.
+    static void SayTheLongest(LayoutGame& game, const NpcManager& npcs) {
+        const auto* vip = game.World().FindObjectOfType<Panel_braxil>();
+        BraxilVisitor* visitor = vip ? vip->Visitor() : nullptr;
+        if (visitor) visitor->SetFrameAction({});
+        const auto longest = std::ranges::max_element(
+            npcs.braxilTalkList, {}, [](const std::string& line) { return engine::DecodeUtf8(line).size(); });
+        if (visitor && longest != npcs.braxilTalkList.end())
+            visitor->Talk(LanguageManager::GetLanguageString(*longest), false);
+        game.Play(1);
+    }
+
     static void ClosePages() {
         if (PageManager* pages = PageManager::Instance()) pages->CloseAllPopPage();
     }
@@ -250,14 +335,18 @@ private:
         if (auto* slider = game.World().FindObjectOfType<SceneSilder>()) slider->DirectMoveTo(fid - 1);
         ClosePages();
         game.Play(seconds);
-        // A reminder may pop up in the half second a closing takes: close it too, so the floor shows alone.
+        CloseEveryPage(game);
+        if (!name.empty()) Check(game, name);
+    }
+
+    // A reminder may pop up in the half second a closing takes: it is closed too, so the floor shows alone.
+    static void CloseEveryPage(LayoutGame& game) {
         for (int round = 0; round < kCloseRounds; ++round) {
             ClosePages();
             game.Play(0.5);
             const PageManager* pages = PageManager::Instance();
             if (!pages || !pages->IsHavePageActive()) break;
         }
-        if (!name.empty()) Check(game, name);
     }
 
     void Menu(LayoutGame& game) {
@@ -420,6 +509,7 @@ VisitResult CheckLayouts(const std::filesystem::path& resourcesRoot, const Visit
     visit.Locked();
     visit.Boosts();
     visit.Playing();
+    visit.Visitors();
     return visit.Take();
 }
 

@@ -11,6 +11,10 @@
 //   collapsed", "reward toast", the celebrations ("wealth overtaking", "figure showcase", "picture showcase"), every
 //   page the resources have a template for ("page PageShop" ...), each opened with arguments of its kind, and the
 //   late pages' states (the achievements reached, the first rival's row open with its quote).
+// - "visitors on floor N": each factory as the newest, with the visitors it receives called in at once to their
+//   stands (the rival; from factory 2 the tipster or host; from 3 three investors; from 4 the complainer) and the
+//   VIP's call waiting; then "the VIP on floor N": the VIP on his visit, saying his longest line, and the other of the
+//   tipster and the host at their stand.
 // - VisitOptions.only keeps the screens whose name contains it (all when empty); a game is only started for the
 //   screens kept. A game that never reaches its main scene is a finding.
 #include <filesystem>

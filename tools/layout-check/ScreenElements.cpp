@@ -106,6 +106,10 @@ float ShownAlpha(const engine::DrawItem& item) {
 
 } // namespace
 
+bool Shows(const engine::DrawItem& item) {
+    return ShownAlpha(item) >= kClear;
+}
+
 // The window draws a text's glyphs at its font size times the item's scale, whatever its rect's width: a label squeezed
 // to nothing still shows whole, over its neighbours.
 engine::Rect TextBox(const engine::DrawItem& item, const engine::Text& text) {
@@ -131,7 +135,7 @@ std::vector<Element> ScreenElementsOf(const std::vector<engine::DrawItem>& items
     for (const engine::DrawItem& item : items) {
         if (item.kind == engine::DrawKind::Sprite || item.kind == engine::DrawKind::Particle) continue;
         auto* graphic = dynamic_cast<engine::Graphic*>(item.source.Get());
-        if (!graphic || ShownAlpha(item) < kClear) continue;
+        if (!graphic || !Shows(item)) continue;
         Element element;
         element.item = &item;
         element.object = &graphic->GetGameObject();

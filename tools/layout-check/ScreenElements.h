@@ -44,6 +44,8 @@ struct Element {
     const engine::Text* text = nullptr;
 };
 
+// Whether the item is drawn at all, not (nearly) clear.
+bool Shows(const engine::DrawItem& item);
 // Every element of the draw list, in drawing order.
 std::vector<Element> ScreenElementsOf(const std::vector<engine::DrawItem>& items);
 // The lines as drawn, in screen units, before any mask.
