@@ -40,7 +40,7 @@ TEST(HeadlessRun, AFreshSaveReachesTheMainSceneAndKeepsItsFilesInItsOwnDataFolde
     const GameProgram program;
     const ProgramRun run = program.Run("--headless --seconds 60 --seed 7");
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("headless: 60 s, scene MainScene, coins 2801"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("headless: 60 s, scene MainScene, coins 2893"), std::string::npos) << run.output;
     for (const char* file : {"prefs.sqlite", "analytics.jsonl", "notifications.json"})
         EXPECT_TRUE(std::filesystem::exists(program.DataFolder() / file)) << file;
     EXPECT_TRUE(std::filesystem::is_empty(suiteHome.Path()));
@@ -55,7 +55,7 @@ TEST(HeadlessRun, FromAnyFolderItPlaysExactlyAsFromTheCheckout) {
     ASSERT_FALSE(ProgressLines(fromCheckout).empty()) << fromCheckout.output;
     EXPECT_EQ(ProgressLines(fromElsewhere), ProgressLines(fromCheckout)) << fromElsewhere.output;
     // The player follows the tutorial: its first sale pays 50.
-    EXPECT_EQ(ProgressLines(fromElsewhere).back(), "headless: 30 s, scene MainScene, coins 2983");
+    EXPECT_EQ(ProgressLines(fromElsewhere).back(), "headless: 30 s, scene MainScene, coins 3009");
 }
 
 TEST(HeadlessRun, UnseededRunsDrawAfreshAndASeedReplays) {
@@ -108,7 +108,7 @@ TEST(HeadlessRun, AHostileConfigurationServerStillLeadsToTheMainSceneAlike) {
         const auto progress = ProgressLines(run);
         ASSERT_FALSE(progress.empty()) << run.output;
         EXPECT_EQ(progress.front(), "headless: 3 s, scene MainScene, coins 3000") << run.output;
-        EXPECT_EQ(progress.back(), "headless: 30 s, scene MainScene, coins 2983") << run.output;
+        EXPECT_EQ(progress.back(), "headless: 30 s, scene MainScene, coins 3009") << run.output;
         if (firstProgress.empty()) firstProgress = progress;
         EXPECT_EQ(progress, firstProgress);
     }

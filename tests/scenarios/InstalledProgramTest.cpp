@@ -47,6 +47,6 @@ TEST(InstalledProgram, AnInstalledCopyIsPlayerSizedAndPlaysAsTheBuildTreeDoesFro
     const ProgramRun built = GameProgram().Run(arguments);
     EXPECT_EQ(copy.exitCode, 0) << copy.output;
     ASSERT_FALSE(ProgressLines(copy).empty()) << copy.output;
-    EXPECT_EQ(ProgressLines(copy).back(), "headless: 30 s, scene MainScene, coins 2983");
+    EXPECT_EQ(ProgressLines(copy).back(), "headless: 30 s, scene MainScene, coins 3009");
     EXPECT_EQ(ProgressLines(copy), ProgressLines(built));
 }

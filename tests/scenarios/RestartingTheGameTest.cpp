@@ -43,6 +43,15 @@ Staff FirstFloorsStaff() {
     return staff;
 }
 
+// The chefs a chef count puts to work at the first `counters` counters: each counter's first, and the second of
+// counter i once the count reaches i + 2.
+int ChefsAtWork(int count, int counters) {
+    int chefs = 0;
+    for (int i = 0; i < counters; ++i)
+        chefs += 1 + (count >= i + 2 ? 1 : 0);
+    return chefs;
+}
+
 } // namespace
 
 // Chefs and waiters already at work were shown when they came into service; a restart brings them back as they
@@ -70,8 +79,8 @@ TEST(RestartingTheGame, StaffInServiceComeBackWithoutAShowcase) {
         EXPECT_EQ(ShownShowcase(), nullptr);
         const Staff staff = FirstFloorsStaff();
         EXPECT_EQ(staff.chefs, 6);
-        EXPECT_EQ(staff.chefsShown, staff.chefs);
+        EXPECT_EQ(staff.chefsShown, ChefsAtWork(ChefTable::Instance().GetActivateChefNum(1, chefLevel), 3));
         EXPECT_EQ(staff.waiters, 3);
-        EXPECT_EQ(staff.waitersShown, staff.waiters);
+        EXPECT_EQ(staff.waitersShown, WaiterTable::Instance().GetActivateWaiterNum(1, waiterLevel));
     }
 }

@@ -143,7 +143,7 @@ TEST(LayoutCheck, ADamagedCopyIsCaughtOnTheScreenThatShowsIt) {
         {"an amount wider than its pill",
          "Prefab/UI/MainUI.json",
          [&](Json& ui) {
-             Component(At(ui, main({"panel_speed"})), "RectTransform")["sizeDelta"] = {236, 52};
+             Component(At(ui, main({"panel_speed"})), "RectTransform")["sizeDelta"] = {150, 52};
          },
          "floor 1",
          {"text 'MainScene/MainUI/Canvas/PageMain/panel_speed/text_speed' (\"", "/分钟\") is "}},

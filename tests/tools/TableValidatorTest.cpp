@@ -76,7 +76,13 @@ const std::vector<Damage>& Damages() {
              list.erase(list.find('n'), 1);
              rows[0]["levelToUpgradeCostCoinList_id1"] = list;
          },
-         "waiter.json row 1 levelToUpgradeCostCoinList_id1: entry 6 adds staff without the count mark"},
+         "waiter.json row 1 levelToUpgradeCostCoinList_id1: entry 5 adds staff without the count mark"},
+        {"BonusFallingWhereNoStaffJoin", "waiter",
+         [](Json& rows) {
+             auto list = rows[0]["levelToAttributeList_id1"].get<std::string>();
+             rows[0]["levelToAttributeList_id1"] = "70," + list.substr(list.find(',') + 1);
+         },
+         "waiter.json row 1 levelToAttributeList_id1: entry 1 is not a rising integer (or one falling as staff join)"},
         {"MoreChefsThanStations", "chef", [](Json& rows) { rows[3]["levelToAttributeList_id2"] = "1,1,2,3,5"; },
          "chef.json row 4 levelToAttributeList_id2: count 5 outside 1..4"},
         {"TopBonusNotGiven", "guest",

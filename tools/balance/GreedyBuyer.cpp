@@ -36,6 +36,7 @@ constexpr int kForever = 1'000'000'000; // seconds of double time: it never runs
 constexpr const char* kStart = "2024/03/15 09:00:00";
 constexpr int kTitleKey = 1;
 constexpr int kRivalKey = 9;
+constexpr double kHour = 3600;
 
 struct Condition {
     int key = 0;
@@ -57,8 +58,9 @@ std::vector<std::vector<Condition>> ReadLadderConditions(const std::string& root
     return conditions;
 }
 
-// One level that can be bought, and how to buy it.
+// One level that can be bought, and how to buy it; `line` tells the unit or staff line it raises.
 struct Purchase {
+    const void* line = nullptr;
     BigNumber cost;
     std::function<void()> apply;
     std::function<void()> undo;
@@ -67,8 +69,9 @@ struct Purchase {
 
 class Run {
 public:
-    Run(const std::string& root, const Boosts& boosts)
-        : boosts(boosts), conditions(ReadLadderConditions(root)), clock(*engine::LocalDateTime::Parse(kStart)),
+    Run(const std::string& root, const Boosts& boosts, Buyer buyer)
+        : boosts(boosts), buyer(buyer), conditions(ReadLadderConditions(root)),
+          clock(*engine::LocalDateTime::Parse(kStart)),
           context({.store = &store, .tableFiles = TableManager::DiskLoader(root)}), world(clock) {
         ProcessReset::ResetAll();
         TableManager::Instance().UseTables(GameTables());
@@ -87,21 +90,22 @@ public:
     Run(const Run&) = delete;
     Run& operator=(const Run&) = delete;
 
-    std::vector<Opening> Play() {
-        std::vector<Opening> openings;
+    Playthrough Play() {
+        Note("opening 1");
         for (int next = 2; next <= FactoryTable::FactoryCount; ++next) {
             sponsorsLeft = boosts.sponsorOffers;
             const int purchases = BuyOut(next - 1);
             MeetLadder(next);
             factories->GetFactoryData(next)->Unlock();
             factories->CountMinuteProfit();
-            openings.push_back({next, seconds, purchases});
+            result.openings.push_back({next, seconds, purchases});
+            Note("opening " + std::to_string(next));
         }
-        return openings;
+        return std::move(result);
     }
 
 private:
-    // Buys every level of the factory, best gain per coin first.
+    // Buys every level of the factory, in the buyer's order.
     int BuyOut(int fid) {
         int purchases = 0;
         while (auto purchase = Best(fid)) {
@@ -116,23 +120,45 @@ private:
     std::optional<Purchase> Best(int fid) {
         auto purchases = Purchases(fid);
         if (purchases.empty()) return std::nullopt;
+        if (buyer == Buyer::CheapestFirst) return purchases[Cheapest(purchases)];
         FactoryData& data = *factories->GetFactoryData(fid);
         const double now = AsDouble(FactoryProfit::CountMinuteProfit(*units, data));
         std::optional<std::size_t> best;
         double bestRatio = 0;
-        std::size_t cheapest = 0;
         for (std::size_t i = 0; i < purchases.size(); ++i) {
-            purchases[i].apply();
-            const double gain = AsDouble(FactoryProfit::CountMinuteProfit(*units, data)) - now;
-            purchases[i].undo();
-            const double ratio = gain / std::max(AsDouble(purchases[i].cost), 1.0);
+            const double ratio = GainPerCoin(fid, purchases[i], now);
             if (ratio > bestRatio) {
                 bestRatio = ratio;
                 best = i;
             }
-            if (purchases[i].cost < purchases[cheapest].cost) cheapest = i;
         }
-        return purchases[best.value_or(cheapest)];
+        return purchases[best.value_or(Cheapest(purchases))];
+    }
+
+    // The better of the purchase's own gain per coin and that of it with the next level of its line: a level
+    // that gains nothing by itself (the one before a count step shows the bonus of the level below) is bought
+    // for the level after it.
+    double GainPerCoin(int fid, Purchase& purchase, double now) {
+        const FactoryData& data = *factories->GetFactoryData(fid);
+        const auto gain = [&] { return AsDouble(FactoryProfit::CountMinuteProfit(*units, data)) - now; };
+        purchase.apply();
+        const double alone = gain() / std::max(AsDouble(purchase.cost), 1.0);
+        double twoLevels = 0;
+        for (Purchase& next : Purchases(fid)) {
+            if (next.line != purchase.line) continue;
+            next.apply();
+            twoLevels = gain() / std::max(AsDouble(purchase.cost + next.cost), 1.0);
+            next.undo();
+        }
+        purchase.undo();
+        return std::max(alone, twoLevels);
+    }
+
+    static std::size_t Cheapest(const std::vector<Purchase>& purchases) {
+        std::size_t cheapest = 0;
+        for (std::size_t i = 1; i < purchases.size(); ++i)
+            if (purchases[i].cost < purchases[cheapest].cost) cheapest = i;
+        return cheapest;
     }
 
     std::vector<Purchase> Purchases(int fid) {
@@ -143,7 +169,7 @@ private:
             if (!cost) continue;
             const int level = unit->Level();
             const bool unlocked = unit->IsUnlock();
-            purchases.push_back({*cost,
+            purchases.push_back({unit, *cost,
                                  [unit, level] {
                                      unit->SetLevel(level + 1);
                                      unit->SetIsUnlock(true);
@@ -168,7 +194,7 @@ private:
         const StaffLevelData* record = table.GetLevelData(fid, level);
         if (!record || record->type == 0) return;
         const BigNumber cost = record->upgradeNeedCoin;
-        purchases.push_back({cost, [data, set, level] { (data->*set)(level + 1); },
+        purchases.push_back({&table, cost, [data, set, level] { (data->*set)(level + 1); },
                              [data, set, level] { (data->*set)(level); },
                              [data, set, level, cost] {
                                  if (CoinPurchase::Pay(cost)) (data->*set)(level + 1);
@@ -212,8 +238,11 @@ private:
         return std::max(1.0, std::ceil(AsDouble(amount) / perSecond));
     }
 
-    // Whole seconds of the per-second credit, and the titles they reach.
+    // Whole seconds of the per-second credit, and the titles they reach. The levels do not change while time
+    // passes, so an hour crossed on the way holds what is held now.
     void Pass(double wholeSeconds) {
+        for (double hour = std::floor(seconds / kHour) + 1; hour * kHour <= seconds + wholeSeconds; ++hour)
+            Note("hour " + std::to_string(static_cast<int>(hour)), hour * kHour);
         seconds += wholeSeconds;
         Earn(factories->GetIncome(1) * wholeSeconds);
         HotSales(wholeSeconds);
@@ -245,9 +274,26 @@ private:
         }
     }
 
+    void Note(const std::string& when) { Note(when, seconds); }
+
+    void Note(const std::string& when, double at) {
+        Holding holding{at, when, {}};
+        for (int fid = 1; fid <= FactoryTable::FactoryCount; ++fid) {
+            const FactoryData* data = factories->GetFactoryData(fid);
+            if (!data || !data->IsUnlock()) continue;
+            HeldLevels held{fid, {}, data->CurGuestLevel(), data->CurWaiterLevel(), data->CurChefLevel()};
+            const auto* rows = FactoryUnitTable::Instance().GetUnitsInFactory(fid);
+            for (std::size_t u = 0; rows && u < rows->size() && u < held.units.size(); ++u)
+                held.units[u] = units->GetUnitData((*rows)[u]->id)->Level();
+            holding.factories.push_back(held);
+        }
+        result.holdings.push_back(std::move(holding));
+    }
+
     static double AsDouble(const BigNumber& value) { return value.number * std::pow(10.0, value.level); }
 
     Boosts boosts;
+    Buyer buyer;
     std::vector<std::vector<Condition>> conditions;
     engine::ManualWallClock clock;
     engine::MemoryPrefsStore store;
@@ -259,12 +305,13 @@ private:
     double seconds = 0;
     int sponsorsLeft = 0;
     double stars = 0;
+    Playthrough result;
 };
 
 } // namespace
 
-std::vector<Opening> Play(const std::string& resourcesRoot, const Boosts& boosts) {
-    return Run(resourcesRoot, boosts).Play();
+Playthrough Play(const std::string& resourcesRoot, const Boosts& boosts, Buyer buyer) {
+    return Run(resourcesRoot, boosts, buyer).Play();
 }
 
 } // namespace balance

@@ -34,10 +34,11 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
     engine::Log::SetLevel(engine::LogLevel::Warn);
     try {
-        const auto plain = balance::Play(resources, {});
-        const auto boosted = balance::Play(resources, {.doubleTime = true, .sponsorOffers = 5});
+        const auto plain = balance::Play(resources, {}).openings;
+        const auto boosted = balance::Play(resources, {.doubleTime = true, .sponsorOffers = 5}).openings;
         const auto hot =
-            balance::Play(resources, {.doubleTime = true, .sponsorOffers = 5, .starsPerMinute = starsPerMinute});
+            balance::Play(resources, {.doubleTime = true, .sponsorOffers = 5, .starsPerMinute = starsPerMinute})
+                .openings;
         Print("Without boosts:", plain);
         Print("With double profit and five sponsor offers per factory:", boosted);
         Print(fmt::format("And hot sales at {} stars a minute:", starsPerMinute).c_str(), hot);

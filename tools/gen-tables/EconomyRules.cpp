@@ -204,10 +204,12 @@ void CheckStaffRow(TableChecker& checker, const std::string& table, size_t i, co
         if (!value || *value * row.value("difficulty", 0.0) < 1.0)
             checker.Fail(table, i, "levelToUpgradeCostCoinList_id1",
                          "entry " + std::to_string(level) + " is not a cost of 1 or more");
+        // A staff member who joins may take back the pace his line had gained, so the bonus falls only there.
         const auto attribute = ListInteger(attributes[level]);
-        if (!attribute || (level > 0 && attribute < ListInteger(attributes[level - 1])))
+        const bool joins = costs[level].find('n') != std::string::npos;
+        if (!attribute || *attribute < 0 || (level > 0 && !joins && attribute < ListInteger(attributes[level - 1])))
             checker.Fail(table, i, "levelToAttributeList_id1",
-                         "entry " + std::to_string(level) + " is not a rising integer");
+                         "entry " + std::to_string(level) + " is not a rising integer (or one falling as staff join)");
     }
     if (limit >= 2 && attributes[limit - 1] != attributes[limit - 2])
         checker.Fail(table, i, "levelToAttributeList_id1", "the top level shows a bonus it does not give");

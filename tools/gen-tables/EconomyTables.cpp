@@ -4,6 +4,7 @@
 #include "tools/gen-tables/Texts.h"
 
 #include <cmath>
+#include <functional>
 
 namespace gentables {
 
@@ -117,25 +118,42 @@ Json CostTable(const EconomyParameters& p) {
     return Document(rows);
 }
 
+// The bonus percents of a line, entry L being what level L+1 gives. A level that reads the one below it (the top
+// level, and one whose next step adds staff) repeats the entry before, so no level shows a bonus it does not
+// give; a staff member who joins takes back the percent he is worth, so the line's price rises evenly through
+// its count steps.
+std::vector<std::string> StaffAttributes(const StaffLineParameters& line, const std::function<int(int)>& countAt) {
+    std::vector<long> percents;
+    for (int entry = 0; entry < line.levelLimit; ++entry) {
+        const int level = entry + 1;
+        if (entry > 0 && (level == line.levelLimit || countAt(level + 1) > countAt(level))) {
+            percents.push_back(percents.back());
+            continue;
+        }
+        const double joined = countAt(level) - countAt(1);
+        percents.push_back(std::lround(line.attributeBase + line.attributeStep * entry +
+                                       line.attributeCurve * entry * entry - line.memberWorth * joined));
+    }
+    std::vector<std::string> texts;
+    for (const long percent : percents)
+        texts.push_back(std::to_string(percent));
+    return texts;
+}
+
 Json StaffTable(const EconomyParameters& p, const StaffLineParameters& line) {
     const auto codes = StageCodes(line.stageSteps);
     const auto countAt = [&](int level) {
         const int stage = codes[level] == "0" ? 0 : codes[level][0] - '0';
         return line.staffCounts.empty() ? 0 : line.staffCounts[stage];
     };
+    const std::vector<std::string> attributes = StaffAttributes(line, countAt);
     Json rows = Json::array();
     for (int f = 1; f <= FactoryTable::FactoryCount; ++f) {
         std::vector<std::string> costs;
-        std::vector<std::string> attributes;
         for (int level = 0; level < line.levelLimit; ++level) {
             const double cost = line.baseCost * FactoryScale(p, f) * std::pow(line.costGrowth, level - 1);
             const bool countStep = countAt(level + 1) > countAt(level);
             costs.push_back(AmountText(cost) + (countStep ? "n" : ""));
-            // the top level reads the entry before its own, so the last two entries agree
-            const int bonusLevel = std::min(level, line.levelLimit - 2);
-            const double curve = line.attributeCurve * bonusLevel * bonusLevel;
-            attributes.push_back(
-                std::to_string(line.attributeBase + line.attributeStep * bonusLevel + std::lround(curve)));
         }
         Json row = {{"sceneId", f},
                     {"difficulty", p.difficulty[f - 1]},

@@ -5,39 +5,47 @@ namespace gentables {
 const EconomyParameters& DefaultParameters() {
     static const EconomyParameters parameters{
         .factoryScaleStep = 1000.0,
-        .difficulty = std::to_array({0.515, 0.825, 1.08, 1.34, 1.6, 1.9, 2.21, 2.58, 3.04, 3.5}),
+        .difficulty = std::to_array({0.314, 0.503, 0.659, 0.817, 0.976, 1.16, 1.35, 1.57, 1.85, 2.13}),
         .basePrice = 20.0,
-        .unitStagger = 8.0,
+        // Guests take the free spots of the open counters alike but for the last one, which gets half as many, so
+        // the counters' prices stay close: the floor then sells at about the mean price the profit counts. The
+        // third counter still pays more than the first, so a buyer opens it at once.
+        .unitStagger = 1.2,
         .priceGrowth = 1.18,
         .baseUnitCost = 100.0,
         .unitCostGrowth = 1.30,
+        // A floor sells what its guests want while its staff keep up, and a new factory's one counter serves
+        // about five guests a minute, so the first levels price a floor near that. The guest flow then grows as
+        // the price of the staff does; each waiter who joins takes back the pace his line gained, so hiring adds
+        // staff to the floor without a jump in the price that the guests could not follow; and a counter keeps
+        // one chef (a second one would be priced without selling more). Guest steps cost a little more than
+        // waiter steps, so both the greedy buyer and the one who takes the cheapest step hold guests and staff
+        // close to each other.
         .guest = {.levelLimit = 20,
-                  .baseCost = 50.0,
+                  .baseCost = 170.0,
                   .costGrowth = 1.38,
-                  // Guests alone bound what a floor sells (seven in ten buy, the dearest unit's spots are
-                  // taken least), so the flow grows as the model's price of the staff does: slowly while one
-                  // or two of each work, fast once three waiters and four chefs do.
-                  .attributeStep = 0,
-                  .attributeBase = 70,
-                  .attributeCurve = 1.08,
+                  .attributeStep = 3,
+                  .attributeBase = 48,
+                  .attributeCurve = 0.1,
                   .stageSteps = {5, 5, 5, 5},
                   .staffCounts = {}},
         .waiter = {.levelLimit = 20,
                    .baseCost = 150.0,
                    .costGrowth = 1.38,
-                   .attributeStep = 5,
-                   .attributeBase = 0,
+                   .attributeStep = 10,
+                   .attributeBase = 50,
                    .attributeCurve = 0,
-                   .stageSteps = {6, 7, 7},
-                   .staffCounts = {1, 1, 2, 3}},
+                   .memberWorth = 100,
+                   .stageSteps = {5, 5, 5, 5},
+                   .staffCounts = {1, 1, 2, 2, 3}},
         .chef = {.levelLimit = 20,
                  .baseCost = 200.0,
                  .costGrowth = 1.38,
-                 .attributeStep = 5,
+                 .attributeStep = 3,
                  .attributeBase = 0,
                  .attributeCurve = 0,
                  .stageSteps = {5, 5, 5, 5},
-                 .staffCounts = {1, 1, 2, 3, 4}},
+                 .staffCounts = {1, 1, 1, 1, 1}},
         .incomeConditionShare = 0.8,
         .lowerTitleShare = 0.2,
         .upperTitleShare = 0.6,

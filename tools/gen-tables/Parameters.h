@@ -17,9 +17,10 @@ struct StaffLineParameters {
     int levelLimit;
     double baseCost;              // cost of the step into level 2, before the factory's scale and difficulty
     double costGrowth;            // cost ratio between consecutive steps
-    int attributeStep;            // bonus percent gained per level
+    double attributeStep;         // bonus percent gained per level
     int attributeBase = 0;        // bonus percent already at level 1
     double attributeCurve = 0;    // bonus percent gained per level, squared, on top of the step
+    double memberWorth = 0;       // bonus percent a further staff member is priced as, given back when one joins
     std::vector<int> stageSteps;  // steps of each stage, stage 1 first; levels 1..levelLimit fill them in order
     std::vector<int> staffCounts; // staff at work per stage, stage 0 first; empty for the guest line
 };

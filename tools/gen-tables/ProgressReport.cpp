@@ -33,8 +33,10 @@ Ladder ReadLadder(const TableSet& tables) {
     return ladder;
 }
 
-// A purchase of the newest factory: what it costs and the state it leads to.
+// A purchase of the newest factory: the line it raises (a unit, then the guest, waiter and chef lines), what it
+// costs and the state it leads to.
 struct Purchase {
+    int line = 0;
     double cost = 0.0;
     FactoryState after;
 };
@@ -43,20 +45,32 @@ std::vector<Purchase> PurchasesOf(const FactoryModel& factory, const FactoryStat
     std::vector<Purchase> purchases;
     for (size_t u = 0; u < factory.units.size(); ++u) {
         if (state.unitLevels[u] >= kUnitTopLevel) continue;
-        Purchase purchase{factory.units[u].costs[state.unitLevels[u]], state};
+        Purchase purchase{static_cast<int>(u), factory.units[u].costs[state.unitLevels[u]], state};
         ++purchase.after.unitLevels[u];
         purchases.push_back(purchase);
     }
-    const auto staff = [&](const StaffModel& line, int FactoryState::*level) {
+    const auto staff = [&](int id, const StaffModel& line, int FactoryState::*level) {
         if (state.*level >= line.levelLimit) return;
-        Purchase purchase{line.costs[state.*level], state};
+        Purchase purchase{id, line.costs[state.*level], state};
         ++(purchase.after.*level);
         purchases.push_back(purchase);
     };
-    staff(factory.guest, &FactoryState::guestLevel);
-    staff(factory.waiter, &FactoryState::waiterLevel);
-    staff(factory.chef, &FactoryState::chefLevel);
+    const int units = static_cast<int>(factory.units.size());
+    staff(units, factory.guest, &FactoryState::guestLevel);
+    staff(units + 1, factory.waiter, &FactoryState::waiterLevel);
+    staff(units + 2, factory.chef, &FactoryState::chefLevel);
     return purchases;
+}
+
+// The better of the purchase's gain per coin and that of it with the next level of its line, as the balance
+// run's buyer counts it.
+double GainPerCoin(const EconomyModel& model, const FactoryModel& factory, const Purchase& purchase, double now) {
+    double ratio = (model.MinuteProfit(factory, purchase.after) - now) / std::max(purchase.cost, 1.0);
+    for (const Purchase& next : PurchasesOf(factory, purchase.after))
+        if (next.line == purchase.line)
+            ratio = std::max(ratio, (model.MinuteProfit(factory, next.after) - now) /
+                                        std::max(purchase.cost + next.cost, 1.0));
+    return ratio;
 }
 
 std::optional<Purchase> BestPurchase(const EconomyModel& model, const FactoryModel& factory,
@@ -68,7 +82,7 @@ std::optional<Purchase> BestPurchase(const EconomyModel& model, const FactoryMod
     double bestRatio = 0.0;
     const Purchase* cheapest = &purchases.front();
     for (const Purchase& purchase : purchases) {
-        const double ratio = (model.MinuteProfit(factory, purchase.after) - now) / std::max(purchase.cost, 1.0);
+        const double ratio = GainPerCoin(model, factory, purchase, now);
         if (ratio > bestRatio) {
             bestRatio = ratio;
             best = &purchase;

@@ -1,7 +1,8 @@
 #pragma once
 // Estimated time to open each factory, bought greedily from the generated tables.
-// - The buyer always takes the purchase with the best gain in coins per minute per coin spent
-//   (the cheapest one when none gains), then buys out the rival and waits for the title it needs.
+// - The buyer always takes the purchase with the best gain in coins per minute per coin spent, the next level
+//   of its line counted with it where that pays better (the cheapest one when none gains), then buys out the
+//   rival and waits for the title it needs.
 // - Income runs at the tables' minute profit; boosts are averaged over time, never drawn at random.
 #include "tools/gen-tables/EconomyModel.h"
 #include "tools/gen-tables/Parameters.h"

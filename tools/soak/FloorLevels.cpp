@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace soak {
 
 namespace {
@@ -42,6 +44,14 @@ FloorLevels FloorLevels::Mixed() {
     return result;
 }
 
+FloorLevels FloorLevels::Given(const std::vector<FactoryLevels>& given, int open) {
+    FloorLevels result;
+    for (std::size_t f = 0; f < given.size() && f < result.levels.size(); ++f)
+        result.levels[f] = given[f];
+    result.open = std::clamp(open, 1, FactoryTable::FactoryCount);
+    return result;
+}
+
 std::string FloorLevels::Describe(int fid) const {
     const FactoryLevels& factory = Of(fid);
     return fmt::format("units {}/{}/{} guests {} waiters {} chefs {}", factory.units[0], factory.units[1],
@@ -50,8 +60,8 @@ std::string FloorLevels::Describe(int fid) const {
 
 void FloorLevels::Store(engine::PrefsStore& store) const {
     store.SetInt("KELMAR2_guideStep", kTutorialDone);
-    store.SetInt(fmt::format("KELMAR2_curFactoryID_{}", kSceneId), FactoryTable::FactoryCount);
-    for (int fid = 1; fid <= FactoryTable::FactoryCount; ++fid) {
+    store.SetInt(fmt::format("KELMAR2_curFactoryID_{}", kSceneId), open);
+    for (int fid = 1; fid <= open; ++fid) {
         const FactoryLevels& factory = Of(fid);
         Put(store, "FactoryData_isUnlock_", fid, 1);
         Put(store, "curGuestLevel_", fid, factory.guest);
@@ -59,7 +69,7 @@ void FloorLevels::Store(engine::PrefsStore& store) const {
         Put(store, "curChefLevel_", fid, factory.chef);
         for (int u = 0; u < 3; ++u) {
             const int uid = 3 * fid - 2 + u;
-            Put(store, "UnitData_isUnlock_", uid, 1);
+            Put(store, "UnitData_isUnlock_", uid, u == 0 || factory.units[u] > 0 ? 1 : 0);
             Put(store, "UnitData_level_", uid, factory.units[u]);
         }
     }

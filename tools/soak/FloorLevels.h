@@ -1,9 +1,11 @@
 #pragma once
-// FloorLevels: the save a soak starts from: the tutorial done, every factory open and the current one the
-// last, each factory's three units open at a level and its staff lines at theirs.
+// FloorLevels: the save a soak starts from: the tutorial done, the first factories open (every one unless told)
+// and the current one the last of them, each open factory's three units at a level and its staff lines at theirs.
+// - A unit at level 0 is not bought: it stays locked, except a factory's first unit, which opens with it.
 // - Uniform: the same levels everywhere (the floor-against-model runs compare factories at equal levels).
 // - Mixed: levels that differ from factory to factory and unit to unit, spread over the whole range, so one run
 //   sees cheap and dear products, one waiter and three, one chef and four.
+// - Given: the levels of each factory as listed, factories past the list left at their defaults.
 #include "economy/FactoryTable.h"
 
 #include <string>
@@ -27,6 +29,8 @@ public:
 
     static FloorLevels Uniform(int unitLevel, int staffLevel);
     static FloorLevels Mixed();
+    // Factories 1..`open` open; `given` holds the levels of factory 1 first (shorter lists keep the defaults).
+    static FloorLevels Given(const std::vector<FactoryLevels>& given, int open);
 
     const FactoryLevels& Of(int fid) const { return levels[static_cast<std::size_t>(fid - 1)]; }
     std::string Describe(int fid) const;
@@ -34,6 +38,7 @@ public:
 
 private:
     std::vector<FactoryLevels> levels = std::vector<FactoryLevels>(FactoryTable::FactoryCount);
+    int open = FactoryTable::FactoryCount;
 };
 
 } // namespace soak

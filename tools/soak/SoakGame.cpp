@@ -23,7 +23,8 @@ std::unique_ptr<engine::SqlitePrefsStore> StoreWith(const std::filesystem::path&
 
 } // namespace
 
-SoakGame::SoakGame(const std::filesystem::path& resourcesRoot, const FloorLevels& levels, std::uint64_t seed, int fps)
+SoakGame::SoakGame(const std::filesystem::path& resourcesRoot, const FloorLevels& levels, std::uint64_t seed, int fps,
+                   bool allAwake)
     : store(StoreWith(folder.path / "prefs.sqlite", levels)),
       game(resourcesRoot, *store, folder.path, engine::LocalDateTime{2024, 3, 15, 9, 30, 0}, seed),
       frameSeconds(1.0 / fps) {
@@ -31,7 +32,7 @@ SoakGame::SoakGame(const std::filesystem::path& resourcesRoot, const FloorLevels
     engine::GameObject& player = world.CreateGameObject("HeadlessPlayer");
     world.DontDestroyOnLoad(player);
     player.AddComponent<HeadlessPlayer>(kNoReports);
-    GlobalConfig::isStopNoInScreenFactory = false;
+    GlobalConfig::isStopNoInScreenFactory = !allAwake;
     game.Start();
 }
 

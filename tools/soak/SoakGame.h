@@ -3,7 +3,7 @@
 // SQLite save in a scratch folder of its own, the desktop host, the headless player), started from a save of the
 // given levels on a fixed seed.
 // - Every floor is kept awake, as the shown one is: no floor pauses off screen, so all ten live at once and none
-//   earns through the off-screen credit.
+//   earns through the off-screen credit. Asked not to, the floors pause off screen as in play.
 // - PlayToMainScene runs frames until the main scene is in and started (throws std::runtime_error if it never
 //   comes); Frame runs one frame of 1/fps s.
 // - The scratch folder goes with the game.
@@ -23,7 +23,8 @@ namespace soak {
 
 class SoakGame {
 public:
-    SoakGame(const std::filesystem::path& resourcesRoot, const FloorLevels& levels, std::uint64_t seed, int fps);
+    SoakGame(const std::filesystem::path& resourcesRoot, const FloorLevels& levels, std::uint64_t seed, int fps,
+             bool allAwake = true);
     ~SoakGame();
     SoakGame(const SoakGame&) = delete;
     SoakGame& operator=(const SoakGame&) = delete;

@@ -4,10 +4,9 @@
 #include "core/Announce.h"
 #include "core/GeneralUtils.h"
 #include "core/ObserverConfig.h"
-#include "economy/FactoryData.h"
 #include "economy/FactoryItem.h"
 #include "economy/FactoryManager.h"
-#include "economy/StaffLevelTable.h"
+#include "economy/UnitData.h"
 #include "economy/UnitItem.h"
 #include "engine/backend/sdl/Letterbox.h"
 #include "engine/render2d/SpriteRenderer.h"
@@ -51,18 +50,18 @@ protected:
 TEST_F(WorldFiguresWindow, ANewChefIsShownOverTheDimming) {
     ASSERT_TRUE(OpenDesktopGame());
     ASSERT_TRUE(EnterMainScene(*run));
-    FactoryData* floorData = FactoryManager::Instance()->GetFactoryData(1);
     auto* floor = dynamic_cast<FactoryItem*>(FactoryManager::Instance()->GetFactoryItem(1));
-    ASSERT_TRUE(floorData && floor);
-    int level = floorData->CurChefLevel();
-    while (ChefTable::Instance().GetActivateChefNum(1, level) < 2 && level < 1000)
-        ++level;
-    floorData->SetCurChefLevel(level);
-    Announce(ObserverConfig::chef_change, 1);
-    ASSERT_NE(ShownShowcase(), nullptr) << "the first counter's second chef comes with its showcase";
+    ASSERT_TRUE(floor && floor->unitItemList.size() > 1);
+    // The second counter opens, as its first level-up opens it, and its chef comes into service.
+    UnitItem* counter = floor->unitItemList.at(1).Get();
+    ASSERT_TRUE(counter && counter->unitData());
+    counter->unitData()->SetLevel(1);
+    counter->unitData()->SetIsUnlock(true);
+    Announce(ObserverConfig::unit_change, 1, counter->unitID);
+    ASSERT_NE(ShownShowcase(), nullptr) << "the second counter's chef comes with its showcase";
     Wait(*run, 1.2);
 
-    const engine::GameObject& chef = floor->unitItemList.front()->chefList.at(1)->GetGameObject();
+    const engine::GameObject& chef = counter->chefList.at(0)->GetGameObject();
     const auto dim = DrawnAt(run->GetWorld(), ShownShowcase()->img_bg->GetGameObject());
     const auto lifted = DrawnAt(run->GetWorld(), chef);
     ASSERT_TRUE(dim && lifted);
