@@ -32,7 +32,7 @@ std::string TwoDigits(std::int64_t value) {
 
 std::string GeneralUtils::FillPlaces(std::string text, const std::vector<std::string>& values) {
     for (std::size_t i = 0; i < values.size(); ++i) {
-        const std::string place = "{" + std::to_string(i) + "}";
+        const std::string place = fmt::format("{{{}}}", i);
         for (auto at = text.find(place); at != std::string::npos; at = text.find(place, at + values[i].size()))
             text.replace(at, place.size(), values[i]);
     }
