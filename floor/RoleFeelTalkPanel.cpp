@@ -66,7 +66,9 @@ void RoleFeelTalkPanel::Awake() {
         if (const engine::RectTransform* line = RectOf(text_talk.Get())) talkPadding = talkSize - line->SizeDelta();
     }
     if (const engine::RectTransform* arrow = RectOf(img_arrow_down.Get())) arrowAt = arrow->AnchoredPosition();
-    SetResting(!panel_talk || !panel_talk->ActiveSelf());
+    const bool talks = panel_talk && panel_talk->ActiveSelf();
+    if (talks) JoinTalkers();
+    SetResting(!talks);
 }
 
 void RoleFeelTalkPanel::LateUpdate() {
@@ -74,10 +76,37 @@ void RoleFeelTalkPanel::LateUpdate() {
     YieldToNewerTalk();
 }
 
+void RoleFeelTalkPanel::OnDestroy() {
+    LeaveTalkers();
+}
+
 void RoleFeelTalkPanel::SetTalkShown(bool shown) {
     if (panel_talk) panel_talk->SetActive(shown);
-    if (shown) talkOrder = ++talksStarted;
+    if (shown) {
+        talkOrder = ++talksStarted;
+        JoinTalkers();
+    } else {
+        LeaveTalkers();
+    }
     SetResting(!shown);
+}
+
+std::vector<engine::Ref<RoleFeelTalkPanel>>& RoleFeelTalkPanel::Talkers() {
+    // Never destroyed: bubbles destroyed at exit still leave it.
+    static auto& talkers = *new std::vector<engine::Ref<RoleFeelTalkPanel>>();
+    return talkers;
+}
+
+void RoleFeelTalkPanel::JoinTalkers() {
+    std::vector<engine::Ref<RoleFeelTalkPanel>>& talkers = Talkers();
+    std::erase_if(talkers, [](const engine::Ref<RoleFeelTalkPanel>& talker) { return !talker; });
+    if (std::find(talkers.begin(), talkers.end(), engine::Ref<RoleFeelTalkPanel>(this)) == talkers.end())
+        talkers.emplace_back(this);
+}
+
+void RoleFeelTalkPanel::LeaveTalkers() {
+    std::erase_if(Talkers(),
+                  [this](const engine::Ref<RoleFeelTalkPanel>& talker) { return !talker || talker.Get() == this; });
 }
 
 // The whole line decides the bubble's size, so the typing fills a bubble that already fits it.
@@ -156,8 +185,10 @@ void RoleFeelTalkPanel::YieldToNewerTalk() {
     const engine::Transform* crowd = figure ? figure->Parent() : nullptr;
     if (!crowd) return;
     const engine::Rect mine = TalkBox();
-    for (const RoleFeelTalkPanel* other : crowd->GetGameObject().GetComponentsInChildren<RoleFeelTalkPanel>()) {
-        if (other == this || !other->Talking() || other->talkOrder < talkOrder) continue;
+    for (const engine::Ref<RoleFeelTalkPanel>& talker : Talkers()) {
+        const RoleFeelTalkPanel* other = talker.Get();
+        if (!other || other == this || !other->Talking() || other->talkOrder < talkOrder) continue;
+        if (!other->GetGameObject().ActiveInHierarchy() || !other->GetTransform().IsChildOf(*crowd)) continue;
         const engine::Rect theirs = other->TalkBox();
         const engine::Rect shared = engine::Rect::Intersection(mine, theirs);
         if (shared.width > 0 && shared.height > 0) {

@@ -9,6 +9,7 @@
 //   pointer under it; the pointer stays over the figure. A bubble still under those buttons (its guest behind
 //   them) closes.
 // - Of two speech bubbles of one crowd (the figures under one parent) that meet, the one that began first closes.
+//   Only the talking bubbles are looked at, so the test costs nothing for the rest of the floor.
 // - ShowFeeling: only angry and anfu have an icon; the other feelings show an empty feeling bubble.
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
@@ -19,6 +20,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace engine {
 class GameObject;
@@ -55,6 +57,7 @@ public:
 protected:
     void Awake() override;
     void LateUpdate() override;
+    void OnDestroy() override;
 
 private:
     void SizeToLine(const std::string& talk);
@@ -65,6 +68,10 @@ private:
     void SetTalkShown(bool shown);
     void SetFeelShown(bool shown);
     static void Switch(const engine::Ref<engine::SpriteFrameAnimation>& icon, bool on);
+    // Every bubble whose speech bubble is shown, on every floor: the only ones a meeting can silence.
+    static std::vector<engine::Ref<RoleFeelTalkPanel>>& Talkers();
+    void JoinTalkers();
+    void LeaveTalkers();
 
     // The talk bubble as the template lays it out: its size, the room round its line, where its foot stands, the
     // pointer's place. Read once: every line sizes the bubble from these, never from the line before.
