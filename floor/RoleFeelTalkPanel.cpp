@@ -66,9 +66,7 @@ void RoleFeelTalkPanel::Awake() {
         if (const engine::RectTransform* line = RectOf(text_talk.Get())) talkPadding = talkSize - line->SizeDelta();
     }
     if (const engine::RectTransform* arrow = RectOf(img_arrow_down.Get())) arrowAt = arrow->AnchoredPosition();
-    const bool talks = panel_talk && panel_talk->ActiveSelf();
-    if (talks) JoinTalkers();
-    SetResting(!talks);
+    SetResting(!panel_talk || !panel_talk->ActiveSelf());
 }
 
 void RoleFeelTalkPanel::LateUpdate() {
@@ -76,7 +74,13 @@ void RoleFeelTalkPanel::LateUpdate() {
     YieldToNewerTalk();
 }
 
-void RoleFeelTalkPanel::OnDestroy() {
+// A hidden bubble (its guest gone back to the pool, or between two lines) cannot meet another: only shown ones are
+// listed.
+void RoleFeelTalkPanel::OnEnable() {
+    if (panel_talk && panel_talk->ActiveSelf()) JoinTalkers();
+}
+
+void RoleFeelTalkPanel::OnDisable() {
     LeaveTalkers();
 }
 
@@ -84,7 +88,7 @@ void RoleFeelTalkPanel::SetTalkShown(bool shown) {
     if (panel_talk) panel_talk->SetActive(shown);
     if (shown) {
         talkOrder = ++talksStarted;
-        JoinTalkers();
+        if (IsActiveAndEnabled()) JoinTalkers();
     } else {
         LeaveTalkers();
     }
@@ -133,10 +137,16 @@ void RoleFeelTalkPanel::SizeToLine(const std::string& talk) {
     KeepOnScreen();
 }
 
+// Found once and held: a search of the scene in every talking bubble's frame would cost more than the bubble.
+const engine::Camera* RoleFeelTalkPanel::ViewCamera() {
+    if (!heldCamera || !heldCamera->GetGameObject().ActiveInHierarchy()) heldCamera = engine::Camera::Main();
+    return heldCamera.Get();
+}
+
 // Slides the bubble (not its pointer) back inside the camera's view, as far as the pointer allows.
 void RoleFeelTalkPanel::KeepOnScreen() {
     engine::RectTransform* talkRect = panel_talk ? engine::RectTransform::Of(*panel_talk) : nullptr;
-    const engine::Camera* camera = engine::Camera::Main();
+    const engine::Camera* camera = ViewCamera();
     if (!talkRect || !camera || !panel_talk->ActiveSelf()) return;
     const float scale = GetTransform().LossyScale().x;
     if (scale == 0) return;

@@ -23,6 +23,7 @@
 #include <vector>
 
 namespace engine {
+class Camera;
 class GameObject;
 class Image;
 class SpriteFrameAnimation;
@@ -57,18 +58,20 @@ public:
 protected:
     void Awake() override;
     void LateUpdate() override;
-    void OnDestroy() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void SizeToLine(const std::string& talk);
     void KeepOnScreen();
+    const engine::Camera* ViewCamera();
     void YieldToNewerTalk();
     bool Talking() const;
     engine::Rect TalkBox() const; // the speech bubble in world units
     void SetTalkShown(bool shown);
     void SetFeelShown(bool shown);
     static void Switch(const engine::Ref<engine::SpriteFrameAnimation>& icon, bool on);
-    // Every bubble whose speech bubble is shown, on every floor: the only ones a meeting can silence.
+    // Every active bubble on every floor whose speech bubble is shown: the only ones a meeting can silence.
     static std::vector<engine::Ref<RoleFeelTalkPanel>>& Talkers();
     void JoinTalkers();
     void LeaveTalkers();
@@ -78,5 +81,6 @@ private:
     engine::Vector2 talkSize, talkPadding, arrowAt;
     float talkFoot = 0;
     float talkShift = 0; // canvas units the bubble stands aside to stay on the screen
+    engine::Ref<engine::Camera> heldCamera;
     std::uint64_t talkOrder = 0;
 };
