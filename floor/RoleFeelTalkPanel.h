@@ -19,6 +19,7 @@
 #include "floor/EmRoleFeelType.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@ namespace engine {
 class Camera;
 class GameObject;
 class Image;
+class RectTransform;
 class SpriteFrameAnimation;
 class Text;
 template <class T> class ComponentFields;
@@ -63,9 +65,9 @@ protected:
 
 private:
     void SizeToLine(const std::string& talk);
-    void KeepOnScreen();
+    std::optional<engine::Rect> KeepOnScreen();
     const engine::Camera* ViewCamera();
-    void YieldToNewerTalk();
+    void YieldToNewerTalk(const engine::Rect& mine);
     bool Talking() const;
     engine::Rect TalkBox() const; // the speech bubble in world units
     void SetTalkShown(bool shown);
@@ -82,5 +84,7 @@ private:
     float talkFoot = 0;
     float talkShift = 0; // canvas units the bubble stands aside to stay on the screen
     engine::Ref<engine::Camera> heldCamera;
+    // The rects of the bound parts, found once.
+    engine::Ref<engine::RectTransform> talkRect, textRect, bgRect, arrowRect;
     std::uint64_t talkOrder = 0;
 };
