@@ -9,8 +9,10 @@
 #include "core/MainThreadManager.h"
 #include "core/ObserverConfig.h"
 #include "core/ProcessReset.h"
+#include "core/SaturatingAdd.h"
 #include "core/TableManager.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/LogText.h"
 #include "engine/scene/World.h"
 #include "services/AdVideoManager.h"
 #include "services/FcmManager.h"
@@ -73,7 +75,10 @@ void GameManager::Init() {
     // The stay begins with the process: this runs once, at start-up.
     if (engine::World::HasCurrent()) GlobalData::StartTime = engine::World::Current().Clock().Now();
     GlobalData::Init();
-    if (engine::World::HasCurrent()) GlobalData::RebaseFarAhead(GlobalData::StartTime);
+    if (engine::World::HasCurrent()) {
+        GlobalData::TakeBackSetAside(GlobalData::StartTime);
+        GlobalData::RebaseFarAhead(GlobalData::StartTime);
+    }
     OnSceneChange();
     engine::Log::Info("GameManager Init");
 }
@@ -123,7 +128,7 @@ void GameManager::Enter_HandleOfflineTime() {
     if (leaveTime.empty() || engine::LocalDateTime::Parse(leaveTime)) return;
     engine::Log::Error("HandleOfflineTime error: \"{}\" is not a date of the form yyyy/MM/dd HH:mm:ss; "
                        "counted as the same day",
-                       leaveTime);
+                       engine::LogText(leaveTime));
 }
 
 void GameManager::HandleDaily(const std::function<void(bool isDaily)>& ac) {
@@ -155,10 +160,7 @@ void GameManager::AddCoin(const BigNumber& coin, bool isTotal, bool isPlayFlyCoi
 }
 
 void GameManager::AddDiamond(int diamond, bool isPlayFlyDiamond, bool isFlyMsg, bool is2D, engine::GameObject* origin) {
-    // Saturates: a sum past the int range would wrap into a debt.
-    const std::int64_t sum = static_cast<std::int64_t>(GlobalData::Diamond()) + diamond;
-    GlobalData::SetDiamond(static_cast<int>(
-        std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
+    GlobalData::SetDiamond(SaturatingAdd(GlobalData::Diamond(), diamond));
     if (isPlayFlyDiamond) {
         if (EffectManager* effects = EffectManager::Instance())
             effects->PlayFlyDiamond_UI(effects->diamondFlyTarget.Get(), origin, is2D);
@@ -212,6 +214,8 @@ void GameManager::Update() {
 
 void GameManager::CheckClock() {
     const engine::LocalDateTime now = GetWorld().Clock().Now();
+    if (GlobalData::TakeBackSetAside(now) && lastTime != engine::LocalDateTime::Min())
+        lastTime = std::max(lastTime, GlobalData::LatestSeen().value_or(lastTime));
     if (lastTime == engine::LocalDateTime::Min()) lastTime = std::max(now, GlobalData::LatestSeen().value_or(now));
     if (now < lastTime && GlobalData::RebaseFarAhead(now)) lastTime = now;
     if (now < lastTime) {

@@ -6,7 +6,8 @@
 //   (online_cross_daily, after the daily resets), noon first, and notes the moment as the latest seen. The first
 //   check fires nothing; a clock behind the latest moment seen (in this run or a run before) fires nothing until
 //   it passes it, logged once. A latest moment far past now is re-based to now (GlobalData::RebaseFarAhead),
-//   at Init and by the clock, so a clock that was far ahead locks the days until the next one at most.
+//   at Init and by the clock, so a clock that was far ahead locks the days until the next one at most; once the
+//   clock is back near the moment re-based away, it counts from there again (GlobalData::TakeBackSetAside).
 // - A new day at entry is a date after the latest moment seen (GlobalData::LatestSeen).
 // - Unused assets are released every 180 s of unscaled play, never during the frenzy.
 // - Focus loss and quit stamp the leave times, with the moment or, on a clock set back, the latest moment seen;

@@ -5,6 +5,7 @@
 #include "core/GlobalData.h"
 #include "core/LocalSave.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/LogText.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
@@ -34,13 +35,20 @@ void GameSceneDriver::DestroyWatermark() {
     if (panel_testGame_watermark) GetWorld().Destroy(*panel_testGame_watermark);
 }
 
+void GameSceneDriver::LogUnreadable() const {
+    std::string times = state.LeaveGameSceneTime() + '\0' + state.StartGameSceneTime();
+    if (times == unreadableLogged) return;
+    engine::Log::Error("HandleOfflineTime_main error: unreadable leave \"{}\" or start \"{}\" time",
+                       engine::LogText(state.LeaveGameSceneTime()), engine::LogText(state.StartGameSceneTime()));
+    unreadableLogged = std::move(times);
+}
+
 std::optional<GameSceneDriver::Stay> GameSceneDriver::ReadStay() const {
     if (state.StartGameSceneTime().empty()) return std::nullopt;
     const auto start = engine::LocalDateTime::Parse(state.StartGameSceneTime());
     const auto leave = engine::LocalDateTime::Parse(state.LeaveGameSceneTime());
     if (!start || (!leave && !state.LeaveGameSceneTime().empty())) {
-        engine::Log::Error("HandleOfflineTime_main error: unreadable leave \"{}\" or start \"{}\" time",
-                           state.LeaveGameSceneTime(), state.StartGameSceneTime());
+        LogUnreadable();
         return std::nullopt;
     }
     // After a kill the leave time is that of the last clean exit; the latest moment seen covers what was played since.
@@ -100,6 +108,7 @@ void GameSceneDriver::ResumeDaily(const engine::LocalDateTime& now, bool clockRa
 
 void GameSceneDriver::UpdateStartGameTime() {
     const engine::LocalDateTime now = GetWorld().Clock().Now();
+    GlobalData::TakeBackSetAside(now);
     const GameManager* manager = GameManager::Instance();
     ResumeDaily(now, manager && manager->ClockRan());
     GlobalData::StartTime = now;

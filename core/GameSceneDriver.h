@@ -22,6 +22,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace engine {
 class GameObject;
@@ -65,9 +66,12 @@ protected:
     void DestroyWatermark();
 
 private:
+    void LogUnreadable() const;
     void CountTimeAway();
     void ResumeDaily(const engine::LocalDateTime& now, bool clockRan);
 
     EnGameSceneType type;
     GameSceneData& state;
+    // The unreadable times last logged: the stay is read several times an entry, and logged once.
+    mutable std::string unreadableLogged;
 };

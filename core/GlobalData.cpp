@@ -10,7 +10,9 @@
 #include "core/SoundController.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/LogText.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -49,6 +51,8 @@ struct GlobalData::Profile {
     int diamond = 0;
     std::string leaveTime;
     std::string latestTime;
+    std::string latestSetAside;
+    std::string setAsideAt;
     BigNumber offlineOwed;
     int guideStep = 0;
     std::string nickname;
@@ -93,66 +97,89 @@ struct GlobalData::Profile {
 namespace {
 
 using P = GlobalData::Profile;
+using Bound = GlobalData::Bound;
+using Text = GlobalData::Text;
 constexpr auto kFloor = Setter::FloorZero;
 constexpr auto kOnChange = Setter::OnChange;
 constexpr auto kPlain = Setter::Plain;
 constexpr auto kDaily = Period::Daily;
 
+int signInDays = 0;
+int SignInDays() {
+    return signInDays;
+}
+
+// Counts, stages and times: 0 or more.
+constexpr Bound kCount{LocalSave::NotNegative};
+// Any int; the scene id has a check of its own (GameManager::OnSceneChange).
+constexpr Bound kAnyInt{};
+// What is left of the day's allowance, or of the gift bag's time, counts down from its default: more is damage, read
+// as the whole of it (the nearer bound), never as more to spend.
+constexpr Bound kAllowance{{0, 0, true}, nullptr, true};
+// -1 once every main quest is done; the quest itself is checked against its table (MainLineManager::Init).
+constexpr Bound kMainLine{{-1, std::numeric_limits<int>::max()}};
+// A stage past the last lesson plays as the tutorial over, as the nearer bound does.
+constexpr Bound kGuideStage{{0, MainScene::GuideOverStep, true}};
+// Past the cycle's days plays as every day claimed, as the nearer bound does; 0 would pay the cycle again.
+constexpr Bound kSignInDay{{0, std::numeric_limits<int>::max(), true}, &SignInDays};
+
 // clang-format off
 constexpr auto kFields = std::to_array<Field>({
-    {"KELMAR2_headID",                       &P::headID,                       1},
+    {"KELMAR2_headID",                       &P::headID,                       1, kCount},
     {"KELMAR2_ISSOUND",                      &P::isSound,                      true},
     {"KELMAR2_ISMUSIC",                      &P::isMusic,                      true},
-    {"KELMAR2_curGameSceneID",               &P::curGameSceneID,               0},
+    {"KELMAR2_curGameSceneID",               &P::curGameSceneID,               0, kAnyInt},
     {"KELMAR2_userId",                       &P::userId},
-    {"KELMAR2_money",                        &P::diamond,                      0},
+    {"KELMAR2_money",                        &P::diamond,                      0, kCount},
     {"KELMAR2_leaveTime",                    &P::leaveTime},
-    {"KELMAR2_latestTime",                   &P::latestTime},
+    {"KELMAR2_latestTime",                   &P::latestTime,                   Text::Date},
+    {"KELMAR2_latestSetAside",               &P::latestSetAside,               Text::Date},
+    {"KELMAR2_setAsideAt",                   &P::setAsideAt,                   Text::Date},
     {"KELMAR2_offlineOwed",                  &P::offlineOwed},
-    {"KELMAR2_guideStep",                    &P::guideStep,                    0},
-    {"KELMAR2_nickname",                     &P::nickname},
-    {"KELMAR2_curMainLineID",                &P::curMainLineID,                10},
-    {"KELMAR2_curMainLineProgress",          &P::curMainLineProgress,          0},
-    {"KELMAR2_shopDiamondNeedAdNum",         &P::shopDiamondNeedAdNum,         0, kFloor},
-    {"KELMAR2_hotSaleTimeSpan",              &P::hotSaleTimeSpan,              30},
-    {"KELMAR2_offlineProfitTime",            &P::offlineProfitTime,            GlobalConfig::DefultOfflineTime},
-    {"KELMAR2_loginRewardDay",               &P::loginRewardDay,               0},
-    {"KELMAR2_noviceGiftBagCountdown",       &P::noviceGiftBagCountdown,       GlobalConfig::NoviceGiftBagTimeLimit, kFloor},
-    {"KELMAR2_totalBattleNum",               &P::totalBattleNum,               0},
-    {"KELMAR2_totalStockNum",                &P::totalStockNum,                0, kOnChange, Period::Kept, kStockRounds},
-    {"KELMAR2_totalEntertainGuest",          &P::totalEntertainGuest,          0, kOnChange, Period::Kept, kGuestsServed},
-    {"KELMAR2_totalEntertainBraxil",         &P::totalEntertainBraxil,         0, kOnChange, Period::Kept, kSpecialGuestsServed},
-    {"KELMAR2_stockNpcShowNum",              &P::stockNpcShowNum,              0, kOnChange},
-    {"KELMAR2_touziNpcShowNum",              &P::touziNpcShowNum,              0, kOnChange},
-    {"KELMAR2_curGuagualeUp",                &P::curGuagualeUp,                0, kFloor},
-    {"KELMAR2_curTouziRenUp",                &P::curTouziRenUp,                0, kFloor},
+    {"KELMAR2_guideStep",                    &P::guideStep,                    0, kGuideStage},
+    {"KELMAR2_nickname",                     &P::nickname,                     Text::Name},
+    {"KELMAR2_curMainLineID",                &P::curMainLineID,                10, kMainLine},
+    {"KELMAR2_curMainLineProgress",          &P::curMainLineProgress,          0, kCount},
+    {"KELMAR2_shopDiamondNeedAdNum",         &P::shopDiamondNeedAdNum,         0, kCount, kFloor},
+    {"KELMAR2_hotSaleTimeSpan",              &P::hotSaleTimeSpan,              30, kCount},
+    // No top: the shop sells half an hour after half an hour.
+    {"KELMAR2_offlineProfitTime",            &P::offlineProfitTime,            GlobalConfig::DefultOfflineTime, kCount},
+    {"KELMAR2_loginRewardDay",               &P::loginRewardDay,               0, kSignInDay},
+    {"KELMAR2_noviceGiftBagCountdown",       &P::noviceGiftBagCountdown,       GlobalConfig::NoviceGiftBagTimeLimit, kAllowance, kFloor},
+    {"KELMAR2_totalBattleNum",               &P::totalBattleNum,               0, kCount},
+    {"KELMAR2_totalStockNum",                &P::totalStockNum,                0, kCount, kOnChange, Period::Kept, kStockRounds},
+    {"KELMAR2_totalEntertainGuest",          &P::totalEntertainGuest,          0, kCount, kOnChange, Period::Kept, kGuestsServed},
+    {"KELMAR2_totalEntertainBraxil",         &P::totalEntertainBraxil,         0, kCount, kOnChange, Period::Kept, kSpecialGuestsServed},
+    {"KELMAR2_stockNpcShowNum",              &P::stockNpcShowNum,              0, kCount, kOnChange},
+    {"KELMAR2_touziNpcShowNum",              &P::touziNpcShowNum,              0, kCount, kOnChange},
+    {"KELMAR2_curGuagualeUp",                &P::curGuagualeUp,                0, kCount, kFloor},
+    {"KELMAR2_curTouziRenUp",                &P::curTouziRenUp,                0, kCount, kFloor},
     {"KELMAR2_isGuideGuaguale",              &P::isGuideGuaguale,              false},
     {"KELMAR2_isGuideZhubo",                 &P::isGuideZhubo,                 false},
-    {"KELMAR2_crizyNum",                     &P::crizyNum,                     0},
+    {"KELMAR2_crizyNum",                     &P::crizyNum,                     0, kCount},
     {"KELMAR2_isShowFiveStar",               &P::isShowFiveStar,               false},
     {"KELMAR2_isGuideManager",               &P::isGuideManager,               false},
 
-    {"KELMAR2_dailyCanBuyCoinNum",           &P::dailyCanBuyCoinNum,           GlobalConfig::DailyCanBuyCoinNumLimit, kFloor, kDaily},
-    {"KELMAR2_dailyCanStockNum",             &P::dailyCanStockNum,             GlobalConfig::DailyCanStockNumLimit, kFloor, kDaily},
-    {"KELMAR2_dailyCanBraxilNum",            &P::dailyCanBraxilNum,            GlobalConfig::DailyCanBraxilNumLimit, kFloor, kDaily},
+    {"KELMAR2_dailyCanBuyCoinNum",           &P::dailyCanBuyCoinNum,           GlobalConfig::DailyCanBuyCoinNumLimit, kAllowance, kFloor, kDaily},
+    {"KELMAR2_dailyCanStockNum",             &P::dailyCanStockNum,             GlobalConfig::DailyCanStockNumLimit, kAllowance, kFloor, kDaily},
+    {"KELMAR2_dailyCanBraxilNum",            &P::dailyCanBraxilNum,            GlobalConfig::DailyCanBraxilNumLimit, kAllowance, kFloor, kDaily},
     {"KELMAR2_isReceiveDailyLoginReward",    &P::isReceiveDailyLoginReward,    false, kPlain, kDaily},
-    {"KELMAR2_dailyGuagualeNum",             &P::dailyGuagualeNum,             0, kPlain, kDaily},
-    {"KELMAR2_guagualeCountdown",            &P::guagualeCountdown,            0, kFloor, kDaily},
-    {"KELMAR2_guagualeFreeNum",              &P::guagualeFreeNum,              2, kPlain, kDaily},
-    {"KELMAR2_dayBattleNum",                 &P::dayBattleNum,                 0, kPlain, kDaily},
-    {"KELMAR2_dailyTousuNum",                &P::dailyTousuNum,                0, kOnChange, kDaily},
-    {"KELMAR2_dailyEmergencyGonguanNum",     &P::dailyEmergencyGonguanNum,     0, kOnChange, kDaily},
+    {"KELMAR2_dailyGuagualeNum",             &P::dailyGuagualeNum,             0, kCount, kPlain, kDaily},
+    {"KELMAR2_guagualeCountdown",            &P::guagualeCountdown,            0, kCount, kFloor, kDaily},
+    {"KELMAR2_guagualeFreeNum",              &P::guagualeFreeNum,              2, kCount, kPlain, kDaily},
+    {"KELMAR2_dayBattleNum",                 &P::dayBattleNum,                 0, kCount, kPlain, kDaily},
+    {"KELMAR2_dailyTousuNum",                &P::dailyTousuNum,                0, kCount, kOnChange, kDaily},
+    {"KELMAR2_dailyEmergencyGonguanNum",     &P::dailyEmergencyGonguanNum,     0, kCount, kOnChange, kDaily},
     // The key keeps the name it has always been stored under.
-    {"KELMAR2_dailyCanBuyBraxilNum",         &P::dailyBuyBraxilNum,            0, kFloor, kDaily},
-    {"KELMAR2_dailyBuyManagerNum",           &P::dailyBuyManagerNum,           1, kFloor, kDaily},
-    {"KELMAR2_dailyCoinNotEnoughReceiveNum", &P::dailyCoinNotEnoughReceiveNum, 0, kFloor, kDaily},
-    {"KELMAR2_dailyViewADNum",               &P::dailyViewADNum,               0, kPlain, kDaily},
+    {"KELMAR2_dailyCanBuyBraxilNum",         &P::dailyBuyBraxilNum,            0, kCount, kFloor, kDaily},
+    {"KELMAR2_dailyBuyManagerNum",           &P::dailyBuyManagerNum,           1, kAllowance, kFloor, kDaily},
+    {"KELMAR2_dailyCoinNotEnoughReceiveNum", &P::dailyCoinNotEnoughReceiveNum, 0, kCount, kFloor, kDaily},
+    {"KELMAR2_dailyViewADNum",               &P::dailyViewADNum,               0, kCount, kPlain, kDaily},
     {"KELMAR2_isNewUser",                    &P::isNewUser,                    true, kPlain, Period::NewUser},
 });
 // clang-format on
 
 GlobalData::Profile profile;
-int signInDays = 0;
 std::optional<BattleSaveNewData> curBattleSaveNewData;
 
 template <typename T> const Field& FieldOf(T P::*member) {
@@ -177,29 +204,45 @@ void Save(const Field& field, const BigNumber& value) {
     LocalSave::SaveData_BigNumber(std::string(field.key), value);
 }
 
-// The shop raises the offline cap by half an hour a purchase; a week of it is past what anyone buys.
-constexpr int kMostOfflineMinutes = 7 * 24 * 60;
+// A date row holds what NoteSeen wrote: anything else, empty too, is damage and reads as none.
+std::string DateOrNone(const std::string& key, std::string text) {
+    if (engine::LocalDateTime::Parse(text)) return text;
+    LocalSave::LogDamage(
+        key, fmt::format("(\"{}\") is not a date of the form yyyy/MM/dd HH:mm:ss", engine::LogText(text)), "none");
+    return {};
+}
 
-// What is left of the day's allowance, or of the gift bag's time, counts down from its default: more is damage,
-// read as the whole of it (the nearer bound), never as more to spend.
-constexpr std::array kAllowances{&P::dailyCanBuyCoinNum, &P::dailyCanStockNum, &P::dailyCanBraxilNum,
-                                 &P::dailyBuyManagerNum, &P::noviceGiftBagCountdown};
+// A name row holds what its page lets a player type: a longer one is cut to it, and a blank one reads as none.
+std::string NameAsTyped(const std::string& key, std::string text) {
+    const std::string_view fits = engine::FirstCharacters(text, GlobalData::NicknameCharacters);
+    if (fits.size() < text.size()) {
+        LocalSave::LogDamage(key,
+                             fmt::format("(\"{}\", {} bytes) is longer than {} characters", engine::LogText(text),
+                                         text.size(), GlobalData::NicknameCharacters),
+                             fmt::format("its first {}", GlobalData::NicknameCharacters));
+        text = std::string(fits);
+        // Stored cut too, so that the rest of it is neither carried by every later save nor logged at every start.
+        LocalSave::SaveData_string(key, text);
+    }
+    if (text.empty() || !engine::IsBlank(text)) return text;
+    LocalSave::LogDamage(key, fmt::format("(\"{}\") is blank", engine::LogText(text)), "none");
+    return {};
+}
 
-// Every count and stage of the profile is 0 or more; the scene id has a check of its own (OnSceneChange).
-LocalSave::Range RangeOf(const Field& field) {
-    const auto* found = std::get_if<int P::*>(&field.member);
-    if (!found) return LocalSave::NotNegative;
-    const auto member = *found;
-    if (member == &P::curGameSceneID) return {};
-    // -1 once every main quest is done; the quest itself is checked against its table (MainLineManager::Init).
-    if (member == &P::curMainLineID) return {-1, std::numeric_limits<int>::max()};
-    if (member == &P::offlineProfitTime) return {0, kMostOfflineMinutes};
-    if (std::ranges::find(kAllowances, member) != kAllowances.end()) return {0, field.defaultValue, true};
-    // A stage past the last lesson plays as the tutorial over, as the nearer bound does.
-    if (member == &P::guideStep) return {0, MainScene::GuideOverStep, true};
-    // Past the cycle's days plays as every day claimed, as the nearer bound does; 0 would pay the cycle again.
-    if (member == &P::loginRewardDay && signInDays > 0) return {0, signInDays, true};
-    return LocalSave::NotNegative;
+std::string LoadText(const Field& field) {
+    const std::string key(field.key);
+    const bool stored = LocalSave::HasKey(key);
+    std::string text = LocalSave::LoadData_string(key, "");
+    if (!stored) return text;
+    switch (field.text) {
+    case Text::Date:
+        return DateOrNone(key, std::move(text));
+    case Text::Name:
+        return NameAsTyped(key, std::move(text));
+    case Text::Any:
+        break;
+    }
+    return text;
 }
 
 void Load(const Field& field) {
@@ -208,13 +251,13 @@ void Load(const Field& field) {
         [&](auto P::*member) {
             using T = std::remove_reference_t<decltype(profile.*member)>;
             if constexpr (std::is_same_v<T, int>)
-                profile.*member = LocalSave::LoadData_int(key, field.defaultValue, RangeOf(field));
+                profile.*member = LocalSave::LoadData_int(key, field.defaultValue, field.Range());
             else if constexpr (std::is_same_v<T, bool>)
                 profile.*member = LocalSave::LoadData_bool(key, field.defaultValue != 0);
             else if constexpr (std::is_same_v<T, BigNumber>)
                 profile.*member = LocalSave::LoadData_BigNumber(key, BigNumber::Zero);
             else
-                profile.*member = LocalSave::LoadData_string(key, "");
+                profile.*member = LoadText(field);
         },
         field.member);
 }
@@ -266,6 +309,13 @@ int GlobalData::DailyMaxTaskNum = kDailyMaxTaskNum;
 BigNumber GlobalData::HotSaleCoin;
 int GlobalData::StarMaxNum = kStarMaxNum;
 bool GlobalData::IsInit = false;
+
+StoredRange GlobalData::Field::Range() const {
+    StoredRange range = bound.range;
+    if (bound.upToDefault) range.max = defaultValue;
+    if (const int top = bound.top ? bound.top() : 0; top > 0) range.max = top;
+    return range;
+}
 
 std::span<const Field> GlobalData::Fields() {
     return kFields;
@@ -423,11 +473,27 @@ void GlobalData::NoteSeen(const engine::LocalDateTime& at) {
     if (!latest || at > *latest) Set(&P::latestTime, at.Format());
 }
 
+namespace {
+
+// No clock explains a latest moment on a date after tomorrow's.
+bool FarAhead(const engine::LocalDateTime& latest, const engine::LocalDateTime& now) {
+    return latest.LaterDay(now.AddSeconds(kSecondsPerDay));
+}
+
+} // namespace
+
+std::optional<engine::LocalDateTime> GlobalData::LatestBeforeSetBack() {
+    const auto setAside = engine::LocalDateTime::Parse(profile.latestSetAside);
+    const auto at = engine::LocalDateTime::Parse(profile.setAsideAt);
+    if (!setAside || !at) return std::nullopt;
+    // What was seen on the clock set back comes after the moment set aside, as it came after the re-base.
+    const engine::LocalDateTime seen = std::max(LatestSeen().value_or(*at), *at);
+    return setAside->AddSeconds(engine::LocalDateTime::SecondsBetween(*at, seen));
+}
+
 bool GlobalData::RebaseFarAhead(const engine::LocalDateTime& now) {
     const auto latest = LatestSeen();
-    // No clock explains a moment past the longest time away that pays, and a day more.
-    const std::int64_t explained = kSecondsPerDay + std::int64_t{OfflineProfitTime()} * 60;
-    if (!latest || !latest->LaterDay(now.AddSeconds(explained))) return false;
+    if (!latest || !FarAhead(*latest, now)) return false;
     engine::Log::Warn("GlobalData: the latest moment seen, {}, is past what a clock at {} explains: damaged or from a "
                       "clock far ahead; it and later leave times become {}",
                       latest->Format(), now.Format(), now.Format());
@@ -437,10 +503,26 @@ bool GlobalData::RebaseFarAhead(const engine::LocalDateTime& now) {
         const auto at = engine::LocalDateTime::Parse(stored);
         return at && *at > now;
     };
+    Set(&P::latestSetAside, LatestBeforeSetBack().value_or(*latest).Format());
+    Set(&P::setAsideAt, text);
     Set(&P::latestTime, text);
     if (later(profile.leaveTime)) Set(&P::leaveTime, text);
     for (GameSceneData* scene : {&GameSceneData_main, &GameSceneData_sub})
         if (later(scene->LeaveGameSceneTime())) scene->SetLeaveGameSceneTime(text);
+    return true;
+}
+
+bool GlobalData::TakeBackSetAside(const engine::LocalDateTime& now) {
+    const auto latest = LatestBeforeSetBack();
+    if (!latest || FarAhead(*latest, now)) return false;
+    engine::Log::Info("GlobalData: the clock at {} is back near {}, the latest moment seen before it was set back; "
+                      "time away and new days count from there",
+                      now.Format(), latest->Format());
+    const LocalSave::OneCommit commit;
+    Set(&P::latestTime, std::max(*latest, LatestSeen().value_or(*latest)).Format());
+    profile.latestSetAside.clear();
+    profile.setAsideAt.clear();
+    LocalSave::DeleteKeys({std::string(FieldOf(&P::latestSetAside).key), std::string(FieldOf(&P::setAsideAt).key)});
     return true;
 }
 
@@ -450,6 +532,10 @@ const BigNumber& GlobalData::OfflineOwed() {
 
 void GlobalData::SetOfflineOwed(const BigNumber& value) {
     Set(&P::offlineOwed, value);
+}
+
+std::string_view GlobalData::OfflineOwedKey() {
+    return FieldOf(&P::offlineOwed).key;
 }
 
 void GlobalData::SetDiamond(int value) {

@@ -2,8 +2,9 @@
 // GlobalData: the player's profile, one for the whole process, and the owner of the two scene states.
 // - Init reads every stored value straight into the fields (no setter, no event), except the user id and the
 //   nickname, which are generated and saved at once when none is stored. The tables must be loaded first.
-// - Each stored field is one row of Fields(): its key, its member, its default, its setter kind and the
-//   achievement it announces. Init, LoadDaily, the setters and HandleCrossDay walk the rows.
+// - Each stored field is one row of Fields(): its key, its member, its default, an int's bound or a text's form, its
+//   setter kind and the achievement it announces. Init, LoadDaily, the setters and HandleCrossDay walk the rows; a
+//   stored value outside its row's bound or form is logged by key and read as the row says.
 // - Every setter saves its key at once. Setters come in kinds: plain (store, save); floor 0 (a negative value is
 //   stored as 0); on change (an equal value does nothing at all, not even a save; a change announces the row's
 //   achievement). Diamond, TotalBattleNum and CrizyNum add their own effects.
@@ -19,6 +20,7 @@
 #include "core/BigNumber.h"
 #include "core/GameSceneData.h"
 #include "core/ObserverConfig.h"
+#include "core/StoredRange.h"
 #include "engine/time/LocalDateTime.h"
 
 #include <optional>
@@ -41,14 +43,44 @@ public:
     enum class Setter { Plain, FloorZero, OnChange };
     // Kept: read by Init. Daily: read by LoadDaily, back to the default at a new day. NewUser: read by LoadDaily.
     enum class Period { Kept, Daily, NewUser };
+    // What a stored text must be: anything; a date (other text is damage, read as none); a name (cut to
+    // NicknameCharacters, and one of blanks only read as none, so that a new one is drawn).
+    enum class Text { Any, Date, Name };
+    // An int row names its bound: what the store may hold, and what it reads otherwise (the default, or the nearer
+    // bound). The top is the row's default when `upToDefault`; `top`, when given and above 0, is a top known only
+    // once the tables have loaded.
+    struct Bound {
+        StoredRange range;
+        int (*top)() = nullptr;
+        bool upToDefault = false;
+    };
     struct Field {
+        using Member = std::variant<int Profile::*, bool Profile::*, std::string Profile::*, BigNumber Profile::*>;
+        constexpr Field(std::string_view key, int Profile::*member, int defaultValue, Bound bound,
+                        Setter setter = Setter::Plain, Period period = Period::Kept,
+                        std::optional<EAchievementType> achievement = std::nullopt)
+            : key(key), member(member), defaultValue(defaultValue), bound(bound), setter(setter), period(period),
+              achievement(achievement) {}
+        constexpr Field(std::string_view key, bool Profile::*member, bool defaultValue, Setter setter = Setter::Plain,
+                        Period period = Period::Kept)
+            : key(key), member(member), defaultValue(defaultValue ? 1 : 0), setter(setter), period(period) {}
+        constexpr Field(std::string_view key, std::string Profile::*member, Text text = Text::Any)
+            : key(key), member(member), text(text) {}
+        constexpr Field(std::string_view key, BigNumber Profile::*member) : key(key), member(member) {}
+
         std::string_view key;
-        std::variant<int Profile::*, bool Profile::*, std::string Profile::*, BigNumber Profile::*> member;
+        Member member;
         int defaultValue = 0; // of an int, or of a bool as 0 or 1; a text starts empty, an amount at 0
+        Bound bound;          // of an int
+        Text text = Text::Any;
         Setter setter = Setter::Plain;
         Period period = Period::Kept;
         std::optional<EAchievementType> achievement = std::nullopt; // announced when an on-change setter stores
+        // The ints a load of this row accepts now.
+        StoredRange Range() const;
     };
+    // The characters a nickname holds at most (the nickname page's field allows as many).
+    static constexpr int NicknameCharacters = 8;
     static std::span<const Field> Fields();
 
     // --- not stored
@@ -88,13 +120,20 @@ public:
     static const std::string& LatestTime();
     static std::optional<engine::LocalDateTime> LatestSeen();
     static void NoteSeen(const engine::LocalDateTime& at);
-    // A latest moment seen on a date after `now` plus a day and the longest time away that pays is damage or a clock
-    // that was far ahead: it is logged, and it and every stored leave time later than `now` become `now`, in one
-    // commit. True when it re-based.
+    // A latest moment seen on a date after tomorrow's is damage or a clock that was far ahead, or the clock was set
+    // far back: it is logged, and it and every stored leave time later than `now` become `now`, in one commit. The
+    // moment it was (LatestBeforeSetBack) is set aside with the re-base. True when it re-based.
     static bool RebaseFarAhead(const engine::LocalDateTime& now);
+    // The latest moment seen before the clock was set back, with what was seen since on the clock set back added on;
+    // nothing when no moment is set aside.
+    static std::optional<engine::LocalDateTime> LatestBeforeSetBack();
+    // Once the clock is back within a day of that moment, it is the latest moment seen again (logged; the moment set
+    // aside is let go), so time away and new days count from it, never from the clock set back. True when it is.
+    static bool TakeBackSetAside(const engine::LocalDateTime& now);
     // Offline income offered on its page and not yet claimed; what is left of it is paid at the next start.
     static const BigNumber& OfflineOwed();
     static void SetOfflineOwed(const BigNumber& value);
+    static std::string_view OfflineOwedKey();
     static int GuideStage();
     static void SetGuideStage(int value);
     static const std::string& Nickname();

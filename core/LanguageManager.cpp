@@ -3,7 +3,3 @@
 std::string LanguageManager::GetLanguageString(std::string_view str) {
     return std::string(str);
 }
-
-SystemLanguage LanguageManager::ShownLanguage() {
-    return SystemLanguage::ChineseSimplified;
-}

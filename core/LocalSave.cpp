@@ -60,6 +60,10 @@ void LocalSave::DeleteKeys(const std::vector<std::string>& keys) {
     Flush();
 }
 
+bool LocalSave::HasKey(const std::string& key) {
+    return Store().HasKey(key);
+}
+
 void LocalSave::LogUnreadable(const std::string& key, const std::string& text) {
     LogDamage(key, fmt::format("is unreadable (\"{}\")", engine::LogText(text)));
 }
@@ -198,13 +202,15 @@ std::optional<BigNumber> LocalSave::ParseBigNumberText(const std::string& text) 
     const auto mantissa = NumberText::ParseDouble(std::string_view(text).substr(0, separator));
     // The level is the rest, whole: a further "|" is damage, not a part to ignore.
     const auto level = NumberText::ParseInt32(std::string_view(text).substr(separator + 1));
-    // Amounts are never negative, so a stored one is damage too; reading it as zero would hide that.
-    if (!mantissa || !level || *mantissa < 0) return std::nullopt;
-    // Nor can an amount whose level, once its mantissa is brought into [1, 10), leaves the level's range or passes
-    // every unit the game can write: no play reaches that, and it would show as "∞".
+    // Amounts are never negative, so a stored one is damage too (-0 as well: the writer puts zero as 0); reading it
+    // as zero would hide that. Nor does the writer put a mantissa too small for a double's own precision.
+    if (!mantissa || !level || std::signbit(*mantissa) || std::fpclassify(*mantissa) == FP_SUBNORMAL)
+        return std::nullopt;
+    // Nor can an amount whose level, once its mantissa is brought into [1, 10), passes every unit the game can write
+    // (it would show as "∞"), or lies as far below one: no play reaches either.
     if (*mantissa > 0) {
         const auto normalised = static_cast<int64_t>(*level) + static_cast<int64_t>(std::floor(std::log10(*mantissa)));
-        if (normalised < std::numeric_limits<int32_t>::min() || normalised > BigNumber::kHighestWrittenLevel)
+        if (normalised < -BigNumber::kHighestWrittenLevel || normalised > BigNumber::kHighestWrittenLevel)
             return std::nullopt;
     }
     return BigNumber(*mantissa, *level);

@@ -5,13 +5,17 @@
 // - A load gives the caller's default when the store has no such key. A stored value that is damage gives the
 //   default too, with one log line naming the key: another type than the load's, an int outside the caller's
 //   range (or its nearer bound, for a range that says so), a bool stored as anything but 0 or 1, an empty text
-//   where an amount or a record belongs.
+//   where an amount or a record belongs, an amount below zero (-0 too), with a subnormal mantissa, or with a level
+//   past every unit the game writes, above one or below it.
+// - LogDamage is that line, for an owner that finds damage of its own (a date, a name, a sum past what it can be);
+//   outside text in it goes through engine::LogText.
 // - Encodings: bool as int 1 or 0 (only 1 reads true); long and double as decimal text; a BigNumber as
 //   mantissa (at most 15 significant digits, plain notation), "|", level; a record as a JSON object.
 // - Number texts use "." whatever the machine's locale.
 // - A stored text that does not read as its type gives the default and one log line.
 // - The store is the current GameContext's; until one is bound, values live in memory only (logged once).
 #include "core/BigNumber.h"
+#include "core/StoredRange.h"
 #include "engine/platform/Log.h"
 #include "engine/store/PrefsStore.h"
 
@@ -23,13 +27,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-// The ints a load accepts; others are damage, read as the default, or as the nearer bound when `nearest`.
-struct StoredRange {
-    int min = std::numeric_limits<int>::min();
-    int max = std::numeric_limits<int>::max();
-    bool nearest = false;
-};
 
 class LocalSave {
 public:
@@ -64,6 +61,10 @@ public:
     static std::string LoadData_string(const std::string& key, const std::string& defult);
     static void SaveData_BigNumber(const std::string& key, const BigNumber& data);
     static BigNumber LoadData_BigNumber(const std::string& key, const BigNumber& defult);
+    // Whether a value is stored at the key, of whatever type.
+    static bool HasKey(const std::string& key);
+    // The one line for a stored value its owner finds to be damage: the key, what is wrong, and what it reads as.
+    static void LogDamage(const std::string& key, const std::string& what, std::string_view readAs = "the default");
     // Deletes the keys, then flushes the store once (for owners that wipe their own data).
     static void DeleteKeys(const std::vector<std::string>& keys);
 
@@ -79,7 +80,6 @@ private:
     static void Flush();
     static void SaveText(const std::string& key, const std::string& text);
     static void LogUnreadable(const std::string& key, const std::string& text);
-    static void LogDamage(const std::string& key, const std::string& what, std::string_view readAs = "the default");
     // The text stored at `key`; nothing, logged, when another type is stored there. The key must be present.
     static std::optional<std::string> StoredText(const std::string& key);
 };

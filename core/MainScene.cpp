@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <string_view>
 
 namespace {
@@ -93,10 +94,10 @@ void MainScene::OnTimeAway(int s, int ds) {
     if (BattleManager* war = BattleManager::Instance()) war->HandleOffline(s);
     // In 64 bits: a cap of more than about 68 years of minutes would wrap below zero as seconds.
     const int capped = static_cast<int>(std::min<std::int64_t>(s, std::int64_t{GlobalData::OfflineProfitTime()} * 60));
-    const int doubled = std::min(ds, capped);
     FactoryManager* factories = FactoryManager::Instance();
     if (!factories) return;
-    const BigNumber profit = factories->GetOfflineProfit(capped, doubled);
+    // The cap bounds the ordinary income only: every second of double profit spent away pays its share.
+    const BigNumber profit = factories->GetOfflineProfit(capped, ds);
     if (!(profit > BigNumber())) return;
     if (capped > PaidAtOnceSeconds) {
         if (GlobalData::GuideStage() < GuideOverStep) return;
@@ -108,10 +109,28 @@ void MainScene::OnTimeAway(int s, int ds) {
     if (GameManager::CurGameSceneData) GameManager::AddCoin(profit, true, false, false, false, nullptr);
 }
 
+// The most one offer can hold at today's income: the cap's seconds, and double profit for as long as it can run (its
+// seconds are not capped, and a stored count holds at most the int's top). An owed sum above it was never offered.
+BigNumber MainScene::MostOwedOffline() {
+    FactoryManager* factories = FactoryManager::Instance();
+    if (!factories) return BigNumber::Zero;
+    const auto cap =
+        std::min<std::int64_t>(std::int64_t{GlobalData::OfflineProfitTime()} * 60, std::numeric_limits<int>::max());
+    return factories->GetOfflineProfit(static_cast<int>(cap), std::numeric_limits<int>::max());
+}
+
 // What the page offered in a run that ended before it was claimed is paid at its base amount, as its close pays.
 void MainScene::PayOwedOffline() {
     const BigNumber owed = GlobalData::OfflineOwed();
     if (!(owed > BigNumber()) || !GameManager::CurGameSceneData) return;
+    if (const BigNumber most = MostOwedOffline(); owed > most) {
+        LocalSave::LogDamage(
+            std::string(GlobalData::OfflineOwedKey()),
+            fmt::format("({}) is more than the offline income offered can be ({})", owed.ToString(), most.ToString()),
+            "nothing owed");
+        GlobalData::SetOfflineOwed(BigNumber::Zero);
+        return;
+    }
     engine::Log::Info("MainScene: {} of offline income was offered and not claimed before the game ended; paid now",
                       owed.ToString());
     const LocalSave::OneCommit commit;

@@ -4,16 +4,18 @@
 //   this build lacks are skipped with a log line, a manager missing from the scene is logged), then the scene is
 //   entered.
 // - Entry, once the tutorial is over: the pending announcement page, the day handling, the payment of what an
-//   earlier run's offline page offered and nobody claimed (its base amount, with a toast), the time away, and the
-//   sign-in page while today's reward is untaken.
+//   earlier run's offline page offered and nobody claimed (its base amount, with a toast; a sum above what one
+//   offer can hold at today's income and cap is damage, logged and let go), the time away, and the sign-in page
+//   while today's reward is untaken.
 // - Same day: the daily values are loaded; a noon passed while away clears the factories' time-profit flags.
 //   Another day: the scene's daily reset, the tasks' day pass and the factories' flags.
 // - Time away is priced by the factories (GetOfflineProfit: s seconds plus ds in double profit), s capped at the
-//   profile's offline minutes and ds at the capped s. Up to 300 s is paid at once; more is offered on
+//   profile's offline minutes and ds not capped. Up to 300 s is paid at once; more is offered on
 //   "PageOfflineProfit" (profit, s) once the tutorial is over, and stored as owed (GlobalData::OfflineOwed) until
 //   the page pays it. The whole absence also runs the scratch cards'
 //   countdown on.
 // - Started: the watermark goes, the scene fades in from black (1 s, unscaled) and the music plays.
+#include "core/BigNumber.h"
 #include "core/GameSceneDriver.h"
 #include "engine/platform/Log.h"
 
@@ -66,6 +68,7 @@ protected:
 
 private:
     void PayOwedOffline();
+    static BigNumber MostOwedOffline();
     engine::Coroutine FadeIn();
     engine::Coroutine Fade(std::function<void()> ac, std::function<void()> ac_complete);
     engine::Coroutine FadeAlpha(float from, float to);

@@ -8,6 +8,7 @@
 #include "core/LanguageManager.h"
 #include "core/LocalSave.h"
 #include "core/ObserverConfig.h"
+#include "core/SaturatingAdd.h"
 #include "economy/CarModelGroupTable.h"
 #include "economy/CarModelTable.h"
 #include "economy/CarModelUpgradeTable.h"
@@ -106,7 +107,7 @@ ModelGroupData* CarModelManager::GetModelGroupData(int gid) {
 void CarModelManager::AddModel(int mid) {
     CarModelData* data = GetCarModelData(mid);
     if (!data) return;
-    data->SetCollectNum(data->CollectNum() + 1);
+    data->SetCollectNum(SaturatingAdd(data->CollectNum(), 1));
     if (data->CollectNum() == 1) Announce(ObserverConfig::achi_check, EconomyAchievements::ManagersUnlocked);
     Recompute(*data);
     AnnounceRedDot();

@@ -23,6 +23,8 @@ inline constexpr engine::Color Black{0, 0, 0, 1};
 inline constexpr engine::Color Clear{1, 1, 1, 0};
 inline constexpr engine::Color Green{0, 1, 0, 1};
 inline constexpr engine::Color Red{1, 0, 0, 1};
+// The names in the texts that say where a manager was sent: dark enough to read on the result page's light panels.
+inline constexpr std::string_view DispatchNameColour = "#B74123";
 
 std::string Tr(std::string_view text);
 void Click();

@@ -49,7 +49,14 @@ void FactoryManager::Init() {
         factoryDataList.emplace_back(id);
         factoryDataList.back().Load();
     }
+    GameSceneData* scene = GameManager::CurGameSceneData;
+    const int stored = scene ? scene->CurFactoryID() : 0;
     UpdateCurFactoryID();
+    // The newest open factory is stored as it opens; another id is damage, repaired here.
+    if (scene && scene->CurFactoryID() != stored)
+        LocalSave::LogDamage(GameSceneData::CurFactoryIDKey(scene->GameSceneID()),
+                             fmt::format("({}) is not the newest open factory", stored),
+                             fmt::format("factory {}", scene->CurFactoryID()));
     CountMinuteProfit();
 }
 

@@ -8,6 +8,7 @@
 #include "economy/CarModelManager.h"
 #include "economy/CoinPurchase.h"
 #include "economy/EconomyAchievements.h"
+#include "economy/EconomyUi.h"
 #include "economy/FactoryManager.h"
 #include "economy/FactoryTable.h"
 #include "economy/FactoryUnitTable.h"
@@ -128,9 +129,9 @@ std::vector<std::string> FactoryUnitManager::HandleOneKeyPaiqian() {
         manager.UnitID = unit->UnitID;
         const FactoryInfo* factory =
             FactoryTable::Instance().GetFactoryInfo(FactoryUnitTable::Instance().GetFactoryID(unit->UnitID));
-        lines.push_back(fmt::format("<color=#ffff00>{0}</color>被派遣到{1}的<color=#ffff00>{2}</color>！",
+        lines.push_back(fmt::format("<color={3}>{0}</color>被派遣到{1}的<color={3}>{2}</color>！",
                                     CarModelManager::GetModelName(manager.ID), factory ? factory->name : "",
-                                    GetUnitCurName(unit->UnitID)));
+                                    GetUnitCurName(unit->UnitID), economy_ui::DispatchNameColour));
     }
     Announce(ObserverConfig::manager_pai_qian_refresh, 0, 0);
     return lines;

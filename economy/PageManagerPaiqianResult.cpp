@@ -1,5 +1,6 @@
 #include "economy/PageManagerPaiqianResult.h"
 
+#include "core/CoinSpeedText.h"
 #include "core/GeneralUtils.h"
 #include "economy/CarModelManager.h"
 #include "economy/EconomyUi.h"
@@ -41,8 +42,8 @@ std::string PageManagerPaiqianResult::ProfitText(const BigNumber& o, const BigNu
 }
 
 void PageManagerPaiqianResult::ShowSpeeds(const BigNumber& oldSpeed, const BigNumber& newSpeed) {
-    SetText(text_old, fmt::format(fmt::runtime(Tr("{0}/分")), oldSpeed.ToString()));
-    SetText(text_new, fmt::format(fmt::runtime(Tr("{0}/分")), newSpeed.ToString()));
+    SetText(text_old, CoinSpeedText(oldSpeed));
+    SetText(text_new, CoinSpeedText(newSpeed));
     SetText(text_profit, ProfitText(oldSpeed, newSpeed));
     if (img_arrow) img_arrow->SetColor(newSpeed >= oldSpeed ? Red : Green);
 }
@@ -52,10 +53,9 @@ void PageManagerPaiqianResult::SetUI_single(int mid, int uid, const BigNumber& o
     Show(panel_2, false);
     const FactoryUnitManager* units = FactoryUnitManager::Instance();
     const int fid = FactoryUnitTable::Instance().GetUnitInFactoryID(uid);
-    SetText(text_tip,
-            fmt::format(fmt::runtime(Tr("经理<color=#ffaa00>{0}</color>被派遣到{1}的<color=#ffaa00>{2}</color>。")),
-                        CarModelManager::GetModelName(mid), fid > 0 ? FactoryName(fid) : "",
-                        units ? units->GetUnitCurName(uid) : ""));
+    SetText(text_tip, fmt::format(fmt::runtime(Tr("经理<color={3}>{0}</color>被派遣到{1}的<color={3}>{2}</color>。")),
+                                  CarModelManager::GetModelName(mid), fid > 0 ? FactoryName(fid) : "",
+                                  units ? units->GetUnitCurName(uid) : "", DispatchNameColour));
     ShowSpeeds(oldSpeed, CoinSpeedNow());
 }
 

@@ -7,6 +7,7 @@
 #include "core/GlobalData.h"
 #include "core/LanguageManager.h"
 #include "core/ProcessReset.h"
+#include "core/SaturatingAdd.h"
 #include "economy/FactoryItem.h"
 #include "economy/FactoryManager.h"
 #include "engine/platform/Log.h"
@@ -106,9 +107,9 @@ void NpcManager::Update() {
     if (GlobalData::GuideStage() < GuideOverStep) return;
     const float dt = static_cast<float>(GetWorld().GetTime().UnscaledDeltaTime());
     const int f = CurFactoryID();
-    if (f >= 4) TousuStep(dt);
-    if (f >= 3) TouziStep(dt);
-    if (f >= 2) StockStep(dt);
+    if (f >= TousuFromFactory) TousuStep(dt);
+    if (f >= TouziFromFactory) TouziStep(dt);
+    if (f >= StockFromFactory) StockStep(dt);
     RankStep(dt);
 }
 
@@ -173,7 +174,7 @@ bool NpcManager::ShowTouzi() {
         GeneralUtils::RecylseToPool(object, true);
         return false;
     }
-    GlobalData::SetTouziNpcShowNum(GlobalData::TouziNpcShowNum() + 1);
+    GlobalData::SetTouziNpcShowNum(SaturatingAdd(GlobalData::TouziNpcShowNum(), 1));
     npc->UpdateBody(Pick(touziNpcDBDataList, touziNpcDBDataList.size()));
     object.GetTransform().SetParent(&floor->factoryLayer->GetTransform(), true);
     touziNpcList.emplace_back(npc);
@@ -220,7 +221,7 @@ void NpcManager::ShowStock(EmNPCType type) {
         time_stock = 0;
         return;
     }
-    GlobalData::SetStockNpcShowNum(GlobalData::StockNpcShowNum() + 1);
+    GlobalData::SetStockNpcShowNum(SaturatingAdd(GlobalData::StockNpcShowNum(), 1));
     time_stock_show = 0;
     npc_stock = npc;
     npc->SetProgress(0);

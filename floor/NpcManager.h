@@ -37,6 +37,10 @@ class NPC;
 class NpcManager : public SingletonMoonBehaviour<NpcManager> {
 public:
     static constexpr int GuideOverStep = 11;
+    // The current factory from which each visitor comes.
+    static constexpr int TousuFromFactory = 4;
+    static constexpr int TouziFromFactory = 3;
+    static constexpr int StockFromFactory = 2;
     static constexpr float RankShowSeconds = 120;
     static constexpr float TousuStaySeconds = 120;
     static constexpr float TousuHappyDownSeconds = 10;

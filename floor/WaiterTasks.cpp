@@ -3,6 +3,7 @@
 #include "core/GlobalData.h"
 #include "core/LocalSave.h"
 #include "core/ObserverConfig.h"
+#include "core/SaturatingAdd.h"
 #include "economy/FactoryItem.h"
 #include "engine/components/ArmatureComponent.h"
 #include "engine/platform/Log.h"
@@ -91,7 +92,7 @@ void PlaceOrder(WaiterController& waiter, LookPos& spot, int task, bool countSer
     waiter.ReleaseLookPos();
     Announce(ObserverConfig::guest_order, FactoryOf(waiter), index, unitID);
     Announce(ObserverConfig::check_task, task, 1);
-    if (countServed) GlobalData::SetTotalEntertainGuest(GlobalData::TotalEntertainGuest() + 1);
+    if (countServed) GlobalData::SetTotalEntertainGuest(SaturatingAdd(GlobalData::TotalEntertainGuest(), 1));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/ObserverConfig.h"
 #include "core/ObserverManager.h"
 #include "core/SoundController.h"
+#include "engine/ui/Utf8.h"
 #include "progression/NicknameTable.h"
 
 #include <algorithm>
@@ -45,7 +46,8 @@ void PageNicknameChange::OnClick_random() {
 
 void PageNicknameChange::OnClick_ok() {
     const std::string name = input_name ? PlainName(input_name->GetText()) : std::string();
-    if (name.find_first_not_of(' ') != std::string::npos) GlobalData::SetNickname(name);
+    // A name of blanks only, of any script, would show as none: the stored name is kept.
+    if (!engine::IsBlank(name)) GlobalData::SetNickname(name);
     if (ObserverManager* bus = ObserverManager::Instance()) bus->Broadcast(ObserverConfig::nickname_change);
     Close(true);
     if (SoundController* sound = SoundController::Instance()) sound->PlaySound(EnSound::click_btn);

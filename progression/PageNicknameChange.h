@@ -3,7 +3,8 @@
 // into, a button drawing a random one and the confirmation, which stores the name and announces nickname_change.
 // - The field holds as many characters as the narrowest box that shows the nickname (the template's limit).
 // - A name is kept without '<' and '>', so that no name can carry markup into the rich texts that show it.
-// - Confirming a name with nothing to show (empty, or only blanks) keeps the stored one.
+// - Confirming a name with nothing to show (empty, or only blanks of any script: U+3000, zero-width spaces) keeps
+//   the stored one.
 // - Every close is without the closing announcement.
 #include "engine/res/ComponentFields.h"
 #include "engine/scene/Ref.h"

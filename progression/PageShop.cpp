@@ -4,6 +4,7 @@
 #include "core/GlobalData.h"
 #include "core/LanguageManager.h"
 #include "core/LocalSave.h"
+#include "core/SaturatingAdd.h"
 #include "core/SoundController.h"
 #include "economy/CarModelManager.h"
 #include "economy/CarModelTable.h"
@@ -19,6 +20,8 @@
 #include "ui/pages/RedDotManager.h"
 
 #include <fmt/format.h>
+
+#include <cmath>
 
 namespace {
 
@@ -189,8 +192,10 @@ void PageShop::updateItem_hotSale() {
 
 void PageShop::updateItem_offline() {
     if (!ShowFrom(item_offline, 1)) return;
-    SetText(text_curOfflineLimit, Translated("当前上限：<color=#ffaa00>{0}</color>小时",
-                                             fmt::format("{}", GlobalData::OfflineProfitTime() / 60.0)));
+    // Hours with the one decimal half an hour needs; a cap no purchase makes is rounded to it too, never written out
+    // to more places than its entry holds.
+    const double hours = std::round(GlobalData::OfflineProfitTime() / 6.0) / 10.0;
+    SetText(text_curOfflineLimit, Translated("当前上限：<color=#ffaa00>{0}</color>小时", fmt::format("{}", hours)));
     item_offline->Refresh();
 }
 
@@ -257,12 +262,12 @@ void PageShop::OnClick_braxil() {
 
 void PageShop::OnClick_hotSale() {
     Buy(item_hotSale, "Dia_store_sell",
-        [] { GlobalData::SetHotSaleTimeSpan(GlobalData::HotSaleTimeSpan() + kHotSaleStep); });
+        [] { GlobalData::SetHotSaleTimeSpan(SaturatingAdd(GlobalData::HotSaleTimeSpan(), kHotSaleStep)); });
 }
 
 void PageShop::OnClick_offline() {
     Buy(item_offline, "Dia_store_offline",
-        [] { GlobalData::SetOfflineProfitTime(GlobalData::OfflineProfitTime() + kOfflineStep); });
+        [] { GlobalData::SetOfflineProfitTime(SaturatingAdd(GlobalData::OfflineProfitTime(), kOfflineStep)); });
 }
 
 void PageShop::OnClick_buyCoin() {

@@ -6,11 +6,14 @@
 #include "core/GlobalData.h"
 #include "core/LocalSave.h"
 #include "core/ObserverConfig.h"
+#include "core/SaturatingAdd.h"
 #include "core/SoundController.h"
+#include "economy/CarModelManager.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/LogText.h"
 #include "engine/platform/Random.h"
 #include "progression/TaskTable.h"
+#include "progression/TaskUnlock.h"
 #include "ui/pages/PageConfig.h"
 #include "ui/pages/PageManager.h"
 
@@ -60,6 +63,8 @@ void TaskManager::Init() {
 void TaskManager::LoadCurShowTask() {
     const std::string stored = LocalSave::LoadData_string(CurShowTaskKey, "");
     std::string_view rest = stored;
+    // A task shows once, and only a row of the table does: a repeat or another id is left out, in one line.
+    std::size_t leftOut = 0;
     while (!rest.empty()) {
         const std::string_view part = rest.substr(0, rest.find(','));
         rest.remove_prefix(std::min(rest.size(), part.size() + 1));
@@ -71,8 +76,15 @@ void TaskManager::LoadCurShowTask() {
             return;
         }
         TaskData* data = GetTaskData(id);
-        if (data && !IsShown(*data)) curShowTask.push_back(data);
+        if (data && !IsShown(*data))
+            curShowTask.push_back(data);
+        else
+            ++leftOut;
     }
+    if (leftOut > 0)
+        engine::Log::Warn("Tasks on show: {} of the ids stored in \"{}\" (\"{}\") name no task or one already on show; "
+                          "left out",
+                          leftOut, CurShowTaskKey, engine::LogText(stored));
 }
 
 void TaskManager::SaveCurShowTask() const {
@@ -86,12 +98,31 @@ bool TaskManager::IsShown(const TaskData& data) const {
     return std::ranges::find(curShowTask, &data) != curShowTask.end();
 }
 
+bool TaskManager::IsOpen(const TaskData& data) const {
+    const auto unlock = TaskUnlock::Read(TaskTable::Instance().GetTaskInfo(data.ID()).unlock);
+    if (!unlock) return false;
+    switch (unlock->kind) {
+    case TaskUnlock::Kind::factory: {
+        const GameSceneData* scene = GameManager::CurGameSceneData;
+        return scene && scene->CurFactoryID() >= unlock->factory;
+    }
+    case TaskUnlock::Kind::manager: {
+        const CarModelManager* managers = CarModelManager::Instance();
+        return managers && managers->GetUnlockModelNum() > 0;
+    }
+    case TaskUnlock::Kind::none:
+        break;
+    }
+    return true;
+}
+
 const std::vector<TaskData*>& TaskManager::GetCurShowTask() {
     std::erase_if(curShowTask, [](const TaskData* data) { return data->IsReceive(); });
     if (curShowTask.size() < MaxShowTask) {
         std::vector<TaskData*> candidates;
         for (TaskData& data : taskDataDic) {
-            if (data.ID() != DailyTaskID && !IsShown(data) && !data.IsReceive()) candidates.push_back(&data);
+            if (data.ID() != DailyTaskID && !IsShown(data) && !data.IsReceive() && IsOpen(data))
+                candidates.push_back(&data);
         }
         while (!candidates.empty() && curShowTask.size() < MaxShowTask) {
             const int pick = engine::Random::Global().Range(0, static_cast<int>(candidates.size()));
@@ -151,7 +182,7 @@ bool TaskManager::Receive(int id) {
     }
     GameManager::AddDiamond(TaskTable::Instance().GetTaskInfo(id).money, true, true, false, nullptr);
     data->SetIsReceive(true);
-    scene->SetDailyTaskNum(scene->DailyTaskNum() + 1);
+    scene->SetDailyTaskNum(SaturatingAdd(scene->DailyTaskNum(), 1));
     Announce(ObserverConfig::task_update);
     PlaySound(EnSound::diamond);
     Announce(ObserverConfig::task_ui_refresh_red_dot, kTasksTab);

@@ -3,7 +3,9 @@
 // - The tasks keep the table's order; up to five are on show, in the order they were drawn, stored as
 //   "KELMAR2_km_task_cur". Task 1 is the daily meta-task: never on show, its need is the day's target.
 // - Only a task on show counts progress (check_task); the progress goes on past the need until the claim.
-// - Topping up drops claimed tasks and draws unclaimed ones uniformly until five are on show or none is left.
+// - Topping up drops claimed tasks and draws unclaimed ones uniformly until five are on show or none is left. A
+//   task whose row's unlock (TaskUnlock) has not opened for this player yet is not drawn; one already on show,
+//   from an earlier save, stays there.
 // - A new day (GameManager::OnDayPass, joined at Init) resets every task and draws a fresh five.
 // - Claim re-tests the task at the moment it pays, so a stale row or a second tap pays nothing.
 // - Before Init there are no tasks and check_task is ignored. Main thread only.
@@ -44,6 +46,8 @@ private:
     void LoadCurShowTask();
     void SaveCurShowTask() const;
     bool IsShown(const TaskData& data) const;
+    // The feature the task counts has opened for this player.
+    bool IsOpen(const TaskData& data) const;
 
     std::vector<TaskData> taskDataDic;
     std::vector<TaskData*> curShowTask;

@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "core/GlobalData.h"
 #include "core/LocalSave.h"
+#include "core/SaturatingAdd.h"
 #include "services/AnalyticsManager.h"
 #include "ui/pages/FlyMsgManager.h"
 #include "ui/pages/PageManager.h"
@@ -19,10 +20,10 @@ void CloseMask() {
 void CountAdvert() {
     GameSceneData* scene = GameManager::CurGameSceneData;
     if (!scene) return;
-    scene->SetAdsNum(scene->AdsNum() + 1);
-    GlobalData::SetShopDiamondNeedAdNum(GlobalData::ShopDiamondNeedAdNum() + 1);
+    scene->SetAdsNum(SaturatingAdd(scene->AdsNum(), 1));
+    GlobalData::SetShopDiamondNeedAdNum(SaturatingAdd(GlobalData::ShopDiamondNeedAdNum(), 1));
     if (RedDotManager* dots = RedDotManager::Instance()) dots->CheckShopRedDot();
-    GlobalData::SetDailyViewADNum(GlobalData::DailyViewADNum() + 1);
+    GlobalData::SetDailyViewADNum(SaturatingAdd(GlobalData::DailyViewADNum(), 1));
 }
 
 } // namespace

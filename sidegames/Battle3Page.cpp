@@ -157,7 +157,7 @@ void Battle3Page::OnHandleNewProgress() {
 void Battle3Page::ShowIncome() {
     const float income = Running().Income();
     SetText(Text_income,
-            IncomeText(curSelectName, LanguageManager::ShownLanguage() == SystemLanguage::English, income));
+            IncomeText(curSelectName, GeneralUtils::GetSystemLanguage() == SystemLanguage::English, income));
     const float share = BarShare(income);
     if (Image_vs_pregress) Image_vs_pregress->SetFillAmount(std::clamp(share, 0.0f, 1.0f));
     if (Image_fire) Image_fire->SetAnchoredPosition({share * pregress_width, kMarkerY});

@@ -75,6 +75,7 @@ public:
 
     // The reports, newest first, one a line, under the latest-news heading.
     static std::string ReportsText(const std::string& progress);
+    // The option's name and its rate, a blank between them on an English device.
     static std::string IncomeText(const std::string& name, bool english, float income);
     // The bar's share, unclamped.
     static float BarShare(float income);

@@ -79,7 +79,7 @@ bool Battle4Page::Open(const PageArgs& args) {
     const bool won = income > 0;
     data->BattleState = won ? EBattleState::won : EBattleState::lost;
     ShowOutcome(won);
-    const GameText::Lines& talks = GameText::Talks(LanguageManager::ShownLanguage(), won);
+    const GameText::Lines& talks = GameText::Talks(GeneralUtils::GetSystemLanguage(), won);
     SetText(Text_talk, LanguageManager::GetLanguageString(
                            talks[static_cast<std::size_t>(war->random->Range(0, static_cast<int>(talks.size())))]));
     SetText(layer_4_text_income_p,

@@ -3,7 +3,8 @@
 // contest can still be read: the player's option and amount, the rival's result and closing line, the final rate.
 // - Won (rate above 0): the red banner, "投资成功", "+6" reputation with the thumbs up, cheers and fireworks.
 //   Otherwise the grey banner and "投资失败"; no reputation line, since a loss costs none.
-// - The rival's line is drawn from the system language's table.
+// - The rival's line is drawn from the device's language's table: Chinese (any of the three), Portuguese, Spanish,
+//   Vietnamese, and English for every other language.
 // - Closing stops the fireworks and clears the running contest once more.
 #include "ui/ImageFit.h"
 #include "ui/pages/PageBase.h"

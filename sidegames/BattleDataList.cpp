@@ -1,6 +1,7 @@
 #include "sidegames/BattleDataList.h"
 
 #include "engine/platform/Log.h"
+#include "engine/platform/LogText.h"
 #include "engine/platform/Random.h"
 #include "progression/RankTable.h"
 #include "sidegames/BattleTable.h"
@@ -87,11 +88,14 @@ std::string BattleDataList::ToJson() const {
 }
 
 std::optional<BattleDataList> BattleDataList::Parse(const std::string& text) {
-    const auto json = nlohmann::json::parse(text, nullptr, false);
     const auto refuse = [&text]() -> std::optional<BattleDataList> {
-        engine::Log::Error("BattleDataList: stored contests \"{}\" are unreadable; new ones are drawn", text);
+        engine::Log::Error("BattleDataList: stored contests \"{}\" ({} bytes) are unreadable; new ones are drawn",
+                           engine::LogText(text), text.size());
         return std::nullopt;
     };
+    // A list the game wrote is a few hundred bytes; a longer one is damage and is not parsed.
+    if (text.size() > MostStoredBytes) return refuse();
+    const auto json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded() || !json.is_object()) return refuse();
     const auto datas = json.find("datas");
     if (datas == json.end() || !datas->is_array()) return refuse();

@@ -5,9 +5,11 @@
 //   its ids repeat to fill the three; a table without rows leaves the list empty. An empty table is read again
 //   first.
 // - Stored form: {"datas":[{"BattleId":n,"RankId":n,"BattleState":n},...]}, no whitespace, members in that order.
-//   Parse refuses (with a log line) text that is not that shape or holds a state outside 0..3.
+//   Parse refuses (with a log line) text that is not that shape, holds a state outside 0..3 or is longer than
+//   MostStoredBytes (not parsed at all).
 #include "sidegames/BattleData.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +21,7 @@ class Random;
 class BattleDataList {
 public:
     static constexpr int Offered = 3;
+    static constexpr std::size_t MostStoredBytes = 4096;
 
     std::vector<BattleData> datas;
 

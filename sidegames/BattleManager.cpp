@@ -9,6 +9,7 @@
 #include "core/LocalSave.h"
 #include "core/NumberText.h"
 #include "core/ObserverConfig.h"
+#include "core/SaturatingAdd.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "progression/RankManager.h"
@@ -328,7 +329,7 @@ bool BattleManager::Settle(const std::function<void()>& showResult) {
     if (showResult) showResult();
     Running().Reset();
     RefreshBattles();
-    GlobalData::SetTotalBattleNum(GlobalData::TotalBattleNum() + 1);
+    GlobalData::SetTotalBattleNum(SaturatingAdd(GlobalData::TotalBattleNum(), 1));
     Announce(ObserverConfig::check_task, BattleTask, 1);
     return true;
 }

@@ -6,6 +6,7 @@
 #include "core/LocalSave.h"
 #include "core/ObserverConfig.h"
 #include "core/ObserverManager.h"
+#include "core/SaturatingAdd.h"
 #include "economy/CarModelTable.h"
 #include "economy/FactoryManager.h"
 #include "engine/platform/Log.h"
@@ -254,7 +255,7 @@ bool GuagualeManager::CheckRedDot() {
 }
 
 void GuagualeManager::AddFreePlay() {
-    GlobalData::SetGugualeFreeNum(GlobalData::GugualeFreeNum() + 1);
+    GlobalData::SetGugualeFreeNum(SaturatingAdd(GlobalData::GugualeFreeNum(), 1));
 }
 
 void GuagualeManager::TickCountdown(double unscaledDelta) {

@@ -4,6 +4,7 @@
 #include "core/GameManager.h"
 #include "core/GlobalData.h"
 #include "core/ObserverConfig.h"
+#include "core/SaturatingAdd.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -37,7 +38,7 @@ bool PageBraxil::Open(const PageArgs& args) {
 void PageBraxil::Grant() {
     if (RaisesReputation()) RaiseReputation(ReputationGain, img_happy);
     GlobalData::SetDailyCanBraxilNum(std::max(0, GlobalData::DailyCanBraxilNum() - 1));
-    GlobalData::SetTotalEntertainBraxil(GlobalData::TotalEntertainBraxil() + 1);
+    GlobalData::SetTotalEntertainBraxil(SaturatingAdd(GlobalData::TotalEntertainBraxil(), 1));
     Announce(ObserverConfig::check_task, ReceivedTask, 1);
     Announce(ObserverConfig::mainLine_notice_over, ReceivedQuest);
 }

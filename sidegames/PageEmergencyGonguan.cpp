@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "core/GlobalData.h"
+#include "core/SaturatingAdd.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/boosts/PageControls.h"
@@ -35,5 +36,5 @@ bool PageEmergencyGonguan::Open(const PageArgs& args) {
 
 void PageEmergencyGonguan::Grant() {
     if (GameSceneData* scene = GameManager::CurGameSceneData) scene->SetHappy(infoNext.minValue);
-    GlobalData::SetDailyEmergencyGonguanNum(GlobalData::DailyEmergencyGonguanNum() + 1);
+    GlobalData::SetDailyEmergencyGonguanNum(SaturatingAdd(GlobalData::DailyEmergencyGonguanNum(), 1));
 }

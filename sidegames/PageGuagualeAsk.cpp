@@ -6,6 +6,7 @@
 #include "core/LocalSave.h"
 #include "core/ObserverConfig.h"
 #include "core/ObserverManager.h"
+#include "core/SaturatingAdd.h"
 #include "core/SoundController.h"
 #include "engine/res/ComponentFields.h"
 #include "engine/scene/GameObject.h"
@@ -94,7 +95,7 @@ void PageGuagualeAsk::StartGame(bool freePlay) {
     const LocalSave::OneCommit commit;
     Close(false);
     if (freePlay) GlobalData::SetGugualeFreeNum(GlobalData::GugualeFreeNum() - 1);
-    GlobalData::SetDailyGuagualeNum(GlobalData::DailyGuagualeNum() + 1);
+    GlobalData::SetDailyGuagualeNum(SaturatingAdd(GlobalData::DailyGuagualeNum(), 1));
     if (freePlay && GlobalData::GugualeFreeNum() <= 1 && GlobalData::GuagualeCountdown() == 0)
         GlobalData::SetGuagualeCountdown(GuagualeManager::GetCountdown());
     ShowPage_noPool(PageConfig::PageGuaguale);

@@ -8,6 +8,7 @@
 #include "core/LocalSave.h"
 #include "core/ObserverConfig.h"
 #include "core/ObserverManager.h"
+#include "core/SaturatingAdd.h"
 #include "economy/FactoryManager.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
@@ -255,7 +256,7 @@ void PageStock::Over() {
     Close(false);
     ShowPage_noPool(result);
     TellLostShare();
-    GlobalData::SetTotalStockNum(GlobalData::TotalStockNum() + 1);
+    GlobalData::SetTotalStockNum(SaturatingAdd(GlobalData::TotalStockNum(), 1));
     if (ObserverManager* bus = ObserverManager::Instance()) {
         bus->Broadcast(ObserverConfig::check_task, StockTask, 1);
         bus->Broadcast(ObserverConfig::mainLine_notice_over, MainLineQuest);

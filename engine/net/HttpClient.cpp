@@ -1,65 +1,42 @@
 #include "engine/net/HttpClient.h"
 
-#include "engine/net/WatchedSocket.h"
+#include "engine/net/HttpReplyReader.h"
+#include "engine/net/SocketFd.h"
+#include "engine/net/SocketStream.h"
+#include "engine/net/SocketWait.h"
+#include "engine/net/TcpConnect.h"
+#include "engine/net/TlsStream.h"
 #include "engine/net/WebUrl.h"
 #include "engine/platform/Log.h"
-#include "engine/platform/StackThread.h"
-
-// The Debian library is built with TLS support; its class layout depends on this.
-#define CPPHTTPLIB_OPENSSL_SUPPORT
-#include <httplib.h>
 
 #include <algorithm>
 #include <atomic>
-#include <filesystem>
+#include <csignal>
+#include <cstdint>
+#include <system_error>
+
+#include <pthread.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 namespace engine {
 
-using namespace std::chrono_literals;
-
 namespace {
 
-// How often an aborted request's socket is shut again: a stop that lands before the socket opens does nothing.
-constexpr auto kRestopInterval = 20ms;
-// How often the bytes a request has taken are counted against its budget.
-constexpr auto kBudgetInterval = 2ms;
-// The library matches the status line with a regex whose recursion takes some 300 bytes of stack a character; a
-// worker's stack holds a line of some megabytes, well past what the budget lets in before it cuts.
-constexpr std::size_t kWorkerStackBytes = 256u << 20;
-
-bool IsTlsError(httplib::Error error) {
-    return error == httplib::Error::SSLConnection || error == httplib::Error::SSLLoadingCerts ||
-           error == httplib::Error::SSLServerVerification;
+// A write to a connection the server has closed raises SIGPIPE, which would end the game. TLS writes go through the
+// library's own write(), so the worker blocks the signal for itself, and such a write fails with EPIPE instead.
+void BlockBrokenPipes() {
+    sigset_t pipe;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
 }
 
-HttpResponse Failure(HttpError error, std::string detail) {
-    HttpResponse response;
-    response.error = error;
-    response.detail = std::move(detail);
-    return response;
+std::string RequestHead(const WebUrl& url) {
+    return "GET " + url.target + " HTTP/1.1\r\nHost: " + url.Authority() + "\r\nConnection: close\r\n\r\n";
 }
 
 } // namespace
-
-const char* HttpErrorName(HttpError error) {
-    switch (error) {
-    case HttpError::None:
-        return "none";
-    case HttpError::BadUrl:
-        return "bad url";
-    case HttpError::Connection:
-        return "connection";
-    case HttpError::Tls:
-        return "tls";
-    case HttpError::Timeout:
-        return "timeout";
-    case HttpError::TooLarge:
-        return "too large";
-    case HttpError::Canceled:
-        return "canceled";
-    }
-    return "unknown";
-}
 
 struct HttpClient::Request {
     std::string url;
@@ -69,26 +46,17 @@ struct HttpClient::Request {
     std::weak_ptr<const void> owner;
     bool hasOwner = false;
 
+    SocketFd stop{::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)}; // readable once the request is stopped
     std::atomic<bool> settled{false};
-    std::atomic<bool> finished{false};
-    std::atomic<bool> aborted{false};
-    std::atomic<bool> headRead{false};   // the status line and headers are in
-    std::atomic<bool> overBudget{false}; // ended for taking more than its budget
-    WatchedSocket connection;            // the library's socket, for the watchdog
-    std::mutex socketMutex;
-    httplib::Client* socket = nullptr; // the worker's live connection, so another thread can shut it
-    StackThread worker;
+    std::atomic<bool> finished{false}; // set under the client's mutex
+    std::thread worker;
 
-    bool KeepGoing() const { return !aborted && Clock::now() < deadlineAt; }
+    SocketWait Wait() const { return SocketWait(stop.Get(), deadlineAt, deadline); }
 
-    HttpResponse TimedOut() const {
-        return Failure(HttpError::Timeout, fmt::format("no complete reply within {} ms", deadline.count()));
-    }
-
-    void Abort() {
-        std::lock_guard lock(socketMutex);
-        aborted = true;
-        if (socket) socket->stop();
+    // Wakes the worker from any wait, at once; its next wait ends as well.
+    void Stop() const {
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const ssize_t wrote = ::write(stop.Get(), &one, sizeof one);
     }
 };
 
@@ -101,8 +69,8 @@ HttpClient::~HttpClient() {
         std::lock_guard lock(mutex);
         stopping = true;
         for (auto& request : requests) {
-            Settle(*request, Failure(HttpError::Canceled, "the HTTP client shut down"));
-            request->Abort();
+            Settle(*request, HttpFailure(HttpError::Canceled, "the HTTP client shut down"));
+            request->Stop();
         }
     }
     wake.notify_all();
@@ -120,10 +88,8 @@ void HttpClient::Get(const std::string& url, std::chrono::milliseconds deadline,
 
 std::size_t HttpClient::InFlight() const {
     std::lock_guard lock(mutex);
-    std::size_t count = 0;
-    for (const auto& request : requests)
-        count += request->finished ? 0 : 1;
-    return count;
+    return static_cast<std::size_t>(
+        std::count_if(requests.begin(), requests.end(), [](const auto& request) { return !request->finished; }));
 }
 
 void HttpClient::Start(const std::string& url, std::chrono::milliseconds deadline, HttpCallback callback,
@@ -138,85 +104,52 @@ void HttpClient::Start(const std::string& url, std::chrono::milliseconds deadlin
     {
         std::lock_guard lock(mutex);
         requests.push_back(request);
-        if (!request->worker.Start(kWorkerStackBytes, [this, request] { Run(request); })) {
-            Settle(*request, Failure(HttpError::Connection, "no thread could be started for the request"));
+        std::string problem = "no descriptor was left for it";
+        try {
+            // The list holds the request until its worker is joined.
+            if (request->stop) request->worker = std::thread([this, &running = *request] { Run(running); });
+        } catch (const std::system_error& error) {
+            problem = std::string("no thread could be started for it: ") + error.what();
+        }
+        if (!request->worker.joinable()) {
+            Settle(*request, HttpFailure(HttpError::Connection, "the request could not be started: " + problem));
             request->finished = true;
         }
     }
     wake.notify_all();
 }
 
-void HttpClient::Run(const std::shared_ptr<Request>& request) {
-    auto finish = [&](HttpResponse response) {
-        Settle(*request, std::move(response));
-        request->finished = true;
-        wake.notify_all();
-    };
-    auto url = WebUrl::Parse(request->url);
-    if (!url) return finish(Failure(HttpError::BadUrl, "not an http or https address"));
+void HttpClient::Run(Request& request) {
+    BlockBrokenPipes();
+    Settle(request, Exchange(request));
+    {
+        std::lock_guard lock(mutex);
+        request.finished = true;
+    }
+    wake.notify_all();
+}
 
-    if (Clock::now() >= request->deadlineAt) return finish(request->TimedOut());
+HttpResponse HttpClient::Exchange(const Request& request) const {
+    const auto url = WebUrl::Parse(request.url);
+    if (!url) return HttpFailure(HttpError::BadUrl, "not an http or https address");
+    const SocketWait wait = request.Wait();
+    if (auto stopped = wait.Until(-1, 0)) return std::move(*stopped);
 
-    httplib::Client client(url->Origin());
-    // The library waits in whole milliseconds, cutting off the rest; rounding up keeps its timers from firing
-    // before the deadline, so a timer that fires is always seen as the deadline.
-    auto remaining = std::chrono::ceil<std::chrono::milliseconds>(request->deadlineAt - Clock::now()) + 1ms;
-    client.set_connection_timeout(remaining);
-    client.set_read_timeout(remaining);
-    client.set_write_timeout(remaining);
-    client.set_keep_alive(false);
-    client.set_follow_location(false);
-    // Called inside the library's own lock: it takes no lock but the watched socket's.
-    client.set_socket_options([request](socket_t socket) { request->connection.Hold(socket); });
+    auto connected = TcpConnect(url->host, url->port, wait);
+    if (auto* failure = std::get_if<HttpResponse>(&connected)) return std::move(*failure);
+    const SocketFd socket = std::get<SocketFd>(std::move(connected));
+    std::unique_ptr<ByteStream> stream;
     if (url->secure) {
-        client.enable_server_certificate_verification(true);
-        if (!options.caBundle.empty() && std::filesystem::exists(options.caBundle))
-            client.set_ca_cert_path(options.caBundle);
-    }
-    {
-        std::lock_guard lock(request->socketMutex);
-        if (request->aborted) return finish(Failure(HttpError::Canceled, "stopped before it was sent"));
-        request->socket = &client;
+        auto opened = OpenTlsStream(socket.Get(), url->host, options.caBundle, wait);
+        if (auto* failure = std::get_if<HttpResponse>(&opened)) return std::move(*failure);
+        stream = std::get<std::unique_ptr<ByteStream>>(std::move(opened));
+    } else {
+        stream = std::make_unique<SocketStream>(socket.Get(), wait);
     }
 
-    std::string body;
-    bool tooLarge = false;
-    auto result = client.Get(
-        url->target, httplib::Headers{},
-        [&](const httplib::Response&) {
-            request->headRead = true;
-            return request->KeepGoing();
-        },
-        [&](const char* data, std::size_t length) {
-            if (!request->KeepGoing()) return false;
-            tooLarge = body.size() + length > options.maxBodyBytes;
-            if (!tooLarge) body.append(data, length);
-            return !tooLarge;
-        },
-        [&](std::uint64_t, std::uint64_t) { return request->KeepGoing(); });
-    {
-        std::lock_guard lock(request->socketMutex);
-        request->socket = nullptr;
-    }
-    request->connection.Release();
-
-    if (result) {
-        HttpResponse response;
-        response.status = result->status;
-        response.body = std::move(body);
-        return finish(std::move(response));
-    }
-    if (tooLarge) return finish(Failure(HttpError::TooLarge, "the reply passed the size limit"));
-    if (request->overBudget) {
-        return finish(Failure(HttpError::TooLarge, request->headRead ? std::string("the reply passed the size limit")
-                                                                     : fmt::format("the status line and headers "
-                                                                                   "passed {} bytes",
-                                                                                   options.maxHeadBytes)));
-    }
-    if (request->aborted) return finish(Failure(HttpError::Canceled, "stopped"));
-    if (Clock::now() >= request->deadlineAt) return finish(request->TimedOut());
-    auto error = result.error();
-    finish(Failure(IsTlsError(error) ? HttpError::Tls : HttpError::Connection, httplib::to_string(error)));
+    const std::string head = RequestHead(*url);
+    if (auto sent = stream->Write(head.data(), head.size()); sent.failure) return std::move(*sent.failure);
+    return ReadReply(*stream, ReplyLimits{options.maxHeadBytes, options.maxBodyBytes});
 }
 
 void HttpClient::Settle(Request& request, HttpResponse response) {
@@ -239,7 +172,7 @@ void HttpClient::Watch() {
                 ++it;
                 continue;
             }
-            (*it)->worker.Join();
+            if ((*it)->worker.joinable()) (*it)->worker.join();
             it = requests.erase(it);
         }
         if (stopping && requests.empty()) return;
@@ -248,35 +181,18 @@ void HttpClient::Watch() {
 }
 
 HttpClient::Clock::time_point HttpClient::EnforceDeadlines() {
-    auto now = Clock::now();
+    const auto now = Clock::now();
     auto next = now + std::chrono::hours(1);
     for (auto& request : requests) {
-        if (request->finished) continue;
-        if (!request->settled && now >= request->deadlineAt) {
-            Settle(*request, request->TimedOut());
-        }
-        if (!request->settled && !request->overBudget && OverBudget(*request)) {
-            request->overBudget = true;
-            // A stop would end the read as the end of the reply, and the library would parse the cut line.
-            request->connection.Cut();
-        }
-        if (request->settled || request->overBudget) {
-            request->Abort();
-            next = std::min(next, now + kRestopInterval);
+        if (request->finished || request->settled) continue;
+        if (now >= request->deadlineAt) {
+            Settle(*request, request->Wait().TimedOut());
+            request->Stop();
         } else {
-            next = std::min({next, request->deadlineAt, now + kBudgetInterval});
+            next = std::min(next, request->deadlineAt);
         }
     }
     return next;
-}
-
-bool HttpClient::OverBudget(Request& request) const {
-    const auto taken = request.connection.Taken();
-    // The headers' flag is read after the count: while it is still unset, no body byte had been taken.
-    if (!taken) return false;
-    const std::size_t budget =
-        request.headRead ? options.maxHeadBytes + 2 * options.maxBodyBytes : options.maxHeadBytes;
-    return *taken > budget;
 }
 
 HttpClient& DefaultHttpClient() {

@@ -6,13 +6,12 @@
 //   it passes ends as Timeout, at the deadline.
 // - The callback runs inside MainThreadQueue::Drain, never on a worker and never inside Get itself.
 // - A request made with an owner token is dropped, not answered, once the owner is gone.
-// - What comes before the body (the status line and headers, with a TLS handshake) may take maxHeadBytes of the
-//   connection, and the whole reply maxHeadBytes + 2 × maxBodyBytes (the body's chunk framing counted): a reply
-//   that goes past ends as TooLarge, so an endless header or chunk line cannot grow memory. The library reading
-//   the headers has no limit of its own, so a watchdog counts the bytes taken from the socket every 2 ms and cuts
-//   the connection off; a reply may pass the budget by what arrives in that time.
-// - HTTPS checks the server's certificate and name against the system's CA bundle.
-// - The destructor ends the requests still in flight (their answer is Canceled) and joins every thread.
+// - The worker reads the reply itself within maxHeadBytes for the status line and headers and maxBodyBytes for the
+//   body (the rules are ReadReply's): a reply that goes past ends as TooLarge, and memory stays within the limits
+//   whatever the server sends.
+// - HTTPS checks the server's certificate and name against the CA bundle.
+// - The destructor ends the requests still in flight at once (their answer is Canceled) and joins every thread.
+#include "engine/net/HttpResponse.h"
 #include "engine/platform/MainThreadQueue.h"
 
 #include <chrono>
@@ -27,29 +26,11 @@
 
 namespace engine {
 
-enum class HttpError {
-    None,       // a reply came; look at its status
-    BadUrl,     // not an http(s) address we can send to
-    Connection, // refused, unreachable, reset, or cut short
-    Tls,        // handshake failed or the certificate was not trusted
-    Timeout,    // the deadline passed first
-    TooLarge,   // the reply passed the client's size limits
-    Canceled,   // the client shut down first
-};
-
-const char* HttpErrorName(HttpError error);
-
-struct HttpResponse {
-    HttpError error = HttpError::None;
-    int status = 0; // set only when error is None
-    std::string body;
-    std::string detail; // what went wrong, for a log line; empty on a reply
-};
-
 using HttpCallback = std::function<void(const HttpResponse&)>;
 
 struct HttpOptions {
-    std::string caBundle = "/etc/ssl/certs/ca-certificates.crt"; // empty: the TLS library's default paths
+    std::string caBundle =
+        "/etc/ssl/certs/ca-certificates.crt"; // empty or no such file: the TLS library's default paths
     std::size_t maxBodyBytes = 4u << 20;
     std::size_t maxHeadBytes = 64u << 10;
 };
@@ -75,11 +56,13 @@ private:
 
     void Start(const std::string& url, std::chrono::milliseconds deadline, HttpCallback callback,
                std::weak_ptr<const void> owner, bool hasOwner);
-    void Run(const std::shared_ptr<Request>& request);
+    void Run(Request& request);
+    HttpResponse Exchange(const Request& request) const;
     void Settle(Request& request, HttpResponse response);
+    // The watchdog: answers a request whose worker is held where no wait reaches (resolving a name) at its deadline,
+    // and joins the workers that finished.
     void Watch();
     Clock::time_point EnforceDeadlines();
-    bool OverBudget(Request& request) const;
 
     MainThreadQueue& queue;
     HttpOptions options;

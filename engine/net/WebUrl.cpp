@@ -36,8 +36,8 @@ std::optional<int> ParsePort(std::string_view text) {
 
 } // namespace
 
-std::string WebUrl::Origin() const {
-    return (secure ? "https://" : "http://") + host + ":" + std::to_string(port);
+std::string WebUrl::Authority() const {
+    return port == (secure ? 443 : 80) ? host : host + ":" + std::to_string(port);
 }
 
 std::optional<WebUrl> WebUrl::Parse(std::string_view text) {

@@ -15,8 +15,8 @@ struct WebUrl {
     int port = 0;       // the scheme's default when the address names none
     std::string target; // path and query, as sent in the request line
 
-    // "http://host:port" / "https://host:port", as the HTTP library takes it.
-    std::string Origin() const;
+    // "host", or "host:port" when the port is not the scheme's default: the request's Host header.
+    std::string Authority() const;
 
     static std::optional<WebUrl> Parse(std::string_view text);
 };

@@ -1,11 +1,11 @@
 #include "engine/platform/DesktopHost.h"
 
+#include "engine/platform/FileText.h"
 #include "engine/platform/Log.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <fstream>
 
 namespace engine {
 
@@ -138,6 +138,7 @@ void DesktopHost::ShowShareMenu(const ShareCard& card, ShareHandler onResult) {
 
 void DesktopHost::StartAnalytics(const std::string&, const std::string& channel) {
     Log::Info("desktop host: analytics started on channel {}", channel);
+    AppendAnalytics({}); // a file that will refuse every event is told at the start, not at the first event
 }
 
 std::string DesktopHost::DeviceId() const {
@@ -149,15 +150,17 @@ void DesktopHost::SetAnalyticsProfile(const std::string& name) {
 }
 
 void DesktopHost::TrackEvent(const std::string& eventId) {
-    nlohmann::json line = {{"event", eventId}, {"time", now()}};
-    std::error_code ignored;
-    std::filesystem::create_directories(config.dataDirectory, ignored);
-    std::ofstream out(AnalyticsFile(), std::ios::app | std::ios::binary);
-    out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-    out.flush();
-    if (out) return;
-    if (!analyticsWriteFailed) Log::Warn("analytics events cannot be written to {}", AnalyticsFile().string());
-    analyticsWriteFailed = true;
+    const nlohmann::json line = {{"event", eventId}, {"time", now()}};
+    AppendAnalytics(line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n');
+}
+
+void DesktopHost::AppendAnalytics(const std::string& text) {
+    const auto problem = WriteFileText(AnalyticsFile(), text, FileWrite::Append);
+    // Said once while the file keeps refusing, not at every event.
+    if (problem && !analyticsWriteFailed)
+        Log::Warn("analytics events cannot be written to {}: it {}; the game plays on without them",
+                  AnalyticsFile().string(), *problem);
+    analyticsWriteFailed = problem.has_value();
 }
 
 void DesktopHost::EndAnalyticsSession() {

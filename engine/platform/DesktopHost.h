@@ -7,7 +7,9 @@
 //   While one plays, AdvertSecondsLeft tells a window what to draw.
 // - The anti-addiction check and a share are answered on the next tick, with the configured code and outcome;
 //   the other store's check answers its message "true" when that code lets the player play, else "false".
-// - Analytics events are appended to "analytics.jsonl" in the data directory, one JSON object a line.
+// - Analytics events are appended to "analytics.jsonl" in the data directory, one JSON object a line. A file
+//   that refuses them (not a regular file, a full disk) is one line when analytics start or at the first event
+//   it refuses, not one an event, until a write succeeds again; the game plays on.
 // - Web pages open in the system's browser, http(s) addresses only (Application::OpenURL).
 // - Nothing secret it is given (password, key) is logged or written.
 #include "engine/platform/Application.h"
@@ -73,6 +75,7 @@ private:
 
     void After(double seconds, bool advertShowing, std::function<void()> answer);
     void Message(std::string message, std::string argument = {});
+    void AppendAnalytics(const std::string& text);
 
     DesktopHostConfig config;
     WallClockText now;

@@ -1,16 +1,14 @@
 #include "engine/platform/Notifications.h"
 
+#include "engine/platform/FileText.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/LogText.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
-
-#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
-#include <fstream>
-#include <sstream>
 
 namespace engine {
 
@@ -19,6 +17,8 @@ namespace {
 using nlohmann::json;
 
 constexpr const char* kFileName = "notifications.json";
+// A parse error names where it stopped and what it read there; that much of it is worth a log line.
+constexpr std::size_t kJsonErrorLimit = 200;
 
 json ToJson(const NotificationChannel& channel) {
     return {{"id", channel.id},
@@ -44,20 +44,17 @@ LocalNotification NotificationFromJson(const json& value) {
             value.at("fireTime").get<std::string>()};
 }
 
-// Writes to a temporary file, syncs it, then renames it over the old one.
-bool WriteAtomically(const std::filesystem::path& path, const std::string& content) {
-    std::error_code error;
-    std::filesystem::create_directories(path.parent_path(), error);
+// Writes a temporary file whole, then renames it over the old one.
+std::optional<std::string> WriteAtomically(const std::filesystem::path& path, const std::string& content) {
     auto temporary = path;
     temporary += ".tmp";
-    std::FILE* out = std::fopen(temporary.c_str(), "wb");
-    if (!out) return false;
-    bool written = std::fwrite(content.data(), 1, content.size(), out) == content.size() && std::fflush(out) == 0 &&
-                   ::fsync(::fileno(out)) == 0;
-    written = std::fclose(out) == 0 && written;
-    if (written) std::filesystem::rename(temporary, path, error);
-    if (!written || error) std::filesystem::remove(temporary, error);
-    return written && !error;
+    if (auto problem = WriteFileText(temporary, content, FileWrite::Whole)) return temporary.string() + " " + *problem;
+    std::error_code error;
+    std::filesystem::rename(temporary, path, error);
+    if (!error) return std::nullopt;
+    const std::string why = error.message();
+    std::filesystem::remove(temporary, error);
+    return fmt::format("{} cannot take its place ({})", temporary.string(), why);
 }
 
 } // namespace
@@ -115,26 +112,31 @@ const std::filesystem::path& FileNotifications::File() const {
 }
 
 void FileNotifications::Load() {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return;
-    std::stringstream text;
-    text << in.rdbuf();
+    std::string text;
+    if (const auto problem = ReadFileText(file, kMaxGameFileBytes, text)) {
+        if (*problem != kFileMissing) StartAfresh(*problem);
+        return;
+    }
     try {
-        auto root = json::parse(text.str());
+        auto root = json::parse(text);
         std::vector<LocalNotification> loaded;
         for (const auto& entry : root.at("notifications"))
             loaded.push_back(NotificationFromJson(entry));
         if (root.contains("channel") && !root["channel"].is_null()) channel = ChannelFromJson(root["channel"]);
         scheduled = std::move(loaded);
     } catch (const json::exception& error) {
-        auto aside = file;
-        aside += ".bad";
-        std::error_code ignored;
-        std::filesystem::rename(file, aside, ignored);
-        Log::Warn("notification file {} is damaged ({}); moved to {}, starting with none scheduled", file.string(),
-                  error.what(), aside.string());
-        channel.reset();
+        StartAfresh(fmt::format("is damaged ({})", LogText(error.what(), kJsonErrorLimit)));
     }
+}
+
+void FileNotifications::StartAfresh(const std::string& problem) {
+    auto aside = file;
+    aside += ".bad";
+    std::error_code ignored;
+    std::filesystem::rename(file, aside, ignored);
+    Log::Warn("notification file {} {}; moved to {}, starting with none scheduled", file.string(), problem,
+              aside.string());
+    channel.reset();
 }
 
 void FileNotifications::Save() const {
@@ -144,10 +146,10 @@ void FileNotifications::Save() const {
     json root = {{"channel", channel ? ToJson(*channel) : json(nullptr)}, {"notifications", list}};
     // Texts come from the game's tables; a stray invalid byte is replaced rather than losing the whole file.
     auto content = root.dump(2, ' ', false, json::error_handler_t::replace);
-    const bool written = WriteAtomically(file, content);
+    const auto problem = WriteAtomically(file, content);
     // Said once while the file keeps refusing, not at every reminder.
-    if (!written && !saveFailing) Log::Error("could not write notification file {}", file.string());
-    saveFailing = !written;
+    if (problem && !saveFailing) Log::Error("could not write notification file {}: {}", file.string(), *problem);
+    saveFailing = problem.has_value();
 }
 
 } // namespace engine

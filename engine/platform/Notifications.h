@@ -6,8 +6,9 @@
 //   with a log line.
 // - FileNotifications (the desktop) keeps the channel and the schedule in "notifications.json" in its data
 //   directory, rewritten whole through a temporary file and a rename, so a crash leaves the old file or the new
-//   one, never half of one. A damaged file is moved aside with a log line and the schedule starts empty. A file
-//   that cannot be written is logged once, until a write succeeds again; the schedule is kept in memory.
+//   one, never half of one. It is read as game files are (FileText): a file that is damaged, not a regular file or
+//   past the bound is moved aside with a log line and the schedule starts empty. A file that cannot be written
+//   is logged once, until a write succeeds again; the schedule is kept in memory.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -64,6 +65,8 @@ public:
 
 private:
     void Load();
+    // The file cannot be used: moved aside, with a line saying why, and nothing scheduled.
+    void StartAfresh(const std::string& problem);
     void Save() const;
 
     std::filesystem::path file;

@@ -1,6 +1,7 @@
 #include "engine/store/PrefsDatabase.h"
 
 #include "engine/platform/Log.h"
+#include "engine/platform/LogText.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -274,7 +275,7 @@ PrefsValues PrefsDatabase::ReadAll() {
         if (auto value = ReadValue(row))
             values.emplace(std::move(key), std::move(*value));
         else
-            Log::Warn("preferences: key {} holds an unreadable value; it reads as absent", key);
+            Log::Warn("preferences: key {} holds an unreadable value; it reads as absent", LogText(key));
     }
     if (rc != SQLITE_DONE) Log::Error("preferences: reading {} stopped early: {}", path.string(), ErrorText(handle));
     sqlite3_reset(row);

@@ -4,11 +4,17 @@
 #include "engine/platform/Log.h"
 #include "engine/store/SqlitePrefsStore.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/SafeLogLines.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <limits>
 #include <map>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -16,104 +22,118 @@
 namespace {
 
 using Events = std::vector<std::string>;
+using Field = GlobalData::Field;
+using P = GlobalData::Profile;
 
-enum class Kind { Plain, FloorZero, OnChange, Always };
-
-struct IntProperty {
-    const char* key;
+// The getter and setter of each int row, by its key: all the rows cannot say themselves.
+struct IntAccess {
     void (*set)(int);
     int (*get)();
-    int defaultValue;
-    Kind kind;
-    const char* event; // sent after a save, or nullptr
 };
 
-const IntProperty kInts[] = {
-    {"KELMAR2_headID", &GlobalData::SetHeadID, &GlobalData::HeadID, 1, Kind::Plain, nullptr},
-    {"KELMAR2_curGameSceneID", &GlobalData::SetCurGameSceneID, &GlobalData::CurGameSceneID, 0, Kind::Plain, nullptr},
-    {"KELMAR2_guideStep", &GlobalData::SetGuideStage, &GlobalData::GuideStage, 0, Kind::Plain, nullptr},
-    {"KELMAR2_curMainLineID", &GlobalData::SetCurMainLineID, &GlobalData::CurMainLineID, 10, Kind::Plain, nullptr},
-    {"KELMAR2_curMainLineProgress", &GlobalData::SetCurMainLineProgress, &GlobalData::CurMainLineProgress, 0,
-     Kind::Plain, nullptr},
-    {"KELMAR2_shopDiamondNeedAdNum", &GlobalData::SetShopDiamondNeedAdNum, &GlobalData::ShopDiamondNeedAdNum, 0,
-     Kind::FloorZero, nullptr},
-    {"KELMAR2_hotSaleTimeSpan", &GlobalData::SetHotSaleTimeSpan, &GlobalData::HotSaleTimeSpan, 30, Kind::Plain,
-     nullptr},
-    {"KELMAR2_offlineProfitTime", &GlobalData::SetOfflineProfitTime, &GlobalData::OfflineProfitTime, 180, Kind::Plain,
-     nullptr},
-    {"KELMAR2_loginRewardDay", &GlobalData::SetLoginRewardDay, &GlobalData::LoginRewardDay, 0, Kind::Plain, nullptr},
-    {"KELMAR2_noviceGiftBagCountdown", &GlobalData::SetNoviceGiftBagCountdown, &GlobalData::NoviceGiftBagCountdown, 900,
-     Kind::FloorZero, nullptr},
-    {"KELMAR2_totalBattleNum", &GlobalData::SetTotalBattleNum, &GlobalData::TotalBattleNum, 0, Kind::Always, "34:18"},
-    {"KELMAR2_totalStockNum", &GlobalData::SetTotalStockNum, &GlobalData::TotalStockNum, 0, Kind::OnChange, "34:17"},
-    {"KELMAR2_totalEntertainGuest", &GlobalData::SetTotalEntertainGuest, &GlobalData::TotalEntertainGuest, 0,
-     Kind::OnChange, "34:9"},
-    {"KELMAR2_totalEntertainBraxil", &GlobalData::SetTotalEntertainBraxil, &GlobalData::TotalEntertainBraxil, 0,
-     Kind::OnChange, "34:11"},
-    {"KELMAR2_stockNpcShowNum", &GlobalData::SetStockNpcShowNum, &GlobalData::StockNpcShowNum, 0, Kind::OnChange,
-     nullptr},
-    {"KELMAR2_touziNpcShowNum", &GlobalData::SetTouziNpcShowNum, &GlobalData::TouziNpcShowNum, 0, Kind::OnChange,
-     nullptr},
-    {"KELMAR2_curGuagualeUp", &GlobalData::SetShopCurGuagualeUp, &GlobalData::ShopCurGuagualeUp, 0, Kind::FloorZero,
-     nullptr},
-    {"KELMAR2_curTouziRenUp", &GlobalData::SetShopCurTouziRenUp, &GlobalData::ShopCurTouziRenUp, 0, Kind::FloorZero,
-     nullptr},
-    {"KELMAR2_crizyNum", &GlobalData::SetCrizyNum, &GlobalData::CrizyNum, 0, Kind::Plain, nullptr},
-    {"KELMAR2_dailyCanBuyCoinNum", &GlobalData::SetShopDailyCanBuyCoinNum, &GlobalData::ShopDailyCanBuyCoinNum, 2,
-     Kind::FloorZero, nullptr},
-    {"KELMAR2_dailyCanStockNum", &GlobalData::SetDailyCanStockNum, &GlobalData::DailyCanStockNum, 8, Kind::FloorZero,
-     nullptr},
-    {"KELMAR2_dailyCanBraxilNum", &GlobalData::SetDailyCanBraxilNum, &GlobalData::DailyCanBraxilNum, 8, Kind::FloorZero,
-     nullptr},
-    {"KELMAR2_dailyGuagualeNum", &GlobalData::SetDailyGuagualeNum, &GlobalData::DailyGuagualeNum, 0, Kind::Plain,
-     nullptr},
-    {"KELMAR2_guagualeCountdown", &GlobalData::SetGuagualeCountdown, &GlobalData::GuagualeCountdown, 0, Kind::FloorZero,
-     nullptr},
-    {"KELMAR2_guagualeFreeNum", &GlobalData::SetGugualeFreeNum, &GlobalData::GugualeFreeNum, 2, Kind::Plain, nullptr},
-    {"KELMAR2_dayBattleNum", &GlobalData::SetDayBattleNum, &GlobalData::DayBattleNum, 0, Kind::Plain, nullptr},
-    {"KELMAR2_dailyTousuNum", &GlobalData::SetDailyTousuNum, &GlobalData::DailyTousuNum, 0, Kind::OnChange, nullptr},
-    {"KELMAR2_dailyEmergencyGonguanNum", &GlobalData::SetDailyEmergencyGonguanNum,
-     &GlobalData::DailyEmergencyGonguanNum, 0, Kind::OnChange, nullptr},
-    {"KELMAR2_dailyCanBuyBraxilNum", &GlobalData::SetShopDailyBuyBraxilNum, &GlobalData::ShopDailyBuyBraxilNum, 0,
-     Kind::FloorZero, nullptr},
-    {"KELMAR2_dailyBuyManagerNum", &GlobalData::SetShopDailyBuyManagerNum, &GlobalData::ShopDailyBuyManagerNum, 1,
-     Kind::FloorZero, nullptr},
-    {"KELMAR2_dailyCoinNotEnoughReceiveNum", &GlobalData::SetDailyCoinNotEnoughReceiveNum,
-     &GlobalData::DailyCoinNotEnoughReceiveNum, 0, Kind::FloorZero, nullptr},
-    {"KELMAR2_dailyViewADNum", &GlobalData::SetDailyViewADNum, &GlobalData::DailyViewADNum, 0, Kind::Plain, nullptr},
-    {"KELMAR2_money", &GlobalData::SetDiamond, &GlobalData::Diamond, 0, Kind::Always, "2"},
+const std::map<std::string_view, IntAccess> kIntAccess{
+    {"KELMAR2_headID", {&GlobalData::SetHeadID, &GlobalData::HeadID}},
+    {"KELMAR2_curGameSceneID", {&GlobalData::SetCurGameSceneID, &GlobalData::CurGameSceneID}},
+    {"KELMAR2_guideStep", {&GlobalData::SetGuideStage, &GlobalData::GuideStage}},
+    {"KELMAR2_curMainLineID", {&GlobalData::SetCurMainLineID, &GlobalData::CurMainLineID}},
+    {"KELMAR2_curMainLineProgress", {&GlobalData::SetCurMainLineProgress, &GlobalData::CurMainLineProgress}},
+    {"KELMAR2_shopDiamondNeedAdNum", {&GlobalData::SetShopDiamondNeedAdNum, &GlobalData::ShopDiamondNeedAdNum}},
+    {"KELMAR2_hotSaleTimeSpan", {&GlobalData::SetHotSaleTimeSpan, &GlobalData::HotSaleTimeSpan}},
+    {"KELMAR2_offlineProfitTime", {&GlobalData::SetOfflineProfitTime, &GlobalData::OfflineProfitTime}},
+    {"KELMAR2_loginRewardDay", {&GlobalData::SetLoginRewardDay, &GlobalData::LoginRewardDay}},
+    {"KELMAR2_noviceGiftBagCountdown", {&GlobalData::SetNoviceGiftBagCountdown, &GlobalData::NoviceGiftBagCountdown}},
+    {"KELMAR2_totalBattleNum", {&GlobalData::SetTotalBattleNum, &GlobalData::TotalBattleNum}},
+    {"KELMAR2_totalStockNum", {&GlobalData::SetTotalStockNum, &GlobalData::TotalStockNum}},
+    {"KELMAR2_totalEntertainGuest", {&GlobalData::SetTotalEntertainGuest, &GlobalData::TotalEntertainGuest}},
+    {"KELMAR2_totalEntertainBraxil", {&GlobalData::SetTotalEntertainBraxil, &GlobalData::TotalEntertainBraxil}},
+    {"KELMAR2_stockNpcShowNum", {&GlobalData::SetStockNpcShowNum, &GlobalData::StockNpcShowNum}},
+    {"KELMAR2_touziNpcShowNum", {&GlobalData::SetTouziNpcShowNum, &GlobalData::TouziNpcShowNum}},
+    {"KELMAR2_curGuagualeUp", {&GlobalData::SetShopCurGuagualeUp, &GlobalData::ShopCurGuagualeUp}},
+    {"KELMAR2_curTouziRenUp", {&GlobalData::SetShopCurTouziRenUp, &GlobalData::ShopCurTouziRenUp}},
+    {"KELMAR2_crizyNum", {&GlobalData::SetCrizyNum, &GlobalData::CrizyNum}},
+    {"KELMAR2_dailyCanBuyCoinNum", {&GlobalData::SetShopDailyCanBuyCoinNum, &GlobalData::ShopDailyCanBuyCoinNum}},
+    {"KELMAR2_dailyCanStockNum", {&GlobalData::SetDailyCanStockNum, &GlobalData::DailyCanStockNum}},
+    {"KELMAR2_dailyCanBraxilNum", {&GlobalData::SetDailyCanBraxilNum, &GlobalData::DailyCanBraxilNum}},
+    {"KELMAR2_dailyGuagualeNum", {&GlobalData::SetDailyGuagualeNum, &GlobalData::DailyGuagualeNum}},
+    {"KELMAR2_guagualeCountdown", {&GlobalData::SetGuagualeCountdown, &GlobalData::GuagualeCountdown}},
+    {"KELMAR2_guagualeFreeNum", {&GlobalData::SetGugualeFreeNum, &GlobalData::GugualeFreeNum}},
+    {"KELMAR2_dayBattleNum", {&GlobalData::SetDayBattleNum, &GlobalData::DayBattleNum}},
+    {"KELMAR2_dailyTousuNum", {&GlobalData::SetDailyTousuNum, &GlobalData::DailyTousuNum}},
+    {"KELMAR2_dailyEmergencyGonguanNum",
+     {&GlobalData::SetDailyEmergencyGonguanNum, &GlobalData::DailyEmergencyGonguanNum}},
+    {"KELMAR2_dailyCanBuyBraxilNum", {&GlobalData::SetShopDailyBuyBraxilNum, &GlobalData::ShopDailyBuyBraxilNum}},
+    {"KELMAR2_dailyBuyManagerNum", {&GlobalData::SetShopDailyBuyManagerNum, &GlobalData::ShopDailyBuyManagerNum}},
+    {"KELMAR2_dailyCoinNotEnoughReceiveNum",
+     {&GlobalData::SetDailyCoinNotEnoughReceiveNum, &GlobalData::DailyCoinNotEnoughReceiveNum}},
+    {"KELMAR2_dailyViewADNum", {&GlobalData::SetDailyViewADNum, &GlobalData::DailyViewADNum}},
+    {"KELMAR2_money", {&GlobalData::SetDiamond, &GlobalData::Diamond}},
 };
 
-struct BoolProperty {
-    const char* key;
+// Setters that announce on every call, beyond what their rows say.
+const std::map<std::string_view, std::string> kAlwaysAnnounced{
+    {"KELMAR2_money", "2"},
+    {"KELMAR2_totalBattleNum", "34:18"},
+};
+
+struct BoolAccess {
     void (*set)(bool);
     bool (*get)();
-    bool defaultValue;
 };
 
-const BoolProperty kBools[] = {
-    {"KELMAR2_ISSOUND", &GlobalData::SetIsSound, &GlobalData::IsSound, true},
-    {"KELMAR2_ISMUSIC", &GlobalData::SetIsMusic, &GlobalData::IsMusic, true},
-    {"KELMAR2_isGuideGuaguale", &GlobalData::SetIsGuideGuaguale, &GlobalData::IsGuideGuaguale, false},
-    {"KELMAR2_isGuideZhubo", &GlobalData::SetIsGuideZhubo, &GlobalData::IsGuideZhubo, false},
-    {"KELMAR2_isShowFiveStar", &GlobalData::SetIsShowFiveStar, &GlobalData::IsShowFiveStar, false},
-    {"KELMAR2_isGuideManager", &GlobalData::SetIsGuideManager, &GlobalData::IsGuideManager, false},
-    {"KELMAR2_isReceiveDailyLoginReward", &GlobalData::SetIsReceiveDailyLoginReward,
-     &GlobalData::IsReceiveDailyLoginReward, false},
-    {"KELMAR2_isNewUser", &GlobalData::SetIsNewUser, &GlobalData::IsNewUser, true},
+const std::map<std::string_view, BoolAccess> kBoolAccess{
+    {"KELMAR2_ISSOUND", {&GlobalData::SetIsSound, &GlobalData::IsSound}},
+    {"KELMAR2_ISMUSIC", {&GlobalData::SetIsMusic, &GlobalData::IsMusic}},
+    {"KELMAR2_isGuideGuaguale", {&GlobalData::SetIsGuideGuaguale, &GlobalData::IsGuideGuaguale}},
+    {"KELMAR2_isGuideZhubo", {&GlobalData::SetIsGuideZhubo, &GlobalData::IsGuideZhubo}},
+    {"KELMAR2_isShowFiveStar", {&GlobalData::SetIsShowFiveStar, &GlobalData::IsShowFiveStar}},
+    {"KELMAR2_isGuideManager", {&GlobalData::SetIsGuideManager, &GlobalData::IsGuideManager}},
+    {"KELMAR2_isReceiveDailyLoginReward",
+     {&GlobalData::SetIsReceiveDailyLoginReward, &GlobalData::IsReceiveDailyLoginReward}},
+    {"KELMAR2_isNewUser", {&GlobalData::SetIsNewUser, &GlobalData::IsNewUser}},
 };
 
-struct TextProperty {
-    const char* key;
+// Texts with a setter of their own; the others are written by the clock's rules (NoteSeen, the re-base).
+struct TextAccess {
     void (*set)(const std::string&);
     const std::string& (*get)();
 };
 
-const TextProperty kTexts[] = {
-    {"KELMAR2_userId", &GlobalData::SetUserID, &GlobalData::UserID},
-    {"KELMAR2_leaveTime", &GlobalData::SetLeaveTime, &GlobalData::LeaveTime},
-    {"KELMAR2_nickname", &GlobalData::SetNickname, &GlobalData::Nickname},
+const std::map<std::string_view, TextAccess> kTextAccess{
+    {"KELMAR2_userId", {&GlobalData::SetUserID, &GlobalData::UserID}},
+    {"KELMAR2_leaveTime", {&GlobalData::SetLeaveTime, &GlobalData::LeaveTime}},
+    {"KELMAR2_nickname", {&GlobalData::SetNickname, &GlobalData::Nickname}},
 };
+
+bool IsInt(const Field& field) {
+    return std::holds_alternative<int P::*>(field.member);
+}
+bool IsBool(const Field& field) {
+    return std::holds_alternative<bool P::*>(field.member);
+}
+bool IsText(const Field& field) {
+    return std::holds_alternative<std::string P::*>(field.member);
+}
+
+std::vector<const Field*> Rows(bool (*kind)(const Field&)) {
+    std::vector<const Field*> rows;
+    for (const Field& field : GlobalData::Fields())
+        if (kind(field)) rows.push_back(&field);
+    return rows;
+}
+
+const IntAccess& IntOf(const Field& field) {
+    return kIntAccess.at(field.key);
+}
+const BoolAccess& BoolOf(const Field& field) {
+    return kBoolAccess.at(field.key);
+}
+
+// What a row's setter sends: its achievement when it stores a change, or its own announcement on every call.
+std::optional<std::string> EventOf(const Field& field) {
+    if (const auto always = kAlwaysAnnounced.find(field.key); always != kAlwaysAnnounced.end()) return always->second;
+    if (field.achievement) return "34:" + std::to_string(static_cast<int>(*field.achievement));
+    return std::nullopt;
+}
 
 struct GlobalDataTest : ::testing::Test {
     GameFixture game;
@@ -122,13 +142,13 @@ struct GlobalDataTest : ::testing::Test {
 
 TEST_F(GlobalDataTest, NewProfileHasEveryDefaultAndSavesAGeneratedIdAndNicknameAtOnce) {
     GlobalData::Init();
-    for (const auto& p : kInts) {
-        EXPECT_EQ(p.get(), p.defaultValue) << p.key;
-        EXPECT_FALSE(Store().HasKey(p.key)) << p.key;
+    for (const Field* row : Rows(IsInt)) {
+        EXPECT_EQ(IntOf(*row).get(), row->defaultValue) << row->key;
+        EXPECT_FALSE(Store().HasKey(std::string(row->key))) << row->key;
     }
-    for (const auto& p : kBools) {
-        EXPECT_EQ(p.get(), p.defaultValue) << p.key;
-        EXPECT_FALSE(Store().HasKey(p.key)) << p.key;
+    for (const Field* row : Rows(IsBool)) {
+        EXPECT_EQ(BoolOf(*row).get(), row->defaultValue != 0) << row->key;
+        EXPECT_FALSE(Store().HasKey(std::string(row->key))) << row->key;
     }
     EXPECT_EQ(GlobalData::LeaveTime(), "");
     EXPECT_NE(GlobalData::UserID(), "");
@@ -154,32 +174,36 @@ TEST_F(GlobalDataTest, StoredIdAndNicknameAreKept) {
 // Each setter kind, from 5: a negative value, then the same value again.
 TEST_F(GlobalDataTest, EachSetterStoresSavesAndAnnouncesByItsKind) {
     GlobalData::Init();
-    for (const auto& p : kInts) {
+    for (const Field* row : Rows(IsInt)) {
+        const IntAccess& p = IntOf(*row);
+        const std::string key(row->key);
+        const auto event = EventOf(*row);
         p.set(5);
         game.events.Clear();
         Store().DeleteAll();
         p.set(-3);
-        const int stored = p.kind == Kind::FloorZero ? 0 : -3;
-        EXPECT_EQ(p.get(), stored) << p.key;
-        EXPECT_EQ(Store().GetInt(p.key, 99), stored) << p.key;
-        EXPECT_EQ(game.events.Events(), p.event ? Events{p.event} : Events{}) << p.key;
+        const int stored = row->setter == GlobalData::Setter::FloorZero ? 0 : -3;
+        EXPECT_EQ(p.get(), stored) << key;
+        EXPECT_EQ(Store().GetInt(key, 99), stored) << key;
+        EXPECT_EQ(game.events.Events(), event ? Events{*event} : Events{}) << key;
 
         game.events.Clear();
         Store().DeleteAll();
         p.set(stored);
-        const bool again = p.kind != Kind::OnChange;
-        EXPECT_EQ(Store().HasKey(p.key), again) << p.key;
-        EXPECT_EQ(game.events.Events(), p.event && again ? Events{p.event} : Events{}) << p.key;
+        const bool again = row->setter != GlobalData::Setter::OnChange;
+        EXPECT_EQ(Store().HasKey(key), again) << key;
+        EXPECT_EQ(game.events.Events(), event && again ? Events{*event} : Events{}) << key;
     }
-    for (const auto& p : kBools) {
-        p.set(!p.defaultValue);
-        EXPECT_EQ(p.get(), !p.defaultValue) << p.key;
-        EXPECT_EQ(Store().GetInt(p.key, 99), p.defaultValue ? 0 : 1) << p.key;
+    for (const Field* row : Rows(IsBool)) {
+        const bool defaultValue = row->defaultValue != 0;
+        BoolOf(*row).set(!defaultValue);
+        EXPECT_EQ(BoolOf(*row).get(), !defaultValue) << row->key;
+        EXPECT_EQ(Store().GetInt(std::string(row->key), 99), defaultValue ? 0 : 1) << row->key;
     }
-    for (const auto& p : kTexts) {
+    for (const auto& [key, p] : kTextAccess) {
         p.set("text");
-        EXPECT_EQ(p.get(), "text") << p.key;
-        EXPECT_EQ(Store().GetString(p.key), "text") << p.key;
+        EXPECT_EQ(p.get(), "text") << key;
+        EXPECT_EQ(Store().GetString(std::string(key)), "text") << key;
     }
 }
 
@@ -231,8 +255,8 @@ TEST_F(GlobalDataTest, FirstFrenzyRaisesTheStarMeterAtOnceAndInLaterRuns) {
 
 TEST_F(GlobalDataTest, DailyResetRestoresEveryDailyCounterAndLeavesTheNewPlayerFlag) {
     GlobalData::Init();
-    for (const auto& p : kInts)
-        p.set(7);
+    for (const Field* row : Rows(IsInt))
+        IntOf(*row).set(7);
     GlobalData::SetIsReceiveDailyLoginReward(true);
     GlobalData::SetIsNewUser(true);
     Store().DeleteAll();
@@ -307,17 +331,17 @@ TEST_F(GlobalDataTest, LoadDailyReadsTheStoredCountersWithoutEvents) {
 }
 
 TEST_F(GlobalDataTest, DamagedStoredValueOfEachTypeReadsAsItsDefault) {
-    for (const auto& p : kInts)
-        Store().SetString(p.key, "broken");
-    for (const auto& p : kBools)
-        Store().SetString(p.key, "broken");
+    for (const Field* row : Rows(IsInt))
+        Store().SetString(std::string(row->key), "broken");
+    for (const Field* row : Rows(IsBool))
+        Store().SetString(std::string(row->key), "broken");
     Store().SetInt("KELMAR2_leaveTime", 3);
     Store().SetFloat("KELMAR2_userId", 1.5f);
     GlobalData::Init();
-    for (const auto& p : kInts)
-        EXPECT_EQ(p.get(), p.defaultValue) << p.key;
-    for (const auto& p : kBools)
-        EXPECT_EQ(p.get(), p.defaultValue) << p.key;
+    for (const Field* row : Rows(IsInt))
+        EXPECT_EQ(IntOf(*row).get(), row->defaultValue) << row->key;
+    for (const Field* row : Rows(IsBool))
+        EXPECT_EQ(BoolOf(*row).get(), row->defaultValue != 0) << row->key;
     EXPECT_EQ(GlobalData::LeaveTime(), "");
     EXPECT_NE(GlobalData::UserID(), ""); // a fresh one, saved over the damaged value
     EXPECT_EQ(Store().GetString("KELMAR2_userId"), GlobalData::UserID());
@@ -335,15 +359,13 @@ TEST_F(GlobalDataTest, OnlyOneReadsAsTrueAndAnotherIntIsDamage) {
 
 // Every value set in one run is there in the next, over the same save file.
 TEST(GlobalDataRestart, EveryValueReadsBackAfterTheGameIsRebuiltOverTheSameFile) {
-    // Distinct values, each within its key's bounds: a scene id must name a scene (another one is replaced by the
-    // main scene's at start), and a count with a top of its own stays below it.
-    const auto valueOf = [](const IntProperty& p, int distinct) {
-        static const std::map<std::string_view, int> within{
-            {"KELMAR2_curGameSceneID", 1},           {"KELMAR2_guideStep", 6},          {"KELMAR2_loginRewardDay", 3},
-            {"KELMAR2_noviceGiftBagCountdown", 754}, {"KELMAR2_dailyCanBuyCoinNum", 1}, {"KELMAR2_dailyCanStockNum", 5},
-            {"KELMAR2_dailyCanBraxilNum", 4},        {"KELMAR2_dailyBuyManagerNum", 0}};
-        const auto found = within.find(p.key);
-        return found == within.end() ? distinct : found->second;
+    // Distinct values away from the default, each within its row's bound; a scene id must name a scene besides
+    // (another one is replaced by the main scene's at start).
+    const auto valueOf = [](const Field& row, int distinct) {
+        if (row.key == "KELMAR2_curGameSceneID") return 1;
+        const StoredRange range = row.Range();
+        const int within = std::clamp(distinct, range.min, range.max);
+        return within != row.defaultValue ? within : within > range.min ? within - 1 : within + 1;
     };
     testing_support::TempFolder folder;
     const auto file = folder / "prefs.sqlite";
@@ -352,10 +374,10 @@ TEST(GlobalDataRestart, EveryValueReadsBackAfterTheGameIsRebuiltOverTheSameFile)
         GameFixture game(TestWorld::Start(), std::make_unique<engine::SqlitePrefsStore>(file));
         game.StartGame();
         int value = 100;
-        for (const auto& p : kInts)
-            p.set(valueOf(p, ++value));
-        for (const auto& p : kBools)
-            p.set(!p.defaultValue);
+        for (const Field* row : Rows(IsInt))
+            IntOf(*row).set(valueOf(*row, ++value));
+        for (const Field* row : Rows(IsBool))
+            BoolOf(*row).set(row->defaultValue == 0);
         GlobalData::SetLeaveTime("2024/03/15 09:00:00");
         GlobalData::SetNickname("老板");
         userId = GlobalData::UserID();
@@ -380,10 +402,10 @@ TEST(GlobalDataRestart, EveryValueReadsBackAfterTheGameIsRebuiltOverTheSameFile)
     game.StartGame();
     GlobalData::LoadDaily();
     int value = 100;
-    for (const auto& p : kInts)
-        EXPECT_EQ(p.get(), valueOf(p, ++value)) << p.key;
-    for (const auto& p : kBools)
-        EXPECT_EQ(p.get(), !p.defaultValue) << p.key;
+    for (const Field* row : Rows(IsInt))
+        EXPECT_EQ(IntOf(*row).get(), valueOf(*row, ++value)) << row->key;
+    for (const Field* row : Rows(IsBool))
+        EXPECT_EQ(BoolOf(*row).get(), row->defaultValue == 0) << row->key;
     EXPECT_EQ(GlobalData::LeaveTime(), "2024/03/15 09:00:00");
     EXPECT_EQ(GlobalData::Nickname(), "老板");
     EXPECT_EQ(GlobalData::UserID(), userId);
@@ -404,6 +426,137 @@ TEST(GlobalDataRestart, EveryValueReadsBackAfterTheGameIsRebuiltOverTheSameFile)
         EXPECT_EQ(scene->MishuTime(), 800 + id);
         EXPECT_EQ(scene->CurFactoryID(), 9 + id);
         EXPECT_EQ(scene->LeaveGameSceneTime(), "2024/03/1" + std::to_string(id) + " 08:00:00");
+    }
+}
+
+// The test's accessors and the profile's rows name the same keys: a new row is checked by every test here at once.
+TEST(GlobalDataRows, EveryRowHasItsAccessorsAndEveryAccessorARow) {
+    std::size_t ints = 0;
+    std::size_t bools = 0;
+    for (const Field& row : GlobalData::Fields()) {
+        if (IsInt(row)) {
+            EXPECT_TRUE(kIntAccess.contains(row.key)) << row.key;
+            ++ints;
+        }
+        if (IsBool(row)) {
+            EXPECT_TRUE(kBoolAccess.contains(row.key)) << row.key;
+            ++bools;
+        }
+    }
+    EXPECT_EQ(ints, kIntAccess.size());
+    EXPECT_EQ(bools, kBoolAccess.size());
+    for (const auto& [key, access] : kTextAccess) {
+        const auto row = std::ranges::find(GlobalData::Fields(), key, &Field::key);
+        EXPECT_TRUE(row != GlobalData::Fields().end() && IsText(*row)) << key;
+    }
+}
+
+// Each int row read from a store holding a value just past either end of its bound: logged by key, and read as the
+// row says (its default, or the nearer bound).
+TEST_F(GlobalDataTest, AnIntPastEitherEndOfItsRowsBoundIsLoggedAndReadAsTheRowSays) {
+    GlobalData::SetSignInDays(7);
+    for (const Field* row : Rows(IsInt)) {
+        const StoredRange range = row->Range();
+        const std::string key(row->key);
+        for (const auto& [past, inside] :
+             {std::pair{std::int64_t{range.min} - 1, range.min}, std::pair{std::int64_t{range.max} + 1, range.max}}) {
+            if (past < std::numeric_limits<int>::min() || past > std::numeric_limits<int>::max()) continue;
+            SCOPED_TRACE(key + " = " + std::to_string(past));
+            engine::LogCapture log;
+            GlobalData::Reset();
+            GlobalData::SetSignInDays(7);
+            Store().DeleteAll();
+            Store().SetInt(key, static_cast<int>(past));
+            GlobalData::Init();
+            EXPECT_EQ(IntOf(*row).get(), range.nearest ? inside : row->defaultValue);
+            EXPECT_TRUE(log.Contains("stored value of \"" + key + "\""));
+        }
+    }
+}
+
+TEST_F(GlobalDataTest, TheOfflineCapTakesWhateverTheShopCanSellAndTheSignInDaysTheirCycle) {
+    GlobalData::SetSignInDays(7);
+    const struct {
+        const char* key;
+        int stored;
+        int (*get)();
+        int read;
+    } cases[] = {
+        {"KELMAR2_offlineProfitTime", 20000, &GlobalData::OfflineProfitTime, 20000},
+        {"KELMAR2_offlineProfitTime", std::numeric_limits<int>::max(), &GlobalData::OfflineProfitTime,
+         std::numeric_limits<int>::max()},
+        {"KELMAR2_offlineProfitTime", -30, &GlobalData::OfflineProfitTime, 180},
+        {"KELMAR2_loginRewardDay", 8, &GlobalData::LoginRewardDay, 7},
+        {"KELMAR2_guideStep", 12, &GlobalData::GuideStage, 11},
+        {"KELMAR2_dailyBuyManagerNum", 2, &GlobalData::ShopDailyBuyManagerNum, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + std::to_string(c.stored));
+        GlobalData::Reset();
+        GlobalData::SetSignInDays(7);
+        Store().DeleteAll();
+        Store().SetInt(c.key, c.stored);
+        GlobalData::Init();
+        EXPECT_EQ(c.get(), c.read);
+    }
+}
+
+// A stored text is read by its row's form: the latest moment seen must be a date, a nickname is what the page lets a
+// player type. Each finding names the key, and the log line stays one short line whatever the text holds.
+TEST_F(GlobalDataTest, ATextThatIsNotOfItsRowsFormIsLoggedAndReadAsTheRowSays) {
+    const std::string longName(20'000'000, 'a');
+    const std::string ideographicSpaces = "\u3000\u3000\u3000";
+    const struct {
+        const char* what;
+        const char* key;
+        std::string stored;
+        std::function<bool()> read;
+    } cases[] = {
+        {"latest moment garbage", "KELMAR2_latestTime", "garbage", [] { return GlobalData::LatestTime().empty(); }},
+        {"latest moment empty", "KELMAR2_latestTime", "", [] { return GlobalData::LatestTime().empty(); }},
+        {"latest moment with a forged line", "KELMAR2_latestTime", "a\r\n[00:00:00.000] [info] forged\x1b[2J",
+         [] { return GlobalData::LatestTime().empty(); }},
+        {"nickname of 20 MB", "KELMAR2_nickname", longName, [] { return GlobalData::Nickname() == "aaaaaaaa"; }},
+        {"nickname of ten characters", "KELMAR2_nickname", "一二三四五六七八九十",
+         [] { return GlobalData::Nickname() == "一二三四五六七八"; }},
+        {"nickname of ideographic spaces", "KELMAR2_nickname", ideographicSpaces,
+         [] { return !GlobalData::Nickname().empty() && GlobalData::Nickname().find("\u3000") == std::string::npos; }},
+        {"nickname of zero-width spaces", "KELMAR2_nickname", "\u200b\u200b\ufeff",
+         [] { return !GlobalData::Nickname().empty() && GlobalData::Nickname().find("\u200b") == std::string::npos; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::LogCapture log;
+        GlobalData::Reset();
+        Store().DeleteAll();
+        Store().SetString(c.key, c.stored);
+        GlobalData::Init();
+        EXPECT_TRUE(c.read());
+        EXPECT_TRUE(log.Contains(std::string("stored value of \"") + c.key + "\""));
+        testing_support::ExpectSafeLogLines(log);
+    }
+}
+
+TEST_F(GlobalDataTest, ANicknamePastItsFieldIsStoredCutSoTheNextStartFindsItWhole) {
+    Store().SetString("KELMAR2_nickname", "一二三四五六七八九十" + std::string(1'000'000, 'x'));
+    GlobalData::Init();
+    EXPECT_EQ(Store().GetString("KELMAR2_nickname"), "一二三四五六七八");
+    engine::LogCapture log;
+    GlobalData::Reset();
+    GlobalData::Init();
+    EXPECT_EQ(GlobalData::Nickname(), "一二三四五六七八");
+    EXPECT_TRUE(log.Problems().empty());
+}
+
+TEST_F(GlobalDataTest, ANicknameThatFitsItsFieldIsKeptAsItIs) {
+    for (const std::string name : {"老板", "一二三四五六七八", "a b", "\u3000老板"}) {
+        engine::LogCapture log;
+        GlobalData::Reset();
+        Store().DeleteAll();
+        Store().SetString("KELMAR2_nickname", name);
+        GlobalData::Init();
+        EXPECT_EQ(GlobalData::Nickname(), name);
+        EXPECT_TRUE(log.Problems().empty()) << name;
     }
 }
 

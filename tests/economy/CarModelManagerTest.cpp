@@ -314,8 +314,8 @@ TEST(CarModelManager, OneKeyDispatchFillsTheEligibleUnitsFromTheLastOne) {
     // Units 13 (locked) and those of the locked factories 2 and 10 are passed over.
     const std::vector<std::string> lines = game.units->HandleOneKeyPaiqian();
 
-    EXPECT_EQ(lines, (std::vector<std::string>{"<color=#ffff00>m1</color>被派遣到f1的<color=#ffff00>p12a</color>！",
-                                               "<color=#ffff00>m2</color>被派遣到f1的<color=#ffff00>p11a</color>！"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"<color=#B74123>m1</color>被派遣到f1的<color=#B74123>p12a</color>！",
+                                               "<color=#B74123>m2</color>被派遣到f1的<color=#B74123>p11a</color>！"}));
     EXPECT_EQ(game.Unit(12).CarModelID(), 1);
     EXPECT_EQ(game.Unit(11).CarModelID(), 2);
     EXPECT_EQ(game.Manager(1).UnitID, 12);

@@ -1,7 +1,6 @@
 #pragma once
 // EconomyFixture: a started game in its main scene with small economy tables and the two economy managers,
-// initialised as the scene driver does (units first, then factories), and the main screen's page manager (pages still
-// to be built open as stand-ins).
+// initialised as the scene driver does (units first, then factories), and the main screen's page manager.
 // - Factory 1: units 11, 12, 13; factory 2: units 21, 22; the last factory L: units 10L + 1, 10L + 2, 10L + 3
 //   (101, 102, 103 for factory 10).
 // - Unit prices: unit u sells at u × level coins at level L ≥ 1 (level 0 lists 1 coin, never paid);

@@ -1,3 +1,5 @@
+#include "core/CoinSpeedText.h"
+#include "core/GameContext.h"
 #include "economy/ManagerGroupItem.h"
 #include "economy/ManagerItem.h"
 #include "economy/ManagerStarItem.h"
@@ -9,11 +11,16 @@
 #include "economy/PaiqianUnitItem.h"
 #include "economy/paiqianInfoItem.h"
 #include "engine/platform/Log.h"
+#include "engine/render2d/SpriteAtlas.h"
+#include "engine/res/TextResources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/DrawList.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "tests/economy/ManagerFixture.h"
@@ -24,6 +31,10 @@
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -274,6 +285,95 @@ TEST(PageManagerPaiqianResult, ChangeOfTheCoinsPerMinute) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(PageManagerPaiqianResult::ProfitText(BigNumber(c.o), BigNumber(c.n)), c.text);
+    }
+}
+
+// How far apart two colours read: the ratio of their relative luminances (each + 0.05), 1 to 21; text reads from 4.5.
+double Contrast(const engine::Color& a, const engine::Color& b) {
+    const auto luminance = [](const engine::Color& c) {
+        const auto channel = [](float v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour of the nearest picture the text is drawn on: its atlas colour, tinted by the image.
+engine::Color PanelBehind(const engine::Text& text) {
+    for (const engine::Transform* at = text.GetTransform().Parent(); at; at = at->Parent()) {
+        const auto* image = at->GetGameObject().GetComponent<engine::Image>();
+        const engine::Sprite* sprite = image ? engine::SpriteAtlas::Current().Find(image->SpriteName()) : nullptr;
+        if (!sprite) continue;
+        const engine::Color tint = image->GetColor();
+        return {sprite->color.r * tint.r, sprite->color.g * tint.g, sprite->color.b * tint.b, 1};
+    }
+    return {1, 1, 1, 1};
+}
+
+// The coloured runs of the text as this frame draws it.
+std::vector<engine::TextRun> DrawnRuns(engine::World& world, const engine::Text& text) {
+    for (const engine::DrawItem& item : engine::DrawList::Build(world).Items())
+        if (item.source.Get() == &text) return item.runs;
+    return {};
+}
+
+// Both forms of the result name the manager and the unit in a colour that reads on the panel behind them: the
+// single dispatch's tip on the page, the one-key lines on their list.
+TEST_F(ManagerPagesTest, TheResultsNamesReadOnThePanelsBehindThem) {
+    const engine::TextResources resources(std::filesystem::path(KELMAR2_SOURCE_DIR) / "resources");
+    engine::SpriteAtlas atlas;
+    atlas.Load([&resources](const std::string& path) { return resources.Load(path); },
+               {"atlas/default", "atlas/floors", "atlas/pictures"});
+    game.managers->AddModel(1);
+    game.managers->AddModel(2);
+    auto* dispatch = Open<PageManagerPaiqian>(PageConfig::PageManagerPaiqian, {11});
+    ASSERT_NE(dispatch, nullptr);
+    game.game.world.Step(0.4); // past the fade
+    engine::World& world = game.game.world.GetWorld();
+    ASSERT_EQ(testing_support::TapOn(world, *dispatch->btn_paiqian_oneKey->TargetGraphic(),
+                                     [&] { game.game.world.Step(0.1); }),
+              "");
+    game.game.world.Step(2);
+    auto* result =
+        dynamic_cast<PageManagerPaiqianResult*>(game.pages->GetPage_name(PageConfig::PageManagerPaiqianResult));
+    ASSERT_NE(result, nullptr);
+    ASSERT_FALSE(result->infoItems.empty());
+    std::vector<const engine::Text*> texts;
+    for (const auto& line : result->infoItems)
+        texts.push_back(line->text_info.Get());
+    for (const engine::Text* line : texts) {
+        SCOPED_TRACE(line->GetText());
+        const std::vector<engine::TextRun> runs = DrawnRuns(world, *line);
+        ASSERT_EQ(runs.size(), 4u) << "the manager, the factory, the unit, the end";
+        for (const engine::TextRun& run : runs)
+            EXPECT_GE(Contrast(run.color, PanelBehind(*line)), 4.5) << run.text;
+    }
+
+    result->SetUI_single(1, 11, BigNumber(100));
+    game.game.world.RunFrames(1);
+    const std::vector<engine::TextRun> tip = DrawnRuns(world, *result->text_tip);
+    ASSERT_GE(tip.size(), 4u);
+    for (const engine::TextRun& run : tip)
+        EXPECT_GE(Contrast(run.color, PanelBehind(*result->text_tip)), 4.5) << run.text;
+}
+
+// Coins a minute before and after fit their boxes at every size the number writer has a unit for.
+TEST_F(ManagerPagesTest, TheResultsWidestCoinsAMinuteFitTheirBoxes) {
+    auto* result = Open<PageManagerPaiqianResult>(PageConfig::PageManagerPaiqianResult);
+    ASSERT_NE(result, nullptr);
+    BigNumber widest;
+    float widestWidth = 0;
+    for (int level = 0; level <= BigNumber::kHighestWrittenLevel; ++level) {
+        result->text_old->SetText(CoinSpeedText(BigNumber(9.999999, level)));
+        if (result->text_old->PreferredWidth() > widestWidth) {
+            widestWidth = result->text_old->PreferredWidth();
+            widest = BigNumber(9.999999, level);
+        }
+    }
+    result->SetUI_all({}, widest, widest);
+    for (const engine::Text* speed : {result->text_old.Get(), result->text_new.Get()}) {
+        SCOPED_TRACE(speed->GetText());
+        EXPECT_LE(speed->PreferredWidth(), engine::RectTransform::Of(speed->GetGameObject())->Size().x);
     }
 }
 

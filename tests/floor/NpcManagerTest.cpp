@@ -506,7 +506,7 @@ TEST_F(NpcManagerTest, TapsThroughAPageOrDuringASlideDoNothing) {
         {"page open",
          [](bool on) {
              if (on)
-                 PageManager::Instance()->ShowPage_noPool("PageSetting");
+                 PageManager::Instance()->ShowPage_noPool(PageConfig::PageCopyright);
              else
                  ForgetPageRequests();
          }},

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,37 @@ TEST(PageShop, EachPurchaseChargesItsPriceOnlyWhenTheDiamondsAreThereAndReportsO
     }
 }
 
+// The offline cap has no top of its own: a week of it sells one more half hour, and so does a cap no purchase could
+// reach; only the int's top holds the sum, instead of wrapping it into a debt of minutes.
+TEST(PageShop, TheStepsSellPastAWeekAndStopOnlyAtTheTopOfWhatIsStored) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    const struct {
+        const char* what;
+        void (*store)(int);
+        int (*read)();
+        void (PageShop::*tap)();
+        int from;
+        int to;
+    } cases[] = {
+        {"offline cap of a week", &GlobalData::SetOfflineProfitTime, &GlobalData::OfflineProfitTime,
+         &PageShop::OnClick_offline, 10080, 10110},
+        {"offline cap of 20000 minutes", &GlobalData::SetOfflineProfitTime, &GlobalData::OfflineProfitTime,
+         &PageShop::OnClick_offline, 20000, 20030},
+        {"offline cap near the top", &GlobalData::SetOfflineProfitTime, &GlobalData::OfflineProfitTime,
+         &PageShop::OnClick_offline, kTop - 10, kTop},
+        {"hot-sale time near the top", &GlobalData::SetHotSaleTimeSpan, &GlobalData::HotSaleTimeSpan,
+         &PageShop::OnClick_hotSale, kTop - 1, kTop},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ShopFixture f;
+        c.store(c.from);
+        GlobalData::SetDiamond(10000);
+        (f.page->*c.tap)();
+        EXPECT_EQ(c.read(), c.to);
+    }
+}
+
 TEST(PageShop, TheDailyEntriesStopAtTheirLimitWhateverTheButtonShowsAndComeBackNextDay) {
     ShopFixture f;
     GlobalData::SetDiamond(10000);
@@ -116,9 +148,12 @@ TEST(PageShop, EntriesOpenWithTheFactoryAndTheOfflineCapReadsInHours) {
         EXPECT_EQ(f.page->item_touziren->GetGameObject().ActiveSelf(), bonus) << factory;
         EXPECT_TRUE(f.page->item_hotSale->GetGameObject().ActiveSelf()) << factory;
     }
-    GlobalData::SetOfflineProfitTime(210);
-    f.page->updateItem_offline();
-    EXPECT_EQ(f.page->text_curOfflineLimit->GetText(), "当前上限：<color=#ffaa00>3.5</color>小时");
+    for (const auto& [minutes, hours] : {std::pair{180, "3"}, {210, "3.5"}, {10110, "168.5"}, {20000, "333.3"}}) {
+        GlobalData::SetOfflineProfitTime(minutes);
+        f.page->updateItem_offline();
+        EXPECT_EQ(f.page->text_curOfflineLimit->GetText(),
+                  std::string("当前上限：<color=#ffaa00>") + hours + "</color>小时");
+    }
 }
 
 } // namespace

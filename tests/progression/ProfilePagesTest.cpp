@@ -67,13 +67,16 @@ TEST(PageNicknameChange, AConfirmedNameIsStoredWithoutMarkupAndTheProfileFollows
     PagePerson* person = Open<PagePerson>(f, PageConfig::PagePerson);
     PageNicknameChange* popup = Open<PageNicknameChange>(f, PageConfig::PageNicknameChange);
     ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->input_name->characterLimit, GlobalData::NicknameCharacters) << "the field allows what is stored";
     popup->input_name->SetText("<b>王小明");
     popup->OnClick_ok();
     EXPECT_EQ(GlobalData::Nickname(), "b王小明");
     EXPECT_EQ(person->text_nickname->GetText(), "b王小明");
     EXPECT_FALSE(PageManager::Instance()->GetPageIsActive(PageConfig::PageNicknameChange));
 
-    for (const char* blank : {"", "  ", "<>"}) {
+    // Blanks of any script: an input method's full-width space, zero-width spaces and joiners, a byte-order mark.
+    for (const char* blank :
+         {"", "  ", "<>", "\u3000\u3000\u3000", "\u200b\u200b", "\u3000 \ufeff\u200d", "\u00a0\t"}) {
         popup = Open<PageNicknameChange>(f, PageConfig::PageNicknameChange);
         popup->input_name->SetText(blank);
         popup->OnClick_ok();

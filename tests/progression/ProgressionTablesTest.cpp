@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -57,6 +58,21 @@ TEST(ProgressionTables, TaskRowReadsEveryFieldAndAnUnknownIdGivesAnEmptyRow) {
     EXPECT_EQ(missing.id, 0);
     EXPECT_EQ(missing.money, 0);
     EXPECT_TRUE(missing.num.empty());
+}
+
+// A task whose unlock cannot be read would be drawn before, or never after, its feature opens: it is left out.
+TEST(ProgressionTables, TaskRowsKeepTheirUnlockAndOneThatDoesNotReadIsLeftOutWithALogLine) {
+    TaskTable table;
+    engine::LogCapture capture;
+    table.Initialize(R"({"itemList": [{"id": 8, "num": "1", "unlock": "factory 4"}, {"id": 12, "unlock": "manager"},
+        {"id": 9, "unlock": "factory two\n"}, {"id": 2}]})");
+
+    std::vector<std::pair<int, std::string>> rows;
+    for (const TaskInfo& row : table.Rows())
+        rows.emplace_back(row.id, row.unlock);
+    EXPECT_EQ(rows, (std::vector<std::pair<int, std::string>>{{8, "factory 4"}, {12, "manager"}, {2, ""}}));
+    EXPECT_TRUE(
+        capture.Contains(R"(row 2 skipped: unlock "factory two\n" is neither empty, "factory N" nor "manager")"));
 }
 
 TEST(ProgressionTables, AchievementRowReadsEveryFieldByName) {

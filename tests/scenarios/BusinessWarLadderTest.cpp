@@ -14,6 +14,8 @@
 #include "progression/RankTable.h"
 #include "sidegames/Battle3Page.h"
 #include "sidegames/Battle4Page.h"
+#include "sidegames/BattleManager.h"
+#include "sidegames/GameText.h"
 #include "tests/support/GameSession.h"
 #include "tests/support/ScreenTap.h"
 #include "tests/support/TempFolder.h"
@@ -34,9 +36,8 @@ constexpr int kRival = 3;
 
 // A player at factory 4, past the tutorial, today's sign-in taken and the last title reached, whose contest against
 // rival 3 has run its hour at +30 %.
-GameSession::Options AWarWonAtTheFourthFactory(const std::filesystem::path& save) {
+GameSession::Options AWarWonAtTheFourthFactory() {
     GameSession::Options options = GameSession::Options()
-                                       .SavedAt(save)
                                        .StartingAt({2024, 3, 15, 10, 0, 0})
                                        .WithSettings({{"sim", {{"ads", "success"}, {"adDelaySeconds", 1}}}})
                                        .Stored("KELMAR2_guideStep", 11)
@@ -124,7 +125,7 @@ TEST(BusinessWarLadder, AWarWonAfterALateAdvertPaysItsRateAndLeavesTheRivalsWeal
     std::string before;
     BigNumber wealth;
     {
-        GameSession game(AWarWonAtTheFourthFactory(save));
+        GameSession game(AWarWonAtTheFourthFactory().SavedAt(save));
         game.PlayToMainScene(3000);
         ASSERT_EQ(game.ActiveScene(), "MainScene");
         game.Play(1);
@@ -159,4 +160,44 @@ TEST(BusinessWarLadder, AWarWonAfterALateAdvertPaysItsRateAndLeavesTheRivalsWeal
     EXPECT_EQ(GlobalData::TotalBattleNum(), 1);
     EXPECT_EQ(RankManager::Instance()->GetRankData_id(kRival)->CoinNum(), wealth);
     EXPECT_EQ(Player(restarted).LadderShows(kRival), before) << "after a restart";
+}
+
+// The device's language, as the start-up reads it from the locale, picks the rival's closing line on the result page
+// (any Chinese the Chinese lines, English for a language without lines of its own), and an English device has a blank
+// before the rate's label on the contest page.
+TEST(BusinessWarLadder, TheRivalsClosingLineAndTheRateLabelFollowTheDevicesLanguage) {
+    struct Case {
+        const char* locale;
+        float income;
+        const GameText::Lines& lines;
+        bool blank;
+    };
+    const Case cases[] = {
+        {"zh_CN.UTF-8", 30, GameText::talks_win_cn, false},   {"zh_TW.UTF-8", -20, GameText::talks_fail_cn, false},
+        {"Chinese", 30, GameText::talks_win_cn, false},       {"pt_BR.UTF-8", 30, GameText::talks_win_po, false},
+        {"es_ES.UTF-8", -20, GameText::talks_fail_sp, false}, {"vi_VN.UTF-8", 30, GameText::talks_win_vi, false},
+        {"en_GB.UTF-8", -20, GameText::talks_fail_en, true},  {"fr_FR.UTF-8", 30, GameText::talks_win_en, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        GameSession::Options options = AWarWonAtTheFourthFactory().WithSettings({{"language", c.locale}});
+        const float income = c.income;
+        options.stored.push_back([income](engine::PrefsStore& store) { store.SetFloat("km2_Battle_income", income); });
+        GameSession game(options);
+        game.PlayToMainScene(3000);
+        ASSERT_EQ(game.ActiveScene(), "MainScene");
+        game.Play(1);
+        Player player(game);
+        player.OpenTheWar();
+        Battle3Page* contest = Shown<Battle3Page>(PageConfig::PAGE_BATTLE_3);
+        ASSERT_NE(contest, nullptr);
+        const std::string label = contest->Text_income->GetText();
+        const std::string option = BattleManager::Instance()->GetCurSelectBattleName();
+        EXPECT_TRUE(label.starts_with(option + (c.blank ? " " : "") + "盈利率<color=")) << label;
+        player.Tap(contest->layer_3_btn_viewResult.Get(), "the contest's result button");
+        Battle4Page* result = Shown<Battle4Page>(PageConfig::PAGE_BATTLE_4);
+        ASSERT_NE(result, nullptr);
+        const std::string line = result->Text_talk->GetText();
+        EXPECT_NE(std::ranges::find(c.lines, line), c.lines.end()) << line;
+    }
 }

@@ -2,9 +2,10 @@
 // upgrades bought while playing move an achievement that the task page then pays, and the game clock's midnight
 // starts a new day of tasks. Ten minutes past the tutorial played by taps alone (guests tapped as they want, the
 // upgrade buttons pressed) move the level-up and order tasks and an achievement, and the claims pay what the rows
-// show.
+// show. A day's draw offers only the tasks whose feature has opened for the player.
 #include "core/GameManager.h"
 #include "core/GlobalData.h"
+#include "core/LocalSave.h"
 #include "core/ObserverConfig.h"
 #include "economy/FactoryUnitManager.h"
 #include "economy/UnitLogic.h"
@@ -18,6 +19,7 @@
 #include "progression/AchievementManager.h"
 #include "progression/PageTask.h"
 #include "progression/TaskManager.h"
+#include "progression/TaskTable.h"
 #include "tests/support/GameSession.h"
 #include "tests/support/GameUi.h"
 #include "tests/support/ScreenTap.h"
@@ -25,10 +27,13 @@
 #include "ui/pages/PageConfig.h"
 #include "ui/pages/PageManager.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -263,6 +268,90 @@ TEST(DailyTasksScenario, TenMinutesOfTappedGuestsAndUpgradeButtonsMoveTheTasksAn
     session.Play(1);
     EXPECT_EQ(GlobalData::Diamond() - before, achiShown);
     EXPECT_GT(achiShown, 0);
+}
+
+// A player's save: the factories opened and whether a manager is held.
+struct Progress {
+    const char* what;
+    int factory;
+    bool manager;
+    std::set<int> drawn; // every task a day's draw can put on show
+};
+
+GameSession::Options SaveAt(const Progress& progress) {
+    GameSession::Options options = GameSession::Options()
+                                       .StartingAt({2024, 3, 15, 10, 0, 0})
+                                       .Stored("KELMAR2_guideStep", 11)
+                                       .Stored("KELMAR2_isReceiveDailyLoginReward", 1)
+                                       .OpenedUpTo(progress.factory);
+    if (progress.manager) options.Stored("KELMAR2_collectNum_1203_0", 1);
+    return options;
+}
+
+std::set<int> Shown(const TaskManager& tasks) {
+    std::set<int> ids;
+    for (const TaskData* task : tasks.CurShowTask())
+        ids.insert(task->ID());
+    return ids;
+}
+
+// The shipped catalogue holds every task; a task whose feature has not opened for the player waits out of the draw:
+// the war and the complaints from factory 4, scratch cards from factory 3, stocks from factory 2, the manager's
+// upgrade once one is held.
+TEST(DailyTasksScenario, ADaysDrawOffersOnlyTheTasksWhoseFeatureHasOpenedForThePlayer) {
+    const Progress cases[] = {
+        {"a first-factory player", 1, false, {2, 3, 4, 5, 6, 7, 11}},
+        {"at factory 2", 2, false, {2, 3, 4, 5, 6, 7, 9, 11}},
+        {"at factory 3", 3, false, {2, 3, 4, 5, 6, 7, 9, 10, 11}},
+        {"at factory 4", 4, false, {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13}},
+        {"a first-factory player with a manager", 1, true, {2, 3, 4, 5, 6, 7, 11, 12}},
+        {"every feature open", 10, true, {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}},
+    };
+    for (const Progress& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameSession session(SaveAt(c));
+        session.PlayToMainScene();
+        ASSERT_EQ(session.ActiveScene(), "MainScene");
+        std::vector<int> catalogue;
+        for (const TaskInfo& row : TaskTable::Instance().Rows())
+            catalogue.push_back(row.id);
+        EXPECT_EQ(catalogue, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
+        TaskManager& tasks = *TaskManager::Instance();
+        std::set<int> drawn;
+        for (int day = 0; day < 200; ++day) {
+            tasks.HandleDayPass();
+            ASSERT_EQ(tasks.CurShowTask().size(), 5u);
+            const std::set<int> shown = Shown(tasks);
+            drawn.insert(shown.begin(), shown.end());
+        }
+        EXPECT_EQ(drawn, c.drawn);
+    }
+}
+
+// A list stored before its tasks waited for their features keeps them on show, counting, until the next day's draw.
+TEST(DailyTasksScenario, ALockedTaskAnEarlierSaveHadOnShowStaysThereUntilTheNextDay) {
+    GameSession::Options options = SaveAt({"a first-factory player", 1, false, {}});
+    options.Stored(TaskManager::CurShowTaskKey, "8,2,12");
+    GameSession session(options);
+    session.PlayToMainScene();
+    TaskManager& tasks = *TaskManager::Instance();
+    std::vector<int> shown;
+    for (const TaskData* task : tasks.CurShowTask())
+        shown.push_back(task->ID());
+    ASSERT_EQ(shown.size(), 5u);
+    EXPECT_EQ((std::vector<int>{shown[0], shown[1], shown[2]}), (std::vector<int>{8, 2, 12}));
+    for (const std::size_t topped : {3u, 4u})
+        EXPECT_TRUE((std::set<int>{3, 4, 5, 6, 7, 11}).contains(shown[topped])) << shown[topped];
+    session.Play(1);
+    EXPECT_EQ(LocalSave::LoadData_string(TaskManager::CurShowTaskKey, ""), fmt::format("{}", fmt::join(shown, ",")));
+    ObserverManager::Instance()->Broadcast(ObserverConfig::check_task, 12, 1);
+    EXPECT_EQ(tasks.GetTaskData(12)->CurProgress(), 1);
+
+    tasks.HandleDayPass();
+    const std::set<int> next = Shown(tasks);
+    EXPECT_EQ(next.size(), 5u);
+    for (const int locked : {8, 9, 10, 12, 13})
+        EXPECT_FALSE(next.contains(locked)) << locked;
 }
 
 // The showcases of the units' new figures end (a chef paused by an upgrade once froze them over the floor), and the

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -95,6 +97,51 @@ TEST(DamagedGameData, TheLoadingPageWithNumbersPastAnyScreenStillStartsTheGame) 
             run.output.find("Prefab/UI/Page/PageLoading: node 'btn_begin': RectTransform.anchorMin has a bad value"),
             std::string::npos)
             << run.output;
+        EXPECT_NE(run.output.find("headless: 10 s, scene MainScene"), std::string::npos) << run.output;
+    }
+}
+
+// The files the game keeps beside the save are read and written as game files are: a pipe in their place holds
+// nothing up, a device fills nothing, and a file that cannot be used is one line (not one a reminder or an event).
+TEST(DamagedGameData, AFileBesideTheSaveThatIsNoFileIsOneLineAndTheGamePlays) {
+    using Make = std::function<void(const std::filesystem::path&)>;
+    const Make fifo = [](const auto& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); };
+    const Make folder = [](const auto& file) { std::filesystem::create_directories(file / "inside"); };
+    const auto link = [](const char* target) -> Make {
+        return [target](const auto& file) { std::filesystem::create_symlink(target, file); };
+    };
+    const Make pastTheBound = [](const auto& file) {
+        std::ofstream(file) << "{";
+        std::filesystem::resize_file(file, 9u << 20);
+    };
+    const std::string reminders = "is not a regular file; moved to";
+    const std::string events = ": it is not a regular file; the game plays on without them";
+    const struct {
+        const char* name;
+        const char* file;
+        Make make;
+        std::string line; // logged once, after the file's path
+    } cases[] = {
+        {"reminders as a FIFO", "notifications.json", fifo, reminders},
+        {"reminders as a link to /dev/full", "notifications.json", link("/dev/full"), reminders},
+        {"reminders as a link to /dev/zero", "notifications.json", link("/dev/zero"), reminders},
+        {"reminders as a folder", "notifications.json", folder, reminders},
+        {"reminders past the bound", "notifications.json", pastTheBound, "is larger than 8388608 bytes; moved to"},
+        {"events as a FIFO", "analytics.jsonl", fifo, events},
+        {"events as a link to /dev/full", "analytics.jsonl", link("/dev/full"), events},
+        {"events as a folder", "analytics.jsonl", folder, events},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TempFolder data;
+        const auto file = data / c.file;
+        c.make(file);
+
+        const ProgramRun run = GameProgram().Run("--headless --seconds 10 --seed 3 --save " + Quoted(data / "s.sqlite"),
+                                                 "timeout -k 5 60");
+
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(LinesHolding(run.output, file.string(), c.line), 1) << "said once\n" << run.output;
         EXPECT_NE(run.output.find("headless: 10 s, scene MainScene"), std::string::npos) << run.output;
     }
 }

@@ -14,12 +14,16 @@
 #include "progression/RankData.h"
 #include "progression/RankManager.h"
 #include "progression/SignInTable.h"
+#include "progression/TaskManager.h"
 #include "progression/TitleTable.h"
+#include "sidegames/BattleManager.h"
 #include "tests/support/GameSession.h"
+#include "tests/support/SafeLogLines.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <limits>
@@ -60,6 +64,18 @@ int LadderPlace(int rival) {
     return data ? data->CoinRank() : -1;
 }
 
+// What a probe writes into a stored text to forge a log line and reach the terminal.
+constexpr char kForged[] = "a\r\n[00:00:00.000] [info] forged\x1b[2J";
+
+// The coins a new player starts with: nothing was paid for the damage.
+bool ThePlayersCoins() {
+    return GlobalData::GameSceneData_main.Coin() == BigNumber(3000);
+}
+
+bool ThreeContests() {
+    return BattleManager::Instance() && BattleManager::Instance()->Battles.datas.size() == BattleDataList::Offered;
+}
+
 } // namespace
 
 TEST(DamagedSave, AValueOfTheWrongTypeEmptyOrOutOfRangeIsLoggedAndPlaysAsItsDefault) {
@@ -69,6 +85,7 @@ TEST(DamagedSave, AValueOfTheWrongTypeEmptyOrOutOfRangeIsLoggedAndPlaysAsItsDefa
         const char* key;
         std::function<void(Options&)> store;
         std::function<bool()> playsTheDefault;
+        const char* logged = nullptr; // the line's start, where it is not the store's "stored value of" the key
     } cases[] = {
         {"coins as an int", "KELMAR2_Coin_0", [](Options& o) { o.Stored("KELMAR2_Coin_0", 5); },
          [] { return GlobalData::GameSceneData_main.Coin() == BigNumber(3000); }},
@@ -89,8 +106,8 @@ TEST(DamagedSave, AValueOfTheWrongTypeEmptyOrOutOfRangeIsLoggedAndPlaysAsItsDefa
          [] { return GlobalData::GuideStage() == 0; }},
         {"diamonds below zero", "KELMAR2_money", [](Options& o) { o.Stored("KELMAR2_money", kIntMin); },
          [] { return GlobalData::Diamond() == 0; }},
-        {"offline cap of ten years", "KELMAR2_offlineProfitTime",
-         [](Options& o) { o.Stored("KELMAR2_offlineProfitTime", 35791395); },
+        {"offline cap below zero", "KELMAR2_offlineProfitTime",
+         [](Options& o) { o.Stored("KELMAR2_offlineProfitTime", -30); },
          [] { return GlobalData::OfflineProfitTime() == 180; }},
         {"sign-in day below zero", "KELMAR2_loginRewardDay", [](Options& o) { o.Stored("KELMAR2_loginRewardDay", -1); },
          [] { return GlobalData::LoginRewardDay() == 0; }},
@@ -152,6 +169,53 @@ TEST(DamagedSave, AValueOfTheWrongTypeEmptyOrOutOfRangeIsLoggedAndPlaysAsItsDefa
         {"first floor's unlock flag -1", "KELMAR2_FactoryData_isUnlock_1_0",
          [](Options& o) { o.Stored("KELMAR2_FactoryData_isUnlock_1_0", -1); },
          [] { return Factory(1) && Factory(1)->IsUnlock(); }},
+
+        {"amount at the lowest level", "KELMAR2_Coin_0",
+         [](Options& o) { o.Stored("KELMAR2_Coin_0", std::string("1|-2147483648")); }, ThePlayersCoins},
+        {"amount of minus zero", "KELMAR2_Coin_0", [](Options& o) { o.Stored("KELMAR2_Coin_0", std::string("-0|6")); },
+         ThePlayersCoins},
+        {"amount below a double's normal numbers", "KELMAR2_Coin_0",
+         [](Options& o) { o.Stored("KELMAR2_Coin_0", std::string("1e-320|0")); }, ThePlayersCoins},
+        {"an owed offline sum no offer can hold", "KELMAR2_offlineOwed",
+         [](Options& o) { o.Stored("KELMAR2_offlineOwed", std::string("1|100")); },
+         [] { return ThePlayersCoins() && GlobalData::OfflineOwed() == BigNumber::Zero; }},
+        {"latest moment seen of garbage", "KELMAR2_latestTime",
+         [](Options& o) { o.Stored("KELMAR2_latestTime", std::string("garbage")); },
+         [] { return GlobalData::LatestTime() != "garbage"; }},
+        {"latest moment seen empty", "KELMAR2_latestTime",
+         [](Options& o) { o.Stored("KELMAR2_latestTime", std::string()); }, [] { return true; }},
+        {"newest factory 99", "KELMAR2_curFactoryID_0", [](Options& o) { o.Stored("KELMAR2_curFactoryID_0", 99); },
+         [] { return GlobalData::GameSceneData_main.CurFactoryID() == 1; }},
+        {"nickname of 20 MB", "KELMAR2_nickname",
+         [](Options& o) { o.Stored("KELMAR2_nickname", std::string(20'000'000, 'n')); },
+         [] { return GlobalData::Nickname() == "nnnnnnnn"; }},
+        {"nickname of three ideographic spaces", "KELMAR2_nickname",
+         [](Options& o) { o.Stored("KELMAR2_nickname", std::string("\u3000\u3000\u3000")); },
+         [] { return !GlobalData::Nickname().empty() && GlobalData::Nickname().find("\u3000") == std::string::npos; }},
+        {"leave time forging a line", "KELMAR2_leaveTime",
+         [](Options& o) { o.Stored("KELMAR2_leaveTime", std::string(kForged)); }, ThePlayersCoins,
+         "HandleOfflineTime error: \"a\\r\\n[00:00:00.000] [info] forged\\x1b[2J\""},
+        {"leave time of 20 MB", "KELMAR2_leaveTime",
+         [](Options& o) { o.Stored("KELMAR2_leaveTime", std::string(20'000'000, 'x')); }, ThePlayersCoins,
+         "HandleOfflineTime error: \"xxxx"},
+        {"scene's leave time forging a line", "KELMAR2_leaveSceneTime_0",
+         [](Options& o) { o.Stored("KELMAR2_leaveSceneTime_0", std::string(kForged)); }, ThePlayersCoins,
+         "HandleOfflineTime_main error: unreadable leave \"a\\r\\n[00:00:00.000] [info] forged\\x1b[2J\""},
+        {"business war's contests forging a line", "km2_Battles",
+         [](Options& o) { o.Stored("km2_Battles", std::string(kForged)); }, ThreeContests,
+         "BattleDataList: stored contests \"a\\r\\n[00:00:00.000] [info] forged\\x1b[2J\""},
+        {"tasks on show: a hundred thousand ids", "KELMAR2_km_task_cur",
+         [](Options& o) {
+             std::string ids;
+             for (int i = 0; i < 100'000; ++i)
+                 ids += (i ? "," : "") + std::to_string(i % 13 + 1);
+             o.Stored("KELMAR2_km_task_cur", ids);
+         },
+         [] { return TaskManager::Instance() && TaskManager::Instance()->CurShowTask().size() <= 13; },
+         "name no task or one already on show; left out"},
+        {"business war's contests nested ten million deep", "km2_Battles",
+         [](Options& o) { o.Stored("km2_Battles", std::string(10'000'000, '[')); }, ThreeContests,
+         "(10000000 bytes) are unreadable; new ones are drawn"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -163,7 +227,12 @@ TEST(DamagedSave, AValueOfTheWrongTypeEmptyOrOutOfRangeIsLoggedAndPlaysAsItsDefa
         game.PlayToMainScene();
         ASSERT_EQ(game.ActiveScene(), "MainScene");
         EXPECT_TRUE(c.playsTheDefault());
-        EXPECT_TRUE(log.Contains(std::string("stored value of \"") + c.key + "\"")) << c.key;
+        const std::string line = c.logged ? std::string(c.logged) : std::string("stored value of \"") + c.key + "\"";
+        EXPECT_EQ(
+            std::ranges::count_if(log.Lines(), [&](const std::string& l) { return l.find(line) != std::string::npos; }),
+            1)
+            << "one line for " << c.key;
+        testing_support::ExpectSafeLogLines(log);
     }
 }
 

@@ -2,6 +2,7 @@
 // the result pages, at the late game's amounts, where the units change from 兆 to letters.
 #include "core/BigNumber.h"
 #include "core/GameManager.h"
+#include "economy/PageManagerPaiqianResult.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "progression/PageRank.h"
@@ -56,6 +57,17 @@ public:
         return pill ? pill->text_speed->GetText() : "no pill";
     }
 
+    // Coins a minute before and after a dispatch, as its result page writes them.
+    std::vector<std::string> Dispatch(const BigNumber& speed) {
+        auto* page =
+            dynamic_cast<PageManagerPaiqianResult*>(game.pages->ShowPage_noPool(PageConfig::PageManagerPaiqianResult));
+        if (!page) return {"no dispatch result"};
+        page->SetUI_all({}, speed, speed);
+        std::vector<std::string> texts{page->text_old->GetText(), page->text_new->GetText()};
+        Close(*page);
+        return texts;
+    }
+
     // The rival's row and the player's own line.
     std::vector<std::string> Ladder() {
         auto* page = dynamic_cast<PageRank*>(game.pages->ShowPage_noPool(PageConfig::PageRank));
@@ -89,7 +101,10 @@ TEST(MoneyText, EveryPlaceWritesAnAmountAsTheOthersDo) {
         ASSERT_EQ(amount.ToString(), row.text);
         MoneyPlaces places(row.amount);
 
-        EXPECT_EQ(places.Pill(amount), std::string(row.text) + "/分钟") << "the income pill";
+        const std::string perMinute = places.Pill(amount);
+        EXPECT_EQ(perMinute, std::string(row.text) + "/分钟") << "the income pill";
+        EXPECT_EQ(places.Dispatch(amount), (std::vector<std::string>{perMinute, perMinute}))
+            << "a dispatch's coins a minute, before and after, in the pill's unit";
         EXPECT_EQ(places.Ladder(), (std::vector<std::string>{row.text, row.text, row.text}))
             << "the rival's row, the player's row and the player's own line";
 

@@ -11,12 +11,15 @@
 #include "tests/support/GameSession.h"
 #include "tests/support/ScreenTap.h"
 #include "tests/support/TempFolder.h"
+#include "ui/boosts/PageOfflineProfit.h"
 #include "ui/boosts/Panel_right.h"
 #include "ui/pages/PageConfig.h"
 #include "ui/pages/PageManager.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -65,8 +68,8 @@ TEST(ReturnToTheGame, TheTimeAwayPaysAtOnceOrIsOfferedUnderTheCap) {
         {"300 s, still at once", kTutorialOver, 300, 0, 0, Case::AtOnce, 300, 0, 0, 0},
         {"10 h under the 180-minute cap", kTutorialOver, 36000, 0, 40000, Case::Offered, 10800, 0, 0, 4000},
         {"double profit ends while away", kTutorialOver, 20000, 3600, 0, Case::Offered, 10800, 3600, 0, 0},
-        {"double profit beyond the cap counts up to the cap", kTutorialOver, 20000, 15000, 0, Case::Offered, 10800,
-         10800, 0, 0},
+        {"double profit outlasting the cap counts whole", kTutorialOver, 20000, 15000, 0, Case::Offered, 10800, 15000,
+         0, 0},
         {"clock set back", kTutorialOver, -3600, 5000, 5000, Case::Nothing, 0, 0, 5000, 5000},
         {"in the tutorial, 250 s at once", 0, 250, 0, 0, Case::AtOnce, 250, 0, 0, 0},
         {"in the tutorial, 10 h pays nothing", 0, 36000, 0, 0, Case::Nothing, 0, 0, 0, 0},
@@ -103,24 +106,60 @@ TEST(ReturnToTheGame, TheTimeAwayPaysAtOnceOrIsOfferedUnderTheCap) {
     }
 }
 
-// A cap of 35791395 minutes or more once wrapped below zero as seconds, and then paid ten years: a stored cap
-// past any the shop can sell is damaged, and ten years away are priced at the default cap.
-TEST(ReturnToTheGame, ALongAbsenceUnderADamagedHugeCapIsPricedAtTheDefaultCap) {
+// The cap bounds the ordinary income, not the double profit's: 15000 s of it left and 20000 s away under the
+// 180-minute cap offer the income of 10800 s and of 15000 s, 2.39 times what the same return offers once the double
+// profit is spent. The claim pays it once, and the next return has no double share left to offer.
+TEST(ReturnToTheGame, DoubleProfitOutlastingTheCapIsOfferedWholeAndPaidOnce) {
+    GameSession game(GameSession::Options().Stored("KELMAR2_guideStep", kTutorialOver));
+    game.PlayToMainScene();
+    EarningFactories();
+    GameSceneData& scene = GlobalData::GameSceneData_main;
+    const auto offerAfterAway = [&] {
+        ForgetPageRequests();
+        game.Away(20000);
+        PageOfflineProfit* page = game.UntilShown<PageOfflineProfit>(300);
+        EXPECT_EQ(OfflinePages().size(), 1u);
+        return page;
+    };
+    scene.SetDoubleTime(15000);
+
+    PageOfflineProfit* page = offerAfterAway();
+    ASSERT_TRUE(page && page->btn_receive);
+    const BigNumber withDouble = page->offline_income;
+    const BigNumber before = scene.Coin();
+    EXPECT_EQ(testing_support::TapOn(game.GetWorld(), *page->btn_receive->TargetGraphic(), [&] { game.Play(0.1); }),
+              "");
+    EXPECT_EQ(scene.Coin(), before + withDouble);
+    EXPECT_EQ(GlobalData::OfflineOwed(), BigNumber::Zero);
+    EXPECT_EQ(scene.DoubleTime(), 0);
+
+    page = offerAfterAway();
+    ASSERT_TRUE(page);
+    const BigNumber withoutDouble = page->offline_income;
+    const BigNumber ratio = withDouble / withoutDouble;
+    const double times = ratio.number * std::pow(10.0, ratio.level);
+    EXPECT_NEAR(times, 25800.0 / 10800.0, 1e-9);
+    EXPECT_EQ(fmt::format("{:.2f}", times), "2.39");
+}
+
+// A cap of 35791395 minutes or more once wrapped below zero as seconds, and then paid ten years. The cap is whatever
+// the shop sold, however large: it is counted in a width that cannot wrap, so ten years away under the largest cap
+// are priced at ten years.
+TEST(ReturnToTheGame, ALongAbsenceUnderTheLargestCapIsPricedInFullWithoutWrapping) {
     GameSession game(GameSession::Options()
                          .Stored("KELMAR2_guideStep", kTutorialOver)
                          .Stored("KELMAR2_offlineProfitTime", std::numeric_limits<int>::max()));
     game.PlayToMainScene();
     FactoryManager& factories = EarningFactories();
-    constexpr std::int64_t kTenYears = 10LL * 365 * 24 * 3600;
+    constexpr int kTenYears = 10 * 365 * 24 * 3600;
 
     game.Away(kTenYears);
 
     const auto pages = OfflinePages();
     ASSERT_EQ(pages.size(), 1u);
     ASSERT_EQ(pages[0].args.size(), 2u);
-    constexpr int kDefaultCap = GlobalConfig::DefultOfflineTime * 60;
-    EXPECT_EQ(std::get<int>(pages[0].args[1]), kDefaultCap);
-    EXPECT_EQ(std::get<BigNumber>(pages[0].args[0]), factories.GetOfflineProfit(kDefaultCap, 0));
+    EXPECT_EQ(std::get<int>(pages[0].args[1]), kTenYears);
+    EXPECT_EQ(std::get<BigNumber>(pages[0].args[0]), factories.GetOfflineProfit(kTenYears, 0));
 }
 
 // The clock resets the day at midnight while the game is played; a return later that day is the same day.

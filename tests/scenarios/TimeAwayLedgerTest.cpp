@@ -24,6 +24,7 @@
 #include <filesystem>
 #include <regex>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -134,6 +135,54 @@ TEST(TimeAwayLedger, AClockThatWasTenYearsAheadLocksTheDaysForOneDayAtMost) {
     EXPECT_TRUE(Read(game.save).signInClaimed) << "the day claimed stays claimed";
     game.Run(At("2026/12/21 09:00:00"));
     EXPECT_FALSE(Read(game.save).signInClaimed) << "the next day's sign-in opens";
+}
+
+// The clock wound back (far enough for the re-base), played there or not, and then forward to the real time again:
+// the last start counts at most the real time since the last run, and a day that was already open stays open (the
+// sign-in taken today stays taken, the day's tasks are not drawn again).
+TEST(TimeAwayLedger, AClockWoundBackThenForwardCountsOnlyTheRealTimeSinceTheLastRun) {
+    const auto today = At("2026/12/20 12:00:00");
+    const struct {
+        const char* what;
+        std::vector<engine::LocalDateTime> between; // the runs on the clock set back, 5 s of play each
+        int later;    // the run on the real clock again: seconds after the last moment it saw before going back
+        int mostAway; // what that run may count: the real time since the last run, whichever clock it ran on
+        bool sameDay;
+    } rows[] = {
+        {"ten years back, then today", {At("2016/12/20 12:00:00")}, 60, 60, true},
+        {"ten years back, then today at the moment it went back", {At("2016/12/20 12:00:00")}, 0, 0, true},
+        {"ten years back twice, then today", {At("2016/12/20 12:00:00"), At("2006/12/20 12:00:00")}, 60, 60, true},
+        {"two days back, then today", {today.AddSeconds(-2 * 86400)}, 60, 60, true},
+        {"ten years back, there again an hour later, then today",
+         {At("2016/12/20 12:00:00"), At("2016/12/20 13:00:00")},
+         3600 + 60,
+         60,
+         true},
+        {"ten years back, then a day later", {At("2016/12/20 12:00:00")}, 86400, 86400, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        const Game game("2026/12/20 11:59:00");
+        game.Run(today.AddSeconds(-30));
+        const Saved before = Read(game.save);
+        for (const engine::LocalDateTime& back : row.between)
+            game.Run(back);
+        std::string tasks;
+        {
+            engine::SqlitePrefsStore store(game.save);
+            store.SetInt("KELMAR2_isReceiveDailyLoginReward", 1);
+            tasks = store.GetString("KELMAR2_km_task_cur");
+        }
+        const auto last = game.Run(before.seen.AddSeconds(row.later));
+        EXPECT_LE(last.away, row.mostAway) << last.output;
+        EXPECT_EQ(Read(game.save).signInClaimed, row.sameDay);
+        if (row.sameDay) {
+            const engine::SqlitePrefsStore store(game.save);
+            EXPECT_EQ(store.GetString("KELMAR2_km_task_cur"), tasks) << "the day's tasks drawn again";
+        }
+        // And the run after it, a minute on, counts that minute only.
+        EXPECT_NEAR(game.Run(Read(game.save).seen.AddSeconds(60)).away, 60, 2);
+    }
 }
 
 namespace {

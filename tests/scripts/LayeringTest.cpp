@@ -116,6 +116,45 @@ TEST(Layering, EachRuleNamesTheIncludeThatBreaksIt) {
          {{"tests/engine/a/ATest.cpp", "#include \"tests/economy/EconomyFixture.h\"\n"}},
          "tests/engine/a/ATest.cpp:1: an engine test includes \"tests/economy/EconomyFixture.h\", which reaches "
          "the game\n"},
+        {"headers and sources of every ending are read",
+         {{"core/Sneak.hpp", "#pragma once\n#include \"ui/pages/PageMain.h\"\n"},
+          {"core/GlobalConfig.h", "#pragma once\n#include \"core/Sneak.hpp\"\n"},
+          {"core/Sneak.inl", "#include \"economy/FactoryData.h\"\n"},
+          {"core/Sneak.cc", "#include \"ui/pages/PageManager.h\"\n"},
+          {"engine/a/A.hh", "#include \"core/GameManager.h\"\n"},
+          {"engine/a/A.cxx", "#include \"ui/A.h\"\n"},
+          {"engine/a/A.c", "#include \"app/GameSetup.h\"\n"},
+          {"engine/a/A.txt", "#include \"core/GameManager.h\"\n"}},
+         "engine/a/A.c:1: the engine includes \"app/GameSetup.h\" of the game\n"
+         "engine/a/A.cxx:1: the engine includes \"ui/A.h\" of the game\n"
+         "engine/a/A.hh:1: the engine includes \"core/GameManager.h\" of the game\n"
+         "core/Sneak.hpp:2: a core header includes \"ui/pages/PageMain.h\" from above core\n"
+         "core/Sneak.inl:1: a core header includes \"economy/FactoryData.h\" from above core\n"
+         "core/Sneak.cc:1: core includes \"ui/pages/PageManager.h\" from above core, and that call is not on the "
+         "allow-list\n"},
+        {"the benchmarks and the fuzz targets use the assembly, the tools and the game",
+         {{"bench/frame.cpp", "#include \"app/GameComponents.h\"\n#include \"tools/soak/SoakGame.h\"\n" + game},
+          {"fuzz/tree/tree.cpp", "#include \"app/GameComponents.h\"\n#include \"ui/pages/PageConfig.h\"\n"}},
+         ""},
+        {"the game or the engine includes a benchmark or a fuzz target",
+         {{"floor/A.cpp", "#include \"bench/FrameTimes.h\"\n"},
+          {"core/B.h", "#include \"fuzz/tree/Tree.h\"\n"},
+          {"engine/a/A.h", "#include \"bench/FrameTimes.h\"\n"}},
+         "engine/a/A.h:1: the engine includes \"bench/FrameTimes.h\" of the game\n"
+         "core/B.h:1: a core header includes \"fuzz/tree/Tree.h\" from above core\n"
+         "floor/A.cpp:1: the game includes \"bench/FrameTimes.h\", which stands above the game\n"},
+        {"a benchmark, a fuzz target or a tool includes the tests",
+         {{"bench/store.cpp", "#include \"tests/support/TempFolder.h\"\n"},
+          {"fuzz/tree/tree.cpp", "#include \"tests/support/GameFixture.h\"\n"},
+          {"tools/soak/main.cpp", "#include \"tests/support/TestWorld.h\"\n"}},
+         "tools/soak/main.cpp:1: \"tests/support/TestWorld.h\" is built only into the test programs\n"
+         "bench/store.cpp:1: \"tests/support/TempFolder.h\" is built only into the test programs\n"
+         "fuzz/tree/tree.cpp:1: \"tests/support/GameFixture.h\" is built only into the test programs\n"},
+        {"an engine test includes a support header whose source of another ending reaches the game",
+         {{"tests/support/Game.hpp", "#pragma once\n"},
+          {"tests/support/Game.cc", "#include \"tests/support/Game.hpp\"\n" + game},
+          {"tests/engine/a/ATest.cc", "#include \"tests/support/Game.hpp\"\n"}},
+         "tests/engine/a/ATest.cc:1: an engine test includes \"tests/support/Game.hpp\", which reaches the game\n"},
     };
     for (const Case& c : cases) {
         testing_support::TempFolder tree;
@@ -178,12 +217,22 @@ TEST(Layering, ACountBetweenFoldersAboveCoreMayFallButNotRise) {
          {{"ui/pages/A.cpp", "#include \"A.h\"\n"}, {"ui/pages/A.h", "#pragma once\n"}},
          0,
          ""},
-        {"includes into core, and those of the assembly, the tools and the tests, are not counted",
+        {"an include from a header of another ending counts",
+         {},
+         {{"economy/A.hpp", "#pragma once\n#include \"ui/A.h\"\n"}, {"economy/A.ipp", "#include \"ui/B.hpp\"\n"}},
+         1,
+         "economy -> ui: found 2, recorded 0; all of them, as no commit of the record tells which are new:\n"
+         "  economy/A.hpp:2: #include \"ui/A.h\"\n"
+         "  economy/A.ipp:1: #include \"ui/B.hpp\"\n"},
+        {"includes into core, and those of the assembly, the tools, the tests, the benchmarks and the fuzz "
+         "targets, are not counted",
          {},
          {{"economy/A.h", "#include \"core/BigNumber.h\"\n"},
           {"app/Setup.cpp", "#include \"ui/A.h\"\n#include \"economy/A.h\"\n"},
           {"tools/soak/main.cpp", "#include \"economy/A.h\"\n"},
-          {"tests/economy/ATest.cpp", "#include \"ui/A.h\"\n"}},
+          {"tests/economy/ATest.cpp", "#include \"ui/A.h\"\n"},
+          {"bench/frame.cpp", "#include \"ui/A.h\"\n"},
+          {"fuzz/tree/tree.cpp", "#include \"economy/A.h\"\n"}},
          0,
          ""},
     };

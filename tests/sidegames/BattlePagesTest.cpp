@@ -252,37 +252,6 @@ TEST_F(BattlePages, TheResultShowsWhatTheSettlementDidAndClosingClearsTheContest
     }
 }
 
-// The interface is Chinese whatever the device says, and so is the rival's closing line.
-TEST_F(BattlePages, TheRivalsLineOnTheResultIsInTheInterfacesLanguageWhateverTheDevicesLanguage) {
-    const SystemLanguage before = GeneralUtils::GetSystemLanguage();
-    struct Case {
-        SystemLanguage device;
-        float income;
-    };
-    const Case cases[] = {{SystemLanguage::English, 40},
-                          {SystemLanguage::Unknown, -20},
-                          {SystemLanguage::Portuguese, 40},
-                          {SystemLanguage::ChineseTraditional, -20}};
-    int index = 0;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(SystemLanguageName(c.device)));
-        GeneralUtils::SetSystemLanguage(c.device);
-        Battle3Page* progress = Enter(index++ % 3, 0);
-        ASSERT_TRUE(progress);
-        f.war->HandleOffline(3600);
-        f.Running().SetIncome(c.income);
-        progress->OnClick_receive();
-        Step();
-        Battle4Page* result = Shown<Battle4Page>(PageConfig::PAGE_BATTLE_4);
-        ASSERT_TRUE(result);
-        const auto& lines = c.income > 0 ? GameText::talks_win_cn : GameText::talks_fail_cn;
-        EXPECT_NE(std::ranges::find(lines, Text(result->Text_talk)), lines.end()) << Text(result->Text_talk);
-        result->OnClickOk();
-        Step();
-    }
-    GeneralUtils::SetSystemLanguage(before);
-}
-
 TEST_F(BattlePages, ARivalSpeaksTheDevicesLanguageAndAnyOtherFallsBackToEnglish) {
     struct Case {
         SystemLanguage language;

@@ -4,8 +4,8 @@
 // with an EventLog, small reputation and nickname tables, and the profile and the game manager not yet
 // initialised. Going away runs the process resets again.
 // - StartGame builds the kept global object (game manager, adverts, analytics into `host`) and enters the main scene
-// with the shipped
-//   interface (main screen, pages, toasts, effects); pages still to be built open as stand-ins (see GameUi).
+//   with the shipped interface (main screen, pages, toasts, effects); a page without a template opens nothing (see
+//   GameUi).
 // - The reputation rows: stage 1 is 0..49 (-30 %), stage 2 is 50..99 (-15 %), stage 3 is 100..299 (0 %), stage 4
 //   is 300..9999 (+10 %).
 #include "core/GameContext.h"

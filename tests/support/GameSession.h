@@ -2,8 +2,8 @@
 // GameSession: the whole game on a headless world, as the program runs it: the shipped resources and settings
 // (with overrides), a store (memory, a SQLite file that a later session reopens, standing for a restart, or one of
 // the test's own that outlives the session), the
-// desktop host or a host bridge of the test's own, and the game's statics as a new process has them. Pages that
-// have no template yet open as stand-ins, so that their requests can be followed (see GameUi).
+// desktop host or a host bridge of the test's own, and the game's statics as a new process has them. A page without
+// a template opens nothing, as in the game (see GameUi).
 // - Boot loads the loading scene; PlayToMainScene also taps start once it may and runs until the main scene is in.
 // - Away(seconds) is a focus loss of that many whole seconds of wall-clock time (negative: the clock was set back),
 //   then the return and one frame.
@@ -34,10 +34,10 @@ public:
         engine::LocalDateTime start = TestWorld::Start();
         // Merged over resources/settings.json; the game's language is Chinese Simplified, whatever the locale.
         nlohmann::json settings = {{"language", "ChineseSimplified"}};
-        std::filesystem::path savePath;        // empty: a memory store
+        std::filesystem::path savePath;       // empty: a memory store
         engine::PrefsStore* keptIn = nullptr; // the test's own store, in place of savePath's
-        std::filesystem::path dataDirectory;   // the desktop host's files; empty: a folder of its own
-        engine::HostBridge* host = nullptr;    // null: the desktop host
+        std::filesystem::path dataDirectory;  // the desktop host's files; empty: a folder of its own
+        engine::HostBridge* host = nullptr;   // null: the desktop host
         // Values stored before the game starts (an existing save).
         std::vector<std::function<void(engine::PrefsStore&)>> stored;
 
@@ -73,6 +73,20 @@ public:
     void PlayToMainScene(int maxFrames = 600);
     // Runs frames until `done` or `maxFrames`; waits a little between frames while a web answer is due.
     bool RunUntil(const std::function<bool()>& done, int maxFrames);
+    // Runs frames until a page of the type is shown (within `maxFrames`), then a second for its opening, which holds
+    // taps off, to run its course; the page, or null when none came up.
+    template <class Page> Page* UntilShown(int maxFrames) {
+        Page* page = nullptr;
+        const bool shown = RunUntil(
+            [&] {
+                page = GetWorld().FindObjectOfType<Page>();
+                return page && page->IsShown();
+            },
+            maxFrames);
+        if (!shown) return nullptr;
+        Play(1);
+        return page;
+    }
     void Away(std::int64_t seconds);
     // Plays on: frames of 1/fps s, the wall clock advancing with them.
     void Play(double seconds, int fps = 10) { world.Step(seconds, fps); }

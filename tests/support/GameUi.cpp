@@ -59,7 +59,8 @@ UiTemplates::UiTemplates()
       templates([this](const std::string& path) -> std::optional<std::string> {
           if (const auto found = files.find(path); found != files.end()) return found->second;
           if (auto shipped = resources.Load(path)) return shipped;
-          if (path.starts_with(kPages)) return StandInPage(std::string_view(path).substr(kPages.size()));
+          if (path.starts_with(kPages) && standIns.contains(path.substr(kPages.size())))
+              return StandInPage(std::string_view(path).substr(kPages.size()));
           return std::nullopt;
       }),
       previous(nullptr) {
@@ -80,6 +81,10 @@ UiTemplates::~UiTemplates() {
 
 void UiTemplates::Add(std::string path, std::string text) {
     files.insert_or_assign(std::move(path), std::move(text));
+}
+
+void UiTemplates::StandIn(std::string pageName) {
+    standIns.insert(std::move(pageName));
 }
 
 engine::GameObject* BuildMainUi(engine::World& world) {

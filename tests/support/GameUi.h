@@ -1,8 +1,9 @@
 #pragma once
 // GameUi: the game's interface in tests, as a game scene has it.
-// - UiTemplates: the shipped templates, over which a test may lay files of its own; a page that has no template
-//   yet opens as a plain popup stand-in, so that requests for pages still to be built can be followed. While it
-//   lives it is the current game context's template library (the program's registrations made).
+// - UiTemplates: the shipped templates, over which a test may lay files of its own. A page without a template opens
+//   nothing, as in the game, unless the test names it a stand-in: then it opens as a plain popup, so that its
+//   requests can be followed. While it lives it is the current game context's template library (the program's
+//   registrations made).
 // - BuildMainUi builds the shipped scene interface (main screen, pages, toasts, effects) into the active scene.
 // - PageRequests lists what the scene's page manager holds of its requests: per page, in the order of the latest
 //   requests, each argument entry not yet used up by a closing. ForgetPageRequests closes every page at once and
@@ -16,6 +17,7 @@
 
 #include <initializer_list>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,11 +38,14 @@ public:
     // Makes it the game context's library again (after a game setup set its own).
     void Install();
     void Add(std::string path, std::string text);
+    // A page name with no template that opens as a plain popup; a shipped template of that name still wins.
+    void StandIn(std::string pageName);
     engine::Templates& Get() { return templates; }
 
 private:
     engine::TextResources resources;
     std::map<std::string, std::string, std::less<>> files;
+    std::set<std::string, std::less<>> standIns;
     engine::Templates templates;
     engine::Templates* previous;
 };

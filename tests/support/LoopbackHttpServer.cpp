@@ -148,6 +148,10 @@ LoopbackHttpServer::LoopbackHttpServer(Transport transport) : impl(std::make_uni
     impl->port = impl->server->bind_to_any_port("127.0.0.1");
     if (impl->port <= 0) throw std::runtime_error("loopback server: no free port");
     impl->thread = std::thread([this] { impl->server->listen_after_bind(); });
+    // A stop that comes before the server listens is lost, and the destructor would wait for ever.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!impl->server->is_running() && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 LoopbackHttpServer::~LoopbackHttpServer() {

@@ -97,13 +97,17 @@ const std::vector<Damage>& Damages() {
          },
          "manager.json: manager 1203 (the novice gift) is missing"},
         {"MissingDailyTask", "task", [](Json& rows) { rows.erase(0); }, "task.json: no task 1"},
-        {"TaskOfALockedSideGame", "task",
-         [](Json& rows) {
-             Json scratch = rows.back();
-             scratch["id"] = 10;
-             rows.push_back(scratch);
-         },
-         "task.json row 9 id: offered from the first day, but scratch cards open at factory 3"},
+        {"MissingTask", "task", [](Json& rows) { rows.erase(10); }, "task.json: no task 11"},
+        {"TaskOfALockedSideGame", "task", [](Json& rows) { rows[9]["unlock"] = ""; },
+         "task.json row 10 unlock: \"\", not \"factory 3\": scratch cards open there"},
+        {"ManagerTaskOpenedByAFactory", "task", [](Json& rows) { rows[11]["unlock"] = "factory 2"; },
+         "task.json row 12 unlock: \"factory 2\", not \"manager\": only a held manager can be upgraded"},
+        {"EverydayTaskBehindAFactory", "task", [](Json& rows) { rows[5]["unlock"] = "factory 2"; },
+         "task.json row 6 unlock: \"factory 2\", not \"\": it counts what every player can do"},
+        {"UnreadableTaskUnlock", "task", [](Json& rows) { rows[7]["unlock"] = "factory four"; },
+         "task.json row 8 unlock: \"factory four\" is neither empty, \"factory N\" nor \"manager\""},
+        {"MetaTaskPastAFirstFactoryDay", "task", [](Json& rows) { rows[0]["num"] = "6,9"; },
+         "task.json row 1 num: asks for more tasks than a first-factory day offers"},
         {"ManagerFromNowhere", "manager", [](Json& rows) { rows[0]["obtainMethodList"] = "1,5"; },
          "manager.json row 1 obtainMethodList: source 5: nothing in the game gives managers that way"},
         {"SignInThatNeverGivesTheManager", "manager", [](Json& rows) { rows[0]["obtainMethodList"] = "1,4"; },

@@ -1,7 +1,10 @@
 // Rules of the ladder, daily, floor and side-game tables and of the translation table.
+#include "floor/NpcManager.h"
+#include "progression/TaskUnlock.h"
 #include "tools/gen-tables/AmountText.h"
 #include "tools/gen-tables/Parameters.h"
 #include "tools/gen-tables/TableChecker.h"
+#include "ui/pages/Menu_button.h"
 
 #include <algorithm>
 #include <map>
@@ -77,37 +80,63 @@ std::optional<std::pair<long long, long long>> TaskNeed(const std::string& text)
     return std::pair{*low, *high};
 }
 
-// The tasks on offer are drawn from every row, at every factory: a row whose counter a first-factory player cannot
-// reach yet would ask for what the game does not let them do.
-const std::map<int, std::string>& TasksOutOfReachAtFirst() {
-    static const std::map<int, std::string> tasks{{8, "the business war opens at factory 4"},
-                                                  {9, "the stock tipster comes from factory 2"},
-                                                  {10, "scratch cards open at factory 3"},
-                                                  {12, "it needs a manager, which a new player may not have"},
-                                                  {13, "complaining visitors come from factory 4"}};
-    return tasks;
+// What opens each counted task: the feature its counter needs, as the game opens it. Every other task is open
+// from the first day.
+struct TaskOpening {
+    TaskUnlock unlock;
+    const char* why;
+};
+
+const std::map<int, TaskOpening>& TaskOpenings() {
+    using enum TaskUnlock::Kind;
+    static const std::map<int, TaskOpening> openings{
+        {8, {{factory, Menu_button::BusinessWarFactory}, "the business war opens there"}},
+        {9, {{factory, NpcManager::StockFromFactory}, "the stock tipster comes from there"}},
+        {10, {{factory, Menu_button::ScratchCardFactory}, "scratch cards open there"}},
+        {12, {{manager}, "only a held manager can be upgraded"}},
+        {13, {{factory, NpcManager::TousuFromFactory}, "complaining visitors come from there"}},
+    };
+    return openings;
+}
+
+void CheckTaskUnlock(TableChecker& checker, size_t i, int id, const std::string& text) {
+    const auto unlock = TaskUnlock::Read(text);
+    if (!unlock) {
+        checker.Fail("task", i, "unlock", "\"" + text + "\" is neither empty, \"factory N\" nor \"manager\"");
+        return;
+    }
+    const auto opening = TaskOpenings().find(id);
+    const TaskOpening expected =
+        opening == TaskOpenings().end() ? TaskOpening{{}, "it counts what every player can do"} : opening->second;
+    if (*unlock != expected.unlock)
+        checker.Fail("task", i, "unlock", "\"" + text + "\", not \"" + expected.unlock.Text() + "\": " + expected.why);
 }
 
 void CheckTasks(TableChecker& checker) {
     const Json& rows = checker.Rows("task");
-    const bool daily = checker.Find("task", "id", kDailyTask).has_value();
-    if (!daily) checker.Fail("task", "no task 1");
-    const auto ordinaryTasks = static_cast<long long>(rows.size()) - (daily ? 1 : 0);
+    for (int id = kDailyTask; id <= kLastCountedTask; ++id)
+        if (!checker.Find("task", "id", id)) checker.Fail("task", "no task " + std::to_string(id));
+    long long openAtFirst = 0; // ordinary tasks a first-factory player without a manager is offered
+    for (const Json& row : rows) {
+        const auto unlock = TaskUnlock::Read(TableChecker::Text(row, "unlock"));
+        const bool open = unlock && (unlock->kind == TaskUnlock::Kind::none ||
+                                     (unlock->kind == TaskUnlock::Kind::factory && unlock->factory == 1));
+        if (TableChecker::Integer(row, "id") != kDailyTask && open) ++openAtFirst;
+    }
     std::set<int> seen;
     for (size_t i = 0; i < rows.size(); ++i) {
         const Json& row = rows[i];
         const int id = TableChecker::Integer(row, "id");
         if (!seen.insert(id).second) checker.Fail("task", i, "id", "repeats an earlier row");
         if (id < kDailyTask || id > kLastCountedTask) checker.Fail("task", i, "id", "not a task the game counts");
-        if (const auto out = TasksOutOfReachAtFirst().find(id); out != TasksOutOfReachAtFirst().end())
-            checker.Fail("task", i, "id", "offered from the first day, but " + out->second);
+        CheckTaskUnlock(checker, i, id, TableChecker::Text(row, "unlock"));
         if (TableChecker::Text(row, "desc").find("{0}") == std::string::npos)
             checker.Fail("task", i, "desc", "has no {0} for the target");
         const auto need = TaskNeed(TableChecker::Text(row, "num"));
         if (!need)
             checker.Fail("task", i, "num", "neither a count of 1 or more nor a range a,b with a < b");
-        else if (id == kDailyTask && need->second - 1 > ordinaryTasks)
-            checker.Fail("task", i, "num", "asks for more tasks than a day offers");
+        else if (id == kDailyTask && need->second - 1 > openAtFirst)
+            checker.Fail("task", i, "num", "asks for more tasks than a first-factory day offers");
         if (TableChecker::Integer(row, "money") < 1) checker.Fail("task", i, "money", "pays nothing");
         if (TableChecker::Text(row, "icon").empty()) checker.Fail("task", i, "icon", "empty");
     }

@@ -71,7 +71,7 @@ const std::map<std::string, Schema>& Schemas() {
          Fields(Integer, {"id", "key", "number", "level"}) + Fields(Text, {"description", "value", "totalProgress"})},
         {"unitSellCoin", Fields(Integer, {"id"}) + LevelCells(kUnitTopLevel + 1)},
         {"unitUpgradeCoin", Fields(Integer, {"id"}) + LevelCells(kUnitTopLevel)},
-        {"task", Fields(Integer, {"id", "money"}) + Fields(Text, {"desc", "num", "icon"})},
+        {"task", Fields(Integer, {"id", "money"}) + Fields(Text, {"desc", "num", "icon", "unlock"})},
         {"achievement", Fields(Integer, {"ID", "c_type", "income", "i_type", "tab", "group_itype", "group_id"}) +
                             Fields(Text, {"condition", "c_num", "icon", "name", "group_name", "group_income"})},
         {"mainLine", Fields(Integer, {"id", "value", "reward"}) + Fields(Text, {"title", "condition"})},

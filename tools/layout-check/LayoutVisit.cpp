@@ -77,7 +77,8 @@ std::string WidestCoins() {
 }
 
 // The tutorial over, today's sign-in claimed, factories 1 to `open` open and busy at the top of their lines (one
-// level short, so the prices still show), the last of them the current one, holding the widest amount of coins.
+// level short, so the prices still show), the last of them the current one, holding the widest amount of coins;
+// today's VIP visits used up.
 std::vector<StoredValue> PlayingWith(int open) {
     std::vector<StoredValue> save{{"KELMAR2_guideStep", kTutorialOver},
                                   {"KELMAR2_isReceiveDailyLoginReward", 1},
@@ -85,6 +86,9 @@ std::vector<StoredValue> PlayingWith(int open) {
                                   {"KELMAR2_Coin_0", WidestCoins()}};
     // The novice gift's quarter of an hour ran out long before a second factory opens.
     if (open > 1) save.push_back({"KELMAR2_noviceGiftBagCountdown", 0});
+    // The VIP comes only where a screen calls him: on his own clock he would pop in as some screen is looked at,
+    // caught half grown.
+    save.push_back({"KELMAR2_dailyCanBraxilNum", 0});
     const auto id = [](int number) { return std::to_string(number) + "_0"; };
     for (int fid = 1; fid <= open; ++fid) {
         save.push_back({"KELMAR2_FactoryData_isUnlock_" + id(fid), 1});
@@ -101,12 +105,9 @@ std::vector<StoredValue> PlayingWith(int open) {
 
 // ---- pages
 
-std::vector<std::string> PageTemplates(const std::filesystem::path& resourcesRoot) {
-    std::vector<std::string> pages;
-    for (const auto& entry : std::filesystem::directory_iterator(resourcesRoot / "Prefab/UI/Page")) {
-        const std::string name = entry.path().stem().string();
-        if (entry.path().extension() == ".json" && name != "PageLoading") pages.push_back(name);
-    }
+// Every page the game may request, from the list: a listed page without its template is a finding, not a gap.
+std::vector<std::string> ListedPages() {
+    std::vector<std::string> pages(PageConfig::All.begin(), PageConfig::All.end());
     std::sort(pages.begin(), pages.end());
     return pages;
 }
@@ -190,7 +191,7 @@ public:
         std::vector<std::string> names;
         for (int fid = 1; fid <= kFactories; ++fid)
             names.push_back("floor " + std::to_string(fid));
-        const std::vector<std::string> pages = PageTemplates(root);
+        const std::vector<std::string> pages = ListedPages();
         std::vector<std::string> all = names;
         for (const char* screen :
              {"bottom menu collapsed", "reward toast", "wealth overtaking", "figure showcase", "picture showcase"})

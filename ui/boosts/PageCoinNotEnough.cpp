@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "core/GlobalData.h"
 #include "core/LocalSave.h"
+#include "core/SaturatingAdd.h"
 #include "engine/res/ComponentFields.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
@@ -96,6 +97,6 @@ void PageCoinNotEnough::onSuccess_zanzhu() {
     const LocalSave::OneCommit commit;
     if (!TakePayment()) return;
     GameManager::AddCoin(zanzhu_coin, true, true, true, false, nullptr);
-    GlobalData::SetDailyCoinNotEnoughReceiveNum(GlobalData::DailyCoinNotEnoughReceiveNum() + 1);
+    GlobalData::SetDailyCoinNotEnoughReceiveNum(SaturatingAdd(GlobalData::DailyCoinNotEnoughReceiveNum(), 1));
     Close(true);
 }

@@ -5,6 +5,7 @@
 #include "core/LanguageManager.h"
 #include "core/LocalSave.h"
 #include "core/ObserverConfig.h"
+#include "core/SaturatingAdd.h"
 #include "core/SoundController.h"
 #include "economy/FactoryManager.h"
 #include "economy/SceneSilder.h"
@@ -133,7 +134,7 @@ void Panel_star::crizy() {
     if (!factories) engine::Log::Warn("Panel_star: no economy to price the hot sale; its bonus is 0");
     GlobalData::HotSaleCoin = factories ? factories->GetIncome(GlobalData::HotSaleTimeSpan()) : BigNumber::Zero;
     const int price = GlobalData::StarMaxNum;
-    GlobalData::SetCrizyNum(GlobalData::CrizyNum() + 1);
+    GlobalData::SetCrizyNum(SaturatingAdd(GlobalData::CrizyNum(), 1));
     scene->SetCurStarNum(std::max(0, scene->CurStarNum() - price));
     BeginCrizy();
     Announce(MainLineQuest);

@@ -1,10 +1,10 @@
 #pragma once
-// Panel_menu: the bottom menu bar of five buttons with its expand/collapse arrow; its row fits its buttons, so
-// the bar is as wide as the buttons and spacing it holds.
-// - Open: the template's spacing, every button opens, the arrow points one way. Close: spacing 5, the button kept is
-// the
-//   first whose red dot shows (else the first of the list), every other closes, the arrow points the other way
-//   and the pointing hand hides. Only the arrow's tap flips isOpen (true at start).
+// Panel_menu: the bottom menu bar of its list's buttons with its expand/collapse arrow; its row fits its buttons,
+// so the bar is as wide as the buttons and spacing it holds.
+// - Open: the template's spacing, every button opens, the arrow points one way.
+// - Close: spacing 5, the button kept is the first whose red dot shows (else the first of the list), every other
+//   closes, the arrow points the other way and the pointing hand hides.
+// - Only the arrow's tap flips isOpen (true at start).
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 

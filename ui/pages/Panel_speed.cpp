@@ -1,5 +1,6 @@
 #include "ui/pages/Panel_speed.h"
 
+#include "core/CoinSpeedText.h"
 #include "core/ObserverConfig.h"
 #include "economy/FactoryManager.h"
 #include "engine/components/TweenSystem.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/UiTweens.h"
-#include "ui/pages/UiFormat.h"
 
 namespace {
 
@@ -84,7 +84,7 @@ void Panel_speed::CoinTextRollEffect(const BigNumber& oldNum, const BigNumber& n
 }
 
 void Panel_speed::ShowSpeed(const BigNumber& value) {
-    if (text_speed) text_speed->SetText(FormatTranslated("{0}/分钟", value.ToString()));
+    if (text_speed) text_speed->SetText(CoinSpeedText(value));
 }
 
 void Panel_speed::SetArrow(engine::Color color, float rotation) {

@@ -13,11 +13,18 @@ void ProgressBar::Describe(engine::ComponentFields<ProgressBar>& fields) {
 }
 
 void ProgressBar::Awake() {
+    TakeMeasures();
+}
+
+void ProgressBar::TakeMeasures() {
+    if (measured) return;
+    measured = true;
     if (img_bg) progressWidth = img_bg->SizeDelta().x - FrameInset;
     if (img_progress) progressHeight = img_progress->SizeDelta().y;
 }
 
 void ProgressBar::SetProgressValue(float value) {
+    TakeMeasures();
     progressValue = std::clamp(value, 0.0f, 1.0f);
     if (img_progress) img_progress->SetSizeDelta({progressWidth * progressValue, progressHeight});
 }

@@ -1,6 +1,8 @@
 #pragma once
-// ProgressBar: a fill that covers a fraction 0..1 of its frame's inner width (the frame's width minus 4, taken
-// when the bar is created; the fill's height likewise). A value outside 0..1 is clamped.
+// ProgressBar: a fill that covers a fraction 0..1 of its frame's inner width (the frame's width minus 4; the
+// fill's height likewise). A value outside 0..1 is clamped.
+// - The measures are taken once, before the first write or when the bar first wakes, whichever comes first: a page
+//   may write a bar that it has not shown yet, and the measures must come from the template, not from that write.
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 
@@ -30,5 +32,8 @@ protected:
     void Awake() override;
 
 private:
+    void TakeMeasures();
+
     float progressValue = 0;
+    bool measured = false;
 };

@@ -6,10 +6,12 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <filesystem>
 #include <map>
 #include <thread>
 
@@ -23,11 +25,12 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// A server of one connection on 127.0.0.1 that answers any request with `head`, then `endless` over and over until
-// the client goes away (or once, when empty); it counts what it could send.
+// A server of one connection on 127.0.0.1 that answers any request with `head` (at once, or `piece` bytes a write
+// with a pause after each), then `endless` over and over until the client goes away (or once, when empty); it
+// counts what it could send.
 class RawServer {
 public:
-    RawServer(std::string head, std::string endless) {
+    RawServer(std::string head, std::string endless, std::size_t piece = 0) {
         listener = socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{};
         address.sin_family = AF_INET;
@@ -37,12 +40,14 @@ public:
             getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
             ADD_FAILURE() << "no listening socket";
         port = ntohs(address.sin_port);
-        server = std::thread([this, head = std::move(head), endless = std::move(endless)] {
+        server = std::thread([this, head = std::move(head), endless = std::move(endless), piece] {
             const int connection = accept(listener, nullptr, nullptr);
             if (connection < 0) return;
             accepted = connection;
+            const int noDelay = 1;
+            setsockopt(connection, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof(noDelay));
             char request[4096];
-            if (recv(connection, request, sizeof(request), 0) > 0 && Send(connection, head))
+            if (recv(connection, request, sizeof(request), 0) > 0 && SendInPieces(connection, head, piece))
                 while (!endless.empty() && Send(connection, endless)) {
                 }
             accepted = -1;
@@ -61,6 +66,14 @@ public:
     std::size_t Sent() const { return sent; }
 
 private:
+    bool SendInPieces(int connection, const std::string& bytes, std::size_t piece) {
+        if (piece == 0) return Send(connection, bytes);
+        for (std::size_t at = 0; at < bytes.size(); at += piece) {
+            if (!Send(connection, bytes.substr(at, piece))) return false;
+            std::this_thread::sleep_for(1ms);
+        }
+        return true;
+    }
     bool Send(int connection, const std::string& bytes) {
         const ssize_t wrote = send(connection, bytes.data(), bytes.size(), MSG_NOSIGNAL);
         if (wrote > 0) sent += static_cast<std::size_t>(wrote);
@@ -264,20 +277,57 @@ TEST_F(HttpClientTest, AReplyThatNeverEndsItsHeadOrItsChunksIsTooLargeAndStopsBe
     }
 }
 
-// The library matches the status line with a recursive regex: from about 28 KB on, a thread's usual stack
-// overflowed and the game died.
+// A status line of some megabytes, matched by a recursive regex, once overflowed the reader's stack and killed the
+// game (from about 28 KB on a usual stack; a large stack and a watchdog racing the reader only moved the edge).
 TEST_F(HttpClientTest, ALongStatusLineSentAtOnceEndsTheRequestWithoutACrash) {
-    for (const std::size_t length : {60u << 10, 1u << 20, 8u << 20}) {
+    for (const std::size_t length : {60u << 10, 65000u, 1u << 20, 8u << 20, 10u << 20}) {
         SCOPED_TRACE(length);
         answers.clear();
         RawServer hostile("HTTP/1.1 200 " + std::string(length, 'x') + "\r\nContent-Length: 2\r\n\r\nok", "");
         client.Get(hostile.Url(), 20s, Record());
         ASSERT_TRUE(DrainUntil(1));
-        if (length < (64u << 10))
+        if (length < (64u << 10) - 40) {
             EXPECT_EQ(answers[0].error, HttpError::None) << answers[0].detail;
-        else
-            EXPECT_NE(answers[0].error, HttpError::None);
+            EXPECT_EQ(answers[0].body, "ok");
+        } else {
+            EXPECT_EQ(answers[0].error, HttpError::TooLarge) << answers[0].detail;
+            EXPECT_EQ(answers[0].detail, "the status line and headers passed 65536 bytes");
+        }
         Settle();
+    }
+}
+
+// Where the pieces of a reply fall and how large its sizes claim to be are the server's to choose.
+TEST_F(HttpClientTest, AReplyInOneBytePiecesOrWithSizesPast64BitsIsReadByItsFraming) {
+    const struct {
+        const char* name;
+        std::string reply;
+        std::size_t piece;
+        HttpError error;
+        std::string body;
+    } cases[] = {
+        {"a head and body a byte a write", "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok", 1, HttpError::None, "ok"},
+        {"chunks a byte a write", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nok\r\n0\r\n\r\n", 1,
+         HttpError::None, "ok"},
+        {"an interim head first", "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok", 3,
+         HttpError::None, "ok"},
+        // Read modulo 2^64, these would be a chunk and a body of 5 bytes.
+        {"a chunk size past 2^64",
+         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n10000000000000005\r\nhello\r\n0\r\n\r\n", 0,
+         HttpError::TooLarge, ""},
+        {"a length past 2^64", "HTTP/1.1 200 OK\r\nContent-Length: 18446744073709551621\r\n\r\nhello", 0,
+         HttpError::TooLarge, ""},
+        {"a negative chunk size", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n-5\r\nhello\r\n0\r\n\r\n", 0,
+         HttpError::Connection, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        answers.clear();
+        RawServer hostile(c.reply, "", c.piece);
+        const HttpResponse response = GetOne(hostile.Url());
+        EXPECT_EQ(response.error, c.error) << response.detail;
+        EXPECT_EQ(response.body, c.body);
+        EXPECT_EQ(response.status, c.error == HttpError::None ? 200 : 0);
     }
 }
 
@@ -340,6 +390,73 @@ TEST_F(HttpClientTest, ShuttingDownWithARequestInFlightAnswersCanceled) {
     queue.Drain();
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers[0].error, HttpError::Canceled);
+}
+
+// The kernel takes the connection on a socket that listens and never accepts, and then nothing comes: the worker
+// waits for a reply, or for the TLS handshake, until something wakes it.
+TEST_F(HttpClientTest, ShuttingDownWakesAWaitingWorkerAtOnceNotAtItsDeadline) {
+    const int deaf = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    ASSERT_EQ(bind(deaf, reinterpret_cast<sockaddr*>(&address), length), 0);
+    ASSERT_EQ(listen(deaf, 4), 0);
+    ASSERT_EQ(getsockname(deaf, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    const std::string hostAndPort = "127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/";
+    const auto deadline = 120s;
+    for (const std::string scheme : {"http://", "https://"}) {
+        SCOPED_TRACE(scheme);
+        answers.clear();
+        Clock::time_point asked;
+        {
+            HttpClient leaving(queue);
+            leaving.Get(scheme + hostAndPort, deadline, Record());
+            std::this_thread::sleep_for(50ms); // let the request connect and wait
+            asked = Clock::now();
+        }
+        // Generous: a loaded machine is slow, but a worker that slept on would hold the client to its deadline.
+        EXPECT_LT(Clock::now() - asked, deadline / 4);
+        queue.Drain();
+        ASSERT_EQ(answers.size(), 1u);
+        EXPECT_EQ(answers[0].error, HttpError::Canceled);
+    }
+    close(deaf);
+}
+
+// A request's worker once held the request itself, so every request outlived its answer. What a request holds (its
+// callback, its thread, its descriptors) is let go once it is answered, or dropped for a requester that is gone.
+TEST_F(HttpClientTest, AnAnsweredRequestLetsGoOfAllItHeld) {
+    const auto count = [](const char* folder) {
+        return std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator());
+    };
+    const auto held = [&] { return std::make_pair(count("/proc/self/task"), count("/proc/self/fd")); };
+    server.Reply("/ok", 200, "ok");
+    GetOne(server.Url("/ok")); // the server starts its own threads on its first connection
+    Settle();
+    answers.clear();
+    const auto before = held();
+    const auto token = std::make_shared<int>(0);
+    auto gone = std::make_shared<int>(0);
+    const std::string refused = "http://127.0.0.1:" + std::to_string(LoopbackHttpServer::UnusedPort()) + "/";
+    // Few at a time: the test server's listen queue is short.
+    for (int i = 0; i < 2; ++i) {
+        for (const std::string& url : {server.Url("/ok"), refused})
+            client.Get(url, 5s, [this, token](const HttpResponse& response) { answers.push_back(response); });
+        client.Get(
+            server.Url("/ok"), 5s, [token](const HttpResponse&) {}, gone);
+    }
+    gone.reset();
+    ASSERT_TRUE(DrainUntil(4));
+    Settle();
+    const auto giveUp = Clock::now() + 20s;
+    // The server's side of the first connection may close only now: what is held may go below the count before.
+    const auto holdsMore = [&] { return held().first > before.first || held().second > before.second; };
+    while (holdsMore() && Clock::now() < giveUp)
+        std::this_thread::sleep_for(5ms);
+    EXPECT_LE(held().first, before.first) << "threads";
+    EXPECT_LE(held().second, before.second) << "descriptors";
+    EXPECT_EQ(token.use_count(), 1) << "an answered or dropped request still holds its callback";
 }
 
 TEST_F(HttpClientTest, TheProcessExitsCleanlyWithARequestInFlight) {

@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <sys/stat.h>
+
 #include <fstream>
+#include <functional>
 
 using engine::DesktopHost;
 using engine::DesktopHostConfig;
@@ -177,6 +180,48 @@ TEST_F(DesktopHostTest, AnUnwritableAnalyticsFileIsOneLineNotSilence) {
         host->TrackEvent(event);
     EXPECT_EQ(log.Problems().size(), 1u);
     EXPECT_TRUE(log.Contains("analytics events cannot be written to " + host->AnalyticsFile().string()));
+}
+
+// A file that would refuse every event is said once, when analytics start; the events are not waited on, and once
+// a write goes through again a later refusal is said again.
+TEST_F(DesktopHostTest, AnAnalyticsFileThatIsNoFileIsOneLineAtTheStartAndNoWait) {
+    using Make = std::function<void(const std::filesystem::path&)>;
+    const struct {
+        const char* name;
+        Make make;
+    } cases[] = {
+        {"a FIFO", [](const auto& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+        {"a link to /dev/full", [](const auto& file) { std::filesystem::create_symlink("/dev/full", file); }},
+        {"a folder", [](const auto& file) { std::filesystem::create_directories(file); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto host = MakeHost({});
+        const auto file = host->AnalyticsFile();
+        std::filesystem::create_directories(file.parent_path());
+        c.make(file);
+        engine::LogCapture log;
+
+        host->StartAnalytics("key", "csj_daze");
+        ASSERT_EQ(log.Problems().size(), 1u);
+        EXPECT_TRUE(log.Contains("analytics events cannot be written to " + file.string() +
+                                 ": it is not a regular file; the game plays on without them"));
+        for (const char* event : {"Guide_01", "Guide_02", "Share_click_new"})
+            host->TrackEvent(event);
+        EXPECT_EQ(log.Problems().size(), 1u);
+
+        std::filesystem::remove_all(file);
+        host->TrackEvent("Guide_03");
+        std::ifstream in(file);
+        std::string line;
+        ASSERT_TRUE(std::getline(in, line));
+        EXPECT_EQ(nlohmann::json::parse(line)["event"], "Guide_03");
+        std::filesystem::remove(file);
+        c.make(file);
+        host->TrackEvent("Guide_04");
+        EXPECT_EQ(log.Problems().size(), 2u);
+        std::filesystem::remove_all(file);
+    }
 }
 
 TEST_F(DesktopHostTest, SecretsItIsGivenAreNeverLoggedOrWritten) {

@@ -56,6 +56,51 @@ TEST_F(FileTextTest, OnlyARegularFileWithinTheBoundIsRead) {
     }
 }
 
+std::string Bytes(const std::filesystem::path& file) {
+    std::string text;
+    EXPECT_EQ(engine::ReadFileText(file, 1000, text), std::nullopt) << file;
+    return text;
+}
+
+// Nothing that is not a regular file is waited on, filled or written through.
+TEST_F(FileTextTest, OnlyARegularFileIsWrittenAndNothingElseHoldsTheWriteUp) {
+    using engine::FileWrite;
+    Write("old.txt", "old\n");
+    Write("target.txt", "target\n");
+    std::filesystem::create_symlink(folder / "target.txt", folder / "link.txt");
+    ASSERT_EQ(::mkfifo((folder / "fifo.txt").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/full", folder / "full.txt");
+    std::filesystem::create_symlink("/dev/null", folder / "null.txt");
+    std::filesystem::create_directory(folder / "folder.txt");
+    struct Case {
+        const char* name;
+        FileWrite how;
+        std::optional<std::string> problem;
+        const char* after; // the file's bytes afterwards; nothing when it is no file to read
+    };
+    const Case cases[] = {
+        {"old.txt", FileWrite::Append, std::nullopt, "old\nnew\n"},
+        {"new/folders/made.txt", FileWrite::Append, std::nullopt, "new\n"},
+        {"link.txt", FileWrite::Append, std::nullopt, "target\nnew\n"},
+        {"fifo.txt", FileWrite::Append, "is not a regular file", nullptr},
+        {"full.txt", FileWrite::Append, "is not a regular file", nullptr},
+        {"null.txt", FileWrite::Append, "is not a regular file", nullptr},
+        {"folder.txt", FileWrite::Append, "is not a regular file", nullptr},
+        {"old.txt", FileWrite::Whole, std::nullopt, "new\n"},
+        {"link.txt", FileWrite::Whole, "is not a regular file", "target\nnew\n"}, // the target is left alone
+        {"fifo.txt", FileWrite::Whole, "is not a regular file", nullptr},
+        {"full.txt", FileWrite::Whole, "is not a regular file", nullptr},
+        {"folder.txt", FileWrite::Whole, "is not a regular file", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (c.how == FileWrite::Whole ? " whole" : " appended"));
+        EXPECT_EQ(engine::WriteFileText(folder / c.name, "new\n", c.how), c.problem);
+        if (c.after) {
+            EXPECT_EQ(Bytes(folder / c.name), c.after);
+        }
+    }
+}
+
 TEST_F(FileTextTest, AGameFileThatIsNotARegularFileIsLoggedAsDamagedAndReadsAsNothing) {
     std::filesystem::create_symlink("/dev/zero", folder / "json" / "task.json");
     ASSERT_EQ(::mkfifo((folder / "json" / "lengths.json").c_str(), 0600), 0);

@@ -1,11 +1,15 @@
 #include "engine/platform/Notifications.h"
 
+#include "engine/platform/FileText.h"
 #include "engine/platform/Log.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 using engine::FileNotifications;
@@ -91,6 +95,65 @@ TEST_F(FileNotificationsTest, ADamagedFileIsMovedAsideAndTheScheduleStartsEmpty)
     EXPECT_FALSE(notifications.Channel());
     EXPECT_TRUE(log.Contains("is damaged"));
     EXPECT_EQ(ReadAll(DataDirectory() / "notifications.json.bad"), damaged);
+}
+
+// Read as a game file is: what is no regular file within the bound is never read, so a pipe cannot hold the start
+// up and a device cannot fill memory; it is moved aside, and the next schedule is a file of its own again.
+TEST_F(FileNotificationsTest, WhatIsNoFileToReadIsOneLineAndTheScheduleStartsAfresh) {
+    using Make = std::function<void(const std::filesystem::path&)>;
+    const auto link = [](const char* target) {
+        return [target](const auto& file) { std::filesystem::create_symlink(target, file); };
+    };
+    struct Case {
+        const char* name;
+        Make make;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"a FIFO", [](const auto& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, "is not a regular file"},
+        {"a link to /dev/full", link("/dev/full"), "is not a regular file"},
+        {"a link to /dev/zero", link("/dev/zero"), "is not a regular file"},
+        {"a folder", [](const auto& file) { std::filesystem::create_directories(file / "inside"); },
+         "is not a regular file"},
+        {"past the bound",
+         [](const auto& file) {
+             std::ofstream(file) << "{";
+             std::filesystem::resize_file(file, engine::kMaxGameFileBytes + 1);
+         },
+         "is larger than " + std::to_string(engine::kMaxGameFileBytes) + " bytes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::TempFolder data;
+        const auto file = data / "notifications.json";
+        c.make(file);
+        engine::LogCapture log;
+
+        FileNotifications notifications(data.Path());
+
+        EXPECT_TRUE(notifications.Scheduled().empty());
+        ASSERT_EQ(log.Problems().size(), 1u);
+        EXPECT_TRUE(log.Contains("notification file " + file.string() + " " + c.line + "; moved to " + file.string() +
+                                 ".bad, starting with none scheduled"));
+        EXPECT_TRUE(notifications.Schedule({1, "t", "fresh", "2024/03/05 09:00:00"}));
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(file)));
+        EXPECT_EQ(FileNotifications(data.Path()).Scheduled().size(), 1u);
+        EXPECT_EQ(log.Problems().size(), 1u);
+    }
+}
+
+// The temporary is written as the file beside the save is: a pipe in its place refuses the write, never holds it.
+TEST_F(FileNotificationsTest, ATemporaryThatIsNoFileIsOneLineAndNoWait) {
+    FileNotifications notifications(DataDirectory());
+    notifications.Schedule({1, "t", "kept", "2024/03/05 09:00:00"});
+    const auto before = ReadAll(notifications.File());
+    ASSERT_EQ(::mkfifo((DataDirectory() / "notifications.json.tmp").c_str(), 0600), 0);
+    engine::LogCapture log;
+    notifications.Schedule({2, "t", "lost", "2024/03/05 17:00:00"});
+    notifications.Schedule({3, "t", "lost", "2024/03/05 18:00:00"});
+    EXPECT_EQ(log.Problems().size(), 1u);
+    EXPECT_TRUE(log.Contains("notifications.json.tmp is not a regular file"));
+    EXPECT_EQ(ReadAll(notifications.File()), before);
 }
 
 TEST_F(FileNotificationsTest, AFailedRewriteLeavesThePreviousFileWhole) {

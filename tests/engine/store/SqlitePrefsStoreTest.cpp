@@ -2,6 +2,7 @@
 
 #include "engine/platform/Log.h"
 #include "tests/support/OtherRunningCopy.h"
+#include "tests/support/SafeLogLines.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/TempFolder.h"
 
@@ -423,6 +424,18 @@ TEST_F(SqlitePrefsStoreTest, UnreadableRowIsLeftOutAndTheRestLoads) {
         EXPECT_FALSE(store->HasKey(key)) << key;
     EXPECT_TRUE(log.Contains("key odd holds an unreadable value"));
     EXPECT_FALSE(std::filesystem::exists(folder / "prefs.sqlite.broken-1"));
+}
+
+// A key's name is outside text too: it reaches the log escaped and cut, never as a line or a terminal command.
+TEST_F(SqlitePrefsStoreTest, AnUnreadableRowsKeyIsLoggedEscapedAndShort) {
+    Open()->SetInt("good", 1);
+    const std::string forged = "a\r\n[00:00:00.000] [info] forged\x1b[2J" + std::string(20'000'000, 'k');
+    RawDatabase(file).Exec(("INSERT INTO prefs VALUES ('" + forged + "', 'colour', 1)").c_str());
+    engine::LogCapture log;
+    auto store = Open();
+    EXPECT_EQ(store->GetInt("good"), 1);
+    EXPECT_TRUE(log.Contains("key a\\r\\n[00:00:00.000] [info] forged\\x1b[2J"));
+    testing_support::ExpectSafeLogLines(log);
 }
 
 TEST_F(SqlitePrefsStoreTest, MissingParentFolderIsCreated) {

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,18 +24,30 @@ std::vector<float> Widths(const Panel_menu& bar) {
     return widths;
 }
 
+// The widths the bar's buttons have when the one at `kept` is the only one open, or every one when none is named:
+// as many as the list holds, each open at the width its layer gave it.
+std::vector<float> OpenWidths(const Panel_menu& bar, std::optional<std::size_t> kept = std::nullopt) {
+    std::vector<float> widths;
+    for (std::size_t i = 0; i < bar.menuBtnList.size(); ++i) {
+        const float open = bar.menuBtnList[i]->openWidth;
+        EXPECT_GT(open, 0) << "button " << i << " has no open width";
+        widths.push_back(!kept || *kept == i ? open : 0);
+    }
+    return widths;
+}
+
 TEST(Panel_menu, CollapsingKeepsTheFirstButtonShowingADotElseTheFirstButton) {
     struct Case {
         const char* name;
         std::vector<int> dots;
-        std::vector<float> widths;
+        std::size_t kept;
     };
-    for (const Case& c :
-         {Case{"dots on the second and fourth", {1, 3}, {0, 60, 0, 0, 0}}, Case{"no dot", {}, {60, 0, 0, 0, 0}}}) {
+    for (const Case& c : {Case{"dots on the second and fourth", {1, 3}, 1}, Case{"no dot", {}, 0}}) {
         SCOPED_TRACE(c.name);
         GameFixture game;
         game.StartGame();
         Panel_menu& bar = *PageMain::Instance->panel_menu;
+        ASSERT_GE(bar.menuBtnList.size(), 4u) << "the dots need a fourth button";
         for (const int index : c.dots)
             bar.menuBtnList[static_cast<std::size_t>(index)]->ShowRedDot();
 
@@ -42,7 +55,7 @@ TEST(Panel_menu, CollapsingKeepsTheFirstButtonShowingADotElseTheFirstButton) {
         game.world.Step(0.6);
 
         EXPECT_FALSE(bar.IsOpen());
-        EXPECT_EQ(Widths(bar), c.widths);
+        EXPECT_EQ(Widths(bar), OpenWidths(bar, c.kept));
         EXPECT_EQ(bar.hgroup->spacing, Panel_menu::ClosedSpacing);
         EXPECT_EQ(bar.btn_arrow->GetTransform().LocalScale().x, -Panel_menu::ArrowScale);
         for (const auto& button : bar.menuBtnList)
@@ -96,7 +109,7 @@ TEST(Panel_menu, TheArrowDuringAnAnimationTurnsItBackFromWhereItIs) {
     game.world.Step(0.6);
 
     EXPECT_TRUE(bar.IsOpen());
-    EXPECT_EQ(Widths(bar), (std::vector<float>{60, 60, 60, 60, 60}));
+    EXPECT_EQ(Widths(bar), OpenWidths(bar));
     EXPECT_EQ(bar.menuBtnList[1]->rectTransform->SizeDelta().x, bar.menuBtnList[1]->openWidth);
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // UiFixture: a started game in its main scene with the shipped interface, the tutorial over, and a few page
-// templates of its own beside the stand-ins of pages still to be built (every other name opens as a popup):
+// templates of its own:
 // - "Plain" and "Other": pages that are not popups; "Popup": a popup; all three record the first argument of each
 //   opening (RecordingPage::Opened);
-// - "MainOne" and "MainTwo": main pages (not popups).
+// - "MainOne" and "MainTwo": main pages (not popups);
+// - "A", "B" and "C": plain popup stand-ins.
 // Shown() lists the pages open now, in stacking order; Queue() the queued pages; Closes() every page_close.
 #include "core/GlobalData.h"
 #include "core/ObserverConfig.h"
@@ -43,6 +44,8 @@ public:
         game.ui.Add("Prefab/UI/Page/Popup", PageTemplate("Popup", true, false, "RecordingPage"));
         for (const char* name : {"MainOne", "MainTwo"})
             game.ui.Add(std::string("Prefab/UI/Page/") + name, PageTemplate(name, false, true));
+        for (const char* name : {"A", "B", "C"})
+            game.ui.StandIn(name);
         game.StartGame();
         GlobalData::SetGuideStage(11);
         pages = PageManager::Instance();

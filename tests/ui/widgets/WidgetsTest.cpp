@@ -1,11 +1,13 @@
 #include "core/GameContext.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/PaintedGraphic.h"
 #include "ui/widgets/FuncButton.h"
 #include "ui/widgets/ProgressBar.h"
 #include "ui/widgets/SliderControl.h"
@@ -33,6 +35,16 @@ constexpr const char* kWidgets = R"({"name": "Widgets", "components": [{"type": 
      {"name": "fill", "components": [{"type": "RectTransform", "sizeDelta": [0, 12]}, {"type": "Image"}]}]},
   {"name": "slider", "components": [{"type": "RectTransform", "sizeDelta": [400, 20]}, {"type": "Image"},
      {"type": "Scrollbar"}, {"type": "SliderControl", "m_Scrollbar": "slider"}]}
+]})";
+
+// A bar under a layer that is hidden until a page shows it.
+constexpr const char* kHiddenBar = R"({"name": "HiddenBar", "components": [{"type": "RectTransform"},
+     {"type": "Canvas"}], "children": [
+  {"name": "layer", "active": false, "components": [{"type": "RectTransform"}], "children": [
+    {"name": "bar", "components": [{"type": "RectTransform", "sizeDelta": [204, 20]}, {"type": "Image"},
+       {"type": "ProgressBar", "img_bg": "layer/bar", "img_progress": "layer/bar/fill"}], "children": [
+       {"name": "fill", "components": [{"type": "RectTransform", "sizeDelta": [0, 12], "pivot": [0, 0.5]},
+          {"type": "Image"}]}]}]}
 ]})";
 
 struct WidgetsTest : ::testing::Test {
@@ -87,6 +99,25 @@ TEST_F(WidgetsTest, AProgressBarClampsItsValueToItsInnerWidth) {
         EXPECT_FLOAT_EQ(bar.img_progress->SizeDelta().x, 200 * stored);
         EXPECT_FLOAT_EQ(bar.img_progress->SizeDelta().y, 12);
     }
+}
+
+// The live stream writes its sales bar as the page opens, while the bar's layer is still hidden: once shown, the
+// bar paints its share of its frame at the fill's own height.
+TEST_F(WidgetsTest, ABarWrittenBeforeItsLayerWasFirstShownPaintsItsShare) {
+    game.ui.Add("Prefab/Test/HiddenBar", kHiddenBar);
+    engine::GameObject* page = GameContext::GetTemplates()->Instantiate(game.world.GetWorld(), "Prefab/Test/HiddenBar");
+    ASSERT_NE(page, nullptr);
+    engine::Transform& layer = *page->GetTransform().Find("layer");
+    auto& bar = *layer.Find("bar")->GetGameObject().GetComponent<ProgressBar>();
+    bar.SetProgressValue(0);
+    layer.GetGameObject().SetActive(true);
+    bar.SetProgressValue(0.5f);
+    game.world.RunFrames(1);
+
+    const auto painted = testing_support::PaintedOf(game.world.GetWorld(), bar.img_progress->GetGameObject());
+    ASSERT_TRUE(painted) << "the fill paints nothing";
+    EXPECT_FLOAT_EQ(painted->box.width, 100);
+    EXPECT_FLOAT_EQ(painted->box.height, 12);
 }
 
 TEST_F(WidgetsTest, TheSliderSnapsToTheNearestOfFiveStops) {
