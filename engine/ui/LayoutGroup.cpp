@@ -160,10 +160,11 @@ void LinearLayoutGroup::LayOut(int laidOut, const std::vector<RectTransform*>& c
         LayOutAcross(children, inner);
 }
 
-void LinearLayoutGroup::LayOutAlong(const std::vector<RectTransform*>& children, float inner) const {
+void LinearLayoutGroup::LayOutAlong(const std::vector<RectTransform*>& children, float inner) {
     const bool control = Controls(axis);
     const bool expand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
-    std::vector<float> sizes;
+    std::vector<float>& sizes = alongSizes;
+    sizes.clear();
     float used = spacing * static_cast<float>(children.size() - 1);
     for (const RectTransform* child : children) {
         sizes.push_back(Of(control ? PreferredSizeOf(*child) : child->Size(), axis));

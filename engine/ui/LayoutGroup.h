@@ -88,10 +88,11 @@ protected:
     void LayOut(int axis, const std::vector<RectTransform*>& children) override;
 
 private:
-    void LayOutAlong(const std::vector<RectTransform*>& children, float inner) const;
+    void LayOutAlong(const std::vector<RectTransform*>& children, float inner);
     void LayOutAcross(const std::vector<RectTransform*>& children, float inner) const;
 
-    int axis; // 0: a row, 1: a column
+    int axis;                      // 0: a row, 1: a column
+    std::vector<float> alongSizes; // the children's sizes along the axis, in each pass; emptied, not freed
 };
 
 class HorizontalLayoutGroup final : public LinearLayoutGroup {
