@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 namespace {
 
@@ -45,6 +46,11 @@ engine::RectTransform* RectOf(const engine::Component* component) {
     return component ? engine::RectTransform::Of(component->GetGameObject()) : nullptr;
 }
 
+bool Meet(const engine::Rect& a, const engine::Rect& b) {
+    const engine::Rect shared = engine::Rect::Intersection(a, b);
+    return shared.width > 0 && shared.height > 0;
+}
+
 } // namespace
 
 void RoleFeelTalkPanel::Describe(engine::ComponentFields<RoleFeelTalkPanel>& fields) {
@@ -60,30 +66,65 @@ void RoleFeelTalkPanel::Describe(engine::ComponentFields<RoleFeelTalkPanel>& fie
 
 void RoleFeelTalkPanel::Awake() {
     if (img_arrow_down) color_arrow = img_arrow_down->GetColor();
-    if (const engine::RectTransform* talk = panel_talk ? engine::RectTransform::Of(*panel_talk) : nullptr) {
-        talkSize = talk->SizeDelta();
-        talkFoot = talk->AnchoredPosition().y - talkSize.y / 2;
-        if (const engine::RectTransform* line = RectOf(text_talk.Get())) talkPadding = talkSize - line->SizeDelta();
+    talkRect = panel_talk ? engine::RectTransform::Of(*panel_talk) : nullptr;
+    textRect = RectOf(text_talk.Get());
+    bgRect = RectOf(bg_talk.Get());
+    arrowRect = RectOf(img_arrow_down.Get());
+    if (talkRect) {
+        talkSize = talkRect->SizeDelta();
+        talkFoot = talkRect->AnchoredPosition().y - talkSize.y / 2;
+        if (textRect) talkPadding = talkSize - textRect->SizeDelta();
     }
-    if (const engine::RectTransform* arrow = RectOf(img_arrow_down.Get())) arrowAt = arrow->AnchoredPosition();
+    if (arrowRect) arrowAt = arrowRect->AnchoredPosition();
     SetResting(!panel_talk || !panel_talk->ActiveSelf());
 }
 
 void RoleFeelTalkPanel::LateUpdate() {
-    KeepOnScreen();
-    YieldToNewerTalk();
+    const std::optional<engine::Rect> box = KeepOnScreen();
+    if (Talking()) YieldToNewerTalk(box ? *box : TalkBox());
+}
+
+// A hidden bubble (its guest gone back to the pool, or between two lines) cannot meet another: only shown ones are
+// listed.
+void RoleFeelTalkPanel::OnEnable() {
+    if (panel_talk && panel_talk->ActiveSelf()) JoinTalkers();
+}
+
+void RoleFeelTalkPanel::OnDisable() {
+    LeaveTalkers();
 }
 
 void RoleFeelTalkPanel::SetTalkShown(bool shown) {
     if (panel_talk) panel_talk->SetActive(shown);
-    if (shown) talkOrder = ++talksStarted;
+    if (shown) {
+        talkOrder = ++talksStarted;
+        if (IsActiveAndEnabled()) JoinTalkers();
+    } else {
+        LeaveTalkers();
+    }
     SetResting(!shown);
+}
+
+std::vector<engine::Ref<RoleFeelTalkPanel>>& RoleFeelTalkPanel::Talkers() {
+    // Never destroyed: bubbles destroyed at exit still leave it.
+    static auto& talkers = *new std::vector<engine::Ref<RoleFeelTalkPanel>>();
+    return talkers;
+}
+
+void RoleFeelTalkPanel::JoinTalkers() {
+    std::vector<engine::Ref<RoleFeelTalkPanel>>& talkers = Talkers();
+    std::erase_if(talkers, [](const engine::Ref<RoleFeelTalkPanel>& talker) { return !talker; });
+    if (std::find(talkers.begin(), talkers.end(), engine::Ref<RoleFeelTalkPanel>(this)) == talkers.end())
+        talkers.emplace_back(this);
+}
+
+void RoleFeelTalkPanel::LeaveTalkers() {
+    std::erase_if(Talkers(),
+                  [this](const engine::Ref<RoleFeelTalkPanel>& talker) { return !talker || talker.Get() == this; });
 }
 
 // The whole line decides the bubble's size, so the typing fills a bubble that already fits it.
 void RoleFeelTalkPanel::SizeToLine(const std::string& talk) {
-    engine::RectTransform* talkRect = panel_talk ? engine::RectTransform::Of(*panel_talk) : nullptr;
-    engine::RectTransform* textRect = RectOf(text_talk.Get());
     if (!talkRect || !textRect || !text_talk) return;
     text_talk->SetText(talk);
     const float widest = text_talk->PreferredWidth();
@@ -95,22 +136,27 @@ void RoleFeelTalkPanel::SizeToLine(const std::string& talk) {
                                  std::max(talkSize.y, lines * lineHeight + talkPadding.y)};
     textRect->SetSizeDelta({lineWidth, lines * lineHeight});
     talkRect->SetSizeDelta(bubble);
-    if (engine::RectTransform* bg = RectOf(bg_talk.Get())) bg->SetSizeDelta(bubble);
+    if (bgRect) bgRect->SetSizeDelta(bubble);
     talkShift = 0;
     talkRect->SetAnchoredPosition({0, talkFoot + bubble.y / 2});
-    if (engine::RectTransform* arrow = RectOf(img_arrow_down.Get()))
-        arrow->SetAnchoredPosition({arrowAt.x, arrowAt.y - (bubble.y - talkSize.y) / 2});
+    if (arrowRect) arrowRect->SetAnchoredPosition({arrowAt.x, arrowAt.y - (bubble.y - talkSize.y) / 2});
     text_talk->SetText({});
     KeepOnScreen();
 }
 
-// Slides the bubble (not its pointer) back inside the camera's view, as far as the pointer allows.
-void RoleFeelTalkPanel::KeepOnScreen() {
-    engine::RectTransform* talkRect = panel_talk ? engine::RectTransform::Of(*panel_talk) : nullptr;
-    const engine::Camera* camera = engine::Camera::Main();
-    if (!talkRect || !camera || !panel_talk->ActiveSelf()) return;
+// Found once and held: a search of the scene in every talking bubble's frame would cost more than the bubble.
+const engine::Camera* RoleFeelTalkPanel::ViewCamera() {
+    if (!heldCamera || !heldCamera->GetGameObject().ActiveInHierarchy()) heldCamera = engine::Camera::Main();
+    return heldCamera.Get();
+}
+
+// Slides the bubble (not its pointer) back inside the camera's view, as far as the pointer allows. Returns the box
+// it then stands in, while it still talks: the meeting test reuses it rather than work its corners out again.
+std::optional<engine::Rect> RoleFeelTalkPanel::KeepOnScreen() {
+    const engine::Camera* camera = ViewCamera();
+    if (!talkRect || !camera || !panel_talk || !panel_talk->ActiveSelf()) return std::nullopt;
     const float scale = GetTransform().LossyScale().x;
-    if (scale == 0) return;
+    if (scale == 0) return std::nullopt;
     const engine::Rect view = camera->WorldView();
     const float half = talkRect->SizeDelta().x / 2;
     const float centre = GetTransform().Position().x; // the pointer's x, where the bubble stands unshifted
@@ -124,17 +170,20 @@ void RoleFeelTalkPanel::KeepOnScreen() {
     if (canvasShift != talkShift) {
         talkShift = canvasShift;
         talkRect->SetAnchoredPosition({canvasShift, talkRect->AnchoredPosition().y});
-        if (engine::RectTransform* arrow = RectOf(img_arrow_down.Get()))
-            arrow->SetAnchoredPosition({arrowAt.x - canvasShift, arrow->AnchoredPosition().y});
+        if (arrowRect) arrowRect->SetAnchoredPosition({arrowAt.x - canvasShift, arrowRect->AnchoredPosition().y});
     }
     // A guest standing behind those buttons cannot slide his bubble out from under them: he falls silent.
+    const engine::Rect box = TalkBox();
     for (const CoveredColumn& column : kCoveredColumns) {
         const engine::Rect buttons{column.atRight ? view.x + view.width - column.width : view.x,
                                    view.y + view.height * (1 - column.foot), column.width,
                                    view.height * (column.foot - column.head)};
-        const engine::Rect shared = engine::Rect::Intersection(TalkBox(), buttons);
-        if (shared.width > 0 && shared.height > 0) return SetTalkShown(false);
+        if (Meet(box, buttons)) {
+            SetTalkShown(false);
+            return std::nullopt;
+        }
     }
+    return box;
 }
 
 bool RoleFeelTalkPanel::Talking() const {
@@ -142,25 +191,22 @@ bool RoleFeelTalkPanel::Talking() const {
 }
 
 engine::Rect RoleFeelTalkPanel::TalkBox() const {
-    const engine::RectTransform* bubble = RectOf(bg_talk.Get());
-    if (!bubble) return {};
-    const auto corners = bubble->WorldCorners();
+    if (!bgRect) return {};
+    const auto corners = bgRect->WorldCorners();
     return engine::Rect::FromMinMax({std::min(corners[0].x, corners[2].x), std::min(corners[0].y, corners[2].y)},
                                     {std::max(corners[0].x, corners[2].x), std::max(corners[0].y, corners[2].y)});
 }
 
 // Two guests side by side never talk over each other: the one who spoke first falls silent.
-void RoleFeelTalkPanel::YieldToNewerTalk() {
-    if (!Talking()) return;
+void RoleFeelTalkPanel::YieldToNewerTalk(const engine::Rect& mine) {
     const engine::Transform* figure = GetTransform().Parent();
     const engine::Transform* crowd = figure ? figure->Parent() : nullptr;
     if (!crowd) return;
-    const engine::Rect mine = TalkBox();
-    for (const RoleFeelTalkPanel* other : crowd->GetGameObject().GetComponentsInChildren<RoleFeelTalkPanel>()) {
-        if (other == this || !other->Talking() || other->talkOrder < talkOrder) continue;
-        const engine::Rect theirs = other->TalkBox();
-        const engine::Rect shared = engine::Rect::Intersection(mine, theirs);
-        if (shared.width > 0 && shared.height > 0) {
+    for (const engine::Ref<RoleFeelTalkPanel>& talker : Talkers()) {
+        const RoleFeelTalkPanel* other = talker.Get();
+        if (!other || other == this || !other->Talking() || other->talkOrder < talkOrder) continue;
+        if (!other->GetGameObject().ActiveInHierarchy() || !other->GetTransform().IsChildOf(*crowd)) continue;
+        if (Meet(mine, other->TalkBox())) {
             SetTalkShown(false);
             return;
         }

@@ -9,6 +9,7 @@
 //   pointer under it; the pointer stays over the figure. A bubble still under those buttons (its guest behind
 //   them) closes.
 // - Of two speech bubbles of one crowd (the figures under one parent) that meet, the one that began first closes.
+//   Only the talking bubbles are looked at, so the test costs nothing for the rest of the floor.
 // - ShowFeeling: only angry and anfu have an icon; the other feelings show an empty feeling bubble.
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
@@ -18,11 +19,15 @@
 #include "floor/EmRoleFeelType.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
+class Camera;
 class GameObject;
 class Image;
+class RectTransform;
 class SpriteFrameAnimation;
 class Text;
 template <class T> class ComponentFields;
@@ -55,21 +60,31 @@ public:
 protected:
     void Awake() override;
     void LateUpdate() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void SizeToLine(const std::string& talk);
-    void KeepOnScreen();
-    void YieldToNewerTalk();
+    std::optional<engine::Rect> KeepOnScreen();
+    const engine::Camera* ViewCamera();
+    void YieldToNewerTalk(const engine::Rect& mine);
     bool Talking() const;
     engine::Rect TalkBox() const; // the speech bubble in world units
     void SetTalkShown(bool shown);
     void SetFeelShown(bool shown);
     static void Switch(const engine::Ref<engine::SpriteFrameAnimation>& icon, bool on);
+    // Every active bubble on every floor whose speech bubble is shown: the only ones a meeting can silence.
+    static std::vector<engine::Ref<RoleFeelTalkPanel>>& Talkers();
+    void JoinTalkers();
+    void LeaveTalkers();
 
     // The talk bubble as the template lays it out: its size, the room round its line, where its foot stands, the
     // pointer's place. Read once: every line sizes the bubble from these, never from the line before.
     engine::Vector2 talkSize, talkPadding, arrowAt;
     float talkFoot = 0;
     float talkShift = 0; // canvas units the bubble stands aside to stay on the screen
+    engine::Ref<engine::Camera> heldCamera;
+    // The rects of the bound parts, found once.
+    engine::Ref<engine::RectTransform> talkRect, textRect, bgRect, arrowRect;
     std::uint64_t talkOrder = 0;
 };

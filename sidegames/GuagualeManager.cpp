@@ -259,11 +259,12 @@ void GuagualeManager::AddFreePlay() {
 }
 
 void GuagualeManager::TickCountdown(double unscaledDelta) {
-    const LocalSave::OneCommit commit;
     if (GlobalData::GugualeFreeNum() > 1 || GlobalData::GuagualeCountdown() <= 0) return;
     time += static_cast<float>(unscaledDelta);
     if (time < 1) return;
     time = 0;
+    // Only a second that writes commits: a commit looks for the save's file on the disk.
+    const LocalSave::OneCommit commit;
     GlobalData::SetGuagualeCountdown(GlobalData::GuagualeCountdown() - 1);
     if (GlobalData::GuagualeCountdown() > 0) return;
     AddFreePlay();

@@ -13,10 +13,6 @@ std::int64_t ToNanos(double seconds) {
     return std::llround(seconds * 1e9);
 }
 
-double ToSeconds(std::int64_t nanos) {
-    return static_cast<double>(nanos) * 1e-9;
-}
-
 double NotNegative(const char* what, double factor) {
     if (factor >= 0.0) return factor;
     Log::Warn("{} {} is not allowed; using 0", what, factor);
@@ -25,24 +21,8 @@ double NotNegative(const char* what, double factor) {
 
 } // namespace
 
-double Time::DeltaTime() const {
-    return ToSeconds(inFixedStep ? nanos.fixedStep : nanos.delta);
-}
-
-double Time::UnscaledDeltaTime() const {
-    return ToSeconds(nanos.unscaledDelta);
-}
-
-double Time::GameTime() const {
-    return ToSeconds(nanos.game);
-}
-
-double Time::UnscaledTime() const {
-    return ToSeconds(nanos.unscaled);
-}
-
 double Time::RealtimeSinceStartup() const {
-    return ToSeconds(nanos.real);
+    return Seconds(nanos.real);
 }
 
 double Time::TimeScale() const {
@@ -58,11 +38,11 @@ double Time::GameSpeed() const {
 }
 
 double Time::FixedDeltaTime() const {
-    return ToSeconds(nanos.fixedStep);
+    return Seconds(nanos.fixedStep);
 }
 
 double Time::MaximumDeltaTime() const {
-    return ToSeconds(nanos.maximumDelta);
+    return Seconds(nanos.maximumDelta);
 }
 
 std::int64_t Time::FrameCount() const {

@@ -15,11 +15,11 @@ namespace engine {
 
 class Time {
 public:
-    // Reading, for game code.
-    double DeltaTime() const;
-    double UnscaledDeltaTime() const;
-    double GameTime() const;
-    double UnscaledTime() const;
+    // Reading, for game code. The clocks every update reads are defined here, so that reading one costs no call.
+    double DeltaTime() const { return Seconds(inFixedStep ? nanos.fixedStep : nanos.delta); }
+    double UnscaledDeltaTime() const { return Seconds(nanos.unscaledDelta); }
+    double GameTime() const { return Seconds(nanos.game); }
+    double UnscaledTime() const { return Seconds(nanos.unscaled); }
     double RealtimeSinceStartup() const;
     double TimeScale() const;
     double RunSpeed() const;
@@ -44,6 +44,8 @@ public:
     void PassRealTime(double realSeconds);
 
 private:
+    static double Seconds(std::int64_t nanos) { return static_cast<double>(nanos) * 1e-9; }
+
     struct Nanos {
         std::int64_t delta = 0;
         std::int64_t unscaledDelta = 0;

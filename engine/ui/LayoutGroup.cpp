@@ -78,13 +78,16 @@ std::vector<RectTransform*> LayoutGroup::LaidOutChildren() const {
 
 void LayoutGroup::ListLaidOutChildren(std::vector<RectTransform*>& children) const {
     children.clear();
-    const Transform& transform = GetTransform();
-    for (std::size_t i = 0; i < transform.ChildCount(); ++i) {
-        const GameObject& child = transform.GetChild(i).GetGameObject();
-        const auto* element = child.ActiveSelf() ? PartsOf(child).element : nullptr;
-        if (!child.ActiveSelf() || (element && element->ignoreLayout)) continue;
-        if (auto* rect = RectTransform::Of(child)) children.push_back(rect);
+    for (std::size_t i = 0; i < GetTransform().ChildCount(); ++i) {
+        if (RectTransform* rect = LaidOutChild(i)) children.push_back(rect);
     }
+}
+
+RectTransform* LayoutGroup::LaidOutChild(std::size_t index) const {
+    const GameObject& child = GetTransform().GetChild(index).GetGameObject();
+    if (!child.ActiveSelf()) return nullptr;
+    const auto* element = PartsOf(child).element;
+    return element && element->ignoreLayout ? nullptr : RectTransform::Of(child);
 }
 
 bool LayoutGroup::Controls(int axis) const {
@@ -157,10 +160,11 @@ void LinearLayoutGroup::LayOut(int laidOut, const std::vector<RectTransform*>& c
         LayOutAcross(children, inner);
 }
 
-void LinearLayoutGroup::LayOutAlong(const std::vector<RectTransform*>& children, float inner) const {
+void LinearLayoutGroup::LayOutAlong(const std::vector<RectTransform*>& children, float inner) {
     const bool control = Controls(axis);
     const bool expand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
-    std::vector<float> sizes;
+    std::vector<float>& sizes = alongSizes;
+    sizes.clear();
     float used = spacing * static_cast<float>(children.size() - 1);
     for (const RectTransform* child : children) {
         sizes.push_back(Of(control ? PreferredSizeOf(*child) : child->Size(), axis));
@@ -194,16 +198,20 @@ void LinearLayoutGroup::LayOutAcross(const std::vector<RectTransform*>& children
 
 Vector2 LinearLayoutGroup::PreferredSize() const {
     const int cross = 1 - axis;
-    const auto children = LaidOutChildren();
     Vector2 total;
-    for (const RectTransform* child : children) {
+    std::size_t count = 0;
+    // Asked every frame by a fitter above: the children are walked, not listed, so that asking allocates nothing.
+    for (std::size_t i = 0; i < GetTransform().ChildCount(); ++i) {
+        const RectTransform* child = LaidOutChild(i);
+        if (!child) continue;
+        ++count;
         const Vector2 preferred = Controls(0) || Controls(1) ? PreferredSizeOf(*child) : Vector2{};
         const Vector2 own = child->Size();
         const Vector2 size{Controls(0) ? preferred.x : own.x, Controls(1) ? preferred.y : own.y};
         On(total, axis) += Of(size, axis);
         On(total, cross) = std::max(Of(total, cross), Of(size, cross));
     }
-    if (!children.empty()) On(total, axis) += spacing * static_cast<float>(children.size() - 1);
+    if (count > 0) On(total, axis) += spacing * static_cast<float>(count - 1);
     return {total.x + padding.left + padding.right, total.y + padding.top + padding.bottom};
 }
 
@@ -218,7 +226,9 @@ void GridLayoutGroup::LayOut(int axis, const std::vector<RectTransform*>& childr
 }
 
 Vector2 GridLayoutGroup::PreferredSize() const {
-    const auto count = LaidOutChildren().size();
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < GetTransform().ChildCount(); ++i)
+        count += LaidOutChild(i) ? 1 : 0;
     const int columns = Columns(count);
     const int rows = count == 0 ? 0 : static_cast<int>((count + columns - 1) / columns);
     const auto extent = [](int cells, float cell, float gap) {

@@ -64,6 +64,8 @@ protected:
     virtual void LayOut(int axis, const std::vector<RectTransform*>& children) = 0;
     std::vector<RectTransform*> LaidOutChildren() const;
     void ListLaidOutChildren(std::vector<RectTransform*>& children) const; // into a list kept for its room
+    // The rect of the child at `index` when the group lays it out (active, not ignoring layout), else null.
+    RectTransform* LaidOutChild(std::size_t index) const;
     bool Controls(int axis) const;
     // Puts a child's rect on one axis `start` from the group's left (axis 0) or top (axis 1) edge.
     void Place(RectTransform& child, int axis, float start, float size) const;
@@ -86,10 +88,11 @@ protected:
     void LayOut(int axis, const std::vector<RectTransform*>& children) override;
 
 private:
-    void LayOutAlong(const std::vector<RectTransform*>& children, float inner) const;
+    void LayOutAlong(const std::vector<RectTransform*>& children, float inner);
     void LayOutAcross(const std::vector<RectTransform*>& children, float inner) const;
 
-    int axis; // 0: a row, 1: a column
+    int axis;                      // 0: a row, 1: a column
+    std::vector<float> alongSizes; // the children's sizes along the axis, in each pass; emptied, not freed
 };
 
 class HorizontalLayoutGroup final : public LinearLayoutGroup {

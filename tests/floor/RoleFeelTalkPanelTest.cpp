@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Utf8.h"
+#include "floor/GuestController.h"
 #include "tests/support/GameFixture.h"
 
 #include <gtest/gtest.h>
@@ -109,5 +110,138 @@ TEST(RoleFeelTalkPanel, EveryShippedLineShowsWholeInsideTheScreenOverItsGuest) {
             EXPECT_GE(pointer.x, box.x);
             EXPECT_LE(pointer.x + pointer.width, box.x + box.width);
         }
+    }
+}
+
+namespace {
+
+bool Meet(const engine::Rect& a, const engine::Rect& b) {
+    const engine::Rect shared = engine::Rect::Intersection(a, b);
+    return shared.width > 0 && shared.height > 0;
+}
+
+// Shipped guests on the main scene under a camera at the origin, each in the crowd it is given.
+class TalkingGuests : public testing::Test {
+protected:
+    TalkingGuests() {
+        game.StartGame();
+        camera = &world.CreateGameObject("Camera").AddComponent<engine::Camera>();
+        camera->SetOrthographicSize(6.4f / (2.0f * 720 / 1280));
+    }
+
+    struct Guest {
+        engine::GameObject* figure;
+        GuestController* controller;
+        RoleFeelTalkPanel* bubble;
+
+        void Says(const std::string& line) const { controller->Talk(line, false, false); }
+    };
+
+    Guest AddGuest(engine::GameObject& crowd, engine::Vector3 at) {
+        engine::GameObject* figure = game.ui.Get().Instantiate(world, "Prefab/Role/Guest_1", &crowd.GetTransform());
+        EXPECT_NE(figure, nullptr);
+        if (!figure) return {};
+        figure->GetTransform().SetPosition(at);
+        auto* controller = figure->GetComponent<GuestController>();
+        EXPECT_TRUE(controller && controller->feelTalkPanel);
+        if (!controller || !controller->feelTalkPanel) return {};
+        return {figure, controller, controller->feelTalkPanel.Get()};
+    }
+
+    static bool Talks(const Guest& guest) { return guest.bubble->panel_talk->ActiveSelf(); }
+
+    GameFixture game;
+    engine::World& world = game.world.GetWorld();
+    engine::Camera* camera = nullptr;
+};
+
+} // namespace
+
+// Of two guests of one crowd whose speech bubbles meet, the one who spoke first falls silent; bubbles apart, of
+// two crowds, or whose newer neighbour has left the floor (hidden or destroyed) talk on.
+TEST_F(TalkingGuests, OfTwoMeetingBubblesTheOneWhoSpokeFirstFallsSilent) {
+    enum class Newer { Talks, Hidden, Destroyed };
+    const struct {
+        const char* name;
+        float apart;
+        bool oneCrowd;
+        bool secondSpeaksFirst;
+        Newer newer;
+        bool firstTalks, secondTalks;
+    } cases[] = {
+        {"side by side", 0.5f, true, false, Newer::Talks, false, true},
+        {"side by side, the second spoke first", 0.5f, true, true, Newer::Talks, true, false},
+        {"far apart", 3.0f, true, false, Newer::Talks, true, true},
+        {"side by side in two crowds", 0.5f, false, false, Newer::Talks, true, true},
+        {"side by side, the newer one's guest gone back to its pool", 0.5f, true, false, Newer::Hidden, true, true},
+        {"side by side, the newer one destroyed", 0.5f, true, false, Newer::Destroyed, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::GameObject& crowd = world.CreateGameObject("crowd");
+        engine::GameObject& otherCrowd = world.CreateGameObject("other crowd");
+        Guest first = AddGuest(crowd, {-1, -2, 0});
+        Guest second = AddGuest(c.oneCrowd ? crowd : otherCrowd, {-1 + c.apart, -2, 0});
+        ASSERT_TRUE(first.bubble && second.bubble);
+        Guest& earlier = c.secondSpeaksFirst ? second : first;
+        Guest& later = c.secondSpeaksFirst ? first : second;
+        game.world.Step(0.1);
+        earlier.Says("你好");
+        game.world.Step(0.1);
+        later.Says("你好");
+        EXPECT_EQ(Meet(WorldBox(*first.bubble->bg_talk), WorldBox(*second.bubble->bg_talk)), c.apart < 1);
+        if (c.newer == Newer::Hidden) later.figure->SetActive(false);
+        if (c.newer == Newer::Destroyed) world.DestroyImmediate(*later.figure);
+        game.world.Step(0.1);
+        EXPECT_EQ(Talks(first), c.firstTalks);
+        if (c.newer != Newer::Destroyed) {
+            EXPECT_EQ(Talks(second), c.secondTalks);
+        }
+        world.DestroyImmediate(crowd);
+        world.DestroyImmediate(otherCrowd);
+    }
+}
+
+// A guest standing behind the buttons down a side of the screen (the boosts at the right, the mystery guest's call
+// at the left), whether he speaks there or walks there talking, falls silent, his bubble unable to slide out from
+// under them; above, below or clear of them he talks on. The places are shares of the screen: from its left, and
+// from its top to the bubble's middle.
+TEST_F(TalkingGuests, ABubbleUnderTheButtonsDownASideFallsSilent) {
+    const struct {
+        const char* name;
+        float fromLeft, fromTop;
+        bool speaksThere;
+        bool talks;
+    } cases[] = {
+        {"behind the boosts", 0.97f, 0.36f, true, false},
+        {"walks behind the boosts", 0.97f, 0.36f, false, false},
+        {"behind the mystery guest's call", 0.03f, 0.37f, true, false},
+        {"walks behind the mystery guest's call", 0.03f, 0.37f, false, false},
+        {"at the right, below the boosts", 0.97f, 0.62f, false, true},
+        {"at the right, above the boosts", 0.97f, 0.14f, false, true},
+        {"mid-screen, at the boosts' height", 0.5f, 0.36f, false, true},
+        {"at the left, below the call", 0.03f, 0.6f, false, true},
+    };
+    engine::GameObject& crowd = world.CreateGameObject("crowd");
+    Guest guest = AddGuest(crowd, {0, -2, 0});
+    ASSERT_TRUE(guest.bubble);
+    game.world.Step(0.1);
+    guest.Says("你好");
+    game.world.Step(0.1);
+    ASSERT_TRUE(Talks(guest));
+    const engine::Vector3 start = guest.figure->GetTransform().Position();
+    const engine::Rect box = WorldBox(*guest.bubble->bg_talk);
+    const float bubbleAbove = box.y + box.height / 2 - start.y;
+    const engine::Rect view = camera->WorldView();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const float middle = view.y + view.height * (1 - c.fromTop);
+        const engine::Vector3 there{view.x + view.width * c.fromLeft, middle - bubbleAbove, 0};
+        guest.figure->GetTransform().SetPosition(c.speaksThere ? there : start);
+        guest.Says("你好");
+        game.world.Step(0.1);
+        guest.figure->GetTransform().SetPosition(there);
+        game.world.Step(0.1);
+        EXPECT_EQ(Talks(guest), c.talks);
     }
 }
